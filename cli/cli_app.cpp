@@ -1,0 +1,64 @@
+#include "cli_app.h"
+
+#include <ostream>
+
+#include "run_command.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench from the command line
+
+Usage:
+  hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
+                          [--values-file NAME=PATH]... [NAME=VALUES]...
+  hypotest-cli --help
+
+run
+  Makes the workbench as the app's workbench screen does, adds one data-set
+  row for every NAME=VALUES (or --values-file NAME=PATH, whose whole file is
+  the values text) and selects it, in the order given, then runs RUNNER once
+  and prints the whole result text followed by a line feed.
+
+  RUNNER            Descriptivestatistics (more arrive with the tests)
+  NAME=VALUES       a data set: its name, "=", its number list (numbers in
+                    the English (United States) form separated by single
+                    spaces; 999999999999 marks a missing value)
+  --values-file NAME=PATH
+                    a data set whose number list is the content of PATH
+  --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
+                    "a=0,01"; any other text is added as an option and
+                    selected, and the verdict then shows only "(TEXT)"
+  --culture TAG     how numbers print and how typed values read: en-US
+                    (default), en-GB, de-DE, tr-TR, fr-FR, es-ES, it-IT,
+                    ru-RU, zh-CN
+  --set FIELD=TEXT  sets a typed-value field: zm, zv (Z test reference mean
+                    and standard deviation), singin (sign test median),
+                    at, af, bt, bf (the two-by-two cells)
+
+Exit status
+  0  the run completed (whatever it appended, a count message included)
+  1  the run failed (refused data, an unreadable typed value, unequal sizes)
+  2  usage error: a message on standard error and nothing on standard output
+
+Example
+  hypotest-cli run Descriptivestatistics group_1='1 2 3 x 4 5'
+)help";
+
+}  // namespace
+
+int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kHelp;
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (args[0] == "run") return run_command(args.subspan(1), out, err);
+    err << "hypotest-cli: unknown command '" << args[0] << "'\n(see hypotest-cli --help)\n";
+    return kExitUsage;
+}
+
+}  // namespace cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/observable.h"
+
+namespace platform {
+
+// A list container holding copies made from a template. Items keep their
+// address for as long as they stay in the container, so other objects may
+// point at their controls.
+template <class Item>
+class Container : public Observable {
+public:
+    Item& add(std::unique_ptr<Item> item, std::string marker) {
+        Item& added = *item;
+        items_.push_back(Entry{std::move(marker), std::move(item)});
+        changed();
+        return added;
+    }
+
+    std::vector<Item*> find_by_marker(std::string_view marker) const {
+        std::vector<Item*> found;
+        for (const Entry& entry : items_) {
+            if (entry.marker == marker) found.push_back(entry.item.get());
+        }
+        return found;
+    }
+
+    void remove(const Item& item) {
+        std::erase_if(items_, [&item](const Entry& entry) { return entry.item.get() == &item; });
+        changed();
+    }
+
+    std::size_t size() const { return items_.size(); }
+    Item& at(std::size_t index) const { return *items_.at(index).item; }
+
+private:
+    struct Entry {
+        std::string marker;
+        std::unique_ptr<Item> item;
+    };
+    std::vector<Entry> items_;
+};
+
+}  // namespace platform

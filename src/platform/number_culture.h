@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How one culture writes numbers. Every number the system prints goes through
+// the current culture; number lists are always read with the fixed English
+// (United States) culture, typed single values with the current one.
+class NumberCulture {
+public:
+    // The fixed English (United States) culture, also the default one.
+    static const NumberCulture& invariant();
+
+    // Accepts "de-DE" and "de_DE"; nullopt for a culture we do not know.
+    static std::optional<NumberCulture> for_tag(std::string_view tag);
+    static std::vector<std::string> known_tags();
+
+    const std::string& tag() const { return tag_; }
+    const std::string& decimal_separator() const { return decimal_; }
+
+    // The token rule: optional sign, digits with group separators accepted
+    // after the first digit, an optional decimal part and exponent; the whole
+    // trimmed text must be used up. "NaN", "Infinity" and "-Infinity" read as
+    // the special values. nullopt when the text does not read.
+    std::optional<double> parse(std::string_view text) const;
+
+    // General form: at most 15 significant digits, no trailing zeros, exponent
+    // form ('1E+15', '1.2E-07') when the decimal exponent is >= 15 or <= -5.
+    std::string format_general(double value) const;
+
+private:
+    NumberCulture(std::string tag, std::string decimal, std::vector<std::string> groups);
+
+    std::string tag_;
+    std::string decimal_;
+    std::vector<std::string> groups_;  // first is the one a culture writes
+};
+
+// Four decimal places, an exact half of the double product going to the even
+// neighbour; magnitudes of 1e16 and more (and NaN) come back unchanged.
+double round_to_four_places(double value);
+
+}  // namespace platform

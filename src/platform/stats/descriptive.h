@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "platform/stats/test_outcome.h"
+
+namespace stats {
+
+// Mean and central moments (divisor n) of one sample, computed so that data
+// with a large common offset and a small spread keep their digits.
+struct Moments {
+    std::size_t n = 0;
+    double mean = 0;
+    double m2 = 0;               // Σ(x - mean)² / n
+    double m3 = 0;               // Σ(x - mean)³ / n
+    double fourth_spread = 0;    // m4 - m2², as Σ((x - mean)² - m2)² / n
+    double squared_deviations = 0;  // Σ(x - mean)²
+};
+
+Moments central_moments(std::span<const double> values);
+
+double mean(std::span<const double> values);
+// Divisor n; NaN for no values.
+double standard_deviation(const Moments& moments);
+double variance(const Moments& moments);
+// Divisor n - 1; NaN below two values.
+double corrected_standard_deviation(const Moments& moments);
+double skewness(const Moments& moments);
+
+// nullopt marks a refusal for lack of data.
+std::optional<EstimatedValue> population_mean_estimate(const Moments& moments);
+std::optional<EstimatedValue> population_standard_deviation_estimate(const Moments& moments);
+std::optional<EstimatedValue> population_variance_estimate(const Moments& moments);
+
+// These take values already in total order (stats::sorted_copy).
+double median_of_sorted(std::span<const double> sorted);
+double maximum_of_sorted(std::span<const double> sorted);
+double minimum_of_sorted(std::span<const double> sorted);
+double quantile_of_sorted(std::span<const double> sorted, double probability);
+std::optional<ValueInterval> interquartile_interval_of_sorted(std::span<const double> sorted);
+
+}  // namespace stats

@@ -1,0 +1,68 @@
+#include "platform/text.h"
+
+#include <array>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// Multi-byte White_Space code points, UTF-8 encoded. Every one of them is
+// two or three bytes long.
+constexpr std::array<std::string_view, 19> kWideWhiteSpace = {
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
+    "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86",
+    "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8",
+    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+
+bool is_ascii_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Length of the White_Space character that starts text, or 0.
+std::size_t space_prefix(std::string_view text) {
+    if (text.empty()) return 0;
+    auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) return is_ascii_space(lead) ? 1 : 0;
+    for (std::string_view ws : kWideWhiteSpace) {
+        if (text.starts_with(ws)) return ws.size();
+    }
+    return 0;
+}
+
+std::size_t space_suffix(std::string_view text) {
+    if (text.empty()) return 0;
+    auto last = static_cast<unsigned char>(text.back());
+    if (last < 0x80) return is_ascii_space(last) ? 1 : 0;
+    for (std::string_view ws : kWideWhiteSpace) {
+        if (text.ends_with(ws)) return ws.size();
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string_view trim_start(std::string_view text) {
+    while (std::size_t n = space_prefix(text)) text.remove_prefix(n);
+    return text;
+}
+
+std::string_view trim_end(std::string_view text) {
+    while (std::size_t n = space_suffix(text)) text.remove_suffix(n);
+    return text;
+}
+
+std::string_view trim(std::string_view text) { return trim_end(trim_start(text)); }
+
+std::vector<std::string_view> split_on_space(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t blank = text.find(' ', start);
+        if (blank == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include <string>
+
+#include "platform/stats/descriptive.h"
+#include "platform/stats/ordering.h"
+#include "platform/stats/printed_forms.h"
+#include "workbench/kod.h"
+#include "workbench/run_frame.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+
+// Summary statistics of one data set. The estimates need two or three
+// values; with fewer, the report stops where the first of them refuses and
+// what came before stays.
+RunStatus kod::Descriptivestatistics() {
+    RunFrame frame(*this);
+    if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
+    const NumberList data = scan_number_list(veriler.front());
+    const std::vector<double> sorted = stats::sorted_copy(data.values);
+    const stats::Moments moments = stats::central_moments(data.values);
+    const auto& culture = context_.culture;
+    const std::string br(texts::kLineBreak);
+
+    frame.append_header(texts::kDescriptivesTitle);
+    sonuc.append(yuvarlayaz("Count/n ", static_cast<double>(data.values.size())) + br);
+    sonuc.append("Missing " + std::to_string(data.missing) + br);
+    sonuc.append(yuvarlayaz("Mean ", moments.mean) + yuvarlayaz("Median ", stats::median_of_sorted(sorted)) +
+                 yuvarlayaz("Maximum ", stats::maximum_of_sorted(sorted)) +
+                 yuvarlayaz("Minimum ", stats::minimum_of_sorted(sorted)) + br);
+    sonuc.append(yuvarlayaz("StandardDeviation ", stats::standard_deviation(moments)) +
+                 yuvarlayaz("Variance ", stats::variance(moments)) + br);
+
+    auto quartiles = stats::interquartile_interval_of_sorted(sorted);
+    if (!quartiles) return RunStatus::Failed;
+    sonuc.append("InterquartileRange " + stats::format_interval(*quartiles, culture) + br);
+    auto mean_estimate = stats::population_mean_estimate(moments);
+    if (!mean_estimate) return RunStatus::Failed;
+    sonuc.append("PopulationMean " + stats::format_estimate(*mean_estimate, culture) + br);
+    auto sd_estimate = stats::population_standard_deviation_estimate(moments);
+    if (!sd_estimate) return RunStatus::Failed;
+    sonuc.append("PopulationStandardDeviation " + stats::format_estimate(*sd_estimate, culture) +
+                 yuvarlayaz("CorrectedStandardDeviation ", stats::corrected_standard_deviation(moments)) +
+                 br);
+    auto variance_estimate = stats::population_variance_estimate(moments);
+    if (!variance_estimate) return RunStatus::Failed;
+    sonuc.append("PopulationVariance " + stats::format_estimate(*variance_estimate, culture) + br);
+    sonuc.append(yuvarlayaz("Skewness ", stats::skewness(moments)));
+    return RunStatus::Completed;
+}
+
+}  // namespace workbench

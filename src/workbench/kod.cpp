@@ -1,0 +1,111 @@
+#include "workbench/kod.h"
+
+#include <array>
+#include <memory>
+
+#include "platform/number_culture.h"
+#include "workbench/number_list.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+// The test list: entry text and the panel it shows, in list order.
+struct TestEntry {
+    std::string_view text;
+    platform::Panel kod::*panel;
+};
+
+constexpr std::array<TestEntry, 15> kTestList = {{
+    {"Descriptive statistics", &kod::DescriptiveStatistics_panel},
+    {"Kolmogorov Smirnov Test", &kod::KolmogorovSmirnovTest_panel},
+    {"Z Test", &kod::ZTest_panel},
+    {"Sign Test", &kod::sign_panel},
+    {"Student T Test", &kod::StudentTTest_panel},
+    {"Paired Student T Test", &kod::PairedStudentTTest_panel},
+    {"One Way Anova Test", &kod::OneWayAnovaTest_panel},
+    {"Chi-Square", &kod::ki_kare_panel},
+    {"Mann Whitney Test", &kod::MannWhitneyTest_panel},
+    {"Wilcoxon Signed Rank Test", &kod::WilcoxonSignedRankTest_panel},
+    {"Kruskal Wallis Test", &kod::KruskalWallisTest_panel},
+    {"PearsonR Test", &kod::PearsonRTest_panel},
+    {"Spearman Rho Test", &kod::SpearmanRhoTest_panel},
+    {"KendallTau Test", &kod::KendallTauTest_panel},
+    {"Simple Linear Regression", &kod::LinearRegression_panel},
+}};
+
+}  // namespace
+
+kod::kod(platform::ScreenContext& context) : context_(context) {}
+
+void kod::setup() {
+    if (context_.settings.has_int(texts::kAgreementKey)) {
+        soz_panel.hide();
+        use_panel.hide();
+    }
+    dekle();
+    listelea();
+    u1.set_text(std::string(texts::kDataFolderPrefix) + std::string(texts::kLineBreak) +
+                context_.data_folder.path());
+    u2.set_text(u1.text());
+}
+
+void kod::dekle() {
+    auto row = std::make_unique<DataSetRow>(deg_go, context_.objects);
+    row->fields.ad.set_text(std::string(texts::kRowNamePrefix) + std::to_string(dsira));
+    DataSetRow& made = deg_parent.add(std::move(row), kRowMarker);
+    textler.push_back(&made.fields.ad);
+    textler.push_back(&made.fields.veri);
+    ++dsira;
+}
+
+void kod::listelea() {
+    std::vector<std::string> entries;
+    for (const TestEntry& entry : kTestList) entries.emplace_back(entry.text);
+    testler.set_options(std::move(entries));
+}
+
+void kod::test_sec() {
+    std::string_view chosen = testler.selected_text();
+    for (const TestEntry& entry : kTestList) {
+        if (entry.text == chosen) {
+            pgizle();
+            (this->*entry.panel).show();
+            return;
+        }
+    }
+}
+
+void kod::pgizle() {
+    for (platform::Panel* panel : test_panels()) panel->hide();
+}
+
+std::vector<platform::Panel*> kod::test_panels() {
+    std::vector<platform::Panel*> panels;
+    for (const TestEntry& entry : kTestList) panels.push_back(&(this->*entry.panel));
+    return panels;
+}
+
+void kod::sonucsil() {
+    sonuc.set_text("");
+    kayitadi.set_text("");
+}
+
+void kod::ilkyaz() {
+    if (veriler.size() < 2 || ad.size() < 2) return;
+    deneme.set_text(veriler[1] + "  " + ad[1]);
+}
+
+std::string kod::yuvarlayaz(std::string_view on, double degerim) const {
+    std::string line(texts::kLineBreak);
+    line += on;
+    line += ' ';
+    line += context_.culture.format_general(platform::round_to_four_places(degerim));
+    return line;
+}
+
+std::vector<double> kod::veri_hizli(std::string_view metin) { return read_number_list(metin); }
+
+std::vector<std::string> kod::missing_hizli(std::string_view metin) { return missing_tokens(metin); }
+
+}  // namespace workbench

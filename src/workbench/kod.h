@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/container.h"
+#include "platform/controls.h"
+#include "platform/screen_context.h"
+#include "workbench/data_set_row.h"
+
+namespace workbench {
+
+// How a runner ended. A failed run (refused data, an unreadable typed value,
+// unequal paired sizes) also ends the run-all sequence; a count message does
+// not.
+enum class RunStatus { Completed, Failed };
+
+// The analysis workbench: named data-set rows, their selection, the test
+// list with its panels and the result text that the runners append to.
+class kod {
+public:
+    explicit kod(platform::ScreenContext& context);
+    kod(const kod&) = delete;
+    kod& operator=(const kod&) = delete;
+
+    platform::TextLabel sonuc;
+    platform::TextLabel deneme;
+    platform::TextLabel secim_kutusu;
+    platform::TextLabel u1, u2;
+    std::vector<std::string> veriler;
+    std::vector<std::string> ad;
+    platform::Panel soz_panel;
+    platform::Panel use_panel;
+    platform::Dropdown testler;
+    platform::Panel DescriptiveStatistics_panel{false}, KolmogorovSmirnovTest_panel{false},
+        ZTest_panel{false}, sign_panel{false}, StudentTTest_panel{false},
+        PairedStudentTTest_panel{false}, OneWayAnovaTest_panel{false},
+        MannWhitneyTest_panel{false}, WilcoxonSignedRankTest_panel{false},
+        KruskalWallisTest_panel{false}, PearsonRTest_panel{false}, SpearmanRhoTest_panel{false},
+        KendallTauTest_panel{false}, LinearRegression_panel{false}, ki_kare_panel{false};
+    RowTemplate deg_go;
+    platform::Container<DataSetRow> deg_parent;
+    std::vector<platform::InputField*> textler;
+    std::vector<DataSetRow*> degs;
+    std::int32_t dsira = 1;
+    std::int32_t sira = 0;
+    platform::TextLabel kayitadi;
+    platform::Dropdown Maindropdown;
+    std::string dad;
+    platform::InputField singin;
+    platform::InputField zm, zv;
+    platform::Dropdown alfa;
+    platform::Panel sonuc_paneli{false};
+    platform::InputField at, af, bt, bf;
+
+    // Screen set-up, when the workbench screen opens.
+    void setup();
+
+    void dekle();
+    void listelea();
+    void test_sec();
+    void pgizle();
+    void sonucsil();
+    void ilkyaz();
+
+    std::string yuvarlayaz(std::string_view on, double degerim) const;
+    static std::vector<double> veri_hizli(std::string_view metin);
+    static std::vector<std::string> missing_hizli(std::string_view metin);
+
+    // Verdicts at the level selected in alfa.
+    std::string testyorumk(double p) const;
+    std::string testyorumi(double p) const;
+    std::string testyorumn(double p) const;
+
+    // Runners. Each appends its report (or its message) to sonuc.
+    RunStatus Descriptivestatistics();
+
+    // The 15 test panels in the order of the test list.
+    std::vector<platform::Panel*> test_panels();
+
+    const platform::ScreenContext& context() const { return context_; }
+
+private:
+    platform::ScreenContext& context_;
+};
+
+}  // namespace workbench

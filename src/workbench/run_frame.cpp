@@ -1,0 +1,110 @@
+#include "workbench/run_frame.h"
+
+#include <string>
+
+#include "platform/stats/descriptive.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+
+bool RunFrame::count_met(Requirement requirement) const {
+    std::size_t selected = kod_.ad.size();
+    switch (requirement) {
+        case Requirement::ExactlyOne: return selected == 1;
+        case Requirement::ExactlyTwo: return selected == 2;
+        case Requirement::TwoOrMore: return selected >= 2;
+    }
+    return false;
+}
+
+bool RunFrame::check_count(Requirement requirement) {
+    if (count_met(requirement)) return true;
+    // Runners that accept two or more still ask for 2.
+    int required = requirement == Requirement::ExactlyOne ? 1 : 2;
+    std::string message(texts::kLineBreak);
+    message += texts::kCountMessageStart;
+    message += std::to_string(required);
+    message += texts::kCountMessageEnd;
+    kod_.sonuc.append(message);
+    return false;
+}
+
+std::vector<NumberList> RunFrame::selected_data() const {
+    std::vector<NumberList> data;
+    data.reserve(kod_.veriler.size());
+    for (const std::string& text : kod_.veriler) data.push_back(scan_number_list(text));
+    return data;
+}
+
+bool RunFrame::check_equal_sizes(const std::vector<NumberList>& data) {
+    if (data.size() == 2 && data[0].values.size() == data[1].values.size()) return true;
+    append_line(texts::kSizeMessage);
+    kod_.sonuc_paneli.show();
+    return false;
+}
+
+void RunFrame::append_line(std::string_view text) {
+    std::string line(texts::kLineBreak);
+    line += text;
+    kod_.sonuc.append(line);
+}
+
+void RunFrame::append_result_line(std::string_view label, double value) {
+    kod_.sonuc.append(kod_.yuvarlayaz(label, value));
+}
+
+void RunFrame::append_header(std::string_view title) {
+    std::string header(texts::kLineBreak);
+    header += texts::kLineBreak;
+    header += texts::kHeaderRule;
+    header += title;
+    header += texts::kHeaderRule;
+    header += texts::kLineBreak;
+    header += texts::kUsedDataSets;
+    for (std::size_t i = 0; i < kod_.ad.size(); ++i) {
+        header += texts::kLineBreak;
+        header += std::to_string(i + 1) + "-" + kod_.ad[i];
+    }
+    header += texts::kLineBreak;
+    header += texts::kResultsRule;
+    kod_.sonuc.append(header);
+}
+
+void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
+    for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
+        stats::Moments moments = stats::central_moments(data[i].values);
+        std::string block(texts::kLineBreak);
+        block += "# " + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
+        block += kod_.yuvarlayaz("n: ", static_cast<double>(data[i].values.size()));
+        block += "  Missing: " + std::to_string(data[i].missing);
+        block += kod_.yuvarlayaz("Mean: ", moments.mean);
+        block += kod_.yuvarlayaz("SD: ", stats::standard_deviation(moments));
+        kod_.sonuc.append(block);
+    }
+}
+
+std::string RunFrame::verdict_text(Verdict verdict, double p) const {
+    switch (verdict) {
+        case Verdict::Difference: return kod_.testyorumk(p);
+        case Verdict::Relation: return kod_.testyorumi(p);
+        case Verdict::Normality: return kod_.testyorumn(p);
+    }
+    return kod_.testyorumk(p);
+}
+
+void RunFrame::append_test_values(const stats::TestOutcome& outcome, Verdict verdict) {
+    append_line(texts::kTestValues);
+    append_result_line(outcome.statistic_name, outcome.statistic);
+    append_result_line("p:", outcome.p);
+    append_line(stats::tail_name(outcome.tails));
+    append_line(verdict_text(verdict, outcome.p));
+}
+
+void RunFrame::append_report(std::string_view title, const std::vector<NumberList>& data,
+                             const stats::TestOutcome& outcome, Verdict verdict) {
+    append_header(title);
+    append_descriptive_blocks(data);
+    append_test_values(outcome, verdict);
+}
+
+}  // namespace workbench

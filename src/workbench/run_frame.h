@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/stats/test_outcome.h"
+#include "workbench/kod.h"
+#include "workbench/number_list.h"
+
+namespace workbench {
+
+// How many selected data sets a runner needs.
+enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore };
+
+enum class Verdict { Difference, Relation, Normality };
+
+// What every runner shares: the count check, the paired size check, the
+// header, the descriptive blocks and the test values. It appends to the
+// workbench's result text and reads its selection.
+class RunFrame {
+public:
+    explicit RunFrame(kod& workbench) : kod_(workbench) {}
+
+    bool count_met(Requirement requirement) const;
+    // Appends the count message when the requirement is not met.
+    bool check_count(Requirement requirement);
+    // Every selected data set, parsed once, in selection order.
+    std::vector<NumberList> selected_data() const;
+    // For paired runners: on unequal lengths appends the size message and
+    // shows the result panel.
+    bool check_equal_sizes(const std::vector<NumberList>& data);
+
+    void append_header(std::string_view title);
+    void append_descriptive_blocks(const std::vector<NumberList>& data);
+    void append_test_values(const stats::TestOutcome& outcome, Verdict verdict);
+    // The header, the blocks and the four usual test-values lines.
+    void append_report(std::string_view title, const std::vector<NumberList>& data,
+                       const stats::TestOutcome& outcome, Verdict verdict);
+
+    void append_line(std::string_view text);
+    void append_result_line(std::string_view label, double value);
+    std::string verdict_text(Verdict verdict, double p) const;
+
+private:
+    kod& kod_;
+};
+
+}  // namespace workbench

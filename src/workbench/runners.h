@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "workbench/kod.h"
+
+namespace workbench {
+
+// The runners of the workbench by the names their operations bear, for the
+// command-line workbench and the run-all sequence.
+struct RunnerEntry {
+    std::string_view name;
+    RunStatus (kod::*run)();
+};
+
+std::span<const RunnerEntry> runners();
+const RunnerEntry* find_runner(std::string_view name);
+
+// The typed-value input fields of the workbench by field name.
+struct InputFieldEntry {
+    std::string_view name;
+    platform::InputField kod::*field;
+};
+
+std::span<const InputFieldEntry> input_fields();
+platform::InputField* find_input_field(kod& workbench, std::string_view name);
+
+}  // namespace workbench

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Every text of the workbench that a user reads, in one place.
+namespace workbench::texts {
+
+inline constexpr std::string_view kLineBreak = "\n";
+
+inline constexpr std::string_view kDataFolderPrefix = "here:";
+inline constexpr std::string_view kRowNamePrefix = "group_";
+inline constexpr std::string_view kAgreementKey = "oku";
+
+inline constexpr std::string_view kSelectedIndicator = "+";
+inline constexpr std::string_view kDeselectedIndicator = "-";
+
+inline constexpr std::string_view kCountMessageStart = "#you must select ";
+inline constexpr std::string_view kCountMessageEnd = " data set for this test!";
+inline constexpr std::string_view kSizeMessage = "#data size must be equal";
+
+inline constexpr std::string_view kHeaderRule = "---------";
+inline constexpr std::string_view kUsedDataSets = "used data sets;";
+inline constexpr std::string_view kResultsRule = "---------Results---------";
+inline constexpr std::string_view kDescriptivesSuffix = " descriptives:";
+inline constexpr std::string_view kTestValues = "# Test Values";
+
+inline constexpr std::string_view kSignificantDifference = "There was a significant differences.";
+inline constexpr std::string_view kNoSignificantDifference = "There was not a significant differences.";
+inline constexpr std::string_view kSignificantRelation = "There was a significant relation.";
+inline constexpr std::string_view kNoSignificantRelation = "There was not a significant relation.";
+inline constexpr std::string_view kNormal = "Data set is normaly distrubuted";
+inline constexpr std::string_view kNotNormal = "Data set is not normaly distrubuted";
+
+// The significance levels the verdicts know, and the layout's options.
+struct AlphaLevel {
+    std::string_view option;
+    double level;
+};
+inline constexpr std::array<AlphaLevel, 3> kAlphaLevels = {
+    AlphaLevel{"a=0,1", 0.1}, AlphaLevel{"a=0,05", 0.05}, AlphaLevel{"a=0,01", 0.01}};
+inline constexpr std::string_view kDefaultAlpha = "a=0,05";
+
+inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
+
+}  // namespace workbench::texts

@@ -1,0 +1,81 @@
+#include "cli_app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliResult run(std::vector<std::string_view> args) {
+    std::ostringstream out, err;
+    int status = cli::run_cli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliRun, PrintsTheWholeResultTextAndALineFeed) {
+    CliResult r = run({"run", "Descriptivestatistics", "group_1=1 2 3 x 4 5"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("\n\n---------Descriptives---------\nused data sets;\n1-group_1\n"));
+    EXPECT_TRUE(r.out.ends_with("\nSkewness  0\n"));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliRun, CultureAndValuesFile) {
+    std::string path = testing::TempDir() + "/values.txt";
+    std::ofstream(path) << "1 2 3 x 4 5";
+    CliResult r = run({"run", "Descriptivestatistics", "--culture", "de-DE", "--values-file", "g=" + path});
+    std::remove(path.c_str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\n1-g\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\nStandardDeviation  1,4142\n"), std::string::npos);
+}
+
+TEST(CliRun, FailedAndCountOnlyRuns) {
+    CliResult failed = run({"run", "Descriptivestatistics", "a=7"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.out.ends_with("Variance  0\n\n"));
+    CliResult count = run({"run", "Descriptivestatistics", "a=1", "b=2"});
+    EXPECT_EQ(count.status, 0);
+    EXPECT_EQ(count.out, "\n#you must select 1 data set for this test!\n");
+}
+
+TEST(CliRun, UsageErrorsPrintNothingOnStandardOutput) {
+    const std::vector<std::vector<std::string_view>> bad = {
+        {"run"},
+        {"run", "NoSuchTest", "a=1"},
+        {"run", "Descriptivestatistics", "--culture", "xx-XX", "a=1"},
+        {"run", "Descriptivestatistics", "--set", "nofield=1", "a=1"},
+        {"run", "Descriptivestatistics", "--set", "zm"},
+        {"run", "Descriptivestatistics", "novalues"},
+        {"run", "Descriptivestatistics", "--alpha"},
+        {"run", "Descriptivestatistics", "--values-file", "a=/no/such/file"},
+        {"run", "Descriptivestatistics", "--bogus", "a=1"},
+        {"frobnicate"},
+        {},
+    };
+    for (const auto& args : bad) {
+        CliResult r = run(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.out, "") << testing::PrintToString(args);
+        EXPECT_NE(r.err, "") << testing::PrintToString(args);
+    }
+}
+
+TEST(CliRun, HelpExplainsWithAnExample) {
+    CliResult r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("hypotest-cli run RUNNER"), std::string::npos);
+    EXPECT_NE(r.out.find("Example"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "workbench/number_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "workbench/kod.h"
+
+namespace {
+
+using workbench::kod;
+using Values = std::vector<double>;
+using Tokens = std::vector<std::string>;
+
+struct ListCase {
+    const char* text;
+    Values values;
+    Tokens missing;
+};
+
+TEST(NumberList, ReadsValuesAndListsMissingTokens) {
+    const ListCase cases[] = {
+        {"1 2 3", {1, 2, 3}, {}},
+        {"1  2", {1, 2}, {""}},
+        {" 1 2", {1, 2}, {""}},
+        {"1 2 ", {1, 2}, {}},
+        {"", {}, {""}},
+        {"   ", {}, {""}},
+        {"3 999999999999 4", {3, 4}, {"999999999999"}},
+        {"3 x 4", {3, 4}, {"x"}},
+        {"1,5 2", {15, 2}, {}},
+        {"1e3", {1000}, {}},
+        {"1.5.2", {}, {"1.5.2"}},
+        {"1\t2", {}, {"1\t2"}},
+        {"1;2 3", {3}, {"1;2"}},
+        {"\t1 2\n", {1, 2}, {}},
+        {" \t 1", {1}, {"", ""}},
+        {"7 \t 8", {7, 8}, {""}},
+        {"-Infinity 1e999 +0.5", {-INFINITY, 0.5}, {"1e999"}},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        EXPECT_EQ(kod::veri_hizli(c.text), c.values);
+        EXPECT_EQ(kod::missing_hizli(c.text), c.missing);
+        workbench::NumberList scanned = workbench::scan_number_list(c.text);
+        EXPECT_EQ(scanned.values, c.values);
+        EXPECT_EQ(scanned.missing, c.missing.size());
+    }
+}
+
+TEST(NumberList, NaNIsAValueNotAMissingToken) {
+    Values v = kod::veri_hizli("NaN 1");
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_TRUE(std::isnan(v[0]));
+    EXPECT_TRUE(kod::missing_hizli("NaN 1").empty());
+}
+
+// The one-pass scan that the runners use must agree with the two readers on
+// any text, so the count printed is always the length of missing_hizli.
+TEST(NumberList, OnePassScanAgreesWithBothReaders) {
+    const std::vector<std::string> alphabet = {" ", " ", "\t", "\n", "1", "2.5", "-", "x", ",",
+                                               "999999999999", "NaN", "\xC2\xA0", "e", "."};
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
+        workbench::NumberList scanned = workbench::scan_number_list(text);
+        Values values = kod::veri_hizli(text);
+        ASSERT_EQ(scanned.values.size(), values.size()) << testing::PrintToString(text);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_TRUE(scanned.values[i] == values[i] || (std::isnan(values[i]) && std::isnan(scanned.values[i])));
+        }
+        ASSERT_EQ(scanned.missing, kod::missing_hizli(text).size()) << testing::PrintToString(text);
+    }
+}
+
+}  // namespace
