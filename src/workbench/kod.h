@@ -74,8 +74,25 @@ public:
     std::string testyorumi(double p) const;
     std::string testyorumn(double p) const;
 
-    // Runners. Each appends its report (or its message) to sonuc.
+    // Runners. Each appends its report (or its message) to sonuc. They are
+    // operations without arguments for the screen; the status they return
+    // serves the run-all sequence and the command-line workbench.
     RunStatus Descriptivestatistics();
+
+    // One-sample tests.
+
+    // Two-sample comparisons.
+
+    // Several-sample comparisons.
+
+    // Correlation tests and simple linear regression.
+
+    // The run-all sequence.
+
+    // Data-set and result storage.
+
+    // The two-by-two chi-square.
+
 
     // The 15 test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();

@@ -7,6 +7,18 @@ namespace {
 
 constexpr std::array kRunners = {
     RunnerEntry{"Descriptivestatistics", &kod::Descriptivestatistics},
+    // one-sample tests
+
+    // two-sample comparisons
+
+    // several-sample comparisons
+
+    // correlation tests and regression
+
+    // run-all
+
+    // two-by-two chi-square
+
 };
 
 constexpr std::array kInputFields = {
