@@ -10,6 +10,7 @@
 
 #include "cli_app.h"
 #include "host.h"
+#include "platform/memory_services.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
 #include "workbench/texts.h"
@@ -134,7 +135,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         auto culture = platform::NumberCulture::for_tag(request.culture);
         if (!culture) throw UsageError{"unknown culture '" + request.culture + "'"};
 
-        Host host(*culture, default_data_folder());
+        platform::MemoryPlatform host(*culture, default_data_folder(), {"workbench"});
         workbench::kod workbench(host.context());
         host.context().objects.put(workbench::kWorkbenchMarker, workbench);
         for (const NamedText& field : request.fields) {

@@ -117,4 +117,41 @@ private:
     bool shown_;
 };
 
+class Button : public Observable {
+public:
+    bool is_interactive() const { return interactive_; }
+    void set_interactive(bool interactive) {
+        interactive_ = interactive;
+        changed();
+    }
+
+private:
+    bool interactive_ = true;
+};
+
+// Shows one picture, named by its resource.
+class ImageControl : public Observable {
+public:
+    const std::string& image() const { return image_; }
+    void set_image(std::string image) {
+        image_ = std::move(image);
+        changed();
+    }
+
+private:
+    std::string image_;
+};
+
+class Slider : public Observable {
+public:
+    double value() const { return value_; }
+    void set_value(double value) {
+        value_ = value;
+        changed();
+    }
+
+private:
+    double value_ = 0;
+};
+
 }  // namespace platform

@@ -18,4 +18,82 @@ void MemorySettings::set_text(std::string_view key, std::string_view value) {
     texts_[std::string(key)] = std::string(value);
 }
 
+void MemoryScreens::load(std::string_view name) {
+    loads_.emplace_back(name);
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i] == name) current_ = static_cast<int>(i);
+    }
+}
+
+void MemoryScreens::load(int number) {
+    if (number < 0 || number >= count()) return;
+    current_ = number;
+    loads_.push_back(order_[static_cast<std::size_t>(number)]);
+}
+
+std::string MemoryScreens::current_name() const {
+    if (current_ < 0 || current_ >= count()) return {};
+    return order_[static_cast<std::size_t>(current_)];
+}
+
+int SeededRandom::uniform_int(int low, int high) {
+    if (high <= low) return low;
+    return std::uniform_int_distribution<int>(low, high - 1)(engine_);
+}
+
+namespace {
+
+class MemoryBanner : public BannerView {
+public:
+    explicit MemoryBanner(std::shared_ptr<MemoryAdvertising::Counts> counts) : counts_(std::move(counts)) {
+        ++counts_->banners_created;
+        ++counts_->banners_alive;
+    }
+    ~MemoryBanner() override { destroy(); }
+    void load(const AdRequest&) override {}
+    void show() override { ++counts_->banners_shown; }
+    void destroy() override {
+        if (alive_) --counts_->banners_alive;
+        alive_ = false;
+    }
+
+private:
+    std::shared_ptr<MemoryAdvertising::Counts> counts_;
+    bool alive_ = true;
+};
+
+class MemoryInterstitial : public InterstitialAd {
+public:
+    MemoryInterstitial(std::shared_ptr<MemoryAdvertising::Counts> counts, bool instant)
+        : counts_(std::move(counts)), instant_(instant) {
+        ++counts_->interstitials_created;
+    }
+    void load(const AdRequest&) override { loaded_ = instant_; }
+    bool is_loaded() const override { return loaded_; }
+    void show() override { ++counts_->interstitials_shown; }
+    void destroy() override { loaded_ = false; }
+
+private:
+    std::shared_ptr<MemoryAdvertising::Counts> counts_;
+    bool instant_;
+    bool loaded_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<BannerView> MemoryAdvertising::create_banner(std::string_view, BannerSize, BannerPosition) {
+    return std::make_unique<MemoryBanner>(counts_);
+}
+
+std::unique_ptr<InterstitialAd> MemoryAdvertising::create_interstitial(std::string_view) {
+    return std::make_unique<MemoryInterstitial>(counts_, loads_instantly);
+}
+
+MemoryPlatform::MemoryPlatform(NumberCulture culture_in, std::string data_folder,
+                               std::vector<std::string> screen_order)
+    : folder(std::move(data_folder)),
+      culture(std::move(culture_in)),
+      screens(std::move(screen_order)),
+      context_{settings, folder, log, culture, objects, screens, system, random, adverts} {}
+
 }  // namespace platform

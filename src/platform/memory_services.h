@@ -1,15 +1,24 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/advertising.h"
 #include "platform/data_folder.h"
 #include "platform/diagnostic_log.h"
+#include "platform/number_culture.h"
+#include "platform/object_directory.h"
+#include "platform/random_source.h"
+#include "platform/screen_context.h"
+#include "platform/screens.h"
 #include "platform/settings.h"
+#include "platform/system.h"
 
 namespace platform {
 
@@ -43,6 +52,96 @@ public:
 
 private:
     std::vector<std::string> lines_;
+};
+
+// A fixed screen order. Loads are recorded in order and move the current
+// screen at once.
+class MemoryScreens : public Screens {
+public:
+    explicit MemoryScreens(std::vector<std::string> order, int current = 0)
+        : order_(std::move(order)), current_(current) {}
+    void load(std::string_view name) override;
+    void load(int number) override;
+    std::string current_name() const override;
+    int current_number() const override { return current_; }
+    int count() const override { return static_cast<int>(order_.size()); }
+    // Every load asked for, by name (a number is recorded as its screen's name).
+    const std::vector<std::string>& loads() const { return loads_; }
+
+private:
+    std::vector<std::string> order_;
+    int current_;
+    std::vector<std::string> loads_;
+};
+
+class MemorySystem : public System {
+public:
+    OperatingSystem operating_system() const override { return os; }
+    std::string system_language() const override { return language; }
+    void open_link(std::string_view url) override { opened_links.emplace_back(url); }
+    void quit() override { quit_requested = true; }
+    bool back_key_down() const override { return back_down; }
+
+    OperatingSystem os = OperatingSystem::Linux;
+    std::string language = "English";
+    bool back_down = false;
+    bool quit_requested = false;
+    std::vector<std::string> opened_links;
+};
+
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed = 1) : engine_(seed) {}
+    int uniform_int(int low, int high) override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// Counts the banners and interstitials alive, and what was done to them.
+class MemoryAdvertising : public AdvertisingService {
+public:
+    struct Counts {
+        int banners_created = 0;
+        int banners_alive = 0;
+        int banners_shown = 0;
+        int interstitials_created = 0;
+        int interstitials_shown = 0;
+    };
+    std::unique_ptr<BannerView> create_banner(std::string_view unit_id, BannerSize size,
+                                              BannerPosition position) override;
+    std::unique_ptr<InterstitialAd> create_interstitial(std::string_view unit_id) override;
+    const Counts& counts() const { return *counts_; }
+    // When true, interstitials report loaded as soon as they are asked to load.
+    bool loads_instantly = false;
+
+private:
+    std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+};
+
+// Every service in memory, and the screen context over them.
+class MemoryPlatform {
+public:
+    explicit MemoryPlatform(NumberCulture culture = NumberCulture::invariant(),
+                            std::string data_folder = "/data/hypotest",
+                            std::vector<std::string> screen_order = {"ana2"});
+    MemoryPlatform(const MemoryPlatform&) = delete;
+    MemoryPlatform& operator=(const MemoryPlatform&) = delete;
+
+    ScreenContext& context() { return context_; }
+
+    MemorySettings settings;
+    FixedDataFolder folder;
+    MemoryLog log;
+    NumberCulture culture;
+    ObjectDirectory objects;
+    MemoryScreens screens;
+    MemorySystem system;
+    SeededRandom random;
+    MemoryAdvertising adverts;
+
+private:
+    ScreenContext context_;
 };
 
 }  // namespace platform

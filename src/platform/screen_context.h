@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/advertising.h"
 #include "platform/data_folder.h"
 #include "platform/diagnostic_log.h"
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
+#include "platform/random_source.h"
+#include "platform/screens.h"
 #include "platform/settings.h"
+#include "platform/system.h"
 
 namespace platform {
 
@@ -17,6 +21,10 @@ struct ScreenContext {
     DiagnosticLog& log;
     const NumberCulture& culture;
     ObjectDirectory& objects;
+    Screens& screens;
+    System& system;
+    RandomSource& random;
+    AdvertisingService& adverts;
 };
 
 }  // namespace platform

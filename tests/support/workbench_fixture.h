@@ -17,11 +17,10 @@ namespace testing_support {
 class WorkbenchScreen {
 public:
     explicit WorkbenchScreen(std::string_view culture_tag = "en-US", bool agreed = false)
-        : culture_(*platform::NumberCulture::for_tag(culture_tag)),
-          context_{settings_, folder_, log_, culture_, objects_},
-          workbench_(context_) {
-        objects_.put(workbench::kWorkbenchMarker, workbench_);
-        if (agreed) settings_.set_int("oku", 77);
+        : platform_(*platform::NumberCulture::for_tag(culture_tag), "/data/hypotest", {"ana2", "workbench"}),
+          workbench_(platform_.context()) {
+        platform_.objects.put(workbench::kWorkbenchMarker, workbench_);
+        if (agreed) platform_.settings.set_int("oku", 77);
         std::vector<std::string> options;
         for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
         workbench_.alfa.set_options(options);
@@ -30,7 +29,7 @@ public:
     }
 
     workbench::kod& kod() { return workbench_; }
-    platform::MemorySettings& settings() { return settings_; }
+    platform::MemoryPlatform& platform() { return platform_; }
 
     void select_alpha(std::string_view option) {
         const auto& options = workbench_.alfa.options();
@@ -70,12 +69,7 @@ public:
     }
 
 private:
-    platform::MemorySettings settings_;
-    platform::FixedDataFolder folder_{"/data/hypotest"};
-    platform::MemoryLog log_;
-    platform::NumberCulture culture_;
-    platform::ObjectDirectory objects_;
-    platform::ScreenContext context_;
+    platform::MemoryPlatform platform_;
     workbench::kod workbench_;
 };
 
