@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "run_command.h"
+#include "workbench/runners.h"
 
 namespace cli {
 namespace {
@@ -20,7 +21,7 @@ run
   the values text) and selects it, in the order given, then runs RUNNER once
   and prints the whole result text followed by a line feed.
 
-  RUNNER            Descriptivestatistics (more arrive with the tests)
+  RUNNER            one of the runners listed at the end of this help
   NAME=VALUES       a data set: its name, "=", its number list (numbers in
                     the English (United States) form separated by single
                     spaces; 999999999999 marks a missing value)
@@ -43,17 +44,24 @@ Exit status
 
 Example
   hypotest-cli run Descriptivestatistics group_1='1 2 3 x 4 5'
+
+Runners
 )help";
+
+void print_help(std::ostream& out) {
+    out << kHelp;
+    for (const auto& runner : workbench::runners()) out << "  " << runner.name << "\n";
+}
 
 }  // namespace
 
 int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << kHelp;
+        print_help(err);
         return kExitUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out << kHelp;
+        print_help(out);
         return kExitOk;
     }
     if (args[0] == "run") return run_command(args.subspan(1), out, err);
