@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "call_command.h"
 #include "run_command.h"
+#include "platform/registry.h"
 #include "workbench/runners.h"
 
 namespace cli {
@@ -13,6 +15,8 @@ constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench f
 Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
                           [--values-file NAME=PATH]... [NAME=VALUES]...
+  hypotest-cli call CLASS [--culture TAG] [--seed N] [--set FIELD=VALUE]...
+                          OPERATION... [--show FIELD]...
   hypotest-cli --help
 
 run
@@ -37,12 +41,41 @@ run
                     and standard deviation), singin (sign test median),
                     at, af, bt, bf (the two-by-two cells)
 
-Exit status
+call
+  Makes one behaviour object of CLASS (a class of the app's screens: see the
+  list at the end of this help) with in-memory services, as its screen
+  would: the --set fields first, then the screen set-up, then every
+  OPERATION in the order given. Prints, in the order they happened, the
+  screens the operations loaded ("load: NAME"), the diagnostic log lines they
+  wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
+  one line "FIELD=VALUE" per --show.
+
+  --set FIELD=VALUE  before the set-up: a number for a numeric field, true
+                    or false for a flag, text for a label or an input field;
+                    a list (a drop-down's options too) takes its items
+                    separated by "|"; FIELD.index picks a drop-down's entry
+  OPERATION         an operation name, with its arguments in parentheses cut
+                    at commas where it takes any: Sahneac(workbench)
+  --show FIELD      a label's or field's text, a value, "shown"/"hidden" for
+                    a panel, "interactive"/"disabled" for a button, a list's
+                    items joined by "|"; line feeds print as \n
+  --seed N          fixes the random source (default 1)
+  --culture TAG     as for run
+  Fields and operations of the rows of an object are reached by a dotted
+  path: deg_parent.0.ad (the first row's name), deg_parent.0.degis.
+  Exit status: 0, or 2 for an unknown class, field or operation or a value
+  that does not read, with a message that lists the valid ones.
+
+Example
+  hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
+      sonraki sonraki sonraki --show ekrandaki --show sira
+
+Exit status of run
   0  the run completed (whatever it appended, a count message included)
   1  the run failed (refused data, an unreadable typed value, unequal sizes)
   2  usage error: a message on standard error and nothing on standard output
 
-Example
+Example of run
   hypotest-cli run Descriptivestatistics group_1='1 2 3 x 4 5'
 
 Runners
@@ -51,6 +84,10 @@ Runners
 void print_help(std::ostream& out) {
     out << kHelp;
     for (const auto& runner : workbench::runners()) out << "  " << runner.name << "\n";
+    out << "\nClasses for call\n";
+    for (const platform::ClassInfo* info : platform::behaviour_registry().classes()) {
+        if (info->make) out << "  " << info->name << "\n";
+    }
 }
 
 }  // namespace
@@ -65,6 +102,7 @@ int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostr
         return kExitOk;
     }
     if (args[0] == "run") return run_command(args.subspan(1), out, err);
+    if (args[0] == "call") return call_command(args.subspan(1), out, err);
     err << "hypotest-cli: unknown command '" << args[0] << "'\n(see hypotest-cli --help)\n";
     return kExitUsage;
 }

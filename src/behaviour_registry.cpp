@@ -1,0 +1,22 @@
+#include "platform/registry.h"
+#include "shell/shell_registration.h"
+#include "workbench/workbench_registration.h"
+
+namespace platform {
+
+// One line per subsystem; each subsystem registers its own classes.
+const Registry& behaviour_registry() {
+    static const Registry registry = [] {
+        Registry all;
+        shell::register_classes(all);
+        workbench::register_classes(all);
+        // Guide pages.
+        // Test selection wizards.
+        // Effect sizes.
+        // Teaching simulations.
+        return all;
+    }();
+    return registry;
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "workbench/workbench_registration.h"
+
+#include <memory>
+
+#include "workbench/kod.h"
+#include "workbench/runners.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+// The workbench as its screen makes it: found by the rows through its marker
+// while it lives, with the significance levels the layout offers.
+platform::ObjectHandle make_workbench(platform::ScreenContext& context) {
+    auto* made = new kod(context);
+    std::vector<std::string> levels;
+    std::size_t chosen = 0;
+    for (const auto& level : texts::kAlphaLevels) {
+        if (level.option == texts::kDefaultAlpha) chosen = levels.size();
+        levels.emplace_back(level.option);
+    }
+    made->alfa.set_options(std::move(levels));
+    made->alfa.select(chosen);
+    context.objects.put(kWorkbenchMarker, *made);
+    platform::ObjectDirectory* objects = &context.objects;
+    return platform::ObjectHandle(made, [objects](void* object) {
+        if (objects->find<kod>(kWorkbenchMarker) == object) objects->remove(kWorkbenchMarker);
+        delete static_cast<kod*>(object);
+    });
+}
+
+void register_row_toggle(platform::Registry& registry) {
+    registry.add<sayvever>("sayvever")
+        .field("gosterge", &sayvever::gosterge)
+        .field("al", &sayvever::al)
+        .field("ad", &sayvever::ad)
+        .field("onay", &sayvever::onay)
+        .op("bul", &sayvever::bul)
+        .op("degis", &sayvever::degis)
+        .op("ekle", &sayvever::ekle)
+        .op("sil", &sayvever::sil);
+}
+
+void register_workbench(platform::Registry& registry) {
+    auto toggle_of = [](DataSetRow& row) -> void* { return &row.toggle; };
+    auto builder = registry.add<kod>("kod");
+    builder.make(make_workbench)
+        .setup(&kod::setup)
+        .field("sonuc", &kod::sonuc)
+        .field("deneme", &kod::deneme)
+        .field("secim_kutusu", &kod::secim_kutusu)
+        .field("u1", &kod::u1)
+        .field("u2", &kod::u2)
+        .field("veriler", &kod::veriler)
+        .field("ad", &kod::ad)
+        .field("soz_panel", &kod::soz_panel)
+        .field("use_panel", &kod::use_panel)
+        .field("testler", &kod::testler)
+        .field("DescriptiveStatistics_panel", &kod::DescriptiveStatistics_panel)
+        .field("KolmogorovSmirnovTest_panel", &kod::KolmogorovSmirnovTest_panel)
+        .field("ZTest_panel", &kod::ZTest_panel)
+        .field("sign_panel", &kod::sign_panel)
+        .field("StudentTTest_panel", &kod::StudentTTest_panel)
+        .field("PairedStudentTTest_panel", &kod::PairedStudentTTest_panel)
+        .field("OneWayAnovaTest_panel", &kod::OneWayAnovaTest_panel)
+        .field("MannWhitneyTest_panel", &kod::MannWhitneyTest_panel)
+        .field("WilcoxonSignedRankTest_panel", &kod::WilcoxonSignedRankTest_panel)
+        .field("KruskalWallisTest_panel", &kod::KruskalWallisTest_panel)
+        .field("PearsonRTest_panel", &kod::PearsonRTest_panel)
+        .field("SpearmanRhoTest_panel", &kod::SpearmanRhoTest_panel)
+        .field("KendallTauTest_panel", &kod::KendallTauTest_panel)
+        .field("LinearRegression_panel", &kod::LinearRegression_panel)
+        .field("ki_kare_panel", &kod::ki_kare_panel)
+        .objects("deg_parent", &kod::deg_parent, "sayvever", toggle_of)
+        .field("textler", &kod::textler)
+        .objects("degs", &kod::degs, "sayvever", toggle_of)
+        .field("dsira", &kod::dsira)
+        .field("sira", &kod::sira)
+        .field("kayitadi", &kod::kayitadi)
+        .field("Maindropdown", &kod::Maindropdown)
+        .field("dad", &kod::dad)
+        .field("singin", &kod::singin)
+        .field("zm", &kod::zm)
+        .field("zv", &kod::zv)
+        .field("alfa", &kod::alfa)
+        .field("sonuc_paneli", &kod::sonuc_paneli)
+        .field("at", &kod::at)
+        .field("af", &kod::af)
+        .field("bt", &kod::bt)
+        .field("bf", &kod::bf)
+        .op("dekle", &kod::dekle)
+        .op("listelea", &kod::listelea)
+        .op("test_sec", &kod::test_sec)
+        .op("pgizle", &kod::pgizle)
+        .op("sonucsil", &kod::sonucsil)
+        .op("ilkyaz", &kod::ilkyaz)
+        .op("yuvarlayaz", &kod::yuvarlayaz)
+        .op("veri_hizli", &kod::veri_hizli)
+        .op("missing_hizli", &kod::missing_hizli)
+        .op("testyorumk", &kod::testyorumk)
+        .op("testyorumi", &kod::testyorumi)
+        .op("testyorumn", &kod::testyorumn);
+    // Every runner of the runner list, so a runner added there is reachable
+    // from the screen and the command line at once.
+    for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);
+}
+
+}  // namespace
+
+void register_classes(platform::Registry& registry) {
+    register_row_toggle(registry);
+    register_workbench(registry);
+}
+
+}  // namespace workbench
