@@ -13,6 +13,7 @@ namespace {
 // while it lives, with the significance levels the layout offers.
 platform::ObjectHandle make_workbench(platform::ScreenContext& context) {
     auto* made = new kod(context);
+    made->deg_go.indicator_text = std::string(texts::kDeselectedIndicator);
     std::vector<std::string> levels;
     std::size_t chosen = 0;
     for (const auto& level : texts::kAlphaLevels) {

@@ -1,0 +1,142 @@
+#include "app_session.h"
+
+#include <QCommandLineParser>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include "shell/screen_order.h"
+
+namespace app {
+namespace {
+
+// Android's Back key, and Escape on the desktop, as the back key.
+class BackKeyFilter : public QObject {
+public:
+    explicit BackKeyFilter(QtSystem& system) : system_(system) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+                    if (event->type() == QEvent::KeyPress) system_.back_pressed();
+                    else system_.back_released();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::FocusOut:
+            case QEvent::Hide: system_.back_released(); break;
+            default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QtSystem& system_;
+};
+
+}  // namespace
+
+AppOptions parse_options(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Hypotest: pick, run and report a hypothesis test.");
+    parser.addHelpOption();
+    QCommandLineOption settings("settings", "Keep the stored settings in FILE (an INI file).", "FILE");
+    QCommandLineOption data("data", "Use FOLDER as the data folder.", "FOLDER");
+    QCommandLineOption size("size", "Window size, for example 360x640 or 1280x800.", "WxH", "360x640");
+    QCommandLineOption screen("screen", "Open the screen NAME first.", "NAME");
+    QCommandLineOption screenshot("screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
+    parser.addOptions({settings, data, size, screen, screenshot});
+    parser.process(arguments);
+
+    AppOptions options;
+    options.settings_file = parser.value(settings);
+    options.data_folder = parser.value(data);
+    options.first_screen = parser.value(screen);
+    options.screenshot = parser.value(screenshot);
+    QStringList parts = parser.value(size).split('x');
+    bool width_ok = false, height_ok = false;
+    if (parts.size() == 2) {
+        int width = parts[0].toInt(&width_ok), height = parts[1].toInt(&height_ok);
+        if (width_ok && height_ok && width > 0 && height > 0) options.size = QSize(width, height);
+    }
+    if (!width_ok || !height_ok) qCWarning(hypotestLog) << "--size wants WxH; keeping" << options.size;
+    return options;
+}
+
+void prepare_application() {
+    QCoreApplication::setOrganizationName("Hypotest");
+    QCoreApplication::setApplicationName("Hypotest");
+    QQuickStyle::setStyle("Material");
+    // Latin, Turkish and Cyrillic from Noto Sans, Chinese from Noto Sans CJK.
+    QFont font("Noto Sans");
+    font.setFamilies({"Noto Sans", "Noto Sans CJK SC"});
+    QGuiApplication::setFont(font);
+    // The offscreen platform draws with OpenGL only through an X display
+    // (Xvfb will do); without one it has no GPU, so Quick draws in software.
+    if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+AppSession::AppSession(const AppOptions& options)
+    : options_(options),
+      settings_(options.settings_file),
+      folder_(options.data_folder),
+      culture_(culture_for(settings_)),
+      host_(log_, adverts_),
+      context_{settings_, folder_, log_, culture_, objects_, host_, system_, random_, adverts_},
+      back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
+    host_.set_context(&context_);
+    host_.on_frame_end([this] { system_.frame_ended(); });
+}
+
+// The engine, and the screens with it, ends first (it is the last member):
+// behaviour objects never outlive the services they point at.
+AppSession::~AppSession() = default;
+
+bool AppSession::start() {
+    engine_.load(QUrl("qrc:/Hypotest/qml/Main.qml"));
+    QQuickWindow* main = window();
+    if (!main) return false;
+    main->resize(options_.size);
+    main->installEventFilter(back_key_filter_.get());
+    QString first = options_.first_screen.isEmpty()
+                        ? QString::fromUtf8(shell::kScreenOrder.front().name.data(),
+                                            qsizetype(shell::kScreenOrder.front().name.size()))
+                        : options_.first_screen;
+    host_.load(first.toStdString());
+    host_.start_ticking(options_.frame_ms);
+    if (!options_.screenshot.isEmpty()) save_screenshot_when_open();
+    return true;
+}
+
+// Once the first screen has opened and settled (fonts laid out, the banner
+// placed), a picture of the window; then the app ends.
+void AppSession::save_screenshot_when_open() {
+    QObject::connect(&host_, &ScreenHost::opened, &host_, [this] {
+        QTimer::singleShot(400, &host_, [this] {
+            QImage picture = window()->grabWindow();
+            bool saved = !picture.isNull() && picture.save(options_.screenshot);
+            if (!saved) qCWarning(hypotestLog) << "could not save the screenshot to" << options_.screenshot;
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }, Qt::SingleShotConnection);
+}
+
+QQuickWindow* AppSession::window() const {
+    const auto roots = engine_.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "platform/number_culture.h"
+#include "platform/object_directory.h"
+#include "platform/screen_context.h"
+#include "qt_services.h"
+#include "screen_host.h"
+
+class QQuickWindow;
+
+namespace app {
+
+struct AppOptions {
+    QString settings_file;  // empty: the user's own settings
+    QString data_folder;    // empty: the app data location
+    QSize size{360, 640};
+    QString first_screen;  // empty: the first of the screen order
+    int frame_ms = 16;
+    QString screenshot;  // set: save the first screen's picture here and quit
+};
+
+// Reads --settings, --data, --size WxH, --screen NAME and --screenshot FILE
+// from the command line; prints help and exits for --help.
+AppOptions parse_options(const QStringList& arguments);
+
+// Fonts and the Quick Controls style; before the first window.
+void prepare_application();
+
+// The running app: every platform service over Qt, the screen host and the
+// QML engine with the main window.
+class AppSession {
+public:
+    explicit AppSession(const AppOptions& options);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Loads the main window and asks for the first screen; false when the
+    // window could not be made.
+    bool start();
+    QQuickWindow* window() const;
+    ScreenHost& host() { return host_; }
+    QtSystem& system() { return system_; }
+    QtSettings& settings() { return settings_; }
+    QQmlApplicationEngine& engine() { return engine_; }
+
+private:
+    void save_screenshot_when_open();
+
+    AppOptions options_;
+    QtSettings settings_;
+    QtDataFolder folder_;
+    QtLog log_;
+    platform::NumberCulture culture_;
+    platform::ObjectDirectory objects_;
+    QtSystem system_;
+    QtRandom random_;
+    StandInAdvertising adverts_;
+    ScreenHost host_;
+    platform::ScreenContext context_;
+    std::unique_ptr<QObject> back_key_filter_;
+    QQmlApplicationEngine engine_;
+};
+
+}  // namespace app

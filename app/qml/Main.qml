@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Hypotest
+
+// The window: one screen at a time, and the advert stand-in below it.
+ApplicationWindow {
+    id: window
+    visible: true
+    width: 360
+    height: 640
+    title: "Hypotest"
+    Material.theme: Material.Light
+    Material.primary: Material.Teal
+    Material.accent: Material.Teal
+
+    Loader {
+        id: screenLoader
+        objectName: "screenLoader"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: banner.top
+        source: ScreenHost.screenSource
+        onLoaded: ScreenHost.screenOpened()
+    }
+
+    // Stands in for the advertising service's bottom banner; it never loads
+    // anything from anywhere.
+    Rectangle {
+        id: banner
+        objectName: "banner"
+        visible: ScreenHost.bannerShown
+        height: visible ? 50 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        color: "#eceff1"
+        border.color: "#cfd8dc"
+        Label {
+            anchors.centerIn: parent
+            text: "Advertisement"
+            color: "#607d8b"
+            font.pixelSize: 14
+        }
+    }
+}

@@ -1,0 +1,397 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// The analysis workbench: data-set rows and their selection, the test list
+// with one panel per test, the result text and the storage controls. One
+// column on a phone, two side by side on a wide window.
+Page {
+    id: screen
+    objectName: "workbench"
+
+    readonly property bool wide: width >= 800
+    // Every binding below reads through this, so it follows the workbench.
+    readonly property int rev: wb.revision
+    readonly property int rowCount: (rev, wb.value("deg_parent") || 0)
+
+    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
+    Behaviour {
+        id: nav
+        objectName: "nav"
+        className: "sahneac"
+        init: ({ "menu": false })
+        links: ({ "advert": advert })
+    }
+    Behaviour { id: wb; objectName: "kod"; className: "kod" }
+
+    // Each test's panel: the panel field, the operation its run control
+    // calls, and the typed values it reads.
+    readonly property var panels: [
+        { panel: "DescriptiveStatistics_panel", run: "Descriptivestatistics", inputs: [] },
+        { panel: "KolmogorovSmirnovTest_panel", run: "KolmogorovSmirnovTest", inputs: [] },
+        { panel: "ZTest_panel", run: "ZTest", inputs: [
+            { field: "zm", label: "Population mean" },
+            { field: "zv", label: "Population standard deviation" } ] },
+        { panel: "sign_panel", run: "SignTest", inputs: [ { field: "singin", label: "Reference median" } ] },
+        { panel: "StudentTTest_panel", run: "StudentTTest", inputs: [] },
+        { panel: "PairedStudentTTest_panel", run: "PairedStudentTTest", inputs: [] },
+        { panel: "OneWayAnovaTest_panel", run: "OneWayAnovaTest", inputs: [] },
+        { panel: "ki_kare_panel", run: "Ki_kare", inputs: [
+            { field: "at", label: "Group A, yes" }, { field: "af", label: "Group A, no" },
+            { field: "bt", label: "Group B, yes" }, { field: "bf", label: "Group B, no" } ] },
+        { panel: "MannWhitneyTest_panel", run: "MannWhitneyTest", inputs: [] },
+        { panel: "WilcoxonSignedRankTest_panel", run: "WilcoxonSignedRankTest", inputs: [] },
+        { panel: "KruskalWallisTest_panel", run: "KruskalWallisTest", inputs: [] },
+        { panel: "PearsonRTest_panel", run: "PearsonRTest", inputs: [] },
+        { panel: "SpearmanRhoTest_panel", run: "SpearmanRhoTest", inputs: [] },
+        { panel: "KendallTauTest_panel", run: "KendallTauTest", inputs: [] },
+        { panel: "LinearRegression_panel", run: "LinearRegression", inputs: [] }
+    ]
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            ToolButton {
+                objectName: "back"
+                text: "‹"
+                font.pixelSize: 24
+                onClicked: nav.call("oto_onceki_sahneac")
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Analysis workbench"
+                font.pixelSize: 18
+                color: "white"
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    component Section: Frame {
+        Layout.fillWidth: true
+        padding: 10
+    }
+    component Heading: Label {
+        font.pixelSize: 15
+        font.bold: true
+    }
+    component OperationButton: Button {
+        property string operation
+        property var args: []
+        enabled: (screen.rev, wb.hasOperation(operation))
+        onClicked: wb.call(operation, args)
+    }
+
+    ScrollView {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        GridLayout {
+            id: columns
+            width: scroller.availableWidth - 16
+            x: 8
+            columns: screen.wide ? 2 : 1
+            columnSpacing: 12
+            rowSpacing: 10
+
+            // The left column: agreement, usage, data sets, storage.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 10
+
+                Item { Layout.preferredHeight: 2 }
+
+                Section {
+                    objectName: "agreementPanel"
+                    visible: (screen.rev, wb.value("soz_panel") === true)
+                    ColumnLayout {
+                        anchors.fill: parent
+                        Heading { text: "Agreement" }
+                        Label {
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: "Hypotest is a study aid. Check every result before you rely on it; it comes without any warranty."
+                        }
+                        Button {
+                            objectName: "accept"
+                            text: "Accept"
+                            highlighted: true
+                            onClicked: {
+                                if (wb.hasOperation("sozlesme_kayit"))
+                                    wb.call("sozlesme_kayit")
+                                wb.set("soz_panel", false)
+                            }
+                        }
+                    }
+                }
+
+                Section {
+                    objectName: "usagePanel"
+                    visible: (screen.rev, wb.value("use_panel") === true)
+                    ColumnLayout {
+                        anchors.fill: parent
+                        Heading { text: "How to use" }
+                        Label {
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: "Type each data set as numbers separated by single spaces (1.5 2 3). Tap a row's sign to select it, pick a test, then run it."
+                        }
+                        Button {
+                            objectName: "usageClose"
+                            text: "Got it"
+                            flat: true
+                            onClicked: wb.set("use_panel", false)
+                        }
+                    }
+                }
+
+                Section {
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        RowLayout {
+                            Heading { text: "Data sets"; Layout.fillWidth: true }
+                            Button {
+                                objectName: "addRow"
+                                text: "Add row"
+                                onClicked: wb.call("dekle")
+                            }
+                        }
+                        Label {
+                            objectName: "selection"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            text: "Selected:" + (screen.rev, wb.value("secim_kutusu"))
+                            color: "#455a64"
+                        }
+                        Repeater {
+                            objectName: "rows"
+                            model: screen.rowCount
+                            delegate: RowLayout {
+                                id: row
+                                objectName: "row_" + index
+                                required property int index
+                                readonly property string base: "deg_parent." + index + "."
+                                Layout.fillWidth: true
+                                spacing: 6
+                                TextField {
+                                    objectName: "rowName_" + row.index
+                                    Layout.preferredWidth: screen.wide ? 130 : 96
+                                    text: (screen.rev, wb.value(row.base + "ad") || "")
+                                    onTextChanged: wb.set(row.base + "ad", text)
+                                    placeholderText: "name"
+                                }
+                                TextField {
+                                    objectName: "rowValues_" + row.index
+                                    Layout.fillWidth: true
+                                    text: (screen.rev, wb.value(row.base + "al") || "")
+                                    onTextChanged: wb.set(row.base + "al", text)
+                                    placeholderText: "1 2 3"
+                                    inputMethodHints: Qt.ImhPreferNumbers
+                                }
+                                Button {
+                                    objectName: "rowToggle_" + row.index
+                                    Layout.preferredWidth: 48
+                                    text: (screen.rev, wb.value(row.base + "gosterge") || "")
+                                    font.pixelSize: 20
+                                    font.bold: true
+                                    palette.buttonText: (screen.rev, wb.colour(row.base + "gosterge"))
+                                    contentItem: Label {
+                                        text: parent.text
+                                        font: parent.font
+                                        color: (screen.rev, wb.colour(row.base + "gosterge"))
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                    onClicked: wb.call(row.base + "degis")
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Section {
+                    objectName: "storage"
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        Heading { text: "Save and open" }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            TextField {
+                                objectName: "saveName"
+                                Layout.fillWidth: true
+                                placeholderText: "save name"
+                                text: (screen.rev, wb.value("dad") || "")
+                                onTextChanged: wb.set("dad", text)
+                            }
+                            OperationButton { objectName: "saveSets"; text: "Save sets"; operation: "yazilankaydet" }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            ComboBox {
+                                objectName: "savedSets"
+                                Layout.fillWidth: true
+                                model: (screen.rev, wb.value("Maindropdown") || [])
+                                currentIndex: (screen.rev, wb.selectedIndex("Maindropdown"))
+                                onActivated: (chosen) => wb.select("Maindropdown", chosen)
+                            }
+                            OperationButton { objectName: "listSets"; text: "List"; operation: "listele"; flat: true }
+                            OperationButton { objectName: "openSet"; text: "Open"; operation: "secileniac" }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            OperationButton { objectName: "saveResult"; text: "Save result"; operation: "sonuckaydet" }
+                            OperationButton {
+                                objectName: "exportSheet"
+                                text: "Export sheet"
+                                operation: "otokaydet2e"
+                                args: [(screen.rev, wb.value("dad") || "")]
+                            }
+                        }
+                        Label {
+                            objectName: "saved"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            visible: text.length > 0
+                            text: (screen.rev, wb.value("kayitadi") || "")
+                        }
+                        Label {
+                            objectName: "u2"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WrapAnywhere
+                            font.pixelSize: 12
+                            color: "#607d8b"
+                            text: (screen.rev, wb.value("u2") || "")
+                        }
+                    }
+                }
+            }
+
+            // The right column: the test, its panel and the result.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 10
+
+                Item { Layout.preferredHeight: 2; visible: screen.wide }
+
+                Section {
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        Heading { text: "Test" }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            ComboBox {
+                                objectName: "tests"
+                                Layout.fillWidth: true
+                                model: (screen.rev, wb.value("testler") || [])
+                                currentIndex: -1
+                                displayText: currentIndex < 0 ? "Choose a test" : currentText
+                                onActivated: (chosen) => {
+                                    wb.select("testler", chosen)
+                                    wb.call("test_sec")
+                                }
+                            }
+                            ComboBox {
+                                objectName: "alpha"
+                                Layout.preferredWidth: 120
+                                model: (screen.rev, wb.value("alfa") || [])
+                                currentIndex: (screen.rev, wb.selectedIndex("alfa"))
+                                onActivated: (chosen) => wb.select("alfa", chosen)
+                            }
+                        }
+                        Repeater {
+                            model: screen.panels
+                            delegate: ColumnLayout {
+                                id: panel
+                                required property var modelData
+                                required property int index
+                                readonly property bool ready: (screen.rev, wb.hasOperation(modelData.run))
+                                objectName: modelData.panel
+                                visible: (screen.rev, wb.value(modelData.panel) === true)
+                                Layout.fillWidth: true
+                                spacing: 4
+                                Label {
+                                    text: (screen.rev, (wb.value("testler") || [])[panel.index] || "")
+                                    font.bold: true
+                                }
+                                Repeater {
+                                    model: panel.modelData.inputs
+                                    delegate: TextField {
+                                        required property var modelData
+                                        objectName: modelData.field
+                                        Layout.fillWidth: true
+                                        placeholderText: modelData.label
+                                        text: (screen.rev, wb.value(modelData.field) || "")
+                                        onTextChanged: wb.set(modelData.field, text)
+                                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                    }
+                                }
+                                Label {
+                                    visible: !panel.ready
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.WordWrap
+                                    text: "This test is not available yet."
+                                    color: "#b71c1c"
+                                }
+                                Button {
+                                    objectName: "run_" + panel.modelData.run
+                                    text: "Run"
+                                    highlighted: true
+                                    enabled: panel.ready
+                                    onClicked: wb.call(panel.modelData.run)
+                                }
+                            }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            OperationButton { objectName: "runAll"; text: "Run all"; operation: "tum" }
+                            Button { objectName: "clear"; text: "Clear result"; flat: true; onClicked: wb.call("sonucsil") }
+                        }
+                    }
+                }
+
+                Section {
+                    Layout.preferredHeight: screen.wide ? 460 : 320
+                    ColumnLayout {
+                        anchors.fill: parent
+                        Heading { text: "Result" }
+                        ScrollView {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            TextArea {
+                                objectName: "result"
+                                readOnly: true
+                                wrapMode: TextEdit.Wrap
+                                font.family: "Noto Sans Mono"
+                                font.pixelSize: 13
+                                text: (screen.rev, wb.value("sonuc") || "")
+                                placeholderText: "Run a test to see its report here."
+                            }
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "u1"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WrapAnywhere
+                    font.pixelSize: 12
+                    color: "#607d8b"
+                    text: (screen.rev, wb.value("u1") || "")
+                }
+                Item { Layout.preferredHeight: 8 }
+            }
+        }
+    }
+}

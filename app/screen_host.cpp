@@ -1,0 +1,133 @@
+#include "screen_host.h"
+
+#include <QFile>
+#include <QJSEngine>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "behaviour_bridge.h"
+#include "qt_services.h"
+#include "shell/screen_order.h"
+
+namespace app {
+namespace {
+
+ScreenHost* g_host = nullptr;
+
+QString name_of(const shell::ScreenEntry& entry) {
+    return QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+}
+
+}  // namespace
+
+ScreenHost::ScreenHost(QtLog& log, StandInAdvertising& adverts) : log_(log), adverts_(adverts) {
+    g_host = this;
+    adverts_.state().changed = [this] { emit bannerChanged(); };
+    connect(&ticker_, &QTimer::timeout, this, &ScreenHost::tick);
+}
+
+ScreenHost::~ScreenHost() {
+    adverts_.state().changed = nullptr;
+    if (g_host == this) g_host = nullptr;
+}
+
+ScreenHost* ScreenHost::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(g_host, QJSEngine::CppOwnership);
+    return g_host;
+}
+
+ScreenHost* ScreenHost::instance() { return g_host; }
+
+bool ScreenHost::screen_exists(const QString& name) {
+    return !name.isEmpty() && QFile::exists(":/Hypotest/qml/screens/" + name + ".qml");
+}
+
+QUrl ScreenHost::layout_url(const QString& name) { return QUrl("qrc:/Hypotest/qml/screens/" + name + ".qml"); }
+
+int ScreenHost::count() const { return static_cast<int>(shell::kScreenOrder.size()); }
+
+// The load happens once the operation that asked for it has returned, so the
+// caller and its screen are still there while it runs.
+void ScreenHost::load(std::string_view name) {
+    bool first = !pending_.has_value();
+    pending_ = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    if (first) QMetaObject::invokeMethod(this, &ScreenHost::apply_pending, Qt::QueuedConnection);
+}
+
+void ScreenHost::load(int number) {
+    if (number < 0 || number >= count()) {
+        log_.write("no screen number " + std::to_string(number));
+        return;
+    }
+    load(shell::kScreenOrder[static_cast<std::size_t>(number)].name);
+}
+
+void ScreenHost::apply_pending() {
+    if (!pending_) return;
+    QString name = *pending_;
+    pending_.reset();
+    if (!screen_exists(name)) {
+        log_.write("no screen named '" + name.toStdString() + "'");
+        note_log();
+        return;
+    }
+    // The behaviour objects of the old screen end with it, before the new
+    // screen's are made.
+    for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->release();
+    bridges_.clear();
+    current_ = name;
+    current_number_ = -1;
+    for (std::size_t i = 0; i < shell::kScreenOrder.size(); ++i) {
+        if (name_of(shell::kScreenOrder[i]) == name) current_number_ = static_cast<int>(i);
+    }
+    opening_ = true;
+    emit screenChanged();
+}
+
+QUrl ScreenHost::screenSource() const { return current_.isEmpty() ? QUrl() : layout_url(current_); }
+
+QVariantList ScreenHost::menuEntries() const {
+    QVariantList entries;
+    for (const shell::ScreenEntry& entry : shell::kScreenOrder) {
+        if (entry.menu_title.empty() || !screen_exists(name_of(entry))) continue;
+        entries.append(QVariantMap{
+            {"name", name_of(entry)},
+            {"title", QString::fromUtf8(entry.menu_title.data(), qsizetype(entry.menu_title.size()))}});
+    }
+    return entries;
+}
+
+bool ScreenHost::bannerShown() const { return adverts_.state().shown > 0; }
+QString ScreenHost::bannerUnit() const { return adverts_.state().unit; }
+int ScreenHost::bannersAlive() const { return adverts_.state().alive; }
+QStringList ScreenHost::bannerEvents() const { return adverts_.state().events; }
+QStringList ScreenHost::logLines() const { return log_.lines(); }
+
+void ScreenHost::screenOpened() {
+    if (!opening_) return;
+    opening_ = false;
+    std::vector<BehaviourBridge*> opening(bridges_);
+    for (BehaviourBridge* bridge : opening) bridge->apply_links();
+    for (BehaviourBridge* bridge : opening) bridge->run_setup();
+    notify_changed();
+    emit opened(current_);
+}
+
+void ScreenHost::tick() {
+    ++frames_;
+    for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->frame_end();
+    if (frame_end_hook_) frame_end_hook_();
+}
+
+void ScreenHost::add_bridge(BehaviourBridge* bridge) { bridges_.push_back(bridge); }
+
+void ScreenHost::remove_bridge(BehaviourBridge* bridge) { std::erase(bridges_, bridge); }
+
+void ScreenHost::notify_changed() {
+    emit objectsChanged();
+    emit logged();
+}
+
+void ScreenHost::start_ticking(int interval_ms) { ticker_.start(interval_ms); }
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/screen_context.h"
+#include "platform/screens.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace app {
+
+class BehaviourBridge;
+class QtLog;
+class StandInAdvertising;
+
+// Hosts one screen at a time: loads screens whole by name or number in the
+// screen order, opens them (links, then set-up of their behaviour objects in
+// layout order), and drives the per-frame tick.
+class ScreenHost : public QObject, public platform::Screens {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY screenChanged)
+    Q_PROPERTY(QUrl screenSource READ screenSource NOTIFY screenChanged)
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged)
+    Q_PROPERTY(QString bannerUnit READ bannerUnit NOTIFY bannerChanged)
+    Q_PROPERTY(int bannersAlive READ bannersAlive NOTIFY bannerChanged)
+    Q_PROPERTY(QStringList bannerEvents READ bannerEvents NOTIFY bannerChanged)
+    Q_PROPERTY(QStringList logLines READ logLines NOTIFY logged)
+    Q_PROPERTY(int framesTicked READ framesTicked)
+
+public:
+    ScreenHost(QtLog& log, StandInAdvertising& adverts);
+    ~ScreenHost() override;
+
+    static ScreenHost* create(QQmlEngine*, QJSEngine*);
+    static ScreenHost* instance();
+
+    void set_context(platform::ScreenContext* context) { context_ = context; }
+    platform::ScreenContext& context() { return *context_; }
+
+    // platform::Screens
+    void load(std::string_view name) override;
+    void load(int number) override;
+    std::string current_name() const override { return current_.toStdString(); }
+    int current_number() const override { return current_number_; }
+    int count() const override;
+
+    QString currentScreen() const { return current_; }
+    QUrl screenSource() const;
+    QVariantList menuEntries() const;
+    bool bannerShown() const;
+    QString bannerUnit() const;
+    int bannersAlive() const;
+    QStringList bannerEvents() const;
+    QStringList logLines() const;
+    int framesTicked() const { return frames_; }
+
+    static bool screen_exists(const QString& name);
+    static QUrl layout_url(const QString& name);
+
+    // The screen's layout has been made: link and set up its objects.
+    Q_INVOKABLE void screenOpened();
+    // Every frame, after the frame's other updates.
+    Q_INVOKABLE void tick();
+
+    void add_bridge(BehaviourBridge* bridge);
+    void remove_bridge(BehaviourBridge* bridge);
+    // Something of the current screen changed through a bridge.
+    void notify_changed();
+    void start_ticking(int interval_ms);
+    // Runs at the very end of every frame.
+    void on_frame_end(std::function<void()> hook) { frame_end_hook_ = std::move(hook); }
+    void note_log() { emit logged(); }
+
+signals:
+    void screenChanged();
+    void bannerChanged();
+    void logged();
+    void objectsChanged();
+    void opened(const QString& screen);
+
+private:
+    void apply_pending();
+
+    QtLog& log_;
+    StandInAdvertising& adverts_;
+    platform::ScreenContext* context_ = nullptr;
+    QString current_;
+    int current_number_ = -1;
+    std::optional<QString> pending_;
+    std::vector<BehaviourBridge*> bridges_;
+    QTimer ticker_;
+    int frames_ = 0;
+    bool opening_ = false;
+    std::function<void()> frame_end_hook_;
+};
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+#include <functional>
+#include <ostream>
+#include <memory>
+
+#include "app_session.h"
+#include "behaviour_bridge.h"
+
+// Readable failures for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace app_testing {
+
+// The real app, offscreen, with settings and data folder of its own. Each
+// test starts it afresh on its first screen.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        app::AppOptions options;
+        options.settings_file = folder_.filePath("settings.ini");
+        options.data_folder = folder_.filePath("data");
+        options.frame_ms = 5;
+        before_start(options);
+        session_ = std::make_unique<app::AppSession>(options);
+        QObject::connect(&session_->host(), &app::ScreenHost::opened, &session_->host(),
+                         [this](const QString& name) {
+                             ++opens_;
+                             last_opened_ = name;
+                         });
+        ASSERT_TRUE(session_->start());
+        ASSERT_TRUE(wait_for_open("ana2", 0));
+    }
+
+    void TearDown() override { session_.reset(); }
+
+    // Options the test wants before the app starts.
+    virtual void before_start(app::AppOptions&) {}
+
+    app::ScreenHost& host() { return session_->host(); }
+    app::AppSession& session() { return *session_; }
+    int opens() const { return opens_; }
+
+    // Waits until the screen opened after the `after`-th opening.
+    bool wait_for_open(const QString& name, int after) {
+        return QTest::qWaitFor([&] { return opens_ > after && last_opened_ == name && screen() &&
+                                            screen()->objectName() == name; },
+                               5000);
+    }
+
+    // Runs `act` and waits for the screen it opens.
+    bool opens_screen(const QString& name, const std::function<void()>& act) {
+        int before = opens_;
+        act();
+        return wait_for_open(name, before);
+    }
+
+    QQuickItem* screen() {
+        QObject* loader = find_in(session_->window(), "screenLoader");
+        return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    }
+
+    QObject* find(const QString& name) {
+        QObject* found = screen() ? find_in(screen(), name) : nullptr;
+        if (!found) ADD_FAILURE() << "no object named " << name.toStdString() << " on the screen";
+        return found;
+    }
+
+    app::BehaviourBridge* behaviour(const QString& name) { return qobject_cast<app::BehaviourBridge*>(find(name)); }
+
+    // A tap on a control the user can see and use.
+    void tap(const QString& name) {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(item->isVisible()) << name.toStdString() << " is hidden";
+        ASSERT_TRUE(item->isEnabled()) << name.toStdString() << " is disabled";
+        ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked"));
+    }
+
+    void type(const QString& name, const QString& text) {
+        QObject* field = find(name);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->setProperty("text", text));
+    }
+
+    // Picks an entry of a drop-down the way a user's choice does.
+    void choose(const QString& name, const QString& entry) {
+        QObject* box = find(name);
+        ASSERT_NE(box, nullptr);
+        int index = -1;
+        ASSERT_TRUE(QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, entry)));
+        ASSERT_GE(index, 0) << entry.toStdString() << " is not offered";
+        box->setProperty("currentIndex", index);
+        ASSERT_TRUE(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index)));
+    }
+
+    QString text_of(const QString& name) {
+        QObject* object = find(name);
+        return object ? object->property("text").toString() : QString();
+    }
+
+    bool visible(const QString& name) {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        return item && item->isVisible();
+    }
+
+    // The back key held for a few frames, then let go.
+    void hold_back_key() {
+        QQuickWindow* window = session_->window();
+        QTest::keyPress(window, Qt::Key_Escape);
+        int frames = host().framesTicked();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() > frames + 2; }, 2000));
+        QTest::keyRelease(window, Qt::Key_Escape);
+    }
+
+    static QObject* find_in(QObject* root, const QString& name) {
+        if (!root) return nullptr;
+        if (root->objectName() == name) return root;
+        for (QObject* child : root->children()) {
+            if (QObject* found = find_in(child, name)) return found;
+        }
+        if (auto* item = qobject_cast<QQuickItem*>(root)) {
+            for (QQuickItem* child : item->childItems()) {
+                if (QObject* found = find_in(child, name)) return found;
+            }
+        }
+        if (auto* window = qobject_cast<QQuickWindow*>(root)) return find_in(window->contentItem(), name);
+        return nullptr;
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<app::AppSession> session_;
+    int opens_ = 0;
+    QString last_opened_;
+};
+
+}  // namespace app_testing

@@ -1,0 +1,68 @@
+// The shell in the running app: the main menu, screen changes, the back key,
+// returning to the last menu screen, numbered screens and the advert slot.
+#include "app_harness.h"
+
+namespace {
+
+using app_testing::AppTest;
+
+TEST_F(AppTest, MainMenuListsTheScreensThatExistAndRecordsItself) {
+    QVariantList entries = host().menuEntries();
+    QStringList names;
+    for (const QVariant& entry : entries) names << entry.toMap().value("name").toString();
+    EXPECT_EQ(names, (QStringList{"workbench", "slides"}));
+    EXPECT_TRUE(visible("menu_workbench"));
+    EXPECT_EQ(session().settings().get_text("son_sahne"), "ana2");
+}
+
+TEST_F(AppTest, BackKeyOnTheWorkbenchReturnsToTheMainScreen) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    // The workbench is no menu screen: it leaves the last menu screen alone.
+    EXPECT_EQ(session().settings().get_text("son_sahne"), "ana2");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    EXPECT_EQ(host().currentScreen(), "ana2");
+}
+
+TEST_F(AppTest, BackControlReturnsToTheLastMenuScreen) {
+    ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
+    ASSERT_TRUE(opens_screen("ana2", [&] { tap("back"); }));
+}
+
+TEST_F(AppTest, PressWithANumberPastTheLastScreenOnlyLogs) {
+    ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
+    app::BehaviourBridge* home = behaviour("home");
+    ASSERT_NE(home, nullptr);
+    home->set("sceneNum", 3);  // three screens: 0, 1 and 2
+    int before = opens();
+    home->call("Press");
+    QTest::qWait(100);
+    EXPECT_EQ(opens(), before);
+    EXPECT_EQ(host().currentScreen(), "slides");
+    ASSERT_FALSE(host().logLines().isEmpty());
+    EXPECT_EQ(host().logLines().last(), "scene doesn't exist");
+}
+
+TEST_F(AppTest, NumberedButtonOpensItsScreenAndIsDisabledOnIt) {
+    ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
+    ASSERT_TRUE(opens_screen("ana2", [&] { tap("homeButton"); }));
+    ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
+    app::BehaviourBridge* home = behaviour("home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->value("button"), QVariant(true));
+}
+
+TEST_F(AppTest, AdvertSlotMakesOneBannerAndLeavingThroughNavigationDestroysIt) {
+    EXPECT_EQ(host().bannersAlive(), 1);
+    EXPECT_TRUE(host().bannerShown());
+    auto* banner = qobject_cast<QQuickItem*>(find_in(session().window(), "banner"));  // on the window, below the screen
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(host().bannerEvents(), (QStringList{"created", "shown"}));
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    // The old banner went before the workbench made its own.
+    EXPECT_EQ(host().bannerEvents(), (QStringList{"created", "shown", "destroyed", "created", "shown"}));
+    EXPECT_EQ(host().bannersAlive(), 1);
+    EXPECT_EQ(host().bannerUnit(), "placeholder-banner-unit");
+}
+
+}  // namespace
