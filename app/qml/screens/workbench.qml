@@ -97,8 +97,10 @@ Page {
             columnSpacing: 12
             rowSpacing: 10
 
-            // The left column: agreement, usage, data sets, storage.
+            // Agreement, usage and the data sets: first in either layout.
             ColumnLayout {
+                Layout.row: 0
+                Layout.column: 0
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -215,6 +217,17 @@ Page {
                     }
                 }
 
+            }
+
+            // Storage: below the data sets on a wide window, last on a phone.
+            ColumnLayout {
+                Layout.row: screen.wide ? 1 : 2
+                Layout.column: 0
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 10
+
                 Section {
                     objectName: "storage"
                     ColumnLayout {
@@ -274,8 +287,12 @@ Page {
                 }
             }
 
-            // The right column: the test, its panel and the result.
+            // The test, its panel and the result: beside the data sets on a
+            // wide window, below them on a phone.
             ColumnLayout {
+                Layout.row: screen.wide ? 0 : 1
+                Layout.column: screen.wide ? 1 : 0
+                Layout.rowSpan: screen.wide ? 2 : 1
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -293,10 +310,12 @@ Page {
                             ComboBox {
                                 objectName: "tests"
                                 Layout.fillWidth: true
+                                property bool picked: false
                                 model: (screen.rev, wb.value("testler") || [])
-                                currentIndex: -1
-                                displayText: currentIndex < 0 ? "Choose a test" : currentText
+                                currentIndex: (screen.rev, wb.selectedIndex("testler"))
+                                displayText: picked ? currentText : "Choose a test"
                                 onActivated: (chosen) => {
+                                    picked = true
                                     wb.select("testler", chosen)
                                     wb.call("test_sec")
                                 }
@@ -373,7 +392,7 @@ Page {
                                 objectName: "result"
                                 readOnly: true
                                 wrapMode: TextEdit.Wrap
-                                font.family: "Noto Sans Mono"
+                                font.family: "Noto Sans Mono CJK SC"
                                 font.pixelSize: 13
                                 text: (screen.rev, wb.value("sonuc") || "")
                                 placeholderText: "Run a test to see its report here."
