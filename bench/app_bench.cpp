@@ -1,0 +1,107 @@
+// The app's start-up to its first frame, and one screen change (tap to the
+// next screen's first frame), offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "app_session.h"
+#include "behaviour_bridge.h"
+#include "import_module.h"
+
+namespace {
+
+// Runs the event loop until the window has drawn a frame of `screen`.
+bool wait_for_frame_of(app::AppSession& session, const QString& screen) {
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    bool opened = false;
+    auto open = QObject::connect(&session.host(), &app::ScreenHost::opened, &loop, [&](const QString& name) {
+        if (name == screen) opened = true;
+    });
+    auto frame = QObject::connect(session.window(), &QQuickWindow::frameSwapped, &loop, [&] {
+        if (opened) loop.exit(0);
+    }, Qt::QueuedConnection);
+    timeout.start(10000);
+    int status = loop.exec();
+    QObject::disconnect(open);
+    QObject::disconnect(frame);
+    return status == 0;
+}
+
+app::AppOptions options_in(const QTemporaryDir& folder) {
+    app::AppOptions options;
+    options.settings_file = folder.filePath("settings.ini");
+    options.data_folder = folder.filePath("data");
+    return options;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        auto session = std::make_unique<app::AppSession>(options_in(folder));
+        if (!session->start()) {
+            state.SkipWithError("the main window was not made");
+            return;
+        }
+        if (!wait_for_frame_of(*session, "ana2")) {
+            state.SkipWithError("no first frame");
+            return;
+        }
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// From the menu's tap to the workbench's first frame, and back.
+void BM_ScreenChange(benchmark::State& state) {
+    QTemporaryDir folder;
+    app::AppSession session(options_in(folder));
+    if (!session.start() || !wait_for_frame_of(session, "ana2")) {
+        state.SkipWithError("the app did not start");
+        return;
+    }
+    const QString targets[] = {"workbench", "ana2"};
+    int next = 0;
+    for (auto _ : state) {
+        const QString& target = targets[next];
+        next = 1 - next;
+        auto* nav = session.window()->findChild<app::BehaviourBridge*>("nav");
+        if (!nav) {
+            QObject* loader = session.window()->findChild<QObject*>("screenLoader");
+            QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
+            nav = screen ? screen->findChild<app::BehaviourBridge*>("nav") : nullptr;
+        }
+        if (!nav) {
+            state.SkipWithError("no navigation on the screen");
+            return;
+        }
+        nav->call("Sahneac", {target});
+        if (!wait_for_frame_of(session, target)) {
+            state.SkipWithError("the screen did not change");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    app::prepare_application();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_app.h"
+
+namespace {
+
+struct CallCase {
+    const char* what;
+    std::vector<std::string_view> args;
+    std::string out;
+};
+
+std::string call(const std::vector<std::string_view>& args, int expected_status = 0, std::string* err_text = nullptr) {
+    std::vector<std::string_view> full{"call"};
+    full.insert(full.end(), args.begin(), args.end());
+    std::ostringstream out, err;
+    int status = cli::run_cli(full, out, err);
+    EXPECT_EQ(status, expected_status) << err.str();
+    if (err_text) *err_text = err.str();
+    return out.str();
+}
+
+// What each class prints, in order: loads and log lines as they happened,
+// returned values, then the fields asked for.
+TEST(CliCall, PrintsWhatTheOperationsDid) {
+    const std::vector<CallCase> cases = {
+        {"slides stop at the last one",
+         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "sonraki", "sonraki",
+          "--show", "ekrandaki", "--show", "sira", "--show", "gizlenecek_buton1"},
+         "ekrandaki=c\nsira=2\ngizlenecek_buton1=shown\n"},
+        {"and at the first one going back",
+         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "onceki", "onceki",
+          "--show", "ekrandaki"},
+         "ekrandaki=a\n"},
+        {"a single-slide viewer hides its buttons",
+         {"resimdegis", "--set", "liste=a|b", "--show", "gizlenecek_buton1", "--show", "gizlenecek_buton2"},
+         "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
+        {"a number past the last screen only logs",
+         {"SwitchScenes", "--set", "sceneNum=3", "Press", "--show", "button"},
+         "log: scene doesn't exist\nbutton=interactive\n"},
+        {"a negative number only logs", {"SwitchScenes", "--set", "sceneNum=-1", "Press"}, "log: no negative scenes\n"},
+        {"a screen by number", {"SwitchScenes", "--set", "sceneNum=1", "Press"}, "load: workbench\n"},
+        {"the button of the screen it would open", {"SwitchScenes", "--show", "button"}, "button=disabled\n"},
+        {"back to the menu screen that recorded itself", {"sahneac", "oto_onceki_sahneac"}, "load: ana2\n"},
+        {"nothing recorded yet on a non-menu screen", {"sahneac", "--set", "menu=false", "oto_onceki_sahneac"}, ""},
+        {"a screen by name", {"sahneac", "Sahneac(slides)", "--show", "menu"}, "load: slides\nmenu=true\n"},
+        {"the back key is not down", {"sahneac", "back_key_check"}, ""},
+        {"advert identifiers are placeholders",
+         {"Reklam", "Int_goster", "init_sil", "temizle", "--show", "_bannerAdId"},
+         "_bannerAdId=placeholder-banner-unit\n"},
+        {"line feeds print escaped",
+         {"kod", "Descriptivestatistics", "--show", "sonuc"},
+         "sonuc=\\n#you must select 1 data set for this test!\n"},
+        {"rows by path",
+         {"kod", "dekle", "deg_parent.1.degis", "--show", "secim_kutusu", "--show", "deg_parent.1.gosterge",
+          "--show", "deg_parent.0.gosterge", "--show", "ad"},
+         "secim_kutusu= group_2\ndeg_parent.1.gosterge=+\ndeg_parent.0.gosterge=-\nad=group_2\n"},
+        {"returned values", {"kod", "yuvarlayaz(x,2.00005)", "veri_hizli(1 2 x 3)"}, "result: \\nx 2\nresult: 1 2 3\n"},
+        {"culture of the printed numbers", {"kod", "--culture", "de-DE", "yuvarlayaz(x,2.5)"}, "result: \\nx 2,5\n"},
+        {"a drop-down's entry", {"kod", "--set", "alfa.index=2", "--show", "alfa.index"}, "alfa.index=2\n"},
+    };
+    for (const CallCase& c : cases) EXPECT_EQ(call(c.args), c.out) << c.what;
+}
+
+// Bad names and values: exit status 2, nothing on standard output, and a
+// message that names the valid choices.
+TEST(CliCall, RefusesWhatItDoesNotKnow) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+        {{"nosuchclass"}, "classes: sahneac SwitchScenes Reklam resimdegis kod"},
+        {{"sayvever"}, "unknown class 'sayvever'"},
+        {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},
+        {{"resimdegis", "nosuchoperation"}, "its operations: sonraki onceki"},
+        {{"SwitchScenes", "--set", "sceneNum=three"}, "'three' is not a whole number"},
+        {{"sahneac", "--set", "menu=yes"}, "use true or false"},
+        {{"sahneac", "Sahneac"}, "Sahneac takes 1 argument(s), not 0"},
+        {{"sahneac", "--set", "advert=x"}, "links to another object"},
+        {{"kod", "--show", "deg_parent.5.ad"}, "has 1 items; there is no item 5"},
+        {{"kod", "--seed", "many"}, "--seed needs a whole number"},
+        {{"kod", "--culture", "xx-XX"}, "unknown culture 'xx-XX'"},
+        {{"kod", "--bogus"}, "unknown option '--bogus'"},
+        {{}, "call needs a class name"},
+    };
+    for (const auto& [args, message] : cases) {
+        std::string err;
+        EXPECT_EQ(call(args, 2, &err), "");
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+}
+
+TEST(CliCall, HelpDescribesCallAndListsItsClasses) {
+    std::ostringstream out, err;
+    std::vector<std::string_view> args{"--help"};
+    EXPECT_EQ(cli::run_cli(args, out, err), 0);
+    EXPECT_NE(out.str().find("hypotest-cli call CLASS"), std::string::npos);
+    EXPECT_NE(out.str().find("Classes for call\n  sahneac\n"), std::string::npos);
+}
+
+}  // namespace
