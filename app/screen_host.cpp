@@ -75,6 +75,12 @@ void ScreenHost::apply_pending() {
     // screen's are made.
     for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->release();
     bridges_.clear();
+    // Loading the screen on show loads it afresh: the layout goes first, or
+    // the same source would keep the old one.
+    if (name == current_) {
+        current_.clear();
+        emit screenChanged();
+    }
     current_ = name;
     current_number_ = -1;
     for (std::size_t i = 0; i < shell::kScreenOrder.size(); ++i) {

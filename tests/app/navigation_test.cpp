@@ -23,6 +23,14 @@ TEST_F(AppTest, BackKeyOnTheWorkbenchReturnsToTheMainScreen) {
     EXPECT_EQ(host().currentScreen(), "ana2");
 }
 
+TEST_F(AppTest, BackKeyHeldOnTheMainScreenLoadsItAfresh) {
+    app::BehaviourBridge* before = behaviour("nav");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    EXPECT_NE(behaviour("nav"), before);
+    // Each banner of the reloads went with its screen: one is left.
+    EXPECT_EQ(host().bannersAlive(), 1);
+}
+
 TEST_F(AppTest, BackControlReturnsToTheLastMenuScreen) {
     ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
     ASSERT_TRUE(opens_screen("ana2", [&] { tap("back"); }));
