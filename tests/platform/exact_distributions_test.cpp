@@ -117,6 +117,11 @@ TEST(MannWhitneyDistribution, ExactMidPAgreesWithR) {
         {4, 10, 15, 0.49650349650349657},
         {48, 48, 900, 0.064636959390163909},
         {49, 50, 1000, 0.11562737631494761},
+        // U past n2 + 1, where the numerator of the generating function counts
+        {3, 1000, 1200, 0.56879020466700569},
+        {3, 10000, 12000, 0.56807918200467777},
+        {3, 10000, 18000, 0.56807918200467777},
+        {4, 20000, 37000, 0.80214765304267033},
         // R: counts as partitions of j into at most n1 parts (parts never
         // reach n2 here), over choose(n1 + n2, n1)
         {3, 100000, 2000, 2.6785219577361455e-06},
@@ -141,6 +146,33 @@ TEST(MannWhitneyDistribution, SymmetricAndOrderFree) {
         expect_relative(low->equal, high->equal, 1e-14);
         expect_relative(low->equal, swapped->equal, 1e-14);
         EXPECT_NEAR(low->below + low->equal + low->above, 1.0, 1e-15);
+    }
+}
+
+// The classic recursion over the largest value: it belongs to the first
+// sample (adding n2 to U) or to the second. Exact in doubles at these sizes.
+double arrangements_with(int n1, int n2, int u) {
+    if (u < 0) return 0;
+    if (n1 == 0 || n2 == 0) return u == 0 ? 1 : 0;
+    return arrangements_with(n1 - 1, n2, u - n2) + arrangements_with(n1, n2 - 1, u);
+}
+
+TEST(MannWhitneyDistribution, EveryCountAgreesWithTheRecursion) {
+    for (int n1 = 1; n1 <= 7; ++n1) {
+        for (int n2 = 1; n2 <= 7; ++n2) {
+            double total = 0;
+            for (int u = 0; u <= n1 * n2; ++u) total += arrangements_with(n1, n2, u);
+            double below = 0;
+            for (int u = 0; u <= n1 * n2; ++u) {
+                SCOPED_TRACE(testing::Message() << n1 << "/" << n2 << " U=" << u);
+                const double count = arrangements_with(n1, n2, u);
+                const auto tail = stats::mann_whitney_exact_tail(n1, n2, u);
+                ASSERT_TRUE(tail);
+                expect_relative(tail->below, below / total, 1e-15);
+                expect_relative(tail->equal, count / total, 1e-15);
+                below += count;
+            }
+        }
     }
 }
 
