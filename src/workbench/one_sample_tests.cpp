@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,18 @@
 #include "workbench/texts.h"
 
 namespace workbench {
+namespace {
+
+// A typed reference in the current culture. "NaN" reads by the token rule but
+// is no reference to test against: with it the sign test would count no value
+// above the median and report a difference that is not there.
+std::optional<double> read_reference(const platform::NumberCulture& culture, const platform::InputField& field) {
+    const std::optional<double> value = culture.parse(field.text());
+    if (!value || std::isnan(*value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 // The Z test has no count message for a wrong selection, reads both typed
 // references before anything else, and uses the one-data-set message when a
@@ -15,9 +28,9 @@ RunStatus kod::ZTest() {
     RunFrame frame(*this);
     if (!frame.count_met(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    const std::optional<double> mu0 = context_.culture.parse(zm.text());
+    const std::optional<double> mu0 = read_reference(context_.culture, zm);
     if (!mu0) return RunStatus::Failed;
-    const std::optional<double> sigma = context_.culture.parse(zv.text());
+    const std::optional<double> sigma = read_reference(context_.culture, zv);
     if (!sigma) return RunStatus::Failed;
     if (*mu0 == 0 || *sigma == 0) {
         frame.append_line(std::string(texts::kCountMessageStart) + "1" + std::string(texts::kCountMessageEnd));
@@ -33,7 +46,7 @@ RunStatus kod::SignTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    const std::optional<double> m0 = context_.culture.parse(singin.text());
+    const std::optional<double> m0 = read_reference(context_.culture, singin);
     if (!m0) return RunStatus::Failed;
     const auto outcome = stats::sign_test(data.front().values, *m0);
     if (!outcome) return RunStatus::Failed;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "platform/stats/binomial_half.h"
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mann_whitney_distribution.h"
+#include "platform/stats/ranking.h"
 #include "platform/stats/signed_rank_distribution.h"
 #include "platform/stats/test_outcome.h"
 
@@ -61,6 +63,8 @@ TEST(Kolmogorov, ExactRightTail) {
         // Python mpmath, the same published matrix method at 60 digits (R's
         // double 1 - P loses digits here)
         {31, 0.05, 0.99998936094097492696},
+        {10, 0.08, 0.999997805803405312},  // n·d below 1: a one-by-one matrix
+        {10, 0.095, 0.99987347156765651197},
         {31, 0.3, 0.0057017284219361644301},
         {31, 0.4, 0.000054652551374462932274},
         {31, 0.45, 3.006779037263318348e-6},
@@ -203,6 +207,12 @@ TEST(SignedRankDistribution, ExactMidPAgreesWithR) {
         const stats::DiscreteTail tail = stats::signed_rank_exact_tail(c.n1, c.u);
         expect_relative(two_tailed_mid_p(tail, 4 * c.u < c.n1 * (c.n1 + 1)), c.p);
     }
+}
+
+TEST(Ranking, StableOrderKeepsTiesInDataOrderAndNaNFirst) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> keys = {2, 1, nan, 2, -0.0, 0.0, 1};
+    EXPECT_EQ(stats::stable_order(keys), (std::vector<std::size_t>{2, 4, 5, 1, 6, 0, 3}));
 }
 
 }  // namespace

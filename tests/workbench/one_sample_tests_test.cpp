@@ -51,6 +51,7 @@ TEST(ZTest, SelectionAndReferenceChecks) {
          "\n#you must select 1 data set for this test!"},
         {"empty mean: fails silently", 1, "", "1", RunStatus::Failed, ""},
         {"unreadable deviation: fails silently", 1, "2", "one", RunStatus::Failed, ""},
+        {"not-a-number mean: no reference", 1, "NaN", "1", RunStatus::Failed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,9 +115,11 @@ TEST(SignTest, CountMessageAndUnreadableMedian) {
     EXPECT_EQ(screen.kod().sonuc.text(), "\n#you must select 1 data set for this test!");
     screen.kod().sonucsil();
     screen.add_selected("group_1", "1 2 3");
-    screen.kod().singin.set_text("");
-    EXPECT_EQ(screen.kod().SignTest(), RunStatus::Failed);
-    EXPECT_EQ(screen.kod().sonuc.text(), "");
+    for (const char* unreadable : {"", "median", "NaN"}) {
+        screen.kod().singin.set_text(unreadable);
+        EXPECT_EQ(screen.kod().SignTest(), RunStatus::Failed) << unreadable;
+        EXPECT_EQ(screen.kod().sonuc.text(), "") << unreadable;
+    }
 }
 
 TEST(KolmogorovSmirnovTest, DataFarFromTheStandardNormal) {

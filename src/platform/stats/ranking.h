@@ -21,11 +21,4 @@ inline std::vector<std::size_t> stable_order(std::span<const double> keys) {
     return order;
 }
 
-// How many of `sorted` (in total order) are not greater than `value`: the
-// pairs (value, other) with value >= other, ties included.
-inline std::size_t count_at_most(std::span<const double> sorted, double value) {
-    return static_cast<std::size_t>(std::upper_bound(sorted.begin(), sorted.end(), value, total_less) -
-                                    sorted.begin());
-}
-
 }  // namespace stats
