@@ -13,8 +13,8 @@ __extension__ typedef unsigned __int128 Count;
 constexpr Count kExactBound = Count{1} << 96;
 
 // C(n1 + n2, n1) when it is at most 2^96. C(small + large, i) grows with i,
-// so the first step past the bound ends the search; every product stays below
-// within 128 bits (a product that would not is past the bound anyway).
+// so the first step past the bound ends the search. Every product is checked
+// to fit in 128 bits; one that would not is past the bound anyway.
 std::optional<Count> arrangements(std::uint64_t n1, std::uint64_t n2) {
     const std::uint64_t small = std::min(n1, n2);
     const std::uint64_t large = std::max(n1, n2);
