@@ -79,7 +79,7 @@ TEST(Kolmogorov, ExactRightTail) {
     };
     for (const KolmogorovCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "n=" << c.n << " d=" << c.d);
-        expect_relative(stats::kolmogorov_at_least(c.n, c.d), c.p, 2e-12);
+        expect_relative(stats::kolmogorov_at_least(c.n, c.d), c.p, 1e-13);
     }
 }
 
