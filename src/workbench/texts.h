@@ -43,4 +43,13 @@ inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
 
+// One- and two-sample test titles.
+inline constexpr std::string_view kZTestTitle = "ZTest";
+inline constexpr std::string_view kSignTestTitle = "SignTest";
+inline constexpr std::string_view kKolmogorovSmirnovTitle = "KolmogorovSmirnovTest";
+inline constexpr std::string_view kStudentTTitle = "StudentTTest";
+inline constexpr std::string_view kMannWhitneyTitle = "MannWhitneyTest";
+inline constexpr std::string_view kPairedStudentTTitle = "PairedStudentTTest";
+inline constexpr std::string_view kWilcoxonSignedRankTitle = "WilcoxonSignedRankTest";
+
 }  // namespace workbench::texts
