@@ -84,8 +84,14 @@ public:
     // Two-sample comparisons.
 
     // Several-sample comparisons.
+    RunStatus OneWayAnovaTest();
+    RunStatus KruskalWallisTest();
 
     // Correlation tests and simple linear regression.
+    RunStatus PearsonRTest();
+    RunStatus SpearmanRhoTest();
+    RunStatus KendallTauTest();
+    RunStatus LinearRegression();
 
     // The run-all sequence.
 

@@ -12,8 +12,14 @@ constexpr std::array kRunners = {
     // two-sample comparisons
 
     // several-sample comparisons
+    RunnerEntry{"OneWayAnovaTest", &kod::OneWayAnovaTest},
+    RunnerEntry{"KruskalWallisTest", &kod::KruskalWallisTest},
 
     // correlation tests and regression
+    RunnerEntry{"PearsonRTest", &kod::PearsonRTest},
+    RunnerEntry{"SpearmanRhoTest", &kod::SpearmanRhoTest},
+    RunnerEntry{"KendallTauTest", &kod::KendallTauTest},
+    RunnerEntry{"LinearRegression", &kod::LinearRegression},
 
     // run-all
 
