@@ -32,7 +32,8 @@ inline std::vector<std::pair<double, double>> nist_data(const std::string& name)
     return rows;
 }
 
-// The numbers of the first header line that starts with `label`.
+// The numbers of the first header line that starts with `label` and holds
+// numbers.
 inline std::vector<double> nist_certified(const std::string& name, const std::string& label) {
     for (const std::string& line : nist_lines(name)) {
         std::size_t at = line.find_first_not_of(' ');
@@ -45,7 +46,7 @@ inline std::vector<double> nist_certified(const std::string& name, const std::st
             } catch (...) {
             }
         }
-        return numbers;
+        if (!numbers.empty()) return numbers;
     }
     return {};
 }
