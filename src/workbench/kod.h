@@ -80,8 +80,15 @@ public:
     RunStatus Descriptivestatistics();
 
     // One-sample tests.
+    RunStatus ZTest();
+    RunStatus SignTest();
+    RunStatus KolmogorovSmirnovTest();
 
     // Two-sample comparisons.
+    RunStatus StudentTTest();
+    RunStatus MannWhitneyTest();
+    RunStatus PairedStudentTTest();
+    RunStatus WilcoxonSignedRankTest();
 
     // Several-sample comparisons.
     RunStatus OneWayAnovaTest();

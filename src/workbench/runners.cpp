@@ -8,8 +8,15 @@ namespace {
 constexpr std::array kRunners = {
     RunnerEntry{"Descriptivestatistics", &kod::Descriptivestatistics},
     // one-sample tests
+    RunnerEntry{"ZTest", &kod::ZTest},
+    RunnerEntry{"SignTest", &kod::SignTest},
+    RunnerEntry{"KolmogorovSmirnovTest", &kod::KolmogorovSmirnovTest},
 
     // two-sample comparisons
+    RunnerEntry{"StudentTTest", &kod::StudentTTest},
+    RunnerEntry{"MannWhitneyTest", &kod::MannWhitneyTest},
+    RunnerEntry{"PairedStudentTTest", &kod::PairedStudentTTest},
+    RunnerEntry{"WilcoxonSignedRankTest", &kod::WilcoxonSignedRankTest},
 
     // several-sample comparisons
     RunnerEntry{"OneWayAnovaTest", &kod::OneWayAnovaTest},

@@ -72,4 +72,13 @@ inline constexpr std::string_view kRegressionTotalRow = "Total         dof = ";
 inline constexpr std::string_view kRegressionSumOfSquares = "  SS = ";
 inline constexpr std::string_view kRegressionPLabel = "p:";
 
+// One- and two-sample test titles.
+inline constexpr std::string_view kZTestTitle = "ZTest";
+inline constexpr std::string_view kSignTestTitle = "SignTest";
+inline constexpr std::string_view kKolmogorovSmirnovTitle = "KolmogorovSmirnovTest";
+inline constexpr std::string_view kStudentTTitle = "StudentTTest";
+inline constexpr std::string_view kMannWhitneyTitle = "MannWhitneyTest";
+inline constexpr std::string_view kPairedStudentTTitle = "PairedStudentTTest";
+inline constexpr std::string_view kWilcoxonSignedRankTitle = "WilcoxonSignedRankTest";
+
 }  // namespace workbench::texts
