@@ -101,6 +101,7 @@ public:
     RunStatus LinearRegression();
 
     // The run-all sequence.
+    RunStatus tum();
 
     // Data-set and result storage.
 

@@ -29,6 +29,7 @@ constexpr std::array kRunners = {
     RunnerEntry{"LinearRegression", &kod::LinearRegression},
 
     // run-all
+    RunnerEntry{"tum", &kod::tum},
 
     // two-by-two chi-square
 
