@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <utility>
 
 #include "platform/stats/distributions.h"
 #include "platform/stats/ordering.h"
@@ -92,20 +92,22 @@ std::vector<std::uint64_t> inversion_counts(std::size_t n) {
 
 KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const double> y) {
     const std::size_t n = std::min(x.size(), y.size());
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [x, y](std::size_t a, std::size_t b) {
-        if (total_less(x[a], x[b])) return true;
-        if (total_less(x[b], x[a])) return false;
-        return total_less(y[a], y[b]);
+    // The pairs themselves are sorted, by x and then y, so the sort stays in
+    // cache.
+    std::vector<std::pair<double, double>> pairs(n);
+    for (std::size_t i = 0; i < n; ++i) pairs[i] = {x[i], y[i]};
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+        if (total_less(a.first, b.first)) return true;
+        if (total_less(b.first, a.first)) return false;
+        return total_less(a.second, b.second);
     });
     const std::uint64_t tied_x =
-        tied_pairs(n, [&](std::size_t i, std::size_t j) { return same(x[order[i]], x[order[j]]); });
+        tied_pairs(n, [&](std::size_t i, std::size_t j) { return same(pairs[i].first, pairs[j].first); });
     const std::uint64_t tied_both = tied_pairs(n, [&](std::size_t i, std::size_t j) {
-        return same(x[order[i]], x[order[j]]) && same(y[order[i]], y[order[j]]);
+        return same(pairs[i].first, pairs[j].first) && same(pairs[i].second, pairs[j].second);
     });
     std::vector<double> y_in_x_order(n);
-    for (std::size_t i = 0; i < n; ++i) y_in_x_order[i] = y[order[i]];
+    for (std::size_t i = 0; i < n; ++i) y_in_x_order[i] = pairs[i].second;
     // Within a run of equal x the y values ascend, so every strict
     // inversion is a pair with x and y in opposite strict order.
     const std::uint64_t strictly_discordant = sort_counting_inversions(y_in_x_order);
