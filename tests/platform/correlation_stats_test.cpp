@@ -278,4 +278,17 @@ TEST(CorrelationStatistics, PearsonLargeOffsetKeepsDigits) {
     expect_relative(outcome->statistic, 0.8, 1e-14);
 }
 
+// r near zero is a sum that cancels; with a large offset it still keeps 13
+// digits. Reference: the same data without the offset, whose doubles are
+// exact: R cor(c(1,2,3,4,5,6), c(3,1,4,1,5,1.25)) = 0.0077665754602794625
+TEST(CorrelationStatistics, PearsonNearZeroWithOffsetKeepsDigits) {
+    const auto shifted = stats::pearson_correlation(
+        list("1000000000001 1000000000002 1000000000003 1000000000004 1000000000005 1000000000006"),
+        list("1000000000003 1000000000001 1000000000004 1000000000001 1000000000005 1000000000001.25"));
+    const auto plain = stats::pearson_correlation(list("1 2 3 4 5 6"), list("3 1 4 1 5 1.25"));
+    ASSERT_TRUE(shifted && plain);
+    expect_relative(shifted->statistic, plain->statistic, 1e-13);
+    expect_relative(plain->statistic, 0.0077665754602794625, 1e-13);
+}
+
 }  // namespace

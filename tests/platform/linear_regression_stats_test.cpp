@@ -98,6 +98,30 @@ TEST(LinearRegressionStatistics, LargeOffsetKeepsDigits) {
     expect_relative(fit->table.total.sum_of_squares, exact.total, 1e-13);
 }
 
+// Figures that are small differences of large ones: the intercept of a
+// slope of 1 between lists near 1e12, and the residual sum of a near-perfect
+// fit (1e-13 beside a total of 168), both keep 13 digits of the exact result
+// for the doubles (100-digit arithmetic).
+TEST(LinearRegressionStatistics, CancellingFiguresKeepDigits) {
+    // y = x + 0.125 exactly in these doubles, while x̄ and ȳ are not doubles.
+    const std::vector<double> x = list("1000000000000.25 1000000000000.5 1000000000001");
+    const std::vector<double> y = list("1000000000000.375 1000000000000.625 1000000000001.125");
+    const auto fit = stats::linear_regression(x, y);
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->slope.estimate, 1.0);
+    EXPECT_EQ(fit->intercept.estimate, 0.125);
+    const testing_support::WideRegression exact = testing_support::wide_regression(x, y);
+    EXPECT_EQ(exact.intercept, 0.125);
+
+    const std::vector<double> u = list("1 2 3 4 5 6 7 8");
+    const std::vector<double> v = list("3.0000001 5 6.9999999 9.0000002 11 12.9999998 15 17.0000001");
+    const auto near_line = stats::linear_regression(u, v);
+    ASSERT_TRUE(near_line);
+    const testing_support::WideRegression near_exact = testing_support::wide_regression(u, v);
+    expect_relative(near_line->table.residual.sum_of_squares, near_exact.residual, 1e-13);
+    expect_relative(near_line->intercept.estimate, near_exact.intercept, 1e-13);
+}
+
 TEST(LinearRegressionStatistics, RefusesFewerThanThreePairsAndUnequalLengths) {
     EXPECT_FALSE(stats::linear_regression(list("1 2"), list("3 4")));
     EXPECT_FALSE(stats::linear_regression(list("1 2 3"), list("1 2")));
