@@ -40,7 +40,7 @@ TEST(LinearRegressionStatistics, AgreesWithR) {
 }
 
 // NIST Norris, certified in exact arithmetic; its inputs are exact enough in
-// double that every figure keeps at least 12 digits.
+// double that every figure keeps at least 13 digits.
 TEST(LinearRegressionStatistics, NistNorris) {
     std::vector<double> x, y;
     for (const auto& [y_value, x_value] : testing_support::nist_data("Norris")) {
@@ -77,7 +77,7 @@ TEST(LinearRegressionStatistics, NistNorris) {
     };
     for (const Figure& figure : figures) {
         const double digits = testing_support::lre(figure.value, figure.certified);
-        EXPECT_GE(digits, 12) << "Norris " << figure.name << ": LRE " << digits;
+        EXPECT_GE(digits, 13) << "Norris " << figure.name << ": LRE " << digits;
     }
     EXPECT_EQ(fit->table.fit.degrees_of_freedom, static_cast<std::int64_t>(regression[0]));
     EXPECT_EQ(fit->table.residual.degrees_of_freedom, static_cast<std::int64_t>(residual[0]));
