@@ -1,5 +1,6 @@
 #include "platform/stats/ranking.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -56,7 +57,14 @@ std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
     if (values.empty()) return ranks;
     std::vector<Entry> entries(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) entries[i] = {order_key(values[i]), i};
-    radix_sort(entries);
+    // Below a few hundred values the radix counts cost more than a sort.
+    if (entries.size() < 256) {
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.key < b.key || (a.key == b.key && a.position < b.position);
+        });
+    } else {
+        radix_sort(entries);
+    }
     for (std::size_t rank = 0; rank < entries.size(); ++rank) ranks[entries[rank].position] = rank + 1;
     return ranks;
 }
