@@ -1,5 +1,6 @@
 #include "platform/stats/two_sample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "platform/stats/distributions.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/ordering.h"
-#include "platform/stats/ranking.h"
 #include "platform/stats/shifted_sum.h"
 #include "platform/stats/signed_rank_distribution.h"
 
@@ -42,6 +42,35 @@ std::vector<double> differences(std::span<const double> a, std::span<const doubl
     return d;
 }
 
+// The pairs (x, y) with x >= y in the total order, both lists in that order.
+std::uint64_t pairs_at_least(const std::vector<double>& sorted_a, const std::vector<double>& sorted_b) {
+    std::uint64_t pairs = 0;
+    std::size_t not_greater = 0;
+    for (double x : sorted_a) {
+        while (not_greater < sorted_b.size() && !total_less(x, sorted_b[not_greater])) ++not_greater;
+        pairs += not_greater;
+    }
+    return pairs;
+}
+
+// Ranks by absolute value, ties in data order (a stable sort, never
+// averaged), summed over the strictly positive differences.
+std::uint64_t positive_rank_sum(const std::vector<double>& d) {
+    struct Ranked {
+        double size;
+        bool positive;
+    };
+    std::vector<Ranked> ranked(d.size());
+    for (std::size_t k = 0; k < d.size(); ++k) ranked[k] = {std::fabs(d[k]), d[k] > 0};
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& x, const Ranked& y) { return total_less(x.size, y.size); });
+    std::uint64_t sum = 0;
+    for (std::size_t position = 0; position < ranked.size(); ++position) {
+        if (ranked[position].positive) sum += position + 1;
+    }
+    return sum;
+}
+
 }  // namespace
 
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
@@ -61,9 +90,7 @@ std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<c
 
 std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
-    const std::vector<double> sorted_b = sorted_copy(b);
-    std::uint64_t u = 0;
-    for (double x : a) u += count_at_most(sorted_b, x);
+    const std::uint64_t u = pairs_at_least(sorted_copy(a), sorted_copy(b));
     const std::uint64_t n1 = a.size();
     const std::uint64_t n2 = b.size();
     // Symmetric about n1·n2/2: U below the mean is 2U < n1·n2.
@@ -88,15 +115,8 @@ std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<co
 
 std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::vector<double> d = differences(a, b);
-    std::vector<double> size(d.size());
-    for (std::size_t k = 0; k < d.size(); ++k) size[k] = std::fabs(d[k]);
-    const std::vector<std::size_t> order = stable_order(size);
-    std::uint64_t w = 0;
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        if (d[order[position]] > 0) w += position + 1;
-    }
-    const std::uint64_t n = d.size();
+    const std::uint64_t w = positive_rank_sum(differences(a, b));
+    const std::uint64_t n = a.size();
     const std::uint64_t four_times_mean = n * (n + 1);
     const bool below_mean = 4 * w < four_times_mean;
     if (n <= kSignedRankExactLimit) return discrete_two_tailed("W", w, signed_rank_exact_tail(n, w), below_mean);
