@@ -91,10 +91,17 @@ public:
     RunStatus WilcoxonSignedRankTest();
 
     // Several-sample comparisons.
+    RunStatus OneWayAnovaTest();
+    RunStatus KruskalWallisTest();
 
     // Correlation tests and simple linear regression.
+    RunStatus PearsonRTest();
+    RunStatus SpearmanRhoTest();
+    RunStatus KendallTauTest();
+    RunStatus LinearRegression();
 
     // The run-all sequence.
+    RunStatus tum();
 
     // Data-set and result storage.
 

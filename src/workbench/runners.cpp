@@ -19,10 +19,17 @@ constexpr std::array kRunners = {
     RunnerEntry{"WilcoxonSignedRankTest", &kod::WilcoxonSignedRankTest},
 
     // several-sample comparisons
+    RunnerEntry{"OneWayAnovaTest", &kod::OneWayAnovaTest},
+    RunnerEntry{"KruskalWallisTest", &kod::KruskalWallisTest},
 
     // correlation tests and regression
+    RunnerEntry{"PearsonRTest", &kod::PearsonRTest},
+    RunnerEntry{"SpearmanRhoTest", &kod::SpearmanRhoTest},
+    RunnerEntry{"KendallTauTest", &kod::KendallTauTest},
+    RunnerEntry{"LinearRegression", &kod::LinearRegression},
 
     // run-all
+    RunnerEntry{"tum", &kod::tum},
 
     // two-by-two chi-square
 

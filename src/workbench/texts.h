@@ -43,6 +43,35 @@ inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
 
+// Several-sample comparisons. The row labels are padded so that "dof"
+// lines up in the report.
+inline constexpr std::string_view kOneWayAnovaTitle = "OneWayAnovaTest";
+inline constexpr std::string_view kKruskalWallisTitle = "KruskalWallisTest";
+inline constexpr std::string_view kAnovaStatisticLabel = " F";
+inline constexpr std::string_view kAnovaPLabel = " p:";
+inline constexpr std::string_view kAnovaFitRow = " Fit           dof = ";
+inline constexpr std::string_view kAnovaResidualRow = " Residual   dof = ";
+inline constexpr std::string_view kAnovaTotalRow = " Total        dof = ";
+inline constexpr std::string_view kAnovaSumOfSquares = " SS = ";
+inline constexpr std::string_view kKruskalWallisLabel = "ks:";
+
+// Correlation tests and simple linear regression.
+inline constexpr std::string_view kPearsonTitle = "Pearson R";
+inline constexpr std::string_view kSpearmanTitle = "SpearmanRhoTest";
+inline constexpr std::string_view kKendallTitle = "KendallTauTest";
+inline constexpr std::string_view kRegressionTitle = "LinearRegression";
+inline constexpr std::string_view kRegressionEquationStart = "y = ";
+inline constexpr std::string_view kRegressionEquationPlus = " + ";
+inline constexpr std::string_view kRegressionEquationEnd = " x";
+inline constexpr std::string_view kRegressionExplainsStart = "Fit explains %";
+inline constexpr std::string_view kRegressionExplainsEnd = " of the variance";
+inline constexpr std::string_view kRegressionRSquared = "r2 : ";
+inline constexpr std::string_view kRegressionFitRow = "Fit            dof = ";
+inline constexpr std::string_view kRegressionResidualRow = "Residual   dof = ";
+inline constexpr std::string_view kRegressionTotalRow = "Total         dof = ";
+inline constexpr std::string_view kRegressionSumOfSquares = "  SS = ";
+inline constexpr std::string_view kRegressionPLabel = "p:";
+
 // One- and two-sample test titles.
 inline constexpr std::string_view kZTestTitle = "ZTest";
 inline constexpr std::string_view kSignTestTitle = "SignTest";

@@ -21,4 +21,9 @@ inline std::vector<std::size_t> stable_order(std::span<const double> keys) {
     return order;
 }
 
+// Ranks 1 to n in ascending total order (NaN first). Tied values are not
+// averaged: they receive consecutive ranks in the order in which they stand
+// in the data, so every ranking is reproducible.
+std::vector<std::size_t> consecutive_ranks(std::span<const double> values);
+
 }  // namespace stats
