@@ -18,6 +18,7 @@ constexpr std::array kRunners = {
     // run-all
 
     // two-by-two chi-square
+    RunnerEntry{"Ki_kare", &kod::Ki_kare},
 
 };
 
