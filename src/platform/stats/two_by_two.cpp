@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace stats {
 namespace {
@@ -13,68 +12,78 @@ namespace {
 static_assert(std::numeric_limits<long double>::digits >= 64, "the Fisher weights need an extended mantissa");
 
 // The hypergeometric law of the count in (A, True) given the margins, as
-// weights relative to the mode (weight 1 there), built by the ratio of
-// neighbours p(k+1)/p(k) = (r(A)-k)(c(True)-k) / ((k+1)(r(B)-c(True)+k+1)).
-// Walking stops where a weight underflows: everything beyond is zero.
-struct Hypergeometric {
-    std::int64_t low = 0;            // smallest count of the range
-    std::vector<long double> weight;  // weight[i] belongs to the count low + i
+// weights relative to the mode (weight 1 there), built outward by the ratio
+// of neighbours p(k+1)/p(k) = (r(A)-k)(c(True)-k) / ((k+1)(r(B)-c(True)+k+1)).
+// A weight below kNegligible cannot move any P that a double can hold (the
+// total weight is at least 1), so the walk stops there; this also keeps
+// huge tables to some 43 standard deviations either side of the mode.
+constexpr long double kNegligible = 1e-400L;
+
+struct Range {
+    std::int64_t low = 0, high = 0;
 };
+
+Range range_of(const TwoByTwoTotals& t) {
+    return {std::max<std::int64_t>(0, t.column_true - t.row_b), std::min(t.row_a, t.column_true)};
+}
 
 long double up_ratio(std::int64_t k, const TwoByTwoTotals& t) {
     return static_cast<long double>(t.row_a - k) * static_cast<long double>(t.column_true - k) /
            (static_cast<long double>(k + 1) * static_cast<long double>(t.row_b - t.column_true + k + 1));
 }
 
-Hypergeometric hypergeometric(const TwoByTwoTotals& t) {
-    std::int64_t low = std::max<std::int64_t>(0, t.column_true - t.row_b);
-    std::int64_t high = std::min(t.row_a, t.column_true);
-    // The mode of the hypergeometric law, clamped into the range.
-    std::int64_t mode = t.all == 0 ? low
-                                   : static_cast<std::int64_t>(
-                                         std::floor(static_cast<long double>(t.row_a + 1) *
-                                                    static_cast<long double>(t.column_true + 1) /
-                                                    static_cast<long double>(t.all + 2)));
-    mode = std::clamp(mode, low, high);
+std::int64_t mode_of(const TwoByTwoTotals& t, Range range) {
+    if (t.all == 0) return range.low;
+    auto mode = static_cast<std::int64_t>(std::floor(static_cast<long double>(t.row_a + 1) *
+                                                     static_cast<long double>(t.column_true + 1) /
+                                                     static_cast<long double>(t.all + 2)));
+    return std::clamp(mode, range.low, range.high);
+}
 
-    std::vector<long double> below;  // weights of mode-1, mode-2, ... downward
+// Calls visit(k, weight) for every count whose weight is not negligible.
+template <class Visit>
+void for_each_weight(const TwoByTwoTotals& t, Visit visit) {
+    Range range = range_of(t);
+    std::int64_t mode = mode_of(t, range);
+    visit(mode, 1.0L);
     long double w = 1;
-    for (std::int64_t k = mode - 1; k >= low; --k) {
+    for (std::int64_t k = mode - 1; k >= range.low; --k) {
         w /= up_ratio(k, t);
-        if (w == 0) break;
-        below.push_back(w);
+        if (w < kNegligible) break;
+        visit(k, w);
     }
-    Hypergeometric law;
-    law.low = mode - static_cast<std::int64_t>(below.size());
-    law.weight.assign(below.rbegin(), below.rend());
-    law.weight.push_back(1);
     w = 1;
-    for (std::int64_t k = mode; k < high; ++k) {
+    for (std::int64_t k = mode; k < range.high; ++k) {
         w *= up_ratio(k, t);
-        if (w == 0) break;
-        law.weight.push_back(w);
+        if (w < kNegligible) break;
+        visit(k + 1, w);
     }
-    return law;
 }
 
-long double weight_of(const Hypergeometric& law, std::int64_t k) {
-    if (k < law.low || k - law.low >= static_cast<std::int64_t>(law.weight.size())) return 0;
-    return law.weight[static_cast<std::size_t>(k - law.low)];
+struct Weights {
+    long double total = 0;
+    long double observed = 0;  // 0 when negligible
+};
+
+Weights weights(const TwoByTwoTotals& t, std::int64_t observed) {
+    Weights found;
+    for_each_weight(t, [&](std::int64_t k, long double w) {
+        found.total += w;
+        if (k == observed) found.observed = w;
+    });
+    return found;
 }
 
-long double total_weight(const std::vector<long double>& weights) {
-    long double sum = 0;
-    for (long double w : weights) sum += w;
-    return sum;
-}
-
-double symmetric_p(const Hypergeometric& law, std::int64_t observed, std::int64_t low, std::int64_t high) {
-    if (2 * observed == low + high) return 1;
-    std::int64_t tail_end = std::min(observed, low + high - observed);
-    long double tail = 0;
-    for (std::int64_t k = law.low; k <= tail_end; ++k) tail += weight_of(law, k);
-    double p = static_cast<double>(2 * tail / total_weight(law.weight));
-    return std::min(p, 1.0);
+double symmetric_p(const TwoByTwoTotals& t, std::int64_t observed) {
+    Range range = range_of(t);
+    if (2 * observed == range.low + range.high) return 1;
+    std::int64_t tail_end = std::min(observed, range.low + range.high - observed);
+    long double tail = 0, total = 0;
+    for_each_weight(t, [&](std::int64_t k, long double w) {
+        total += w;
+        if (k <= tail_end) tail += w;
+    });
+    return std::min(static_cast<double>(2 * tail / total), 1.0);
 }
 
 }  // namespace
@@ -107,20 +116,15 @@ double pearson_chi_square(const TwoByTwoCounts& c) {
 
 double fisher_exact_p(const TwoByTwoCounts& c) {
     TwoByTwoTotals t = totals(c);
-    std::int64_t low = std::max<std::int64_t>(0, t.column_true - t.row_b);
-    std::int64_t high = std::min(t.row_a, t.column_true);
-    Hypergeometric law = hypergeometric(t);
-    if (t.row_a == t.row_b || t.column_true == t.column_false) return symmetric_p(law, c.at, low, high);
-
-    long double observed = weight_of(law, c.at);
+    if (t.row_a == t.row_b || t.column_true == t.column_false) return symmetric_p(t, c.at);
+    Weights found = weights(t, c.at);
     long double tail = 0;
-    for (long double w : law.weight) {
-        if (w <= observed) tail += w;
-    }
-    // Counts whose weight underflowed are zero and not above the observed
-    // weight; they add nothing to the sum.
-    double p = static_cast<double>(tail / total_weight(law.weight));
-    return std::min(p, 1.0);
+    // A negligible observed weight leaves the tail at 0: P is below what a
+    // double holds.
+    for_each_weight(t, [&](std::int64_t, long double w) {
+        if (w <= found.observed) tail += w;
+    });
+    return std::min(static_cast<double>(tail / found.total), 1.0);
 }
 
 EstimatedValue log_odds_ratio(const TwoByTwoCounts& c) {
