@@ -14,7 +14,9 @@ std::optional<NamedText> split_at_equals(std::string_view text) {
 
 NamedText named_pair(std::string_view text, std::string_view what) {
     auto pair = split_at_equals(text);
-    if (!pair) throw UsageError{std::string(what) + " needs the form NAME=TEXT, got '" + std::string(text) + "'"};
+    if (!pair)
+        throw UsageError{std::string(what) + " needs the form NAME=TEXT, got '" +
+                         std::string(text) + "'"};
     return *pair;
 }
 
@@ -41,7 +43,8 @@ std::optional<std::string> option_value(std::span<const std::string_view> args, 
     return std::nullopt;
 }
 
-bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i, WorkbenchOptions& options) {
+bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i,
+                             WorkbenchOptions& options) {
     if (auto alpha = option_value(args, i, "--alpha")) {
         options.alpha = *alpha;
     } else if (auto culture = option_value(args, i, "--culture")) {

@@ -31,6 +31,7 @@ std::optional<std::string> option_value(std::span<const std::string_view> args, 
 
 // Reads args[i] into options when it is one of the shared options or a
 // NAME=VALUES row; false when it is something else.
-bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i, WorkbenchOptions& options);
+bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i,
+                             WorkbenchOptions& options);
 
 }  // namespace cli

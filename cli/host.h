@@ -22,7 +22,7 @@ inline constexpr std::string_view kSettingsFile = "hypotest-cli.settings";
 // The services of one command: files and stored settings in the data folder
 // on disk, everything else in memory.
 class Host {
-public:
+  public:
     Host(const platform::NumberCulture& culture, const std::string& data_folder);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -30,7 +30,7 @@ public:
     platform::ScreenContext& context() { return context_; }
     const std::string& data_folder() const { return data_folder_; }
 
-private:
+  private:
     std::string data_folder_;
     platform::MemoryPlatform memory_;
     platform::DiskFiles files_;

@@ -39,7 +39,8 @@ RunRequest parse_request(std::span<const std::string_view> args) {
 
 std::string joined_runner_names() {
     std::string names;
-    for (const auto& entry : workbench::runners()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    for (const auto& entry : workbench::runners())
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
 }
 
@@ -49,7 +50,9 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
     try {
         RunRequest request = parse_request(args);
         const workbench::RunnerEntry* runner = workbench::find_runner(request.runner);
-        if (!runner) throw UsageError{"unknown runner '" + request.runner + "'; runners: " + joined_runner_names()};
+        if (!runner)
+            throw UsageError{"unknown runner '" + request.runner +
+                             "'; runners: " + joined_runner_names()};
         Session session(request.options);
         workbench::kod& workbench = session.workbench();
         if (request.open) {

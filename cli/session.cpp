@@ -10,7 +10,8 @@ namespace {
 
 std::string joined_field_names() {
     std::string names;
-    for (const auto& entry : workbench::input_fields()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    for (const auto& entry : workbench::input_fields())
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
 }
 
@@ -24,11 +25,13 @@ Session::Session(const WorkbenchOptions& options) {
     workbench_ = std::make_unique<workbench::kod>(host_->context());
     for (const NamedText& field : options.fields) {
         if (!workbench::find_input_field(*workbench_, field.first)) {
-            throw UsageError{"unknown field '" + field.first + "'; fields: " + joined_field_names()};
+            throw UsageError{"unknown field '" + field.first +
+                             "'; fields: " + joined_field_names()};
         }
     }
     host_->context().objects.put(workbench::kWorkbenchMarker, *workbench_);
-    choose_alpha(options.alpha.empty() ? std::string(workbench::texts::kDefaultAlpha) : options.alpha);
+    choose_alpha(options.alpha.empty() ? std::string(workbench::texts::kDefaultAlpha)
+                                       : options.alpha);
     workbench_->setup();
 }
 
@@ -61,7 +64,8 @@ void Session::add_row(const NamedText& row, bool selected) {
 }
 
 void Session::select_every_row() {
-    for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i) workbench_->deg_parent.at(i).toggle.degis();
+    for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i)
+        workbench_->deg_parent.at(i).toggle.degis();
 }
 
 }  // namespace cli

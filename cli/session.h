@@ -12,7 +12,7 @@ namespace cli {
 // The workbench screen of one command, set up as the app sets it up, over the
 // services of the data folder.
 class Session {
-public:
+  public:
     explicit Session(const WorkbenchOptions& options);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -27,7 +27,7 @@ public:
     void add_row(const NamedText& row, bool selected);
     void select_every_row();
 
-private:
+  private:
     void choose_alpha(const std::string& alpha);
 
     std::unique_ptr<Host> host_;

@@ -21,7 +21,8 @@ WorkbenchOptions parse_options(std::span<const std::string_view> args, std::size
 }
 
 // Commands that take no rows and no fields.
-WorkbenchOptions parse_folder_only(std::span<const std::string_view> args, std::string_view command) {
+WorkbenchOptions parse_folder_only(std::span<const std::string_view> args,
+                                   std::string_view command) {
     WorkbenchOptions options = parse_options(args, 0);
     if (!options.rows.empty() || !options.fields.empty()) {
         throw UsageError{std::string(command) + " takes no data sets and no fields"};
@@ -52,7 +53,8 @@ int save_command(std::span<const std::string_view> args, std::ostream&, std::ost
             case workbench::StorageStatus::Done:
                 return kExitOk;
             case workbench::StorageStatus::NotListed:
-                err << "hypotest-cli: saved '" << name << "', but the saved-names list starts only when the "
+                err << "hypotest-cli: saved '" << name
+                    << "', but the saved-names list starts only when the "
                     << "agreement is accepted (hypotest-cli agree)\n";
                 return kExitOk;
             case workbench::StorageStatus::NothingToSave:

@@ -13,7 +13,9 @@
 namespace platform {
 namespace {
 
-std::string error_text(int error) { return std::generic_category().message(error); }
+std::string error_text(int error) {
+    return std::generic_category().message(error);
+}
 
 // Writes all of text to the descriptor; false (errno set) on any failure.
 bool write_all(int fd, std::string_view text) {
@@ -40,7 +42,8 @@ bool sync_folder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DiskFiles::DiskFiles(std::filesystem::path folder, DiagnosticLog& log) : folder_(std::move(folder)), log_(log) {}
+DiskFiles::DiskFiles(std::filesystem::path folder, DiagnosticLog& log)
+    : folder_(std::move(folder)), log_(log) {}
 
 bool DiskFiles::usable(std::string_view name) const {
     if (auto problem = file_name_problem(name)) {
@@ -89,7 +92,8 @@ bool DiskFiles::write_text(std::string_view name, std::string_view text) {
         log_.write("cannot write '" + std::string(name) + "': " + error_text(error));
         return false;
     }
-    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing '" + std::string(name) + "'");
+    if (!sync_folder(folder_))
+        log_.write("cannot flush the folder after writing '" + std::string(name) + "'");
     return true;
 }
 
@@ -98,7 +102,8 @@ std::vector<std::string> DiskFiles::list_names() const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && !name.starts_with(kTemporaryPrefix)) names.push_back(std::move(name));
+        if (entry.is_regular_file(error) && !name.starts_with(kTemporaryPrefix))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;

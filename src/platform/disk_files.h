@@ -16,7 +16,7 @@ namespace platform {
 // file, so a crash or a full disk leaves either the old or the new content,
 // never a mix. The folder is made on the first write when it is missing.
 class DiskFiles : public Files {
-public:
+  public:
     DiskFiles(std::filesystem::path folder, DiagnosticLog& log);
 
     std::optional<std::string> read_text(std::string_view name) const override;
@@ -29,7 +29,7 @@ public:
     // list_names does not show it.
     static constexpr std::string_view kTemporaryPrefix = ".hypotest-write-";
 
-private:
+  private:
     bool usable(std::string_view name) const;
 
     std::filesystem::path folder_;

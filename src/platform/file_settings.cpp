@@ -10,11 +10,20 @@ std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -29,11 +38,20 @@ std::optional<std::string> unescaped(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -81,8 +99,10 @@ FileSettings::Values FileSettings::parse(std::string_view file_text) {
 
 std::string FileSettings::format(const Values& values) {
     std::string text;
-    for (const auto& [key, value] : values.ints) text += "int\t" + escaped(key) + '\t' + std::to_string(value) + '\n';
-    for (const auto& [key, value] : values.texts) text += "text\t" + escaped(key) + '\t' + escaped(value) + '\n';
+    for (const auto& [key, value] : values.ints)
+        text += "int\t" + escaped(key) + '\t' + std::to_string(value) + '\n';
+    for (const auto& [key, value] : values.texts)
+        text += "text\t" + escaped(key) + '\t' + escaped(value) + '\n';
     return text;
 }
 

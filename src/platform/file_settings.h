@@ -20,7 +20,7 @@ namespace platform {
 // backslash, tab, line feed and carriage return are written as "\\", "\t",
 // "\n" and "\r". Lines that do not read are skipped.
 class FileSettings : public Settings {
-public:
+  public:
     FileSettings(Files& files, std::string file_name, DiagnosticLog& log);
 
     std::optional<int> get_int(std::string_view key) const override;
@@ -38,7 +38,7 @@ public:
     static Values parse(std::string_view file_text);
     static std::string format(const Values& values);
 
-private:
+  private:
     void save();
 
     Files& files_;

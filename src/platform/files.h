@@ -21,7 +21,7 @@ std::optional<std::string> file_name_problem(std::string_view name);
 // Whole UTF-8 text files by name in the app's data folder. Names are plain
 // file names; one that file_name_problem refuses is neither read nor written.
 class Files {
-public:
+  public:
     virtual ~Files() = default;
 
     // The whole content; nullopt when the file does not exist, cannot be read
@@ -37,7 +37,9 @@ public:
     virtual std::vector<std::string> list_names() const = 0;
 
     // The sheet in its comma-separated form, written as write_text does.
-    bool write_sheet(std::string_view name, const Sheet& sheet) { return write_text(name, sheet.to_csv()); }
+    bool write_sheet(std::string_view name, const Sheet& sheet) {
+        return write_text(name, sheet.to_csv());
+    }
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 // A grid of text cells addressed by column and row, both from 0, written as
 // comma-separated text.
 class Sheet {
-public:
+  public:
     void set(std::size_t column, std::size_t row, std::string text);
 
     // One more than the highest column and row of any cell set.
@@ -23,7 +23,7 @@ public:
     // or a space.
     std::string to_csv() const;
 
-private:
+  private:
     std::map<std::pair<std::size_t, std::size_t>, std::string> cells_;  // (row, column)
     std::size_t width_ = 0;
     std::size_t height_ = 0;

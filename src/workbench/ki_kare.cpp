@@ -13,7 +13,8 @@ namespace workbench {
 namespace {
 
 std::string total_line(std::string_view label, std::string_view name, std::int64_t total) {
-    return std::string(label) + std::string(name) + std::string(texts::kNameSeparator) + std::to_string(total);
+    return std::string(label) + std::string(name) + std::string(texts::kNameSeparator) +
+           std::to_string(total);
 }
 
 }  // namespace
@@ -56,19 +57,20 @@ RunStatus kod::Ki_kare() {
     frame.append_line(total_line(texts::kTotalCountOf, texts::kColumnTrue, t.column_true));
     frame.append_line(total_line(texts::kTotalCountOf, texts::kColumnFalse, t.column_false));
     frame.append_line(std::string(texts::kTotalCounts) + std::to_string(t.all));
-    for (auto [name, total] : {std::pair{texts::kRowA, t.row_a}, std::pair{texts::kRowB, t.row_b}}) {
+    for (auto [name, total] :
+         {std::pair{texts::kRowA, t.row_a}, std::pair{texts::kRowB, t.row_b}}) {
         frame.append_line(std::string(texts::kRowProbabilityOf) + std::string(name) +
                           std::string(texts::kNameSeparator) + estimate(total));
     }
-    for (auto [name, total] :
-         {std::pair{texts::kColumnTrue, t.column_true}, std::pair{texts::kColumnFalse, t.column_false}}) {
+    for (auto [name, total] : {std::pair{texts::kColumnTrue, t.column_true},
+                               std::pair{texts::kColumnFalse, t.column_false}}) {
         frame.append_line(std::string(texts::kColumnProbabilityOf) + std::string(name) +
                           std::string(texts::kNameSeparator) + estimate(total));
     }
     const double chi_square = stats::pearson_chi_square(table);
     const double chi_square_p = stats::chi_squared_tails(chi_square, 1).at_least;
-    frame.append_line(std::string(texts::kPearsonStart) + general(chi_square) + std::string(texts::kHasP) +
-                      general(chi_square_p));
+    frame.append_line(std::string(texts::kPearsonStart) + general(chi_square) +
+                      std::string(texts::kHasP) + general(chi_square_p));
     frame.append_line(std::string(texts::kFisherStart) + general(stats::fisher_exact_p(table)));
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));

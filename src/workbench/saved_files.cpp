@@ -30,7 +30,8 @@ std::string data_set_text(const std::vector<std::string>& fields) {
 std::vector<SavedRow> data_set_rows(std::string_view file_text) {
     std::vector<std::string> pieces = cut_at_separator(platform::trim(file_text));
     std::vector<SavedRow> rows;
-    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) rows.push_back({pieces[i], pieces[i + 1]});
+    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2)
+        rows.push_back({pieces[i], pieces[i + 1]});
     return rows;
 }
 

@@ -14,9 +14,12 @@
 namespace workbench {
 namespace {
 
-constexpr std::array<platform::InputField kod::*, 4> kCellFields = {&kod::af, &kod::at, &kod::bf, &kod::bt};
+constexpr std::array<platform::InputField kod::*, 4> kCellFields = {&kod::af, &kod::at, &kod::bf,
+                                                                    &kod::bt};
 
-std::string data_set_file(std::string_view dosyaad) { return std::string(dosyaad) + std::string(texts::kDataSetSuffix); }
+std::string data_set_file(std::string_view dosyaad) {
+    return std::string(dosyaad) + std::string(texts::kDataSetSuffix);
+}
 
 std::string cell_file(std::string_view dosyaad, std::size_t cell) {
     return std::string(dosyaad) + std::string(texts::kCellFileSuffixes[cell]);
@@ -44,12 +47,15 @@ bool kod::write_file(std::string_view name, std::string_view text) {
     return false;
 }
 
-StorageStatus kod::yazilankaydet() { return otokaydet2(dad); }
+StorageStatus kod::yazilankaydet() {
+    return otokaydet2(dad);
+}
 
 StorageStatus kod::otokaydet2(std::string_view dosyaad) {
     if (textler.empty()) return StorageStatus::NothingToSave;
     if (auto problem = save_name_problem(dosyaad)) {
-        kayitadi.set_text(std::string(texts::kNameRefusedPrefix) + *problem + std::string(texts::kNameRefusedSuffix));
+        kayitadi.set_text(std::string(texts::kNameRefusedPrefix) + *problem +
+                          std::string(texts::kNameRefusedSuffix));
         context_.log.write("storage: refused the save name '" + std::string(dosyaad) + "'");
         return StorageStatus::NameRefused;
     }
@@ -58,13 +64,16 @@ StorageStatus kod::otokaydet2(std::string_view dosyaad) {
 
     std::vector<std::string> fields;
     for (const platform::InputField* field : textler) fields.push_back(field->text());
-    if (!write_file(data_set_file(dosyaad), data_set_text(fields))) return StorageStatus::WriteFailed;
+    if (!write_file(data_set_file(dosyaad), data_set_text(fields)))
+        return StorageStatus::WriteFailed;
     for (std::size_t cell = 0; cell < kCellFields.size(); ++cell) {
-        if (!write_file(cell_file(dosyaad, cell), (this->*kCellFields[cell]).text())) return StorageStatus::WriteFailed;
+        if (!write_file(cell_file(dosyaad, cell), (this->*kCellFields[cell]).text()))
+            return StorageStatus::WriteFailed;
     }
     std::optional<std::string> names = context_.files.read_text(texts::kNamesFile);
     if (!names) return StorageStatus::NotListed;
-    if (!write_file(texts::kNamesFile, *names + std::string(texts::kFieldSeparator) + std::string(dosyaad))) {
+    if (!write_file(texts::kNamesFile,
+                    *names + std::string(texts::kFieldSeparator) + std::string(dosyaad))) {
         return StorageStatus::WriteFailed;
     }
     listele();
@@ -115,9 +124,13 @@ bool kod::otoac2(std::string_view dosyaad) {
     return true;
 }
 
-bool kod::otoac2e(std::string_view dosyaad) { return replace_rows(dosyaad); }
+bool kod::otoac2e(std::string_view dosyaad) {
+    return replace_rows(dosyaad);
+}
 
-void kod::otoac2dialog() { remove_all_rows(); }
+void kod::otoac2dialog() {
+    remove_all_rows();
+}
 
 void kod::remove_all_rows() {
     textler.clear();
@@ -129,7 +142,8 @@ void kod::remove_all_rows() {
 
 StorageStatus kod::sonuckaydet() {
     std::int32_t n = siraal();
-    std::string name = std::string(texts::kResultFilePrefix) + std::to_string(n) + std::string(texts::kResultFileSuffix);
+    std::string name = std::string(texts::kResultFilePrefix) + std::to_string(n) +
+                       std::string(texts::kResultFileSuffix);
     if (!write_file(name, sonuc.text())) return StorageStatus::WriteFailed;
     kayitadi.set_text(std::string(texts::kSavedPrefix) + name);
     return StorageStatus::Done;
@@ -144,7 +158,8 @@ std::int32_t kod::siraal() {
 }
 
 StorageStatus kod::sozlesme_kayit() {
-    if (!write_file(texts::kAgreementFile, texts::kAgreementSentence)) return StorageStatus::WriteFailed;
+    if (!write_file(texts::kAgreementFile, texts::kAgreementSentence))
+        return StorageStatus::WriteFailed;
     if (!write_file(texts::kNamesFile, "")) return StorageStatus::WriteFailed;
     context_.settings.set_int(texts::kAgreementKey, texts::kAgreementAccepted);
     return StorageStatus::Done;
@@ -158,21 +173,27 @@ StorageStatus kod::otokaydet2e(std::string_view) {
             sheet.set(column, row, context_.culture.format_general(numbers[row]));
         }
     }
-    return write_file(texts::kSheetFile, sheet.to_csv()) ? StorageStatus::Done : StorageStatus::WriteFailed;
+    return write_file(texts::kSheetFile, sheet.to_csv()) ? StorageStatus::Done
+                                                         : StorageStatus::WriteFailed;
 }
 
 StorageStatus kod::excelicerik() {
     platform::Sheet sheet;
     for (std::size_t row = 0; row < 8; ++row) {
-        for (std::size_t column = 0; column < 10; ++column) sheet.set(column, row, std::string(texts::kSampleSheetCell));
+        for (std::size_t column = 0; column < 10; ++column)
+            sheet.set(column, row, std::string(texts::kSampleSheetCell));
     }
-    return write_file(texts::kSheetFile, sheet.to_csv()) ? StorageStatus::Done : StorageStatus::WriteFailed;
+    return write_file(texts::kSheetFile, sheet.to_csv()) ? StorageStatus::Done
+                                                         : StorageStatus::WriteFailed;
 }
 
 StorageStatus kod::kaydet() {
-    return write_file(texts::kLinesFile, texts::kLinesFileText) ? StorageStatus::Done : StorageStatus::WriteFailed;
+    return write_file(texts::kLinesFile, texts::kLinesFileText) ? StorageStatus::Done
+                                                                : StorageStatus::WriteFailed;
 }
 
-void kod::ac() { (void)context_.files.read_text(texts::kLinesFile); }
+void kod::ac() {
+    (void)context_.files.read_text(texts::kLinesFile);
+}
 
 }  // namespace workbench

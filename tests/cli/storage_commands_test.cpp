@@ -18,7 +18,7 @@ struct CliResult {
 };
 
 class CliStorage : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
 
     // The command line with --data-folder added at its end.
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(CliStorage, SaveListAndReopen) {
     ASSERT_EQ(run({"agree"}).status, 0);
-    CliResult saved = run({"save", "s1", "--set", "at=10", "--set", "af=20", "--set", "bt=30", "--set", "bf=40",
-                           "group_1=1 2 3", "group_2=4 5"});
+    CliResult saved = run({"save", "s1", "--set", "at=10", "--set", "af=20", "--set", "bt=30",
+                           "--set", "bf=40", "group_1=1 2 3", "group_2=4 5"});
     EXPECT_EQ(saved.status, 0) << saved.err;
     EXPECT_EQ(folder.read("s1.txt"), "group_1@1 2 3@group_2@4 5");
     EXPECT_EQ(folder.read("s1_at.txt"), "10");
@@ -71,10 +71,12 @@ TEST_F(CliStorage, SaveBeforeTheAgreementIsWrittenButNotListed) {
 TEST_F(CliStorage, RefusedNamesWriteNothing) {
     ASSERT_EQ(run({"agree"}).status, 0);
     const auto before = folder.entries();
-    for (const std::string& name : std::vector<std::string>{"../x", "/tmp/x", "a/b", std::string(300, 'n')}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../x", "/tmp/x", "a/b", std::string(300, 'n')}) {
         CliResult refused = run({"save", name, "a=1"});
         EXPECT_EQ(refused.status, 1) << name;
-        EXPECT_NE(refused.err.find("NOT SAVED: the name cannot be a file name"), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("NOT SAVED: the name cannot be a file name"), std::string::npos)
+            << refused.err;
         EXPECT_EQ(refused.out, "");
     }
     EXPECT_EQ(folder.entries(), before);
@@ -86,8 +88,8 @@ TEST_F(CliStorage, SaveResultCountsUpAndAgreeEmptiesTheList) {
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.err, "SAVED: results_1.txt\n");
     EXPECT_EQ(folder.read("results_1.txt") + "\n", first.out);
-    CliResult second = run({"run", "Ki_kare", "--save-result", "--set", "at=1", "--set", "af=2", "--set", "bt=3",
-                            "--set", "bf=4"});
+    CliResult second = run({"run", "Ki_kare", "--save-result", "--set", "at=1", "--set", "af=2",
+                            "--set", "bt=3", "--set", "bf=4"});
     EXPECT_EQ(second.err, "SAVED: results_2.txt\n");
 
     run({"agree"});

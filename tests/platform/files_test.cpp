@@ -44,7 +44,7 @@ TEST(FileNameProblem, RefusesNamesThatLeaveTheFolderOrDoNotFit) {
 }
 
 class DiskFilesTest : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
     platform::MemoryLog log;
     platform::DiskFiles files{folder.path(), log};
@@ -87,7 +87,8 @@ TEST_F(DiskFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
     const std::string old_text = "the old content, whole";
     ASSERT_TRUE(files.write_text("s1.txt", old_text));
 
-    struct sigaction ignore {}, previous{};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
     rlimit saved{};
@@ -166,8 +167,9 @@ TEST(FileSettings, KeepsValuesAcrossInstancesAndSkipsBadLines) {
     EXPECT_EQ(again.get_text("son_sahne"), "a\tb\\c\nd");
     EXPECT_FALSE(again.has_int("son_sahne"));
 
-    auto values = platform::FileSettings::parse("int\tgood\t5\nint\tbad\t5x\nint\thuge\t99999999999\n"
-                                                "text\tbroken\\\tz\nnonsense\nint\tk\t-2\r\ntext\tt\tv");
+    auto values = platform::FileSettings::parse(
+        "int\tgood\t5\nint\tbad\t5x\nint\thuge\t99999999999\n"
+        "text\tbroken\\\tz\nnonsense\nint\tk\t-2\r\ntext\tt\tv");
     EXPECT_EQ(values.ints, (std::map<std::string, int, std::less<>>{{"good", 5}}));
     EXPECT_EQ(values.texts, (std::map<std::string, std::string, std::less<>>{{"t", "v"}}));
 }

@@ -47,15 +47,16 @@ TEST(FisherExact, MatchesRTwoSided) {
     for (const Case& c : cases) {
         double p = stats::fisher_exact_p(c.counts);
         // The two R computations agree to 5e-14 at worst (the 1e-266 case).
-        EXPECT_NEAR(p, c.p, c.p * 1e-13) << c.counts.at << " " << c.counts.af << " " << c.counts.bt << " "
-                                         << c.counts.bf;
+        EXPECT_NEAR(p, c.p, c.p * 1e-13)
+            << c.counts.at << " " << c.counts.af << " " << c.counts.bt << " " << c.counts.bf;
     }
 }
 
 TEST(FisherExact, SymmetricMarginsAndDegenerateTables) {
     // R: 2 * phyper(3, 10, 10, 10), equal to fisher.test's 0.178895407997576
     expect_relative(stats::fisher_exact_p({3, 7, 7, 3}), 0.17889540799757561, 1e-14, "3 7 7 3");
-    expect_relative(stats::fisher_exact_p({7, 3, 3, 7}), 0.17889540799757561, 1e-14, "mirror image");
+    expect_relative(stats::fisher_exact_p({7, 3, 3, 7}), 0.17889540799757561, 1e-14,
+                    "mirror image");
     EXPECT_EQ(stats::fisher_exact_p({5, 5, 5, 5}), 1.0);
     // Equal column totals only; the range 2..6 has its centre at 4.
     EXPECT_EQ(stats::fisher_exact_p({4, 4, 2, 2}), 1.0);
@@ -66,14 +67,17 @@ TEST(FisherExact, SymmetricMarginsAndDegenerateTables) {
     EXPECT_EQ(stats::fisher_exact_p({40000, 10000, 9990, 40010}), 0.0);
     // Margins of 2^31 - 1 and 1: the only other table has probability 1/2^31
     // (the single B row drawn into True), which is also the P of this one.
-    expect_relative(stats::fisher_exact_p({2147483647, 0, 0, 1}), std::ldexp(1.0, -31), 1e-14, "huge");
+    expect_relative(stats::fisher_exact_p({2147483647, 0, 0, 1}), std::ldexp(1.0, -31), 1e-14,
+                    "huge");
 }
 
 TEST(PearsonChiSquare, ExactCrossProducts) {
     // R: chisq.test(matrix(c(10, 30, 20, 40), 2), correct = FALSE)$statistic
-    expect_relative(stats::pearson_chi_square({10, 20, 30, 40}), 0.7936507936507936, 1e-15, "10 20 30 40");
+    expect_relative(stats::pearson_chi_square({10, 20, 30, 40}), 0.7936507936507936, 1e-15,
+                    "10 20 30 40");
     // R: chisq.test(matrix(c(10, 5, 0, 5), 2), correct = FALSE)$statistic
-    expect_relative(stats::pearson_chi_square({10, 0, 5, 5}), 6.666666666666667, 1e-15, "zero cell");
+    expect_relative(stats::pearson_chi_square({10, 0, 5, 5}), 6.666666666666667, 1e-15,
+                    "zero cell");
     // Independent counts give exactly 0, also with a large common scale.
     EXPECT_EQ(stats::pearson_chi_square({5, 5, 5, 5}), 0.0);
     EXPECT_EQ(stats::pearson_chi_square({2000000000, 1000000000, 200000000, 100000000}), 0.0);
@@ -94,17 +98,20 @@ TEST(LogOddsRatio, FromTheIntegerProducts) {
     EXPECT_EQ(stats::log_odds_ratio({2000000000, 1000000000, 200000000, 100000000}).estimate, 0.0);
     // Products 4e18 + 2e9 and 4e18: ln(1 + 5e-10) = 4.99999999875e-10
     // (series x - x²/2), lost entirely by ln(at) - ln(af) - ln(bt) + ln(bf).
-    expect_relative(stats::log_odds_ratio({2000000001, 2000000000, 2000000000, 2000000000}).estimate,
-                    4.99999999875e-10, 1e-14, "near 1");
-    expect_relative(stats::log_odds_ratio({2000000000, 2000000000, 2000000001, 2000000000}).estimate,
-                    -4.99999999875e-10, 1e-14, "near 1, below");
+    expect_relative(
+        stats::log_odds_ratio({2000000001, 2000000000, 2000000000, 2000000000}).estimate,
+        4.99999999875e-10, 1e-14, "near 1");
+    expect_relative(
+        stats::log_odds_ratio({2000000000, 2000000000, 2000000001, 2000000000}).estimate,
+        -4.99999999875e-10, 1e-14, "near 1, below");
 
     constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {
         TwoByTwoCounts counts;
         double estimate;
     };
-    for (const Case& c : {Case{{10, 0, 5, 5}, inf}, Case{{0, 10, 5, 5}, -inf}, Case{{10, 5, 5, 0}, -inf}}) {
+    for (const Case& c :
+         {Case{{10, 0, 5, 5}, inf}, Case{{0, 10, 5, 5}, -inf}, Case{{10, 5, 5, 0}, -inf}}) {
         auto zero = stats::log_odds_ratio(c.counts);
         EXPECT_EQ(zero.estimate, c.estimate);
         EXPECT_EQ(zero.uncertainty, inf);

@@ -14,9 +14,10 @@ namespace testing_support {
 // A fresh folder under the test temporary directory, removed with its content
 // at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / "hypotest-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::path(testing::TempDir()) / "hypotest-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
@@ -45,11 +46,12 @@ public:
     // Every entry name in the folder, hidden ones included.
     std::set<std::string> entries() const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.insert(entry.path().filename());
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

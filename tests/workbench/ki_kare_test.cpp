@@ -11,7 +11,8 @@ namespace {
 using testing_support::WorkbenchScreen;
 using workbench::RunStatus;
 
-void set_cells(WorkbenchScreen& screen, const char* at, const char* af, const char* bt, const char* bf) {
+void set_cells(WorkbenchScreen& screen, const char* at, const char* af, const char* bt,
+               const char* bf) {
     screen.kod().at.set_text(at);
     screen.kod().af.set_text(af);
     screen.kod().bt.set_text(bt);
@@ -61,11 +62,15 @@ TEST(KiKare, SymmetricAndIndependentTables) {
     const std::vector<Case> cases = {
         // R: fisher.test(matrix(c(3, 7, 7, 3), 2))$p.value = 0.178895407997576;
         // log(9 / 49) = -1.69459572077441; sqrt(2 / 3 + 2 / 7) = 0.975900072948533
-        {{"3", "7", "7", "3"}, "Fisher exact test has P = 0.178895407997575",
+        {{"3", "7", "7", "3"},
+         "Fisher exact test has P = 0.178895407997575",
          "Oddsratio / log(r) = -1.69459572077441 \u00b1 0.975900072948533"},
-        {{"5", "5", "5", "5"}, "Fisher exact test has P = 1", "Oddsratio / log(r) = 0 \u00b1 0.894427190999916"},
+        {{"5", "5", "5", "5"},
+         "Fisher exact test has P = 1",
+         "Oddsratio / log(r) = 0 \u00b1 0.894427190999916"},
         // A zero count in af: ln(at bf / 0).
-        {{"10", "0", "5", "5"}, "Fisher exact test has P = 0.0325077399380805",
+        {{"10", "0", "5", "5"},
+         "Fisher exact test has P = 0.0325077399380805",
          "Oddsratio / log(r) = Infinity \u00b1 Infinity"},
     };
     for (const Case& c : cases) {

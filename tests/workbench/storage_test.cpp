@@ -18,12 +18,14 @@ using workbench::StorageStatus;
 
 // The workbench screen over a real temporary data folder.
 class DiskWorkbench {
-public:
+  public:
     explicit DiskWorkbench(const TempFolder& folder, std::string_view culture = "en-US")
         : platform_(*platform::NumberCulture::for_tag(culture), folder.path().string()),
           files_(folder.path(), platform_.log),
-          context_{platform_.settings, platform_.folder, platform_.log,     platform_.culture,
-                   platform_.objects,  platform_.screens, platform_.system, platform_.random,
+          context_{platform_.settings, platform_.folder,
+                   platform_.log,      platform_.culture,
+                   platform_.objects,  platform_.screens,
+                   platform_.system,   platform_.random,
                    platform_.adverts,  files_} {
         open_screen();
     }
@@ -64,7 +66,7 @@ public:
         }
     }
 
-private:
+  private:
     platform::MemoryPlatform platform_;
     platform::DiskFiles files_;
     platform::ScreenContext context_;
@@ -72,7 +74,7 @@ private:
 };
 
 class StorageTest : public testing::Test {
-protected:
+  protected:
     TempFolder folder;
     DiskWorkbench screen{folder};
 };
@@ -109,7 +111,8 @@ TEST_F(StorageTest, ReopeningRestoresRowsAndCellsAndDsiraGoesOn) {
     kod.Maindropdown.select(1);
     kod.secileniac();
     // Only the white space at the very ends of the file goes.
-    EXPECT_EQ(screen.field_texts(), (std::vector<std::string>{"first", "1 2", " b ", " 3 ", "last", "4 5"}));
+    EXPECT_EQ(screen.field_texts(),
+              (std::vector<std::string>{"first", "1 2", " b ", " 3 ", "last", "4 5"}));
     EXPECT_EQ(kod.at.text(), "1");
     EXPECT_EQ(kod.af.text(), "2");
     EXPECT_EQ(kod.bt.text(), "3");
@@ -172,7 +175,8 @@ TEST_F(StorageTest, NoNamesFileBeforeTheAgreement) {
     screen.kod().listele();
     EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
     EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NotListed);
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s1.txt", "s1_af.txt", "s1_at.txt", "s1_bf.txt", "s1_bt.txt"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s1.txt", "s1_af.txt", "s1_at.txt",
+                                                       "s1_bf.txt", "s1_bt.txt"}));
 }
 
 TEST_F(StorageTest, EmptySaveNameAndNoRows) {
@@ -201,11 +205,13 @@ TEST_F(StorageTest, UnsafeSaveNamesWriteNothingAnywhere) {
     const auto before = folder.entries();
     const bool tmp_x_before = std::filesystem::exists("/tmp/x.txt");
     const std::string names_before = folder.read("varnameskvoltest.txt");
-    for (const std::string& name : std::vector<std::string>{"../x", "/tmp/x", "a/b", std::string(300, 'n'), std::string(249, 'n'), "..",
-                             "a..b", std::string("nul\0", 4), "line\nbreak", "back\\slash"}) {
+    for (const std::string& name : std::vector<std::string>{
+             "../x", "/tmp/x", "a/b", std::string(300, 'n'), std::string(249, 'n'), "..", "a..b",
+             std::string("nul\0", 4), "line\nbreak", "back\\slash"}) {
         screen.kod().kayitadi.set_text("");
         EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::NameRefused) << name;
-        EXPECT_TRUE(screen.kod().kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("))
+        EXPECT_TRUE(
+            screen.kod().kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("))
             << screen.kod().kayitadi.text();
     }
     EXPECT_EQ(folder.entries(), before);
@@ -247,10 +253,12 @@ TEST_F(StorageTest, TheAgreementEmptiesTheListButKeepsTheFiles) {
     screen.kod().otokaydet2("s1");
     screen.kod().otokaydet2("s2");
     EXPECT_EQ(screen.kod().sozlesme_kayit(), StorageStatus::Done);
-    EXPECT_EQ(folder.read("agreement.txt"),
-              "I declare that I will not use the results without testing with the help of statistical package "
-              "program and I will not hold the developer in any way responsible for the results I have "
-              "achieved. Application user.");
+    EXPECT_EQ(
+        folder.read("agreement.txt"),
+        "I declare that I will not use the results without testing with the help of statistical "
+        "package "
+        "program and I will not hold the developer in any way responsible for the results I have "
+        "achieved. Application user.");
     EXPECT_EQ(folder.read("varnameskvoltest.txt"), "");
     EXPECT_EQ(screen.platform().settings.get_int("oku"), 77);
     EXPECT_EQ(screen.kod().Maindropdown.options().size(), 3u);  // the list on screen stays

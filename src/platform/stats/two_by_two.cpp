@@ -9,7 +9,8 @@ namespace {
 
 // The weights below are products of up to some 10^5 ratios; an 80-bit (or
 // wider) mantissa keeps their accumulated rounding below 1e-14.
-static_assert(std::numeric_limits<long double>::digits >= 64, "the Fisher weights need an extended mantissa");
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the Fisher weights need an extended mantissa");
 
 // The hypergeometric law of the count in (A, True) given the margins, as
 // weights relative to the mode (weight 1 there), built outward by the ratio
@@ -29,7 +30,8 @@ Range range_of(const TwoByTwoTotals& t) {
 
 long double up_ratio(std::int64_t k, const TwoByTwoTotals& t) {
     return static_cast<long double>(t.row_a - k) * static_cast<long double>(t.column_true - k) /
-           (static_cast<long double>(k + 1) * static_cast<long double>(t.row_b - t.column_true + k + 1));
+           (static_cast<long double>(k + 1) *
+            static_cast<long double>(t.row_b - t.column_true + k + 1));
 }
 
 std::int64_t mode_of(const TwoByTwoTotals& t, Range range) {
@@ -140,9 +142,11 @@ EstimatedValue log_odds_ratio(const TwoByTwoCounts& c) {
     } else if (straight >= crossed) {
         // ln(1 + x) with x = (straight - crossed) / crossed >= 0: the exact
         // difference keeps every digit when the ratio is close to 1.
-        log_ratio = std::log1p(static_cast<double>(straight - crossed) / static_cast<double>(crossed));
+        log_ratio =
+            std::log1p(static_cast<double>(straight - crossed) / static_cast<double>(crossed));
     } else {
-        log_ratio = -std::log1p(static_cast<double>(crossed - straight) / static_cast<double>(straight));
+        log_ratio =
+            -std::log1p(static_cast<double>(crossed - straight) / static_cast<double>(straight));
     }
     auto inverse = [](std::int32_t count) { return 1.0 / static_cast<double>(count); };
     double uncertainty = std::sqrt(inverse(c.at) + inverse(c.af) + inverse(c.bt) + inverse(c.bf));
