@@ -179,8 +179,8 @@ StorageStatus kod::otokaydet2e(std::string_view) {
 
 StorageStatus kod::excelicerik() {
     platform::Sheet sheet;
-    for (std::size_t row = 0; row < 8; ++row) {
-        for (std::size_t column = 0; column < 10; ++column)
+    for (std::size_t row = 0; row < texts::kSampleSheetRows; ++row) {
+        for (std::size_t column = 0; column < texts::kSampleSheetColumns; ++column)
             sheet.set(column, row, std::string(texts::kSampleSheetCell));
     }
     return write_file(texts::kSheetFile, sheet.to_csv()) ? StorageStatus::Done

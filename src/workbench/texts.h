@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every text of the workbench that a user reads, in one place.
@@ -58,6 +59,8 @@ inline constexpr std::string_view kSheetFile = "mySheet.csv";
 inline constexpr std::string_view kLinesFile = "myFile.txt";
 inline constexpr std::string_view kLinesFileText = "Line1\nLine2\nLine3";
 inline constexpr std::string_view kSampleSheetCell = "someData";
+inline constexpr std::size_t kSampleSheetColumns = 10;
+inline constexpr std::size_t kSampleSheetRows = 8;
 inline constexpr std::string_view kFieldSeparator = "@";
 inline constexpr std::string_view kResultCounterKey = "KEY_INT";
 inline constexpr int kAgreementAccepted = 77;
