@@ -32,6 +32,7 @@ constexpr std::array kRunners = {
     RunnerEntry{"tum", &kod::tum},
 
     // two-by-two chi-square
+    RunnerEntry{"Ki_kare", &kod::Ki_kare},
 
 };
 
