@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/disk_files.h"
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/screen_context.h"
@@ -62,6 +63,7 @@ private:
     QtSystem system_;
     QtRandom random_;
     StandInAdvertising adverts_;
+    platform::DiskFiles files_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;

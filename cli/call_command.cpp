@@ -163,8 +163,9 @@ int run_call(const CallRequest& request, std::ostream& out) {
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture, memory.objects,
-                                    screens,         memory.system, memory.random, memory.adverts};
+    platform::ScreenContext context{memory.settings, memory.folder, log,            memory.culture,
+                                    memory.objects,  screens,       memory.system,  memory.random,
+                                    memory.adverts,  memory.files};
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -5,6 +5,7 @@
 #include "call_command.h"
 #include "run_command.h"
 #include "platform/registry.h"
+#include "storage_commands.h"
 #include "workbench/runners.h"
 
 namespace cli {
@@ -14,10 +15,19 @@ constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench f
 
 Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
-                          [--values-file NAME=PATH]... [NAME=VALUES]...
+                          [--values-file NAME=PATH]... [--open NAME]
+                          [--save-result] [--data-folder DIR] [NAME=VALUES]...
+  hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
+                         [--data-folder DIR] [ROWNAME=VALUES]...
+  hypotest-cli list [--data-folder DIR]
+  hypotest-cli agree [--data-folder DIR]
   hypotest-cli call CLASS [--culture TAG] [--seed N] [--set FIELD=VALUE]...
                           OPERATION... [--show FIELD]...
   hypotest-cli --help
+
+Every command but call works on the app's data folder: the files the app saves and
+reopens, and a small settings file of the command-line workbench
+("hypotest-cli.settings": the result counter and the agreement).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set
@@ -39,7 +49,34 @@ run
                     ru-RU, zh-CN
   --set FIELD=TEXT  sets a typed-value field: zm, zv (Z test reference mean
                     and standard deviation), singin (sign test median),
-                    at, af, bt, bf (the two-by-two cells)
+                    at, af, bt, bf (the two-by-two cells, for Ki_kare)
+  --open NAME       first reopens the data sets and the two-by-two cells
+                    saved under NAME and selects every reopened data set in
+                    order; the data sets and --set fields of the command
+                    line come after (exit 1 when nothing is saved under NAME)
+  --save-result     after the run, saves the result text to the next
+                    results_N.txt and prints "SAVED: results_N.txt" on
+                    standard error
+  --data-folder DIR the data folder (default: the app's data folder for this
+                    user, $XDG_DATA_HOME/hypotest or ~/.local/share/hypotest)
+
+save
+  Makes the data-set rows ROWNAME=VALUES (not selected, in the order given)
+  and the --set cells, then saves them under NAME as the app's save control
+  does: NAME.txt, NAME_af.txt, NAME_at.txt, NAME_bf.txt, NAME_bt.txt, and
+  NAME appended to the saved-names list. The list exists once the agreement
+  is accepted (see agree); before that the files are written but not listed.
+  A NAME that cannot be a file name of the data folder (a "/" or "\", "..",
+  a control character, longer than the folder holds) is refused: a message
+  on standard error, nothing written, exit 1.
+
+list
+  Prints the options of the saved-names list, one a line; the list starts
+  with an empty option, printed as an empty line.
+
+agree
+  Accepts the agreement: writes agreement.txt and empties the saved-names
+  list (the saved files stay).
 
 call
   Makes one behaviour object of CLASS (a class of the app's screens: see the
@@ -66,17 +103,20 @@ call
   Exit status: 0, or 2 for an unknown class, field or operation or a value
   that does not read, with a message that lists the valid ones.
 
-Example
-  hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
-      sonraki sonraki sonraki --show ekrandaki --show sira
-
-Exit status of run
-  0  the run completed (whatever it appended, a count message included)
-  1  the run failed (refused data, an unreadable typed value, unequal sizes)
+Exit status
+  0  done (for run: whatever it appended, a count message included)
+  1  the run failed (refused data, an unreadable typed value, unequal sizes),
+     or a save, an open or a write failed
   2  usage error: a message on standard error and nothing on standard output
 
-Example of run
+Examples
   hypotest-cli run Descriptivestatistics group_1='1 2 3 x 4 5'
+  hypotest-cli run Ki_kare --set at=10 --set af=20 --set bt=30 --set bf=40
+  hypotest-cli agree
+  hypotest-cli save s1 group_1='1 2 3 4'
+  hypotest-cli run Descriptivestatistics --open s1 --save-result
+  hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
+      sonraki sonraki sonraki --show ekrandaki --show sira
 
 Runners
 )help";
@@ -103,6 +143,9 @@ int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostr
     }
     if (args[0] == "run") return run_command(args.subspan(1), out, err);
     if (args[0] == "call") return call_command(args.subspan(1), out, err);
+    if (args[0] == "save") return save_command(args.subspan(1), out, err);
+    if (args[0] == "list") return list_command(args.subspan(1), out, err);
+    if (args[0] == "agree") return agree_command(args.subspan(1), out, err);
     err << "hypotest-cli: unknown command '" << args[0] << "'\n(see hypotest-cli --help)\n";
     return kExitUsage;
 }

@@ -1,11 +1,41 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/disk_files.h"
+#include "platform/file_settings.h"
+#include "platform/memory_services.h"
+#include "platform/number_culture.h"
+#include "platform/screen_context.h"
 
 namespace cli {
 
 // Where the app keeps its files for this user ($XDG_DATA_HOME/hypotest, or
 // ~/.local/share/hypotest).
 std::string default_data_folder();
+
+// The command-line workbench keeps its stored settings in this file of the
+// data folder. No save name gives it (saves end in ".txt").
+inline constexpr std::string_view kSettingsFile = "hypotest-cli.settings";
+
+// The services of one command: files and stored settings in the data folder
+// on disk, everything else in memory.
+class Host {
+  public:
+    Host(const platform::NumberCulture& culture, const std::string& data_folder);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    platform::ScreenContext& context() { return context_; }
+    const std::string& data_folder() const { return data_folder_; }
+
+  private:
+    std::string data_folder_;
+    platform::MemoryPlatform memory_;
+    platform::DiskFiles files_;
+    platform::FileSettings settings_;
+    platform::ScreenContext context_;
+};
 
 }  // namespace cli

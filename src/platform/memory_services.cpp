@@ -36,6 +36,29 @@ std::string MemoryScreens::current_name() const {
     return order_[static_cast<std::size_t>(current_)];
 }
 
+std::optional<std::string> MemoryFiles::read_text(std::string_view name) const {
+    if (file_name_problem(name)) return std::nullopt;
+    auto it = files_.find(name);
+    return it == files_.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+bool MemoryFiles::write_text(std::string_view name, std::string_view text) {
+    if (file_name_problem(name)) return false;
+    if (writes_left_) {
+        if (*writes_left_ <= 0) return false;
+        --*writes_left_;
+    }
+    files_[std::string(name)] = std::string(text);
+    written_.emplace_back(name);
+    return true;
+}
+
+std::vector<std::string> MemoryFiles::list_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : files_) names.push_back(name);
+    return names;
+}
+
 int SeededRandom::uniform_int(int low, int high) {
     if (high <= low) return low;
     return std::uniform_int_distribution<int>(low, high - 1)(engine_);
@@ -94,6 +117,6 @@ MemoryPlatform::MemoryPlatform(NumberCulture culture_in, std::string data_folder
     : folder(std::move(data_folder)),
       culture(std::move(culture_in)),
       screens(std::move(screen_order)),
-      context_{settings, folder, log, culture, objects, screens, system, random, adverts} {}
+      context_{settings, folder, log, culture, objects, screens, system, random, adverts, files} {}
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/advertising.h"
 #include "platform/data_folder.h"
 #include "platform/diagnostic_log.h"
+#include "platform/files.h"
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
@@ -43,6 +44,27 @@ public:
 
 private:
     std::string path_;
+};
+
+// Files kept in memory, under the same name rules as the disk. For fault
+// injection a write can be made to fail part-way: the file then keeps its old
+// content, as the disk's atomic replacement keeps it.
+class MemoryFiles : public Files {
+public:
+    std::optional<std::string> read_text(std::string_view name) const override;
+    bool write_text(std::string_view name, std::string_view text) override;
+    std::vector<std::string> list_names() const override;
+
+    // Every write after the next `count` successful ones fails.
+    void fail_after_writes(int count) { writes_left_ = count; }
+    void stop_failing() { writes_left_.reset(); }
+    // Names written successfully, in order.
+    const std::vector<std::string>& written() const { return written_; }
+
+private:
+    std::map<std::string, std::string, std::less<>> files_;
+    std::optional<int> writes_left_;
+    std::vector<std::string> written_;
 };
 
 class MemoryLog : public DiagnosticLog {
@@ -139,6 +161,7 @@ public:
     MemorySystem system;
     SeededRandom random;
     MemoryAdvertising adverts;
+    MemoryFiles files;
 
 private:
     ScreenContext context_;

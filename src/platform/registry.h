@@ -158,6 +158,8 @@ std::optional<std::string> printed(R&& value, const NumberCulture& culture) {
                   std::is_same_v<Plain, std::vector<double>> ||
                   std::is_same_v<Plain, std::vector<std::string>>) {
         return print_result(value, culture);
+    } else if constexpr (std::is_integral_v<Plain> && !std::is_same_v<Plain, bool>) {
+        return std::to_string(value);
     } else {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "platform/advertising.h"
 #include "platform/data_folder.h"
 #include "platform/diagnostic_log.h"
+#include "platform/files.h"
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
@@ -25,6 +26,7 @@ struct ScreenContext {
     System& system;
     RandomSource& random;
     AdvertisingService& adverts;
+    Files& files;
 };
 
 }  // namespace platform

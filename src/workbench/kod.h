@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,17 @@ namespace workbench {
 // unequal paired sizes) also ends the run-all sequence; a count message does
 // not.
 enum class RunStatus { Completed, Failed };
+
+// What became of a storage operation. The screen ignores it (the
+// confirmation label says what the user needs to know); the command-line
+// workbench turns it into a message and an exit status.
+enum class StorageStatus {
+    Done,
+    NothingToSave,  // no rows: nothing written
+    NameRefused,    // the save name cannot be a file name: nothing written
+    WriteFailed,    // a write failed; what came before it stays written
+    NotListed,      // saved, but there is no names file to list it in
+};
 
 // The analysis workbench: named data-set rows, their selection, the test
 // list with its panels and the result text that the runners append to.
@@ -80,18 +92,50 @@ public:
     RunStatus Descriptivestatistics();
 
     // One-sample tests.
+    RunStatus ZTest();
+    RunStatus SignTest();
+    RunStatus KolmogorovSmirnovTest();
 
     // Two-sample comparisons.
+    RunStatus StudentTTest();
+    RunStatus MannWhitneyTest();
+    RunStatus PairedStudentTTest();
+    RunStatus WilcoxonSignedRankTest();
 
     // Several-sample comparisons.
+    RunStatus OneWayAnovaTest();
+    RunStatus KruskalWallisTest();
 
     // Correlation tests and simple linear regression.
+    RunStatus PearsonRTest();
+    RunStatus SpearmanRhoTest();
+    RunStatus KendallTauTest();
+    RunStatus LinearRegression();
 
     // The run-all sequence.
+    RunStatus tum();
 
     // Data-set and result storage.
+    StorageStatus yazilankaydet();
+    StorageStatus otokaydet2(std::string_view dosyaad);
+    void listele();
+    void secileniac();
+    // True when the data-set file was there to read.
+    bool otoac2(std::string_view dosyaad);
+    bool otoac2e(std::string_view dosyaad);
+    void otoac2dialog();
+    StorageStatus sonuckaydet();
+    std::int32_t siraal();
+    StorageStatus sozlesme_kayit();
+    StorageStatus otokaydet2e(std::string_view dosyaad);
+    StorageStatus excelicerik();
+    StorageStatus kaydet();
+    void ac();
+    // Why dosyaad cannot be saved under; nullopt when it can.
+    std::optional<std::string> save_name_problem(std::string_view dosyaad) const;
 
     // The two-by-two chi-square.
+    RunStatus Ki_kare();
 
 
     // The 15 test panels in the order of the test list.
@@ -100,6 +144,12 @@ public:
     const platform::ScreenContext& context() const { return context_; }
 
 private:
+    // Data-set and result storage.
+    bool write_file(std::string_view name, std::string_view text);
+    bool replace_rows(std::string_view dosyaad);
+    void remove_all_rows();
+    void restore_cells(std::string_view dosyaad);
+
     platform::ScreenContext& context_;
 };
 

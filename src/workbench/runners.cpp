@@ -8,16 +8,31 @@ namespace {
 constexpr std::array kRunners = {
     RunnerEntry{"Descriptivestatistics", &kod::Descriptivestatistics},
     // one-sample tests
+    RunnerEntry{"ZTest", &kod::ZTest},
+    RunnerEntry{"SignTest", &kod::SignTest},
+    RunnerEntry{"KolmogorovSmirnovTest", &kod::KolmogorovSmirnovTest},
 
     // two-sample comparisons
+    RunnerEntry{"StudentTTest", &kod::StudentTTest},
+    RunnerEntry{"MannWhitneyTest", &kod::MannWhitneyTest},
+    RunnerEntry{"PairedStudentTTest", &kod::PairedStudentTTest},
+    RunnerEntry{"WilcoxonSignedRankTest", &kod::WilcoxonSignedRankTest},
 
     // several-sample comparisons
+    RunnerEntry{"OneWayAnovaTest", &kod::OneWayAnovaTest},
+    RunnerEntry{"KruskalWallisTest", &kod::KruskalWallisTest},
 
     // correlation tests and regression
+    RunnerEntry{"PearsonRTest", &kod::PearsonRTest},
+    RunnerEntry{"SpearmanRhoTest", &kod::SpearmanRhoTest},
+    RunnerEntry{"KendallTauTest", &kod::KendallTauTest},
+    RunnerEntry{"LinearRegression", &kod::LinearRegression},
 
     // run-all
+    RunnerEntry{"tum", &kod::tum},
 
     // two-by-two chi-square
+    RunnerEntry{"Ki_kare", &kod::Ki_kare},
 
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every text of the workbench that a user reads, in one place.
@@ -42,5 +43,96 @@ inline constexpr std::array<AlphaLevel, 3> kAlphaLevels = {
 inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
+
+// Several-sample comparisons. The row labels are padded so that "dof"
+// lines up in the report.
+inline constexpr std::string_view kOneWayAnovaTitle = "OneWayAnovaTest";
+inline constexpr std::string_view kKruskalWallisTitle = "KruskalWallisTest";
+inline constexpr std::string_view kAnovaStatisticLabel = " F";
+inline constexpr std::string_view kAnovaPLabel = " p:";
+inline constexpr std::string_view kAnovaFitRow = " Fit           dof = ";
+inline constexpr std::string_view kAnovaResidualRow = " Residual   dof = ";
+inline constexpr std::string_view kAnovaTotalRow = " Total        dof = ";
+inline constexpr std::string_view kAnovaSumOfSquares = " SS = ";
+inline constexpr std::string_view kKruskalWallisLabel = "ks:";
+
+// Correlation tests and simple linear regression.
+inline constexpr std::string_view kPearsonTitle = "Pearson R";
+inline constexpr std::string_view kSpearmanTitle = "SpearmanRhoTest";
+inline constexpr std::string_view kKendallTitle = "KendallTauTest";
+inline constexpr std::string_view kRegressionTitle = "LinearRegression";
+inline constexpr std::string_view kRegressionEquationStart = "y = ";
+inline constexpr std::string_view kRegressionEquationPlus = " + ";
+inline constexpr std::string_view kRegressionEquationEnd = " x";
+inline constexpr std::string_view kRegressionExplainsStart = "Fit explains %";
+inline constexpr std::string_view kRegressionExplainsEnd = " of the variance";
+inline constexpr std::string_view kRegressionRSquared = "r2 : ";
+inline constexpr std::string_view kRegressionFitRow = "Fit            dof = ";
+inline constexpr std::string_view kRegressionResidualRow = "Residual   dof = ";
+inline constexpr std::string_view kRegressionTotalRow = "Total         dof = ";
+inline constexpr std::string_view kRegressionSumOfSquares = "  SS = ";
+inline constexpr std::string_view kRegressionPLabel = "p:";
+
+// One- and two-sample test titles.
+inline constexpr std::string_view kZTestTitle = "ZTest";
+inline constexpr std::string_view kSignTestTitle = "SignTest";
+inline constexpr std::string_view kKolmogorovSmirnovTitle = "KolmogorovSmirnovTest";
+inline constexpr std::string_view kStudentTTitle = "StudentTTest";
+inline constexpr std::string_view kMannWhitneyTitle = "MannWhitneyTest";
+inline constexpr std::string_view kPairedStudentTTitle = "PairedStudentTTest";
+inline constexpr std::string_view kWilcoxonSignedRankTitle = "WilcoxonSignedRankTest";
+
+}  // namespace workbench::texts
+
+// Data-set and result storage.
+namespace workbench::texts {
+
+inline constexpr std::string_view kDataSetSuffix = ".txt";
+inline constexpr std::string_view kCellFileSuffixes[] = {"_af.txt", "_at.txt", "_bf.txt", "_bt.txt"};
+inline constexpr std::string_view kNamesFile = "varnameskvoltest.txt";
+inline constexpr std::string_view kResultFilePrefix = "results_";
+inline constexpr std::string_view kResultFileSuffix = ".txt";
+inline constexpr std::string_view kAgreementFile = "agreement.txt";
+inline constexpr std::string_view kSheetFile = "mySheet.csv";
+inline constexpr std::string_view kLinesFile = "myFile.txt";
+inline constexpr std::string_view kLinesFileText = "Line1\nLine2\nLine3";
+inline constexpr std::string_view kSampleSheetCell = "someData";
+inline constexpr std::size_t kSampleSheetColumns = 10;
+inline constexpr std::size_t kSampleSheetRows = 8;
+inline constexpr std::string_view kFieldSeparator = "@";
+inline constexpr std::string_view kResultCounterKey = "KEY_INT";
+inline constexpr int kAgreementAccepted = 77;
+inline constexpr std::string_view kSavedPrefix = "SAVED: ";
+inline constexpr std::string_view kAgreementSentence =
+    "I declare that I will not use the results without testing with the help of statistical package program "
+    "and I will not hold the developer in any way responsible for the results I have achieved. Application user.";
+
+// Shown in the save confirmation label when a save or a write is refused.
+inline constexpr std::string_view kNotSavedStart = "NOT SAVED: ";
+inline constexpr std::string_view kNameRefusedPrefix = "NOT SAVED: the name cannot be a file name (";
+inline constexpr std::string_view kNameRefusedSuffix = ")";
+inline constexpr std::string_view kNameWithDots = "the name holds \"..\"";
+inline constexpr std::string_view kWriteFailedPrefix = "NOT SAVED: could not write ";
+
+}  // namespace workbench::texts
+
+// The two-by-two chi-square.
+namespace workbench::texts {
+
+inline constexpr std::string_view kFillMessage = "#you must fill all inputs for this test!";
+inline constexpr std::string_view kChiSquareTitle = "2x2 Chi-Square";
+inline constexpr std::string_view kTotalCountOf = "Total count of ";
+inline constexpr std::string_view kTotalCounts = "Total counts: ";
+inline constexpr std::string_view kNameSeparator = " : ";
+inline constexpr std::string_view kRowProbabilityOf = "Estimated probability of ";
+inline constexpr std::string_view kColumnProbabilityOf = "Estimated probablity of ";
+inline constexpr std::string_view kRowA = "A";
+inline constexpr std::string_view kRowB = "B";
+inline constexpr std::string_view kColumnTrue = "True";
+inline constexpr std::string_view kColumnFalse = "False";
+inline constexpr std::string_view kPearsonStart = "Pearson \xCF\x87\xC2\xB2 = ";
+inline constexpr std::string_view kHasP = " has P = ";
+inline constexpr std::string_view kFisherStart = "Fisher exact test has P = ";
+inline constexpr std::string_view kLogOddsStart = "Oddsratio / log(r) = ";
 
 }  // namespace workbench::texts

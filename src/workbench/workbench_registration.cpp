@@ -100,7 +100,21 @@ void register_workbench(platform::Registry& registry) {
         .op("missing_hizli", &kod::missing_hizli)
         .op("testyorumk", &kod::testyorumk)
         .op("testyorumi", &kod::testyorumi)
-        .op("testyorumn", &kod::testyorumn);
+        .op("testyorumn", &kod::testyorumn)
+        .op("yazilankaydet", &kod::yazilankaydet)
+        .op("otokaydet2", &kod::otokaydet2)
+        .op("listele", &kod::listele)
+        .op("secileniac", &kod::secileniac)
+        .op("otoac2", &kod::otoac2)
+        .op("otoac2e", &kod::otoac2e)
+        .op("otoac2dialog", &kod::otoac2dialog)
+        .op("sonuckaydet", &kod::sonuckaydet)
+        .op("siraal", &kod::siraal)
+        .op("sozlesme_kayit", &kod::sozlesme_kayit)
+        .op("otokaydet2e", &kod::otokaydet2e)
+        .op("excelicerik", &kod::excelicerik)
+        .op("kaydet", &kod::kaydet)
+        .op("ac", &kod::ac);
     // Every runner of the runner list, so a runner added there is reachable
     // from the screen and the command line at once.
     for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);

@@ -1,0 +1,68 @@
+#include "arguments.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace cli {
+namespace {
+
+std::optional<NamedText> split_at_equals(std::string_view text) {
+    std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return NamedText{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
+NamedText named_pair(std::string_view text, std::string_view what) {
+    auto pair = split_at_equals(text);
+    if (!pair)
+        throw UsageError{std::string(what) + " needs the form NAME=TEXT, got '" +
+                         std::string(text) + "'"};
+    return *pair;
+}
+
+std::string read_whole_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw UsageError{"cannot read the values file '" + path + "'"};
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace
+
+std::optional<std::string> option_value(std::span<const std::string_view> args, std::size_t& i,
+                                        std::string_view name) {
+    std::string_view arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) throw UsageError{std::string(name) + " needs a value"};
+        return std::string(args[++i]);
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        return std::string(arg.substr(name.size() + 1));
+    }
+    return std::nullopt;
+}
+
+bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i,
+                             WorkbenchOptions& options) {
+    if (auto alpha = option_value(args, i, "--alpha")) {
+        options.alpha = *alpha;
+    } else if (auto culture = option_value(args, i, "--culture")) {
+        options.culture = *culture;
+    } else if (auto folder = option_value(args, i, "--data-folder")) {
+        if (folder->empty()) throw UsageError{"--data-folder needs a folder"};
+        options.data_folder = *folder;
+    } else if (auto set = option_value(args, i, "--set")) {
+        options.fields.push_back(named_pair(*set, "--set"));
+    } else if (auto file = option_value(args, i, "--values-file")) {
+        NamedText row = named_pair(*file, "--values-file");
+        options.rows.emplace_back(row.first, read_whole_file(row.second));
+    } else if (args[i].starts_with("--")) {
+        return false;
+    } else {
+        options.rows.push_back(named_pair(args[i], "a data set"));
+    }
+    return true;
+}
+
+}  // namespace cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+using NamedText = std::pair<std::string, std::string>;
+
+// A command line that does not fit its command.
+struct UsageError {
+    std::string message;
+};
+
+// What every workbench command may be given.
+struct WorkbenchOptions {
+    std::string alpha;
+    std::string culture = "en-US";
+    std::string data_folder;  // empty: the default data folder
+    std::vector<NamedText> fields;
+    std::vector<NamedText> rows;  // name, values text; in command-line order
+};
+
+// "--name VALUE" or "--name=VALUE"; advances i past what it used.
+std::optional<std::string> option_value(std::span<const std::string_view> args, std::size_t& i,
+                                        std::string_view name);
+
+// Reads args[i] into options when it is one of the shared options or a
+// NAME=VALUES row; false when it is something else.
+bool read_workbench_argument(std::span<const std::string_view> args, std::size_t& i,
+                             WorkbenchOptions& options);
+
+}  // namespace cli

@@ -1,0 +1,71 @@
+#include "session.h"
+
+#include <vector>
+
+#include "workbench/runners.h"
+#include "workbench/texts.h"
+
+namespace cli {
+namespace {
+
+std::string joined_field_names() {
+    std::string names;
+    for (const auto& entry : workbench::input_fields())
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
+}  // namespace
+
+Session::Session(const WorkbenchOptions& options) {
+    auto culture = platform::NumberCulture::for_tag(options.culture);
+    if (!culture) throw UsageError{"unknown culture '" + options.culture + "'"};
+    std::string folder = options.data_folder.empty() ? default_data_folder() : options.data_folder;
+    host_ = std::make_unique<Host>(*culture, folder);
+    workbench_ = std::make_unique<workbench::kod>(host_->context());
+    for (const NamedText& field : options.fields) {
+        if (!workbench::find_input_field(*workbench_, field.first)) {
+            throw UsageError{"unknown field '" + field.first +
+                             "'; fields: " + joined_field_names()};
+        }
+    }
+    host_->context().objects.put(workbench::kWorkbenchMarker, *workbench_);
+    choose_alpha(options.alpha.empty() ? std::string(workbench::texts::kDefaultAlpha)
+                                       : options.alpha);
+    workbench_->setup();
+}
+
+void Session::choose_alpha(const std::string& alpha) {
+    std::vector<std::string> options;
+    for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
+    workbench_->alfa.set_options(options);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == alpha) {
+            workbench_->alfa.select(i);
+            return;
+        }
+    }
+    workbench_->alfa.add_option(alpha);
+    workbench_->alfa.select(options.size());
+}
+
+void Session::set_fields(const WorkbenchOptions& options) {
+    for (const NamedText& field : options.fields) {
+        workbench::find_input_field(*workbench_, field.first)->set_text(field.second);
+    }
+}
+
+void Session::add_row(const NamedText& row, bool selected) {
+    workbench_->dekle();
+    workbench::DataSetRow& made = workbench_->deg_parent.at(workbench_->deg_parent.size() - 1);
+    made.fields.ad.set_text(row.first);
+    made.fields.veri.set_text(row.second);
+    if (selected) made.toggle.degis();
+}
+
+void Session::select_every_row() {
+    for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i)
+        workbench_->deg_parent.at(i).toggle.degis();
+}
+
+}  // namespace cli

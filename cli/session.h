@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "arguments.h"
+#include "host.h"
+#include "workbench/kod.h"
+
+namespace cli {
+
+// The workbench screen of one command, set up as the app sets it up, over the
+// services of the data folder.
+class Session {
+  public:
+    explicit Session(const WorkbenchOptions& options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    workbench::kod& workbench() { return *workbench_; }
+    const std::string& data_folder() const { return host_->data_folder(); }
+
+    // Fills the typed-value fields given with --set.
+    void set_fields(const WorkbenchOptions& options);
+    // Adds a row through the add-row operation; selects it with its toggle
+    // when asked, as a user would.
+    void add_row(const NamedText& row, bool selected);
+    void select_every_row();
+
+  private:
+    void choose_alpha(const std::string& alpha);
+
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<workbench::kod> workbench_;
+};
+
+}  // namespace cli

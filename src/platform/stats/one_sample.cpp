@@ -1,0 +1,78 @@
+#include "platform/stats/one_sample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/stats/binomial_half.h"
+#include "platform/stats/distributions.h"
+#include "platform/stats/kolmogorov.h"
+#include "platform/stats/ordering.h"
+#include "platform/stats/shifted_sum.h"
+
+namespace stats {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double largest_distance_from_normal(std::span<const double> values) {
+    if (std::any_of(values.begin(), values.end(), [](double x) { return std::isnan(x); })) return kNaN;
+    const std::vector<double> sorted = sorted_copy(values);
+    const double n = static_cast<double>(sorted.size());
+    double largest = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const double phi = normal_cdf(sorted[i]);
+        const double above = static_cast<double>(i + 1) / n - phi;  // D+ term
+        const double below = phi - static_cast<double>(i) / n;      // D- term
+        largest = std::max({largest, above, below});
+    }
+    return largest;
+}
+
+}  // namespace
+
+std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, double sigma) {
+    if (values.empty()) return std::nullopt;
+    const double n = static_cast<double>(values.size());
+    // The mean's distance from mu0, summed about mu0 itself: with data close
+    // to mu0 every difference is exact.
+    const double distance = shifted_sum(values, mu0) / n;
+    TestOutcome outcome;
+    outcome.statistic_name = "z";
+    outcome.statistic = distance / (sigma / std::sqrt(n));
+    outcome.null_distribution = NullDistributionKind::Continuous;
+    outcome.tails = TailKind::TwoTailed;
+    outcome.p = continuous_p(outcome.tails, normal_tails(outcome.statistic), outcome.statistic, 0.0);
+    return outcome;
+}
+
+std::optional<TestOutcome> sign_test(std::span<const double> values, double m0) {
+    if (values.empty()) return std::nullopt;
+    const std::uint64_t n = values.size();
+    const auto above = static_cast<std::uint64_t>(
+        std::count_if(values.begin(), values.end(), [m0](double x) { return x > m0; }));
+    const DiscreteTail tail = binomial_half_tail(n, above);
+    TestOutcome outcome;
+    outcome.statistic_name = "W";
+    outcome.statistic = static_cast<double>(above);
+    outcome.null_distribution = NullDistributionKind::Discrete;
+    outcome.tails = TailKind::TwoTailed;
+    // W < n/2, kept in integers.
+    outcome.p = mid_p(outcome.tails, tail.below, tail.equal, tail.above, 2 * above < n);
+    return outcome;
+}
+
+std::optional<TestOutcome> kolmogorov_smirnov_normal(std::span<const double> values) {
+    if (values.empty()) return std::nullopt;
+    TestOutcome outcome;
+    outcome.statistic_name = "D";
+    outcome.statistic = largest_distance_from_normal(values);
+    outcome.null_distribution = NullDistributionKind::Continuous;
+    outcome.tails = TailKind::RightTailed;
+    outcome.p = kolmogorov_at_least(values.size(), outcome.statistic);
+    return outcome;
+}
+
+}  // namespace stats

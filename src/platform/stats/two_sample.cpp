@@ -1,0 +1,130 @@
+#include "platform/stats/two_sample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/stats/descriptive.h"
+#include "platform/stats/distributions.h"
+#include "platform/stats/mann_whitney_distribution.h"
+#include "platform/stats/ordering.h"
+#include "platform/stats/shifted_sum.h"
+#include "platform/stats/signed_rank_distribution.h"
+
+namespace stats {
+namespace {
+
+TestOutcome continuous_two_tailed(const char* name, double statistic, const Tails& tails, double median) {
+    TestOutcome outcome;
+    outcome.statistic_name = name;
+    outcome.statistic = statistic;
+    outcome.null_distribution = NullDistributionKind::Continuous;
+    outcome.tails = TailKind::TwoTailed;
+    outcome.p = continuous_p(outcome.tails, tails, statistic, median);
+    return outcome;
+}
+
+TestOutcome discrete_two_tailed(const char* name, std::uint64_t statistic, const DiscreteTail& tail,
+                                bool below_mean) {
+    TestOutcome outcome;
+    outcome.statistic_name = name;
+    outcome.statistic = static_cast<double>(statistic);
+    outcome.null_distribution = NullDistributionKind::Discrete;
+    outcome.tails = TailKind::TwoTailed;
+    outcome.p = mid_p(outcome.tails, tail.below, tail.equal, tail.above, below_mean);
+    return outcome;
+}
+
+std::vector<double> differences(std::span<const double> a, std::span<const double> b) {
+    std::vector<double> d(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) d[k] = a[k] - b[k];
+    return d;
+}
+
+// The pairs (x, y) with x >= y in the total order, both lists in that order.
+std::uint64_t pairs_at_least(const std::vector<double>& sorted_a, const std::vector<double>& sorted_b) {
+    std::uint64_t pairs = 0;
+    std::size_t not_greater = 0;
+    for (double x : sorted_a) {
+        while (not_greater < sorted_b.size() && !total_less(x, sorted_b[not_greater])) ++not_greater;
+        pairs += not_greater;
+    }
+    return pairs;
+}
+
+// Ranks by absolute value, ties in data order (a stable sort, never
+// averaged), summed over the strictly positive differences.
+std::uint64_t positive_rank_sum(const std::vector<double>& d) {
+    struct Ranked {
+        double size;
+        bool positive;
+    };
+    std::vector<Ranked> ranked(d.size());
+    for (std::size_t k = 0; k < d.size(); ++k) ranked[k] = {std::fabs(d[k]), d[k] > 0};
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& x, const Ranked& y) { return total_less(x.size, y.size); });
+    std::uint64_t sum = 0;
+    for (std::size_t position = 0; position < ranked.size(); ++position) {
+        if (ranked[position].positive) sum += position + 1;
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
+    if (a.size() < 2 || b.size() < 2) return std::nullopt;
+    const double n1 = static_cast<double>(a.size());
+    const double n2 = static_cast<double>(b.size());
+    // Both means about one shift from the data, so that their difference
+    // keeps its digits when the samples share a large offset.
+    const double shift = first_finite(a);
+    const double mean_difference = shifted_sum(a, shift) / n1 - shifted_sum(b, shift) / n2;
+    const double squares = central_moments(a).squared_deviations + central_moments(b).squared_deviations;
+    const double df = n1 + n2 - 2;
+    const double pooled = squares / df;
+    const double t = mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
+    return continuous_two_tailed("t", t, student_t_tails(t, df), 0.0);
+}
+
+std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::span<const double> b) {
+    if (a.size() < 2 || b.size() < 2) return std::nullopt;
+    const std::uint64_t u = pairs_at_least(sorted_copy(a), sorted_copy(b));
+    const std::uint64_t n1 = a.size();
+    const std::uint64_t n2 = b.size();
+    // Symmetric about n1·n2/2: U below the mean is 2U < n1·n2.
+    const bool below_mean = 2 * u < n1 * n2;
+    if (auto tail = mann_whitney_exact_tail(n1, n2, u)) return discrete_two_tailed("U", u, *tail, below_mean);
+    const double mean = static_cast<double>(n1) * static_cast<double>(n2) / 2;
+    const double sd = std::sqrt(static_cast<double>(n1) * static_cast<double>(n2) *
+                                (static_cast<double>(n1) + static_cast<double>(n2) + 1) / 12);
+    const double statistic = static_cast<double>(u);
+    return continuous_two_tailed("U", statistic, normal_tails(statistic, mean, sd), mean);
+}
+
+std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b) {
+    if (a.size() != b.size() || a.size() < 2) return std::nullopt;
+    const std::vector<double> d = differences(a, b);
+    const Moments moments = central_moments(d);
+    const double n = static_cast<double>(d.size());
+    const double variance = moments.squared_deviations / (n - 1);
+    const double t = moments.mean / std::sqrt(variance / n);
+    return continuous_two_tailed("t", t, student_t_tails(t, n - 1), 0.0);
+}
+
+std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a, std::span<const double> b) {
+    if (a.size() != b.size() || a.size() < 2) return std::nullopt;
+    const std::uint64_t w = positive_rank_sum(differences(a, b));
+    const std::uint64_t n = a.size();
+    const std::uint64_t four_times_mean = n * (n + 1);
+    const bool below_mean = 4 * w < four_times_mean;
+    if (n <= kSignedRankExactLimit) return discrete_two_tailed("W", w, signed_rank_exact_tail(n, w), below_mean);
+    const double nn = static_cast<double>(n);
+    const double mean = nn * (nn + 1) / 4;
+    const double sd = std::sqrt(nn * (nn + 1) * (2 * nn + 1) / 24);
+    const double statistic = static_cast<double>(w);
+    return continuous_two_tailed("W", statistic, normal_tails(statistic, mean, sd), mean);
+}
+
+}  // namespace stats

@@ -1,0 +1,41 @@
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/stats/kendall_correlation.h"
+#include "platform/stats/pearson_correlation.h"
+#include "platform/stats/spearman_correlation.h"
+#include "workbench/kod.h"
+#include "workbench/run_frame.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const double>, std::span<const double>);
+
+// The three correlation runners differ only in their title and their test.
+RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTest test) {
+    RunFrame frame(workbench);
+    if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
+    const std::vector<NumberList> data = frame.selected_data();
+    if (!frame.check_equal_sizes(data)) return RunStatus::Failed;
+    const auto outcome = test(data[0].values, data[1].values);
+    if (!outcome) return RunStatus::Failed;
+    frame.append_report(title, data, *outcome, Verdict::Relation);
+    return RunStatus::Completed;
+}
+
+}  // namespace
+
+RunStatus kod::PearsonRTest() { return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation); }
+
+RunStatus kod::SpearmanRhoTest() {
+    return run_correlation(*this, texts::kSpearmanTitle, &stats::spearman_correlation);
+}
+
+RunStatus kod::KendallTauTest() {
+    return run_correlation(*this, texts::kKendallTitle, &stats::kendall_correlation);
+}
+
+}  // namespace workbench

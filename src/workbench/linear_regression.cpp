@@ -1,0 +1,58 @@
+#include <string>
+#include <vector>
+
+#include "platform/stats/linear_regression.h"
+#include "platform/stats/printed_forms.h"
+#include "workbench/kod.h"
+#include "workbench/run_frame.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+std::string table_row(std::string_view label, std::int64_t degrees_of_freedom, double sum_of_squares,
+                      const platform::NumberCulture& culture) {
+    std::string row(label);
+    row += std::to_string(degrees_of_freedom);
+    row += texts::kRegressionSumOfSquares;
+    row += culture.format_general(sum_of_squares);
+    return row;
+}
+
+}  // namespace
+
+// The first selected data set explains the second. The report gives the
+// equation, the share of variance explained and the table of the fit, every
+// number unrounded.
+RunStatus kod::LinearRegression() {
+    RunFrame frame(*this);
+    if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
+    const std::vector<NumberList> data = frame.selected_data();
+    if (!frame.check_equal_sizes(data)) return RunStatus::Failed;
+    const auto fit = stats::linear_regression(data[0].values, data[1].values);
+    if (!fit) return RunStatus::Failed;
+
+    const auto& culture = context_.culture;
+    const stats::AnovaTable& table = fit->table;
+    frame.append_header(texts::kRegressionTitle);
+    frame.append_descriptive_blocks(data);
+    frame.append_line(texts::kTestValues);
+    frame.append_line(std::string(texts::kRegressionEquationStart) + stats::format_estimate(fit->intercept, culture) +
+                      std::string(texts::kRegressionEquationPlus) + stats::format_estimate(fit->slope, culture) +
+                      std::string(texts::kRegressionEquationEnd));
+    frame.append_line("");
+    frame.append_line(std::string(texts::kRegressionExplainsStart) + culture.format_general(fit->r_squared * 100.0) +
+                      std::string(texts::kRegressionExplainsEnd));
+    frame.append_line(std::string(texts::kRegressionRSquared) + culture.format_general(fit->r_squared));
+    frame.append_line(
+        table_row(texts::kRegressionFitRow, table.fit.degrees_of_freedom, table.fit.sum_of_squares, culture));
+    frame.append_line(table_row(texts::kRegressionResidualRow, table.residual.degrees_of_freedom,
+                                table.residual.sum_of_squares, culture));
+    frame.append_line(
+        table_row(texts::kRegressionTotalRow, table.total.degrees_of_freedom, table.total.sum_of_squares, culture));
+    frame.append_line(std::string(texts::kRegressionPLabel) + culture.format_general(fit->f_test.p));
+    frame.append_line(testyorumi(fit->f_test.p));
+    return RunStatus::Completed;
+}
+
+}  // namespace workbench

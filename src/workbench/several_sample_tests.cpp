@@ -1,0 +1,68 @@
+#include <string>
+#include <vector>
+
+#include "platform/stats/kruskal_wallis.h"
+#include "platform/stats/one_way_anova.h"
+#include "workbench/kod.h"
+#include "workbench/run_frame.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+std::vector<std::vector<double>> groups_of(const std::vector<NumberList>& data) {
+    std::vector<std::vector<double>> groups;
+    groups.reserve(data.size());
+    for (const NumberList& list : data) groups.push_back(list.values);
+    return groups;
+}
+
+std::string table_row(std::string_view label, std::int64_t degrees_of_freedom, double sum_of_squares,
+                      const platform::NumberCulture& culture) {
+    std::string row(label);
+    row += std::to_string(degrees_of_freedom);
+    row += texts::kAnovaSumOfSquares;
+    row += culture.format_general(sum_of_squares);
+    return row;
+}
+
+}  // namespace
+
+// The analysis of variance prints its own test values: F, p unrounded and the
+// table, with no tail-kind line.
+RunStatus kod::OneWayAnovaTest() {
+    RunFrame frame(*this);
+    if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
+    const std::vector<NumberList> data = frame.selected_data();
+    const auto result = stats::one_way_anova(groups_of(data));
+    if (!result) return RunStatus::Failed;
+
+    const auto& culture = context_.culture;
+    const stats::AnovaTable& table = result->table;
+    frame.append_header(texts::kOneWayAnovaTitle);
+    frame.append_descriptive_blocks(data);
+    frame.append_line(texts::kTestValues);
+    frame.append_result_line(texts::kAnovaStatisticLabel, result->f_test.statistic);
+    frame.append_line(std::string(texts::kAnovaPLabel) + culture.format_general(result->f_test.p));
+    frame.append_line(table_row(texts::kAnovaFitRow, table.fit.degrees_of_freedom, table.fit.sum_of_squares, culture));
+    frame.append_line(table_row(texts::kAnovaResidualRow, table.residual.degrees_of_freedom,
+                                table.residual.sum_of_squares, culture));
+    frame.append_line(
+        table_row(texts::kAnovaTotalRow, table.total.degrees_of_freedom, table.total.sum_of_squares, culture));
+    frame.append_line(testyorumk(result->f_test.p));
+    return RunStatus::Completed;
+}
+
+RunStatus kod::KruskalWallisTest() {
+    RunFrame frame(*this);
+    if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
+    const std::vector<NumberList> data = frame.selected_data();
+    auto outcome = stats::kruskal_wallis(groups_of(data));
+    if (!outcome) return RunStatus::Failed;
+    // The report labels H "ks:" rather than by its name.
+    outcome->statistic_name = texts::kKruskalWallisLabel;
+    frame.append_report(texts::kKruskalWallisTitle, data, *outcome, Verdict::Difference);
+    return RunStatus::Completed;
+}
+
+}  // namespace workbench

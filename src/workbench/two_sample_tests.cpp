@@ -1,0 +1,48 @@
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/stats/two_sample.h"
+#include "workbench/kod.h"
+#include "workbench/run_frame.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(std::span<const double>,
+                                                                 std::span<const double>);
+
+// The shared run of the four: count check, the size check for paired data,
+// the operation (which may refuse), then the report.
+RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired, TwoSampleOperation operation) {
+    RunFrame frame(workbench);
+    if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
+    const std::vector<NumberList> data = frame.selected_data();
+    if (paired && !frame.check_equal_sizes(data)) return RunStatus::Failed;
+    const auto outcome = operation(data[0].values, data[1].values);
+    if (!outcome) return RunStatus::Failed;
+    frame.append_report(title, data, *outcome, Verdict::Difference);
+    return RunStatus::Completed;
+}
+
+}  // namespace
+
+RunStatus kod::StudentTTest() {
+    return run_two_sample(*this, texts::kStudentTTitle, false, &stats::student_t_test);
+}
+
+RunStatus kod::MannWhitneyTest() {
+    return run_two_sample(*this, texts::kMannWhitneyTitle, false, &stats::mann_whitney_test);
+}
+
+RunStatus kod::PairedStudentTTest() {
+    return run_two_sample(*this, texts::kPairedStudentTTitle, true, &stats::paired_t_test);
+}
+
+RunStatus kod::WilcoxonSignedRankTest() {
+    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, true, &stats::wilcoxon_signed_rank_test);
+}
+
+}  // namespace workbench

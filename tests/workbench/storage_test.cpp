@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/disk_files.h"
+#include "platform/memory_services.h"
+#include "support/temp_folder.h"
+#include "support/workbench_fixture.h"
+#include "workbench/kod.h"
+#include "workbench/saved_files.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using workbench::StorageStatus;
+
+// The workbench screen over a real temporary data folder.
+class DiskWorkbench {
+  public:
+    explicit DiskWorkbench(const TempFolder& folder, std::string_view culture = "en-US")
+        : platform_(*platform::NumberCulture::for_tag(culture), folder.path().string()),
+          files_(folder.path(), platform_.log),
+          context_{platform_.settings, platform_.folder,
+                   platform_.log,      platform_.culture,
+                   platform_.objects,  platform_.screens,
+                   platform_.system,   platform_.random,
+                   platform_.adverts,  files_} {
+        open_screen();
+    }
+
+    // Leaves the screen and opens it again: only the files and the settings stay.
+    void open_screen() {
+        kod_.reset();
+        kod_ = std::make_unique<workbench::kod>(context_);
+        platform_.objects.put(workbench::kWorkbenchMarker, *kod_);
+        kod_->setup();
+    }
+
+    workbench::kod& kod() { return *kod_; }
+    platform::MemoryPlatform& platform() { return platform_; }
+
+    workbench::DataSetRow& row(std::size_t index) { return kod_->deg_parent.at(index); }
+
+    // Names and values of every row, in textler order.
+    std::vector<std::string> field_texts() const {
+        std::vector<std::string> texts;
+        for (const platform::InputField* field : kod_->textler) texts.push_back(field->text());
+        return texts;
+    }
+
+    void set_cells(std::string at, std::string af, std::string bt, std::string bf) {
+        kod_->at.set_text(std::move(at));
+        kod_->af.set_text(std::move(af));
+        kod_->bt.set_text(std::move(bt));
+        kod_->bf.set_text(std::move(bf));
+    }
+
+    // Row 0 is group_1 from the set-up; more rows through dekle.
+    void make_rows(const std::vector<std::pair<std::string, std::string>>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i >= kod_->deg_parent.size()) kod_->dekle();
+            row(i).fields.ad.set_text(rows[i].first);
+            row(i).fields.veri.set_text(rows[i].second);
+        }
+    }
+
+  private:
+    platform::MemoryPlatform platform_;
+    platform::DiskFiles files_;
+    platform::ScreenContext context_;
+    std::unique_ptr<workbench::kod> kod_;
+};
+
+class StorageTest : public testing::Test {
+  protected:
+    TempFolder folder;
+    DiskWorkbench screen{folder};
+};
+
+TEST_F(StorageTest, SavingWritesTheDataSetTheCellsAndTheNamesFile) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"group_1", "1 2 3"}, {"group_2", "4 5"}});
+    screen.set_cells("10", "20", "30", "40");
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+
+    EXPECT_EQ(folder.read("s1.txt"), "group_1@1 2 3@group_2@4 5");
+    EXPECT_EQ(folder.read("s1_at.txt"), "10");
+    EXPECT_EQ(folder.read("s1_af.txt"), "20");
+    EXPECT_EQ(folder.read("s1_bt.txt"), "30");
+    EXPECT_EQ(folder.read("s1_bf.txt"), "40");
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "@s1");
+    EXPECT_EQ(screen.kod().Maindropdown.options(), (std::vector<std::string>{"", "s1"}));
+
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "@s1@s1");
+    EXPECT_EQ(screen.kod().Maindropdown.options(), (std::vector<std::string>{"", "s1", "s1"}));
+}
+
+TEST_F(StorageTest, ReopeningRestoresRowsAndCellsAndDsiraGoesOn) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"  first", "1 2"}, {" b ", " 3 "}, {"last", "4 5  "}});
+    screen.set_cells("1", "2", "3", "4");
+    ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    ASSERT_EQ(screen.kod().dsira, 4);
+
+    screen.open_screen();
+    workbench::kod& kod = screen.kod();
+    kod.listele();
+    kod.Maindropdown.select(1);
+    kod.secileniac();
+    // Only the white space at the very ends of the file goes.
+    EXPECT_EQ(screen.field_texts(),
+              (std::vector<std::string>{"first", "1 2", " b ", " 3 ", "last", "4 5"}));
+    EXPECT_EQ(kod.at.text(), "1");
+    EXPECT_EQ(kod.af.text(), "2");
+    EXPECT_EQ(kod.bt.text(), "3");
+    EXPECT_EQ(kod.bf.text(), "4");
+    EXPECT_EQ(kod.deg_parent.size(), 3u);
+    EXPECT_TRUE(kod.degs.empty());
+
+    kod.dekle();
+    EXPECT_EQ(screen.row(3).fields.ad.text(), "group_2");  // the new screen had made group_1
+}
+
+TEST_F(StorageTest, ReopeningKeepsTheSelectionAndOtoac2eKeepsTheCells) {
+    screen.make_rows({{"a", "1 2"}});
+    screen.row(0).toggle.degis();
+    ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NotListed);
+    screen.kod().at.set_text("kept");
+    screen.kod().otoac2e("s1");
+    EXPECT_EQ(screen.kod().at.text(), "kept");
+    EXPECT_EQ(screen.kod().veriler, std::vector<std::string>{"1 2"});
+    EXPECT_EQ(screen.kod().ad, std::vector<std::string>{"a"});
+    EXPECT_FALSE(screen.row(0).toggle.onay);
+}
+
+TEST_F(StorageTest, ReadingTheDataSetFile) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases = {
+        {"a@1 2@b", {"a", "1 2"}},
+        {"no separator", {}},
+        {"", {}},
+        {" a@@b@ \n", {"a", "", "b", ""}},
+        {"x@1@y@2", {"x", "1", "y", "2"}},
+    };
+    for (const Case& c : cases) {
+        folder.write("d.txt", c.text);
+        EXPECT_TRUE(screen.kod().otoac2("d"));
+        EXPECT_EQ(screen.field_texts(), c.fields) << c.text;
+    }
+}
+
+TEST_F(StorageTest, AMissingFileLeavesNoRowsAndAMissingCellFileStopsTheCells) {
+    EXPECT_FALSE(screen.kod().otoac2("nothing"));
+    EXPECT_TRUE(screen.kod().textler.empty());
+    EXPECT_EQ(screen.kod().deg_parent.size(), 0u);
+
+    folder.write("p.txt", "a@1");
+    folder.write("p_af.txt", "new af");
+    folder.write("p_bf.txt", "new bf");  // p_at.txt is missing
+    screen.set_cells("at", "af", "bt", "bf");
+    EXPECT_TRUE(screen.kod().otoac2("p"));
+    EXPECT_EQ(screen.kod().af.text(), "new af");
+    EXPECT_EQ(screen.kod().at.text(), "at");
+    EXPECT_EQ(screen.kod().bf.text(), "bf");
+    EXPECT_EQ(screen.kod().bt.text(), "bt");
+}
+
+TEST_F(StorageTest, NoNamesFileBeforeTheAgreement) {
+    screen.kod().listele();
+    EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NotListed);
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s1.txt", "s1_af.txt", "s1_at.txt",
+                                                       "s1_bf.txt", "s1_bt.txt"}));
+}
+
+TEST_F(StorageTest, EmptySaveNameAndNoRows) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"a", "1"}});
+    EXPECT_EQ(screen.kod().otokaydet2(""), StorageStatus::Done);
+    EXPECT_EQ(folder.read(".txt"), "a@1");
+    EXPECT_EQ(folder.read("_af.txt"), "");
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "@");
+    EXPECT_EQ(screen.kod().Maindropdown.options(), (std::vector<std::string>{"", ""}));
+    screen.kod().Maindropdown.select(1);
+    screen.kod().secileniac();  // the empty option does nothing
+    EXPECT_EQ(screen.kod().textler.size(), 2u);
+
+    screen.kod().otoac2dialog();
+    EXPECT_TRUE(screen.kod().textler.empty());
+    EXPECT_EQ(screen.kod().deg_parent.size(), 0u);
+    auto before = folder.entries();
+    EXPECT_EQ(screen.kod().otokaydet2("none"), StorageStatus::NothingToSave);
+    EXPECT_EQ(folder.entries(), before);
+}
+
+TEST_F(StorageTest, UnsafeSaveNamesWriteNothingAnywhere) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"a", "1"}});
+    const auto before = folder.entries();
+    const bool tmp_x_before = std::filesystem::exists("/tmp/x.txt");
+    const std::string names_before = folder.read("varnameskvoltest.txt");
+    for (const std::string& name : std::vector<std::string>{
+             "../x", "/tmp/x", "a/b", std::string(300, 'n'), std::string(249, 'n'), "..", "a..b",
+             std::string("nul\0", 4), "line\nbreak", "back\\slash"}) {
+        screen.kod().kayitadi.set_text("");
+        EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::NameRefused) << name;
+        EXPECT_TRUE(
+            screen.kod().kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("))
+            << screen.kod().kayitadi.text();
+    }
+    EXPECT_EQ(folder.entries(), before);
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), names_before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "x.txt"));
+    EXPECT_EQ(std::filesystem::exists("/tmp/x.txt"), tmp_x_before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "a"));
+
+    // The longest name that still fits with every suffix is accepted, and a
+    // good save clears the refusal.
+    EXPECT_EQ(screen.kod().otokaydet2(std::string(248, 'n')), StorageStatus::Done);
+    EXPECT_EQ(screen.kod().kayitadi.text(), "");
+}
+
+TEST_F(StorageTest, ResultFilesCountUpAcrossVisits) {
+    screen.kod().sonuc.set_text("\nreport one");
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::Done);
+    EXPECT_EQ(folder.read("results_1.txt"), "\nreport one");
+    EXPECT_EQ(screen.kod().kayitadi.text(), "SAVED: results_1.txt");
+    EXPECT_EQ(screen.kod().sira, 0);
+
+    screen.open_screen();
+    screen.kod().sonuc.set_text("two");
+    screen.kod().sonuckaydet();
+    EXPECT_EQ(folder.read("results_2.txt"), "two");
+    EXPECT_EQ(screen.kod().kayitadi.text(), "SAVED: results_2.txt");
+    EXPECT_EQ(screen.platform().settings.get_int("KEY_INT"), 2);
+}
+
+TEST_F(StorageTest, TheCounterStopsAtTheLargestNumber) {
+    screen.platform().settings.set_int("KEY_INT", 2147483647);
+    EXPECT_EQ(screen.kod().siraal(), 2147483647);
+    EXPECT_EQ(screen.platform().settings.get_int("KEY_INT"), 2147483647);
+}
+
+TEST_F(StorageTest, TheAgreementEmptiesTheListButKeepsTheFiles) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"a", "1"}});
+    screen.kod().otokaydet2("s1");
+    screen.kod().otokaydet2("s2");
+    EXPECT_EQ(screen.kod().sozlesme_kayit(), StorageStatus::Done);
+    EXPECT_EQ(
+        folder.read("agreement.txt"),
+        "I declare that I will not use the results without testing with the help of statistical "
+        "package "
+        "program and I will not hold the developer in any way responsible for the results I have "
+        "achieved. Application user.");
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "");
+    EXPECT_EQ(screen.platform().settings.get_int("oku"), 77);
+    EXPECT_EQ(screen.kod().Maindropdown.options().size(), 3u);  // the list on screen stays
+    EXPECT_EQ(folder.read("s1.txt"), "a@1");
+    screen.kod().listele();
+    EXPECT_EQ(screen.kod().Maindropdown.options(), std::vector<std::string>{""});
+}
+
+TEST(StorageSheet, ExportInAPointAndACommaCulture) {
+    struct Case {
+        std::string culture;
+        std::string csv;
+    };
+    for (const Case& c : {Case{"en-US", ",1.5,,3\n,2,,"}, Case{"de-DE", ",\"1,5\",,3\n,2,,"}}) {
+        TempFolder folder;
+        DiskWorkbench screen(folder, c.culture);
+        screen.make_rows({{"a", "1.5 2"}, {"b", "3"}});
+        EXPECT_EQ(screen.kod().otokaydet2e("ignored"), StorageStatus::Done);
+        EXPECT_EQ(folder.read("mySheet.csv"), c.csv) << c.culture;
+    }
+}
+
+TEST_F(StorageTest, SampleSheetAndTheLinesFile) {
+    screen.kod().excelicerik();
+    std::string line = "someData";
+    for (int i = 1; i < 10; ++i) line += ",someData";
+    std::string sheet = line;
+    for (int i = 1; i < 8; ++i) sheet += "\n" + line;
+    EXPECT_EQ(folder.read("mySheet.csv"), sheet);
+
+    screen.kod().ac();  // no file yet: nothing happens
+    screen.kod().kaydet();
+    EXPECT_EQ(folder.read("myFile.txt"), "Line1\nLine2\nLine3");
+    screen.kod().ac();
+}
+
+// A write that fails in the middle of a save ends it there: the earlier files
+// stay whole, the label says which file failed, and the screen goes on.
+TEST(StorageFaults, AFailedWriteEndsTheSaveAndIsShown) {
+    testing_support::WorkbenchScreen screen;
+    platform::MemoryFiles& files = screen.platform().files;
+    workbench::kod& kod = screen.kod();
+    kod.sozlesme_kayit();
+    kod.deg_parent.at(0).fields.veri.set_text("1 2");
+    ASSERT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+
+    kod.deg_parent.at(0).fields.veri.set_text("changed");
+    files.fail_after_writes(2);  // s1.txt and s1_af.txt, then s1_at.txt fails
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::WriteFailed);
+    EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write s1_at.txt");
+    EXPECT_EQ(files.read_text("s1.txt"), "group_1@changed");
+    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1");
+    EXPECT_FALSE(screen.platform().log.lines().empty());
+
+    files.fail_after_writes(0);
+    kod.sonuc.set_text("report");
+    EXPECT_EQ(kod.sonuckaydet(), StorageStatus::WriteFailed);
+    EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write results_1.txt");
+    EXPECT_EQ(kod.sozlesme_kayit(), StorageStatus::WriteFailed);
+
+    files.stop_failing();
+    EXPECT_EQ(kod.sonuckaydet(), StorageStatus::Done);
+    EXPECT_EQ(kod.kayitadi.text(), "SAVED: results_2.txt");
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1@s1");
+}
+
+TEST(StorageFaults, AFailedAgreementWriteDoesNotRecordTheAcceptance) {
+    testing_support::WorkbenchScreen screen;
+    screen.platform().files.fail_after_writes(1);
+    EXPECT_EQ(screen.kod().sozlesme_kayit(), StorageStatus::WriteFailed);
+    EXPECT_FALSE(screen.platform().settings.has_int("oku"));
+}
+
+TEST(SavedFiles, NamesFileOptions) {
+    EXPECT_EQ(workbench::saved_names("@a@b \n"), (std::vector<std::string>{"", "a", "b"}));
+    EXPECT_EQ(workbench::saved_names(""), std::vector<std::string>{""});
+    EXPECT_EQ(workbench::saved_names(" x@@y"), (std::vector<std::string>{" x", "", "y"}));
+}
+
+}  // namespace
