@@ -2,6 +2,8 @@
 // a run and its report, and the panels of tests not yet there.
 #include "app_harness.h"
 
+#include <QFile>
+
 namespace {
 
 class WorkbenchScreenTest : public app_testing::AppTest {
@@ -76,6 +78,30 @@ TEST_F(WorkbenchScreenTest, PanelsRunWhatIsRegisteredAndSaySoOtherwise) {
     for (const char* cell : {"at", "af", "bt", "bf"}) EXPECT_TRUE(visible(cell)) << cell;
     choose("tests", "Sign Test");
     EXPECT_TRUE(visible("singin"));
+}
+
+// The storage controls reach the workbench's files: the data sets saved
+// under a name come back after the rows are gone.
+TEST_F(WorkbenchScreenTest, SavesAndReopensDataSetsAndAResult) {
+    open_workbench();
+    tap("accept");
+    EXPECT_FALSE(visible("agreementPanel"));
+    EXPECT_TRUE(session().settings().get_int("oku").has_value());
+    type("rowValues_0", "7 8 9");
+    type("saveName", "s1");
+    tap("saveSets");
+    EXPECT_TRUE(QFile::exists(folder_.filePath("data") + "/s1.txt"));
+    type("rowValues_0", "");
+    tap("listSets");
+    choose("savedSets", "s1");
+    tap("openSet");
+    EXPECT_EQ(text_of("rowValues_0"), "7 8 9");
+
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    tap("saveResult");
+    EXPECT_TRUE(text_of("saved").startsWith("SAVED: ")) << text_of("saved").toStdString();
 }
 
 class AgreedWorkbenchTest : public WorkbenchScreenTest {
