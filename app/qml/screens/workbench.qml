@@ -224,6 +224,9 @@ Page {
                 Layout.row: screen.wide ? 1 : 2
                 Layout.column: 0
                 Layout.fillWidth: true
+                // Takes up what the taller right column leaves, so that it
+                // follows the data sets without a gap.
+                Layout.fillHeight: screen.wide
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 spacing: 10
@@ -285,6 +288,7 @@ Page {
                         }
                     }
                 }
+                Item { Layout.fillHeight: true }
             }
 
             // The test, its panel and the result: beside the data sets on a
