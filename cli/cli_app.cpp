@@ -58,7 +58,8 @@ run
                     results_N.txt and prints "SAVED: results_N.txt" on
                     standard error
   --data-folder DIR the data folder (default: the app's data folder for this
-                    user, $XDG_DATA_HOME/hypotest or ~/.local/share/hypotest)
+                    user, $XDG_DATA_HOME/Hypotest/Hypotest or
+                    ~/.local/share/Hypotest/Hypotest)
 
 save
   Makes the data-set rows ROWNAME=VALUES (not selected, in the order given)

@@ -6,9 +6,9 @@ namespace cli {
 
 std::string default_data_folder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/hypotest";
+        return std::string(xdg) + "/Hypotest/Hypotest";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/hypotest";
+        return std::string(home) + "/.local/share/Hypotest/Hypotest";
     return ".";
 }
 

@@ -11,8 +11,8 @@
 
 namespace cli {
 
-// Where the app keeps its files for this user ($XDG_DATA_HOME/hypotest, or
-// ~/.local/share/hypotest).
+// Where the app keeps its files for this user ($XDG_DATA_HOME/Hypotest/Hypotest, or
+// ~/.local/share/Hypotest/Hypotest), the folder Qt gives the app.
 std::string default_data_folder();
 
 // The command-line workbench keeps its stored settings in this file of the
