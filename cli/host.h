@@ -29,6 +29,8 @@ class Host {
 
     platform::ScreenContext& context() { return context_; }
     const std::string& data_folder() const { return data_folder_; }
+    // False when the last change of a stored setting could not be written.
+    bool settings_saved() const { return settings_.saved(); }
 
   private:
     std::string data_folder_;

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <ostream>
 #include <vector>
 
 #include "workbench/runners.h"
@@ -66,6 +67,13 @@ void Session::add_row(const NamedText& row, bool selected) {
 void Session::select_every_row() {
     for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i)
         workbench_->deg_parent.at(i).toggle.degis();
+}
+
+bool Session::settings_kept(std::ostream& err) const {
+    if (host_->settings_saved()) return true;
+    err << "hypotest-cli: could not write the stored settings (" << kSettingsFile << ") in "
+        << data_folder() << "\n";
+    return false;
 }
 
 }  // namespace cli

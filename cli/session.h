@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class Session {
 
     workbench::kod& workbench() { return *workbench_; }
     const std::string& data_folder() const { return host_->data_folder(); }
+    // After a command that changes stored settings: false (and a message on
+    // err) when they could not be written, so the command must not report
+    // success.
+    bool settings_kept(std::ostream& err) const;
 
     // Fills the typed-value fields given with --set.
     void set_fields(const WorkbenchOptions& options);

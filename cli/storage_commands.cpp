@@ -85,9 +85,11 @@ int agree_command(std::span<const std::string_view> args, std::ostream&, std::os
     try {
         Session session(parse_folder_only(args, "agree"));
         workbench::kod& workbench = session.workbench();
-        if (workbench.sozlesme_kayit() == workbench::StorageStatus::Done) return kExitOk;
-        err << "hypotest-cli: " << workbench.kayitadi.text() << "\n";
-        return kExitFailedRun;
+        if (workbench.sozlesme_kayit() != workbench::StorageStatus::Done) {
+            err << "hypotest-cli: " << workbench.kayitadi.text() << "\n";
+            return kExitFailedRun;
+        }
+        return session.settings_kept(err) ? kExitOk : kExitFailedRun;
     } catch (const UsageError& error) {
         return usage_error(error, err);
     }

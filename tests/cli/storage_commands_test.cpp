@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,19 @@ TEST_F(CliStorage, SaveResultCountsUpAndAgreeEmptiesTheList) {
     EXPECT_EQ(run({"list"}).out, "\n");
     EXPECT_EQ(folder.read("s1.txt"), "a@1");
     EXPECT_NE(folder.read("hypotest-cli.settings").find("int\toku\t77"), std::string::npos);
+}
+
+// A folder standing where the settings file belongs makes every write of it
+// fail (even for root); the command must not report success, or the next
+// result would reuse a number and overwrite a saved report.
+TEST_F(CliStorage, UnwritableSettingsAreAFailure) {
+    std::filesystem::create_directory(folder.path() / "hypotest-cli.settings");
+    CliResult agree = run({"agree"});
+    EXPECT_EQ(agree.status, 1);
+    EXPECT_NE(agree.err.find("could not write the stored settings"), std::string::npos);
+    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_NE(saved.err.find("could not write the stored settings"), std::string::npos);
 }
 
 TEST_F(CliStorage, UsageErrors) {
