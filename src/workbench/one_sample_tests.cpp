@@ -33,7 +33,7 @@ RunStatus kod::ZTest() {
     const std::optional<double> sigma = read_reference(context_.culture, zv);
     if (!sigma) return RunStatus::Failed;
     if (*mu0 == 0 || *sigma == 0) {
-        frame.append_line(std::string(texts::kCountMessageStart) + "1" + std::string(texts::kCountMessageEnd));
+        frame.append_count_message(Requirement::ExactlyOne);
         return RunStatus::Completed;
     }
     const auto outcome = stats::z_test(data.front().values, *mu0, *sigma);

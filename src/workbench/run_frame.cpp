@@ -19,14 +19,17 @@ bool RunFrame::count_met(Requirement requirement) const {
 
 bool RunFrame::check_count(Requirement requirement) {
     if (count_met(requirement)) return true;
+    append_count_message(requirement);
+    return false;
+}
+
+void RunFrame::append_count_message(Requirement requirement) {
     // Runners that accept two or more still ask for 2.
     int required = requirement == Requirement::ExactlyOne ? 1 : 2;
-    std::string message(texts::kLineBreak);
-    message += texts::kCountMessageStart;
+    std::string message(texts::kCountMessageStart);
     message += std::to_string(required);
     message += texts::kCountMessageEnd;
-    kod_.sonuc.append(message);
-    return false;
+    append_line(message);
 }
 
 std::vector<NumberList> RunFrame::selected_data() const {

@@ -24,6 +24,7 @@ public:
     bool count_met(Requirement requirement) const;
     // Appends the count message when the requirement is not met.
     bool check_count(Requirement requirement);
+    void append_count_message(Requirement requirement);
     // Every selected data set, parsed once, in selection order.
     std::vector<NumberList> selected_data() const;
     // For paired runners: on unequal lengths appends the size message and
