@@ -8,19 +8,6 @@
 #include "workbench/texts.h"
 
 namespace workbench {
-namespace {
-
-std::string table_row(std::string_view label, std::int64_t degrees_of_freedom, double sum_of_squares,
-                      const platform::NumberCulture& culture) {
-    std::string row(label);
-    row += std::to_string(degrees_of_freedom);
-    row += texts::kRegressionSumOfSquares;
-    row += culture.format_general(sum_of_squares);
-    return row;
-}
-
-}  // namespace
-
 // The first selected data set explains the second. The report gives the
 // equation, the share of variance explained and the table of the fit, every
 // number unrounded.
@@ -44,12 +31,7 @@ RunStatus kod::LinearRegression() {
     frame.append_line(std::string(texts::kRegressionExplainsStart) + culture.format_general(fit->r_squared * 100.0) +
                       std::string(texts::kRegressionExplainsEnd));
     frame.append_line(std::string(texts::kRegressionRSquared) + culture.format_general(fit->r_squared));
-    frame.append_line(
-        table_row(texts::kRegressionFitRow, table.fit.degrees_of_freedom, table.fit.sum_of_squares, culture));
-    frame.append_line(table_row(texts::kRegressionResidualRow, table.residual.degrees_of_freedom,
-                                table.residual.sum_of_squares, culture));
-    frame.append_line(
-        table_row(texts::kRegressionTotalRow, table.total.degrees_of_freedom, table.total.sum_of_squares, culture));
+    frame.append_table(table, {texts::kRegressionFitRow, texts::kRegressionResidualRow, texts::kRegressionTotalRow, texts::kRegressionSumOfSquares});
     frame.append_line(std::string(texts::kRegressionPLabel) + culture.format_general(fit->f_test.p));
     frame.append_line(testyorumi(fit->f_test.p));
     return RunStatus::Completed;

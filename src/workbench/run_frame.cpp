@@ -52,6 +52,19 @@ void RunFrame::append_line(std::string_view text) {
     kod_.sonuc.append(line);
 }
 
+void RunFrame::append_table(const stats::AnovaTable& table, const TableLayout& layout) {
+    const auto row = [&](std::string_view label, const stats::AnovaRow& values) {
+        std::string text(label);
+        text += std::to_string(values.degrees_of_freedom);
+        text += layout.before_sum;
+        text += kod_.context().culture.format_general(values.sum_of_squares);
+        append_line(text);
+    };
+    row(layout.fit, table.fit);
+    row(layout.residual, table.residual);
+    row(layout.total, table.total);
+}
+
 void RunFrame::append_result_line(std::string_view label, double value) {
     kod_.sonuc.append(kod_.yuvarlayaz(label, value));
 }

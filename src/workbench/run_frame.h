@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/stats/one_way_anova.h"
 #include "platform/stats/test_outcome.h"
 #include "workbench/kod.h"
 #include "workbench/number_list.h"
@@ -13,6 +14,15 @@ namespace workbench {
 enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore };
 
 enum class Verdict { Difference, Relation, Normality };
+
+// How a sums-of-squares table prints: its three row labels and the text
+// between a row's degrees of freedom and its sum of squares.
+struct TableLayout {
+    std::string_view fit;
+    std::string_view residual;
+    std::string_view total;
+    std::string_view before_sum;
+};
 
 // What every runner shares: the count check, the paired size check, the
 // header, the descriptive blocks and the test values. It appends to the
@@ -37,6 +47,9 @@ public:
     // The header, the blocks and the four usual test-values lines.
     void append_report(std::string_view title, const std::vector<NumberList>& data,
                        const stats::TestOutcome& outcome, Verdict verdict);
+
+    // The fit, residual and total rows, sums of squares unrounded.
+    void append_table(const stats::AnovaTable& table, const TableLayout& layout);
 
     void append_line(std::string_view text);
     void append_result_line(std::string_view label, double value);

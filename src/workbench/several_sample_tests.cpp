@@ -17,15 +17,6 @@ std::vector<std::vector<double>> groups_of(const std::vector<NumberList>& data) 
     return groups;
 }
 
-std::string table_row(std::string_view label, std::int64_t degrees_of_freedom, double sum_of_squares,
-                      const platform::NumberCulture& culture) {
-    std::string row(label);
-    row += std::to_string(degrees_of_freedom);
-    row += texts::kAnovaSumOfSquares;
-    row += culture.format_general(sum_of_squares);
-    return row;
-}
-
 }  // namespace
 
 // The analysis of variance prints its own test values: F, p unrounded and the
@@ -44,11 +35,7 @@ RunStatus kod::OneWayAnovaTest() {
     frame.append_line(texts::kTestValues);
     frame.append_result_line(texts::kAnovaStatisticLabel, result->f_test.statistic);
     frame.append_line(std::string(texts::kAnovaPLabel) + culture.format_general(result->f_test.p));
-    frame.append_line(table_row(texts::kAnovaFitRow, table.fit.degrees_of_freedom, table.fit.sum_of_squares, culture));
-    frame.append_line(table_row(texts::kAnovaResidualRow, table.residual.degrees_of_freedom,
-                                table.residual.sum_of_squares, culture));
-    frame.append_line(
-        table_row(texts::kAnovaTotalRow, table.total.degrees_of_freedom, table.total.sum_of_squares, culture));
+    frame.append_table(table, {texts::kAnovaFitRow, texts::kAnovaResidualRow, texts::kAnovaTotalRow, texts::kAnovaSumOfSquares});
     frame.append_line(testyorumk(result->f_test.p));
     return RunStatus::Completed;
 }
