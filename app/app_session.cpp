@@ -5,11 +5,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTimer>
 
 #include "shell/screen_order.h"
 
@@ -18,30 +18,36 @@ namespace {
 
 // Android's Back key, and Escape on the desktop, as the back key.
 class BackKeyFilter : public QObject {
-public:
+  public:
     explicit BackKeyFilter(QtSystem& system) : system_(system) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 auto* key = static_cast<QKeyEvent*>(event);
-                if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
-                    if (event->type() == QEvent::KeyPress) system_.back_pressed();
-                    else system_.back_released();
+                if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) &&
+                    !key->isAutoRepeat()) {
+                    if (event->type() == QEvent::KeyPress)
+                        system_.back_pressed();
+                    else
+                        system_.back_released();
                     return true;
                 }
                 break;
             }
             case QEvent::FocusOut:
-            case QEvent::Hide: system_.back_released(); break;
-            default: break;
+            case QEvent::Hide:
+                system_.back_released();
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     QtSystem& system_;
 };
 
@@ -51,11 +57,14 @@ AppOptions parse_options(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Hypotest: pick, run and report a hypothesis test.");
     parser.addHelpOption();
-    QCommandLineOption settings("settings", "Keep the stored settings in FILE (an INI file).", "FILE");
+    QCommandLineOption settings("settings", "Keep the stored settings in FILE (an INI file).",
+                                "FILE");
     QCommandLineOption data("data", "Use FOLDER as the data folder.", "FOLDER");
-    QCommandLineOption size("size", "Window size, for example 360x640 or 1280x800.", "WxH", "360x640");
+    QCommandLineOption size("size", "Window size, for example 360x640 or 1280x800.", "WxH",
+                            "360x640");
     QCommandLineOption screen("screen", "Open the screen NAME first.", "NAME");
-    QCommandLineOption screenshot("screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
+    QCommandLineOption screenshot(
+        "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
     parser.addOptions({settings, data, size, screen, screenshot});
     parser.process(arguments);
 
@@ -70,7 +79,8 @@ AppOptions parse_options(const QStringList& arguments) {
         int width = parts[0].toInt(&width_ok), height = parts[1].toInt(&height_ok);
         if (width_ok && height_ok && width > 0 && height > 0) options.size = QSize(width, height);
     }
-    if (!width_ok || !height_ok) qCWarning(hypotestLog) << "--size wants WxH; keeping" << options.size;
+    if (!width_ok || !height_ok)
+        qCWarning(hypotestLog) << "--size wants WxH; keeping" << options.size;
     return options;
 }
 
@@ -96,7 +106,8 @@ AppSession::AppSession(const AppOptions& options)
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
       host_(log_, adverts_),
-      context_{settings_, folder_, log_, culture_, objects_, host_, system_, random_, adverts_, files_},
+      context_{settings_, folder_, log_,    culture_, objects_,
+               host_,     system_, random_, adverts_, files_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });
@@ -125,14 +136,19 @@ bool AppSession::start() {
 // Once the first screen has opened and settled (fonts laid out, the banner
 // placed), a picture of the window; then the app ends.
 void AppSession::save_screenshot_when_open() {
-    QObject::connect(&host_, &ScreenHost::opened, &host_, [this] {
-        QTimer::singleShot(400, &host_, [this] {
-            QImage picture = window()->grabWindow();
-            bool saved = !picture.isNull() && picture.save(options_.screenshot);
-            if (!saved) qCWarning(hypotestLog) << "could not save the screenshot to" << options_.screenshot;
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &host_, &ScreenHost::opened, &host_,
+        [this] {
+            QTimer::singleShot(400, &host_, [this] {
+                QImage picture = window()->grabWindow();
+                bool saved = !picture.isNull() && picture.save(options_.screenshot);
+                if (!saved)
+                    qCWarning(hypotestLog)
+                        << "could not save the screenshot to" << options_.screenshot;
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
+        },
+        Qt::SingleShotConnection);
 }
 
 QQuickWindow* AppSession::window() const {

@@ -36,7 +36,7 @@ void prepare_application();
 // The running app: every platform service over Qt, the screen host and the
 // QML engine with the main window.
 class AppSession {
-public:
+  public:
     explicit AppSession(const AppOptions& options);
     ~AppSession();
     AppSession(const AppSession&) = delete;
@@ -51,7 +51,7 @@ public:
     QtSettings& settings() { return settings_; }
     QQmlApplicationEngine& engine() { return engine_; }
 
-private:
+  private:
     void save_screenshot_when_open();
 
     AppOptions options_;

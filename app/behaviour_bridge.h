@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -7,7 +9,6 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "platform/registry.h"
 
@@ -29,7 +30,7 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantMap links READ links WRITE setLinks NOTIFY linksChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
-public:
+  public:
     explicit BehaviourBridge(QObject* parent = nullptr);
     ~BehaviourBridge() override;
 
@@ -67,13 +68,13 @@ public:
     void bump();
     platform::ObjectRef object() const { return {info_, object_.get()}; }
 
-signals:
+  signals:
     void classNameChanged();
     void initChanged();
     void linksChanged();
     void revisionChanged();
 
-private:
+  private:
     std::optional<platform::ResolvedField> field(const QString& path) const;
     void changed();
 

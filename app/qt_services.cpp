@@ -13,8 +13,12 @@ Q_LOGGING_CATEGORY(hypotestLog, "hypotest")
 namespace app {
 namespace {
 
-QString int_key(std::string_view key) { return "int/" + QString::fromUtf8(key.data(), qsizetype(key.size())); }
-QString text_key(std::string_view key) { return "text/" + QString::fromUtf8(key.data(), qsizetype(key.size())); }
+QString int_key(std::string_view key) {
+    return "int/" + QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+QString text_key(std::string_view key) {
+    return "text/" + QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
 
 }  // namespace
 
@@ -47,8 +51,9 @@ void QtSettings::set_text(std::string_view key, std::string_view value) {
 }
 
 QtDataFolder::QtDataFolder(QString override_path) {
-    QString path = override_path.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                           : override_path;
+    QString path = override_path.isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                       : override_path;
     QDir().mkpath(path);
     path_ = QDir::toNativeSeparators(path).toStdString();
 }
@@ -91,7 +96,10 @@ void QtSystem::open_link(std::string_view url) {
 }
 
 // After the current operation has returned, like a screen load.
-void QtSystem::quit() { QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection); }
+void QtSystem::quit() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
 
 int QtRandom::uniform_int(int low, int high) {
     if (high <= low) return low;
@@ -101,7 +109,7 @@ int QtRandom::uniform_int(int low, int high) {
 namespace {
 
 class StandInBanner : public platform::BannerView {
-public:
+  public:
     StandInBanner(std::shared_ptr<StandInAdvertising::State> state, QString unit)
         : state_(std::move(state)) {
         ++state_->alive;
@@ -125,7 +133,7 @@ public:
         note("destroyed");
     }
 
-private:
+  private:
     void note(const char* event) {
         state_->events.append(event);
         if (state_->changed) state_->changed();
@@ -136,7 +144,7 @@ private:
 };
 
 class StandInInterstitial : public platform::InterstitialAd {
-public:
+  public:
     void load(const platform::AdRequest&) override {}
     bool is_loaded() const override { return false; }
     void show() override {}
@@ -147,21 +155,26 @@ public:
 
 StandInAdvertising::StandInAdvertising() : state_(std::make_shared<State>()) {}
 
-std::unique_ptr<platform::BannerView> StandInAdvertising::create_banner(std::string_view unit_id, platform::BannerSize,
+std::unique_ptr<platform::BannerView> StandInAdvertising::create_banner(std::string_view unit_id,
+                                                                        platform::BannerSize,
                                                                         platform::BannerPosition) {
-    return std::make_unique<StandInBanner>(state_, QString::fromUtf8(unit_id.data(), qsizetype(unit_id.size())));
+    return std::make_unique<StandInBanner>(
+        state_, QString::fromUtf8(unit_id.data(), qsizetype(unit_id.size())));
 }
 
-std::unique_ptr<platform::InterstitialAd> StandInAdvertising::create_interstitial(std::string_view) {
+std::unique_ptr<platform::InterstitialAd> StandInAdvertising::create_interstitial(
+    std::string_view) {
     return std::make_unique<StandInInterstitial>();
 }
 
 platform::NumberCulture culture_for(const platform::Settings& settings) {
     if (auto chosen = settings.get_text(kCultureSettingKey)) {
         if (auto culture = platform::NumberCulture::for_tag(*chosen)) return *culture;
-        qCWarning(hypotestLog) << "unknown number culture in the settings:" << QString::fromStdString(*chosen);
+        qCWarning(hypotestLog) << "unknown number culture in the settings:"
+                               << QString::fromStdString(*chosen);
     }
-    if (auto culture = platform::NumberCulture::for_tag(QLocale::system().name().toStdString())) return *culture;
+    if (auto culture = platform::NumberCulture::for_tag(QLocale::system().name().toStdString()))
+        return *culture;
     return platform::NumberCulture::invariant();
 }
 

@@ -25,7 +25,7 @@ namespace app {
 // Stored settings over QSettings; integers and texts live in groups of their
 // own so that one key may hold one of each.
 class QtSettings : public platform::Settings {
-public:
+  public:
     // An empty file name means the user's own settings of the app.
     explicit QtSettings(const QString& file);
     std::optional<int> get_int(std::string_view key) const override;
@@ -33,33 +33,33 @@ public:
     std::optional<std::string> get_text(std::string_view key) const override;
     void set_text(std::string_view key, std::string_view value) override;
 
-private:
+  private:
     std::unique_ptr<QSettings> settings_;
 };
 
 // The app's data location, made on first use.
 class QtDataFolder : public platform::DataFolder {
-public:
+  public:
     explicit QtDataFolder(QString override_path = {});
     std::string path() const override { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 // Diagnostic lines go to the "hypotest" logging category; the last ones stay
 // readable for the app's own tests.
 class QtLog : public platform::DiagnosticLog {
-public:
+  public:
     void write(std::string_view line) override;
     const QStringList& lines() const { return lines_; }
 
-private:
+  private:
     QStringList lines_;
 };
 
 class QtSystem : public platform::System {
-public:
+  public:
     platform::OperatingSystem operating_system() const override;
     std::string system_language() const override;
     void open_link(std::string_view url) override;
@@ -72,20 +72,20 @@ public:
     void back_released() { held_ = false; }
     void frame_ended() { pressed_in_frame_ = false; }
 
-private:
+  private:
     bool held_ = false;
     bool pressed_in_frame_ = false;
 };
 
 class QtRandom : public platform::RandomSource {
-public:
+  public:
     int uniform_int(int low, int high) override;
 };
 
 // The advertising service stand-in: a local banner at the bottom of the
 // window that never contacts anything. Interstitials never finish loading.
 class StandInAdvertising : public platform::AdvertisingService {
-public:
+  public:
     struct State {
         int alive = 0;
         int shown = 0;
@@ -94,12 +94,14 @@ public:
         std::function<void()> changed;
     };
     StandInAdvertising();
-    std::unique_ptr<platform::BannerView> create_banner(std::string_view unit_id, platform::BannerSize size,
+    std::unique_ptr<platform::BannerView> create_banner(std::string_view unit_id,
+                                                        platform::BannerSize size,
                                                         platform::BannerPosition position) override;
-    std::unique_ptr<platform::InterstitialAd> create_interstitial(std::string_view unit_id) override;
+    std::unique_ptr<platform::InterstitialAd> create_interstitial(
+        std::string_view unit_id) override;
     State& state() { return *state_; }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

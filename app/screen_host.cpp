@@ -36,15 +36,21 @@ ScreenHost* ScreenHost::create(QQmlEngine*, QJSEngine*) {
     return g_host;
 }
 
-ScreenHost* ScreenHost::instance() { return g_host; }
+ScreenHost* ScreenHost::instance() {
+    return g_host;
+}
 
 bool ScreenHost::screen_exists(const QString& name) {
     return !name.isEmpty() && QFile::exists(":/Hypotest/qml/screens/" + name + ".qml");
 }
 
-QUrl ScreenHost::layout_url(const QString& name) { return QUrl("qrc:/Hypotest/qml/screens/" + name + ".qml"); }
+QUrl ScreenHost::layout_url(const QString& name) {
+    return QUrl("qrc:/Hypotest/qml/screens/" + name + ".qml");
+}
 
-int ScreenHost::count() const { return static_cast<int>(shell::kScreenOrder.size()); }
+int ScreenHost::count() const {
+    return static_cast<int>(shell::kScreenOrder.size());
+}
 
 // The load happens once the operation that asked for it has returned, so the
 // caller and its screen are still there while it runs.
@@ -90,7 +96,9 @@ void ScreenHost::apply_pending() {
     emit screenChanged();
 }
 
-QUrl ScreenHost::screenSource() const { return current_.isEmpty() ? QUrl() : layout_url(current_); }
+QUrl ScreenHost::screenSource() const {
+    return current_.isEmpty() ? QUrl() : layout_url(current_);
+}
 
 QVariantList ScreenHost::menuEntries() const {
     QVariantList entries;
@@ -98,16 +106,27 @@ QVariantList ScreenHost::menuEntries() const {
         if (entry.menu_title.empty() || !screen_exists(name_of(entry))) continue;
         entries.append(QVariantMap{
             {"name", name_of(entry)},
-            {"title", QString::fromUtf8(entry.menu_title.data(), qsizetype(entry.menu_title.size()))}});
+            {"title",
+             QString::fromUtf8(entry.menu_title.data(), qsizetype(entry.menu_title.size()))}});
     }
     return entries;
 }
 
-bool ScreenHost::bannerShown() const { return adverts_.state().shown > 0; }
-QString ScreenHost::bannerUnit() const { return adverts_.state().unit; }
-int ScreenHost::bannersAlive() const { return adverts_.state().alive; }
-QStringList ScreenHost::bannerEvents() const { return adverts_.state().events; }
-QStringList ScreenHost::logLines() const { return log_.lines(); }
+bool ScreenHost::bannerShown() const {
+    return adverts_.state().shown > 0;
+}
+QString ScreenHost::bannerUnit() const {
+    return adverts_.state().unit;
+}
+int ScreenHost::bannersAlive() const {
+    return adverts_.state().alive;
+}
+QStringList ScreenHost::bannerEvents() const {
+    return adverts_.state().events;
+}
+QStringList ScreenHost::logLines() const {
+    return log_.lines();
+}
 
 void ScreenHost::screenOpened() {
     if (!opening_) return;
@@ -125,15 +144,21 @@ void ScreenHost::tick() {
     if (frame_end_hook_) frame_end_hook_();
 }
 
-void ScreenHost::add_bridge(BehaviourBridge* bridge) { bridges_.push_back(bridge); }
+void ScreenHost::add_bridge(BehaviourBridge* bridge) {
+    bridges_.push_back(bridge);
+}
 
-void ScreenHost::remove_bridge(BehaviourBridge* bridge) { std::erase(bridges_, bridge); }
+void ScreenHost::remove_bridge(BehaviourBridge* bridge) {
+    std::erase(bridges_, bridge);
+}
 
 void ScreenHost::notify_changed() {
     emit objectsChanged();
     emit logged();
 }
 
-void ScreenHost::start_ticking(int interval_ms) { ticker_.start(interval_ms); }
+void ScreenHost::start_ticking(int interval_ms) {
+    ticker_.start(interval_ms);
+}
 
 }  // namespace app

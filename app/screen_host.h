@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,7 +41,7 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_PROPERTY(QStringList logLines READ logLines NOTIFY logged)
     Q_PROPERTY(int framesTicked READ framesTicked)
 
-public:
+  public:
     ScreenHost(QtLog& log, StandInAdvertising& adverts);
     ~ScreenHost() override;
 
@@ -84,14 +85,14 @@ public:
     void on_frame_end(std::function<void()> hook) { frame_end_hook_ = std::move(hook); }
     void note_log() { emit logged(); }
 
-signals:
+  signals:
     void screenChanged();
     void bannerChanged();
     void logged();
     void objectsChanged();
     void opened(const QString& screen);
 
-private:
+  private:
     void apply_pending();
 
     QtLog& log_;

@@ -23,12 +23,16 @@ bool wait_for_frame_of(app::AppSession& session, const QString& screen) {
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, [&] { loop.exit(1); });
     bool opened = false;
-    auto open = QObject::connect(&session.host(), &app::ScreenHost::opened, &loop, [&](const QString& name) {
-        if (name == screen) opened = true;
-    });
-    auto frame = QObject::connect(session.window(), &QQuickWindow::frameSwapped, &loop, [&] {
-        if (opened) loop.exit(0);
-    }, Qt::QueuedConnection);
+    auto open = QObject::connect(&session.host(), &app::ScreenHost::opened, &loop,
+                                 [&](const QString& name) {
+                                     if (name == screen) opened = true;
+                                 });
+    auto frame = QObject::connect(
+        session.window(), &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            if (opened) loop.exit(0);
+        },
+        Qt::QueuedConnection);
     timeout.start(10000);
     int status = loop.exec();
     QObject::disconnect(open);

@@ -60,4 +60,6 @@ BENCHMARK(VeriHizli)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::run_with_ratios(argc, argv, {{"VeriHizli", "PlainFromCharsLoop"}}); }
+int main(int argc, char** argv) {
+    return bench::run_with_ratios(argc, argv, {{"VeriHizli", "PlainFromCharsLoop"}});
+}

@@ -14,7 +14,7 @@ namespace bench {
 // of benchmarks (for example ours against a plain baseline), so a figure can
 // be quoted as a ratio rather than a machine-dependent time.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
         : pairs_(std::move(pairs)) {}
 
@@ -33,17 +33,19 @@ public:
             auto a = times_.find(ours);
             auto b = times_.find(baseline);
             if (a == times_.end() || b == times_.end() || b->second == 0) continue;
-            std::cout << "ratio " << ours << " / " << baseline << " = " << a->second / b->second << "\n";
+            std::cout << "ratio " << ours << " / " << baseline << " = " << a->second / b->second
+                      << "\n";
         }
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> pairs_;
     std::map<std::string, double> times_;
 };
 
 // main() for a benchmark program that reports ratios.
-inline int run_with_ratios(int argc, char** argv, std::vector<std::pair<std::string, std::string>> pairs) {
+inline int run_with_ratios(int argc, char** argv,
+                           std::vector<std::pair<std::string, std::string>> pairs) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter(std::move(pairs));

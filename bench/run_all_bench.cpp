@@ -38,7 +38,8 @@ const std::vector<std::string>& data_texts() {
 
 // The run-all sequence on two selected data sets of a million values each.
 void RunAllTwoMillionValueSets(benchmark::State& state) {
-    platform::MemoryPlatform platform(platform::NumberCulture::invariant(), "/data/hypotest", {"workbench"});
+    platform::MemoryPlatform platform(platform::NumberCulture::invariant(), "/data/hypotest",
+                                      {"workbench"});
     workbench::kod workbench(platform.context());
     std::vector<std::string> options;
     for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
@@ -72,5 +73,6 @@ BENCHMARK(SortTwoMillionValueSets)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::run_with_ratios(argc, argv, {{"RunAllTwoMillionValueSets", "SortTwoMillionValueSets"}});
+    return bench::run_with_ratios(argc, argv,
+                                  {{"RunAllTwoMillionValueSets", "SortTwoMillionValueSets"}});
 }

@@ -30,7 +30,8 @@ void SignedRankExact31(benchmark::State& state) {
 void MannWhitneyExact(benchmark::State& state) {
     const auto n1 = static_cast<std::uint64_t>(state.range(0));
     const auto n2 = static_cast<std::uint64_t>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(stats::mann_whitney_exact_tail(n1, n2, n1 * n2 / 2 - 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stats::mann_whitney_exact_tail(n1, n2, n1 * n2 / 2 - 1));
 }
 
 // Each runner on data sets of 10^6 values, as number lists typed in the
@@ -50,7 +51,8 @@ std::string million_values(unsigned seed) {
 void Runner(benchmark::State& state, const char* name, int data_sets) {
     static const std::string first = million_values(1);
     static const std::string second = million_values(2);
-    platform::MemoryPlatform host(platform::NumberCulture::invariant(), "/data/hypotest", {"workbench"});
+    platform::MemoryPlatform host(platform::NumberCulture::invariant(), "/data/hypotest",
+                                  {"workbench"});
     workbench::kod workbench(host.context());
     workbench.alfa.set_options({"a=0,05"});
     workbench.alfa.select(0);
@@ -78,15 +80,22 @@ void ReadOneList(benchmark::State& state) {
 
 BENCHMARK(KolmogorovExact31)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignedRankExact31)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MannWhitneyExact)->Args({48, 48})->Args({3, 100000})->Args({5, 1000000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(MannWhitneyExact)
+    ->Args({48, 48})
+    ->Args({3, 100000})
+    ->Args({5, 1000000})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadOneList)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runner, ZTest, "ZTest", 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runner, SignTest, "SignTest", 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Runner, KolmogorovSmirnovTest, "KolmogorovSmirnovTest", 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runner, KolmogorovSmirnovTest, "KolmogorovSmirnovTest", 1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runner, StudentTTest, "StudentTTest", 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runner, MannWhitneyTest, "MannWhitneyTest", 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Runner, PairedStudentTTest, "PairedStudentTTest", 2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Runner, WilcoxonSignedRankTest, "WilcoxonSignedRankTest", 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runner, PairedStudentTTest, "PairedStudentTTest", 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Runner, WilcoxonSignedRankTest, "WilcoxonSignedRankTest", 2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -36,17 +36,18 @@ struct CallRequest {
 
 // What the operations caused, in the order they caused it.
 class EventRecord {
-public:
+  public:
     void add(std::string line) { lines_.push_back(std::move(line)); }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
 class RecordingScreens : public platform::Screens {
-public:
-    RecordingScreens(platform::MemoryScreens& screens, EventRecord& record) : screens_(screens), record_(record) {}
+  public:
+    RecordingScreens(platform::MemoryScreens& screens, EventRecord& record)
+        : screens_(screens), record_(record) {}
     void load(std::string_view name) override {
         screens_.load(name);
         record_.add("load: " + std::string(name));
@@ -60,17 +61,17 @@ public:
     int current_number() const override { return screens_.current_number(); }
     int count() const override { return screens_.count(); }
 
-private:
+  private:
     platform::MemoryScreens& screens_;
     EventRecord& record_;
 };
 
 class RecordingLog : public platform::DiagnosticLog {
-public:
+  public:
     explicit RecordingLog(EventRecord& record) : record_(record) {}
     void write(std::string_view line) override { record_.add("log: " + std::string(line)); }
 
-private:
+  private:
     EventRecord& record_;
 };
 
@@ -83,8 +84,10 @@ std::vector<std::string> screen_names() {
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -93,15 +96,16 @@ std::string escaped(std::string_view text) {
 Operation parse_operation(std::string_view token) {
     std::size_t open = token.find('(');
     if (open == std::string_view::npos) return Operation{std::string(token), {}};
-    if (token.back() != ')') throw UsageError{"operation '" + std::string(token) + "' lacks its closing ')'"};
+    if (token.back() != ')')
+        throw UsageError{"operation '" + std::string(token) + "' lacks its closing ')'"};
     Operation operation{std::string(token.substr(0, open)), {}};
     std::string_view inside = token.substr(open + 1, token.size() - open - 2);
     if (inside.empty()) return operation;
     std::size_t start = 0;
     while (true) {
         std::size_t comma = inside.find(',', start);
-        operation.args.emplace_back(inside.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                         : comma - start));
+        operation.args.emplace_back(inside.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -118,7 +122,8 @@ unsigned parse_seed(std::string_view text) {
     unsigned seed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        throw UsageError{"--seed needs a whole number from 0 to 4294967295, not '" + std::string(text) + "'"};
+        throw UsageError{"--seed needs a whole number from 0 to 4294967295, not '" +
+                         std::string(text) + "'"};
     }
     return seed;
 }
@@ -136,7 +141,8 @@ CallRequest parse_request(std::span<const std::string_view> args) {
         } else if (arg == "--set") {
             std::string assignment = next_value(args, i);
             std::size_t equals = assignment.find('=');
-            if (equals == std::string::npos) throw UsageError{"--set needs FIELD=VALUE, not '" + assignment + "'"};
+            if (equals == std::string::npos)
+                throw UsageError{"--set needs FIELD=VALUE, not '" + assignment + "'"};
             request.sets.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
         } else if (arg == "--show") {
             request.shows.push_back(next_value(args, i));
@@ -153,9 +159,11 @@ int run_call(const CallRequest& request, std::ostream& out) {
     const platform::Registry& registry = platform::behaviour_registry();
     const platform::ClassInfo* info = registry.find(request.class_name);
     if (!info || !info->make) {
-        throw UsageError{"unknown class '" + request.class_name + "'; classes: " + registry.makeable_names()};
+        throw UsageError{"unknown class '" + request.class_name +
+                         "'; classes: " + registry.makeable_names()};
     }
-    std::optional<platform::NumberCulture> culture = platform::NumberCulture::for_tag(request.culture);
+    std::optional<platform::NumberCulture> culture =
+        platform::NumberCulture::for_tag(request.culture);
     if (!culture) throw UsageError{"unknown culture '" + request.culture + "'"};
 
     platform::MemoryPlatform memory(*culture, default_data_folder(), screen_names());
@@ -163,8 +171,8 @@ int run_call(const CallRequest& request, std::ostream& out) {
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,            memory.culture,
-                                    memory.objects,  screens,       memory.system,  memory.random,
+    platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
+                                    memory.objects,  screens,       memory.system, memory.random,
                                     memory.adverts,  memory.files};
 
     platform::ObjectHandle object = info->make(context);
@@ -175,15 +183,17 @@ int run_call(const CallRequest& request, std::ostream& out) {
         }
         if (info->setup) info->setup(object.get());
         for (const Operation& operation : request.operations) {
-            platform::ResolvedOperation resolved = platform::resolve_operation(registry, root, operation.path);
+            platform::ResolvedOperation resolved =
+                platform::resolve_operation(registry, root, operation.path);
             std::optional<std::string> result =
                 resolved.operation->run(resolved.owner.object, operation.args, *culture);
             if (result) record.add("result: " + escaped(*result));
         }
         std::vector<std::string> shown;
         for (const std::string& field : request.shows) {
-            shown.push_back(field + "=" + escaped(platform::show_field(platform::resolve_field(registry, root, field),
-                                                                       *culture)));
+            shown.push_back(field + "=" +
+                            escaped(platform::show_field(
+                                platform::resolve_field(registry, root, field), *culture)));
         }
         for (const std::string& line : record.lines()) out << line << "\n";
         for (const std::string& line : shown) out << line << "\n";

@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "call_command.h"
-#include "run_command.h"
 #include "platform/registry.h"
+#include "run_command.h"
 #include "storage_commands.h"
 #include "workbench/runners.h"
 

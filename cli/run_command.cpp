@@ -71,7 +71,8 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         if (request.save_result) {
             workbench::StorageStatus saved = workbench.sonuckaydet();
             err << workbench.kayitadi.text() << '\n';
-            if (saved != workbench::StorageStatus::Done || !session.settings_kept(err)) return kExitFailedRun;
+            if (saved != workbench::StorageStatus::Done || !session.settings_kept(err))
+                return kExitFailedRun;
         }
         return status == workbench::RunStatus::Completed ? kExitOk : kExitFailedRun;
     } catch (const UsageError& error) {

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto scanned = workbench::scan_number_list(text);
     if (scanned.values.size() != values.size() || scanned.missing != missing.size()) std::abort();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        bool same = scanned.values[i] == values[i] || (std::isnan(values[i]) && std::isnan(scanned.values[i]));
+        bool same = scanned.values[i] == values[i] ||
+                    (std::isnan(values[i]) && std::isnan(scanned.values[i]));
         if (!same) std::abort();
     }
     return 0;

@@ -12,7 +12,7 @@ enum class BannerSize { Standard };
 enum class BannerPosition { Bottom };
 
 class BannerView {
-public:
+  public:
     virtual ~BannerView() = default;
     virtual void load(const AdRequest& request) = 0;
     virtual void show() = 0;
@@ -20,7 +20,7 @@ public:
 };
 
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
     virtual void load(const AdRequest& request) = 0;
     virtual bool is_loaded() const = 0;
@@ -31,7 +31,7 @@ public:
 // The advertising service client. Loading happens inside the service; no
 // caller waits for it.
 class AdvertisingService {
-public:
+  public:
     virtual ~AdvertisingService() = default;
     virtual std::unique_ptr<BannerView> create_banner(std::string_view unit_id, BannerSize size,
                                                       BannerPosition position) = 0;

@@ -16,7 +16,7 @@ namespace platform {
 // point at their controls.
 template <class Item>
 class Container : public Observable {
-public:
+  public:
     Item& add(std::unique_ptr<Item> item, std::string marker) {
         Item& added = *item;
         items_.push_back(Entry{std::move(marker), std::move(item)});
@@ -40,7 +40,7 @@ public:
     std::size_t size() const { return items_.size(); }
     Item& at(std::size_t index) const { return *items_.at(index).item; }
 
-private:
+  private:
     struct Entry {
         std::string marker;
         std::unique_ptr<Item> item;

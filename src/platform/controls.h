@@ -19,7 +19,7 @@ inline constexpr Colour kBlack{0, 0, 0, 1};
 inline constexpr Colour kGreen{0, 1, 0, 1};
 
 class TextLabel : public Observable {
-public:
+  public:
     const std::string& text() const { return text_; }
     void set_text(std::string text) {
         text_ = std::move(text);
@@ -40,26 +40,26 @@ public:
         changed();
     }
 
-private:
+  private:
     std::string text_;
     Colour colour_ = kBlack;
     int font_size_ = 14;
 };
 
 class InputField : public Observable {
-public:
+  public:
     const std::string& text() const { return text_; }
     void set_text(std::string text) {
         text_ = std::move(text);
         changed();
     }
 
-private:
+  private:
     std::string text_;
 };
 
 class Dropdown : public Observable {
-public:
+  public:
     const std::vector<std::string>& options() const { return options_; }
     void clear_options() {
         options_.clear();
@@ -82,28 +82,29 @@ public:
     }
     // The text of the selected option; empty when the index is out of range.
     std::string_view selected_text() const {
-        return selected_ < options_.size() ? std::string_view(options_[selected_]) : std::string_view{};
+        return selected_ < options_.size() ? std::string_view(options_[selected_])
+                                           : std::string_view{};
     }
 
-private:
+  private:
     std::vector<std::string> options_;
     std::size_t selected_ = 0;
 };
 
 class Toggle : public Observable {
-public:
+  public:
     bool is_on() const { return on_; }
     void set_on(bool on) {
         on_ = on;
         changed();
     }
 
-private:
+  private:
     bool on_ = false;
 };
 
 class Panel : public Observable {
-public:
+  public:
     explicit Panel(bool shown = true) : shown_(shown) {}
     bool is_shown() const { return shown_; }
     void show() { set_shown(true); }
@@ -113,44 +114,44 @@ public:
         changed();
     }
 
-private:
+  private:
     bool shown_;
 };
 
 class Button : public Observable {
-public:
+  public:
     bool is_interactive() const { return interactive_; }
     void set_interactive(bool interactive) {
         interactive_ = interactive;
         changed();
     }
 
-private:
+  private:
     bool interactive_ = true;
 };
 
 // Shows one picture, named by its resource.
 class ImageControl : public Observable {
-public:
+  public:
     const std::string& image() const { return image_; }
     void set_image(std::string image) {
         image_ = std::move(image);
         changed();
     }
 
-private:
+  private:
     std::string image_;
 };
 
 class Slider : public Observable {
-public:
+  public:
     double value() const { return value_; }
     void set_value(double value) {
         value_ = value;
         changed();
     }
 
-private:
+  private:
     double value_ = 0;
 };
 

@@ -6,7 +6,7 @@ namespace platform {
 
 // The app's own folder for the files it writes.
 class DataFolder {
-public:
+  public:
     virtual ~DataFolder() = default;
     virtual std::string path() const = 0;
 };

@@ -6,7 +6,7 @@ namespace platform {
 
 // Developer lines that users never see.
 class DiagnosticLog {
-public:
+  public:
     virtual ~DiagnosticLog() = default;
     virtual void write(std::string_view line) = 0;
 };

@@ -7,7 +7,9 @@ std::optional<int> MemorySettings::get_int(std::string_view key) const {
     return it == ints_.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
-void MemorySettings::set_int(std::string_view key, int value) { ints_[std::string(key)] = value; }
+void MemorySettings::set_int(std::string_view key, int value) {
+    ints_[std::string(key)] = value;
+}
 
 std::optional<std::string> MemorySettings::get_text(std::string_view key) const {
     auto it = texts_.find(key);
@@ -67,8 +69,9 @@ int SeededRandom::uniform_int(int low, int high) {
 namespace {
 
 class MemoryBanner : public BannerView {
-public:
-    explicit MemoryBanner(std::shared_ptr<MemoryAdvertising::Counts> counts) : counts_(std::move(counts)) {
+  public:
+    explicit MemoryBanner(std::shared_ptr<MemoryAdvertising::Counts> counts)
+        : counts_(std::move(counts)) {
         ++counts_->banners_created;
         ++counts_->banners_alive;
     }
@@ -80,13 +83,13 @@ public:
         alive_ = false;
     }
 
-private:
+  private:
     std::shared_ptr<MemoryAdvertising::Counts> counts_;
     bool alive_ = true;
 };
 
 class MemoryInterstitial : public InterstitialAd {
-public:
+  public:
     MemoryInterstitial(std::shared_ptr<MemoryAdvertising::Counts> counts, bool instant)
         : counts_(std::move(counts)), instant_(instant) {
         ++counts_->interstitials_created;
@@ -96,7 +99,7 @@ public:
     void show() override { ++counts_->interstitials_shown; }
     void destroy() override { loaded_ = false; }
 
-private:
+  private:
     std::shared_ptr<MemoryAdvertising::Counts> counts_;
     bool instant_;
     bool loaded_ = false;
@@ -104,7 +107,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BannerView> MemoryAdvertising::create_banner(std::string_view, BannerSize, BannerPosition) {
+std::unique_ptr<BannerView> MemoryAdvertising::create_banner(std::string_view, BannerSize,
+                                                             BannerPosition) {
     return std::make_unique<MemoryBanner>(counts_);
 }
 

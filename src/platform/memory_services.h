@@ -26,23 +26,23 @@ namespace platform {
 // In-memory services, for tests and the command-line workbench.
 
 class MemorySettings : public Settings {
-public:
+  public:
     std::optional<int> get_int(std::string_view key) const override;
     void set_int(std::string_view key, int value) override;
     std::optional<std::string> get_text(std::string_view key) const override;
     void set_text(std::string_view key, std::string_view value) override;
 
-private:
+  private:
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> texts_;
 };
 
 class FixedDataFolder : public DataFolder {
-public:
+  public:
     explicit FixedDataFolder(std::string path) : path_(std::move(path)) {}
     std::string path() const override { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -50,7 +50,7 @@ private:
 // injection a write can be made to fail part-way: the file then keeps its old
 // content, as the disk's atomic replacement keeps it.
 class MemoryFiles : public Files {
-public:
+  public:
     std::optional<std::string> read_text(std::string_view name) const override;
     bool write_text(std::string_view name, std::string_view text) override;
     std::vector<std::string> list_names() const override;
@@ -61,25 +61,25 @@ public:
     // Names written successfully, in order.
     const std::vector<std::string>& written() const { return written_; }
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> files_;
     std::optional<int> writes_left_;
     std::vector<std::string> written_;
 };
 
 class MemoryLog : public DiagnosticLog {
-public:
+  public:
     void write(std::string_view line) override { lines_.emplace_back(line); }
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
 // A fixed screen order. Loads are recorded in order and move the current
 // screen at once.
 class MemoryScreens : public Screens {
-public:
+  public:
     explicit MemoryScreens(std::vector<std::string> order, int current = 0)
         : order_(std::move(order)), current_(current) {}
     void load(std::string_view name) override;
@@ -90,14 +90,14 @@ public:
     // Every load asked for, by name (a number is recorded as its screen's name).
     const std::vector<std::string>& loads() const { return loads_; }
 
-private:
+  private:
     std::vector<std::string> order_;
     int current_;
     std::vector<std::string> loads_;
 };
 
 class MemorySystem : public System {
-public:
+  public:
     OperatingSystem operating_system() const override { return os; }
     std::string system_language() const override { return language; }
     void open_link(std::string_view url) override { opened_links.emplace_back(url); }
@@ -112,17 +112,17 @@ public:
 };
 
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(unsigned seed = 1) : engine_(seed) {}
     int uniform_int(int low, int high) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
 // Counts the banners and interstitials alive, and what was done to them.
 class MemoryAdvertising : public AdvertisingService {
-public:
+  public:
     struct Counts {
         int banners_created = 0;
         int banners_alive = 0;
@@ -137,13 +137,13 @@ public:
     // When true, interstitials report loaded as soon as they are asked to load.
     bool loads_instantly = false;
 
-private:
+  private:
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
 // Every service in memory, and the screen context over them.
 class MemoryPlatform {
-public:
+  public:
     explicit MemoryPlatform(NumberCulture culture = NumberCulture::invariant(),
                             std::string data_folder = "/data/hypotest",
                             std::vector<std::string> screen_order = {"ana2"});
@@ -163,7 +163,7 @@ public:
     MemoryAdvertising adverts;
     MemoryFiles files;
 
-private:
+  private:
     ScreenContext context_;
 };
 

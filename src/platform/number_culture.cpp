@@ -19,7 +19,9 @@ constexpr std::string_view kNegativeInfinity = "-Infinity";
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string canonical_tag(std::string_view tag) {
     std::string out(tag);
@@ -37,7 +39,8 @@ bool is_underflow(std::string_view plain) {
     if (e != std::string_view::npos) {
         std::string_view digits = plain.substr(e + 1);
         bool negative = !digits.empty() && digits.front() == '-';
-        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
         for (char c : digits) {
             exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
         }
@@ -49,7 +52,8 @@ bool is_underflow(std::string_view plain) {
     if (lead != std::string_view::npos) {
         return static_cast<std::int64_t>(whole.size() - lead) - 1 + exponent < 0;
     }
-    std::string_view fraction = point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
     std::size_t first = fraction.find_first_not_of('0');
     return -static_cast<std::int64_t>(first) - 1 + exponent < 0;
 }
@@ -102,7 +106,8 @@ std::optional<NumberCulture> NumberCulture::for_tag(std::string_view tag) {
     // French writes a narrow no-break space between groups; typed text often
     // carries the ordinary no-break space instead, so both read.
     if (name == "fr-FR") {
-        return NumberCulture(name, ",", {std::string(kNarrowNoBreakSpace), std::string(kNoBreakSpace)});
+        return NumberCulture(name, ",",
+                             {std::string(kNarrowNoBreakSpace), std::string(kNoBreakSpace)});
     }
     if (name == "ru-RU") return NumberCulture(name, ",", {std::string(kNoBreakSpace)});
     return std::nullopt;

@@ -11,7 +11,7 @@ namespace platform {
 // the current culture; number lists are always read with the fixed English
 // (United States) culture, typed single values with the current one.
 class NumberCulture {
-public:
+  public:
     // The fixed English (United States) culture, also the default one.
     static const NumberCulture& invariant();
 
@@ -32,7 +32,7 @@ public:
     // form ('1E+15', '1.2E-07') when the decimal exponent is >= 15 or <= -5.
     std::string format_general(double value) const;
 
-private:
+  private:
     NumberCulture(std::string tag, std::string decimal, std::vector<std::string> groups);
 
     std::string tag_;

@@ -10,7 +10,7 @@ namespace platform {
 // The objects of the current screen that others find by a marker, the way a
 // row's toggle finds the workbench it reports to.
 class ObjectDirectory {
-public:
+  public:
     template <class T>
     void put(std::string marker, T& object) {
         objects_[std::move(marker)] = &object;
@@ -27,7 +27,7 @@ public:
         return object ? *object : nullptr;
     }
 
-private:
+  private:
     std::map<std::string, std::any, std::less<>> objects_;
 };
 

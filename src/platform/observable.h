@@ -11,7 +11,7 @@ namespace platform {
 // without the core knowing about the UI. Not copyable: observers hold on to
 // the object they subscribed to.
 class Observable {
-public:
+  public:
     using Observer = std::function<void()>;
 
     Observable() = default;
@@ -26,13 +26,13 @@ public:
         std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
     }
 
-protected:
+  protected:
     ~Observable() = default;
     void changed() const {
         for (const auto& entry : observers_) entry.second();
     }
 
-private:
+  private:
     std::vector<std::pair<std::size_t, Observer>> observers_;
     std::size_t last_id_ = 0;
 };

@@ -22,7 +22,8 @@ std::vector<std::string> split_items(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         std::size_t bar = text.find('|', start);
-        items.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        items.emplace_back(text.substr(
+            start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -34,7 +35,8 @@ std::vector<std::string_view> split_path(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         std::size_t dot = path.find('.', start);
-        parts.push_back(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(path.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
@@ -51,11 +53,12 @@ std::size_t parse_index(std::string_view text, std::size_t count, std::string_vi
     std::size_t index = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (error != std::errc{} || end != text.data() + text.size()) {
-        throw RegistryError("'" + std::string(text) + "' is not an item number of " + std::string(field));
+        throw RegistryError("'" + std::string(text) + "' is not an item number of " +
+                            std::string(field));
     }
     if (index >= count) {
-        throw RegistryError(std::string(field) + " has " + std::to_string(count) + " items; there is no item " +
-                            std::string(text));
+        throw RegistryError(std::string(field) + " has " + std::to_string(count) +
+                            " items; there is no item " + std::string(text));
     }
     return index;
 }
@@ -78,7 +81,8 @@ std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, Object
     }
     if (i + 1 != parts.size()) {
         std::string path;
-        for (std::size_t k = 0; k < parts.size(); ++k) path += (k ? "." : "") + std::string(parts[k]);
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            path += (k ? "." : "") + std::string(parts[k]);
         throw RegistryError("cannot reach '" + path + "' from " + root.info->name);
     }
     return {at, parts.back()};
@@ -88,22 +92,38 @@ std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, Object
 
 std::string_view kind_name(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Label: return "label";
-        case FieldKind::Input: return "input";
-        case FieldKind::Dropdown: return "dropdown";
-        case FieldKind::Toggle: return "toggle";
-        case FieldKind::Panel: return "panel";
-        case FieldKind::Button: return "button";
-        case FieldKind::Image: return "image";
-        case FieldKind::Slider: return "slider";
-        case FieldKind::Int: return "int";
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Double: return "double";
-        case FieldKind::Text: return "text";
-        case FieldKind::TextList: return "text list";
-        case FieldKind::InputList: return "input list";
-        case FieldKind::Objects: return "objects";
-        case FieldKind::Link: return "link";
+        case FieldKind::Label:
+            return "label";
+        case FieldKind::Input:
+            return "input";
+        case FieldKind::Dropdown:
+            return "dropdown";
+        case FieldKind::Toggle:
+            return "toggle";
+        case FieldKind::Panel:
+            return "panel";
+        case FieldKind::Button:
+            return "button";
+        case FieldKind::Image:
+            return "image";
+        case FieldKind::Slider:
+            return "slider";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Double:
+            return "double";
+        case FieldKind::Text:
+            return "text";
+        case FieldKind::TextList:
+            return "text list";
+        case FieldKind::InputList:
+            return "input list";
+        case FieldKind::Objects:
+            return "objects";
+        case FieldKind::Link:
+            return "link";
     }
     return "?";
 }
@@ -133,7 +153,8 @@ std::string ClassInfo::operation_names() const {
     for (const OperationInfo& info : operations) {
         std::string shown = info.name;
         if (!info.parameter_kinds.empty()) {
-            std::vector<std::string> kinds(info.parameter_kinds.begin(), info.parameter_kinds.end());
+            std::vector<std::string> kinds(info.parameter_kinds.begin(),
+                                           info.parameter_kinds.end());
             shown += "(" + join(kinds, ",") + ")";
         }
         names.push_back(shown);
@@ -185,7 +206,8 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
     return ResolvedField{owner, field, field->locate(owner.object)};
 }
 
-ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root, std::string_view path) {
+ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root,
+                                    std::string_view path) {
     auto [owner, name] = owner_of(registry, root, split_path(path));
     const OperationInfo* operation = owner.info->operation(name);
     if (!operation) {
@@ -201,7 +223,8 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
     const ClassInfo* element = registry.find(field.field->element_class);
     if (!element) return found;
     std::size_t count = field.field->element_count(field.ref.target);
-    for (std::size_t i = 0; i < count; ++i) found.push_back(ObjectRef{element, field.field->element_at(field.ref.target, i)});
+    for (std::size_t i = 0; i < count; ++i)
+        found.push_back(ObjectRef{element, field.field->element_at(field.ref.target, i)});
     return found;
 }
 
@@ -211,26 +234,42 @@ std::string show_field(const ResolvedField& resolved, const NumberCulture& cultu
     if (ref.read_only()) return std::to_string(ref.copied);
     void* target = ref.target;
     switch (ref.kind) {
-        case FieldKind::Label: return static_cast<TextLabel*>(target)->text();
-        case FieldKind::Input: return static_cast<InputField*>(target)->text();
-        case FieldKind::Dropdown: return join(static_cast<Dropdown*>(target)->options(), "|");
-        case FieldKind::Toggle: return static_cast<Toggle*>(target)->is_on() ? "on" : "off";
-        case FieldKind::Panel: return static_cast<Panel*>(target)->is_shown() ? "shown" : "hidden";
-        case FieldKind::Button: return static_cast<Button*>(target)->is_interactive() ? "interactive" : "disabled";
-        case FieldKind::Image: return static_cast<ImageControl*>(target)->image();
-        case FieldKind::Slider: return culture.format_general(static_cast<Slider*>(target)->value());
-        case FieldKind::Int: return std::to_string(*static_cast<std::int32_t*>(target));
-        case FieldKind::Bool: return *static_cast<bool*>(target) ? "true" : "false";
-        case FieldKind::Double: return culture.format_general(*static_cast<double*>(target));
-        case FieldKind::Text: return *static_cast<std::string*>(target);
-        case FieldKind::TextList: return join(*static_cast<std::vector<std::string>*>(target), "|");
+        case FieldKind::Label:
+            return static_cast<TextLabel*>(target)->text();
+        case FieldKind::Input:
+            return static_cast<InputField*>(target)->text();
+        case FieldKind::Dropdown:
+            return join(static_cast<Dropdown*>(target)->options(), "|");
+        case FieldKind::Toggle:
+            return static_cast<Toggle*>(target)->is_on() ? "on" : "off";
+        case FieldKind::Panel:
+            return static_cast<Panel*>(target)->is_shown() ? "shown" : "hidden";
+        case FieldKind::Button:
+            return static_cast<Button*>(target)->is_interactive() ? "interactive" : "disabled";
+        case FieldKind::Image:
+            return static_cast<ImageControl*>(target)->image();
+        case FieldKind::Slider:
+            return culture.format_general(static_cast<Slider*>(target)->value());
+        case FieldKind::Int:
+            return std::to_string(*static_cast<std::int32_t*>(target));
+        case FieldKind::Bool:
+            return *static_cast<bool*>(target) ? "true" : "false";
+        case FieldKind::Double:
+            return culture.format_general(*static_cast<double*>(target));
+        case FieldKind::Text:
+            return *static_cast<std::string*>(target);
+        case FieldKind::TextList:
+            return join(*static_cast<std::vector<std::string>*>(target), "|");
         case FieldKind::InputList: {
             std::vector<std::string> texts;
-            for (const InputField* input : *static_cast<std::vector<InputField*>*>(target)) texts.push_back(input->text());
+            for (const InputField* input : *static_cast<std::vector<InputField*>*>(target))
+                texts.push_back(input->text());
             return join(texts, "|");
         }
-        case FieldKind::Objects: return std::to_string(resolved.field->element_count(target));
-        case FieldKind::Link: return {};
+        case FieldKind::Objects:
+            return std::to_string(resolved.field->element_count(target));
+        case FieldKind::Link:
+            return {};
     }
     return {};
 }
@@ -238,36 +277,55 @@ std::string show_field(const ResolvedField& resolved, const NumberCulture& cultu
 void set_field(const ResolvedField& resolved, std::string_view value) {
     const FieldRef& ref = resolved.ref;
     const std::string& name = resolved.field->name;
-    if (ref.kind == FieldKind::Link) throw RegistryError(name + " links to another object of the screen, not to a text");
+    if (ref.kind == FieldKind::Link)
+        throw RegistryError(name + " links to another object of the screen, not to a text");
     if (ref.read_only() && resolved.field->kind == FieldKind::Dropdown) {
-        auto* dropdown = static_cast<Dropdown*>(resolved.field->locate(resolved.owner.object).target);
+        auto* dropdown =
+            static_cast<Dropdown*>(resolved.field->locate(resolved.owner.object).target);
         dropdown->select(parse_index(value, dropdown->options().size(), name));
         return;
     }
     if (ref.read_only()) throw RegistryError(name + " is read only");
     void* target = ref.target;
     switch (ref.kind) {
-        case FieldKind::Label: return static_cast<TextLabel*>(target)->set_text(std::string(value));
-        case FieldKind::Input: return static_cast<InputField*>(target)->set_text(std::string(value));
-        case FieldKind::Dropdown: return static_cast<Dropdown*>(target)->set_options(split_items(value));
-        case FieldKind::Toggle: return static_cast<Toggle*>(target)->set_on(parse_flag(value));
-        case FieldKind::Panel: return static_cast<Panel*>(target)->set_shown(parse_flag(value));
-        case FieldKind::Button: return static_cast<Button*>(target)->set_interactive(parse_flag(value));
-        case FieldKind::Image: return static_cast<ImageControl*>(target)->set_image(std::string(value));
+        case FieldKind::Label:
+            return static_cast<TextLabel*>(target)->set_text(std::string(value));
+        case FieldKind::Input:
+            return static_cast<InputField*>(target)->set_text(std::string(value));
+        case FieldKind::Dropdown:
+            return static_cast<Dropdown*>(target)->set_options(split_items(value));
+        case FieldKind::Toggle:
+            return static_cast<Toggle*>(target)->set_on(parse_flag(value));
+        case FieldKind::Panel:
+            return static_cast<Panel*>(target)->set_shown(parse_flag(value));
+        case FieldKind::Button:
+            return static_cast<Button*>(target)->set_interactive(parse_flag(value));
+        case FieldKind::Image:
+            return static_cast<ImageControl*>(target)->set_image(std::string(value));
         case FieldKind::Slider:
-            return static_cast<Slider*>(target)->set_value(registry_detail::number_argument(std::string(value)));
+            return static_cast<Slider*>(target)->set_value(
+                registry_detail::number_argument(std::string(value)));
         case FieldKind::Int:
-            *static_cast<std::int32_t*>(target) = registry_detail::integer_argument(std::string(value));
+            *static_cast<std::int32_t*>(target) =
+                registry_detail::integer_argument(std::string(value));
             return;
-        case FieldKind::Bool: *static_cast<bool*>(target) = parse_flag(value); return;
+        case FieldKind::Bool:
+            *static_cast<bool*>(target) = parse_flag(value);
+            return;
         case FieldKind::Double:
             *static_cast<double*>(target) = registry_detail::number_argument(std::string(value));
             return;
-        case FieldKind::Text: *static_cast<std::string*>(target) = std::string(value); return;
-        case FieldKind::TextList: *static_cast<std::vector<std::string>*>(target) = split_items(value); return;
+        case FieldKind::Text:
+            *static_cast<std::string*>(target) = std::string(value);
+            return;
+        case FieldKind::TextList:
+            *static_cast<std::vector<std::string>*>(target) = split_items(value);
+            return;
         case FieldKind::InputList:
-        case FieldKind::Objects: throw RegistryError(name + " is made by the object's own operations");
-        case FieldKind::Link: throw RegistryError(name + " links to another object of the screen, not to a text");
+        case FieldKind::Objects:
+            throw RegistryError(name + " is made by the object's own operations");
+        case FieldKind::Link:
+            throw RegistryError(name + " links to another object of the screen, not to a text");
     }
 }
 
@@ -296,9 +354,13 @@ std::int32_t integer_argument(const std::string& text) {
     return value;
 }
 
-std::string print_result(const std::string& value, const NumberCulture&) { return value; }
+std::string print_result(const std::string& value, const NumberCulture&) {
+    return value;
+}
 
-std::string print_result(double value, const NumberCulture& culture) { return culture.format_general(value); }
+std::string print_result(double value, const NumberCulture& culture) {
+    return culture.format_general(value);
+}
 
 std::string print_result(const std::vector<double>& values, const NumberCulture& culture) {
     std::vector<std::string> texts;
@@ -306,7 +368,9 @@ std::string print_result(const std::vector<double>& values, const NumberCulture&
     return join(texts, " ");
 }
 
-std::string print_result(const std::vector<std::string>& values, const NumberCulture&) { return join(values, "|"); }
+std::string print_result(const std::vector<std::string>& values, const NumberCulture&) {
+    return join(values, "|");
+}
 
 }  // namespace registry_detail
 }  // namespace platform

@@ -48,7 +48,7 @@ std::string_view kind_name(FieldKind kind);
 
 // Bad input from a host: an unknown name, an argument that does not read.
 class RegistryError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -107,21 +107,36 @@ namespace registry_detail {
 
 template <class M>
 constexpr std::optional<FieldKind> kind_of() {
-    if constexpr (std::is_same_v<M, TextLabel>) return FieldKind::Label;
-    else if constexpr (std::is_same_v<M, InputField>) return FieldKind::Input;
-    else if constexpr (std::is_same_v<M, Dropdown>) return FieldKind::Dropdown;
-    else if constexpr (std::is_same_v<M, Toggle>) return FieldKind::Toggle;
-    else if constexpr (std::is_same_v<M, Panel>) return FieldKind::Panel;
-    else if constexpr (std::is_same_v<M, Button>) return FieldKind::Button;
-    else if constexpr (std::is_same_v<M, ImageControl>) return FieldKind::Image;
-    else if constexpr (std::is_same_v<M, Slider>) return FieldKind::Slider;
-    else if constexpr (std::is_same_v<M, std::int32_t>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, double>) return FieldKind::Double;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<M, std::vector<std::string>>) return FieldKind::TextList;
-    else if constexpr (std::is_same_v<M, std::vector<InputField*>>) return FieldKind::InputList;
-    else return std::nullopt;
+    if constexpr (std::is_same_v<M, TextLabel>)
+        return FieldKind::Label;
+    else if constexpr (std::is_same_v<M, InputField>)
+        return FieldKind::Input;
+    else if constexpr (std::is_same_v<M, Dropdown>)
+        return FieldKind::Dropdown;
+    else if constexpr (std::is_same_v<M, Toggle>)
+        return FieldKind::Toggle;
+    else if constexpr (std::is_same_v<M, Panel>)
+        return FieldKind::Panel;
+    else if constexpr (std::is_same_v<M, Button>)
+        return FieldKind::Button;
+    else if constexpr (std::is_same_v<M, ImageControl>)
+        return FieldKind::Image;
+    else if constexpr (std::is_same_v<M, Slider>)
+        return FieldKind::Slider;
+    else if constexpr (std::is_same_v<M, std::int32_t>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, double>)
+        return FieldKind::Double;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, std::vector<std::string>>)
+        return FieldKind::TextList;
+    else if constexpr (std::is_same_v<M, std::vector<InputField*>>)
+        return FieldKind::InputList;
+    else
+        return std::nullopt;
 }
 
 const std::string& argument_text(const std::vector<std::string>& args, std::size_t index);
@@ -131,17 +146,23 @@ std::int32_t integer_argument(const std::string& text);
 template <class A>
 constexpr std::string_view parameter_kind() {
     using Plain = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Plain, double>) return "number";
-    else if constexpr (std::is_integral_v<Plain>) return "integer";
-    else return "text";
+    if constexpr (std::is_same_v<Plain, double>)
+        return "number";
+    else if constexpr (std::is_integral_v<Plain>)
+        return "integer";
+    else
+        return "text";
 }
 
 template <class A>
 std::remove_cvref_t<A> convert(const std::string& text) {
     using Plain = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Plain, double>) return number_argument(text);
-    else if constexpr (std::is_integral_v<Plain>) return static_cast<Plain>(integer_argument(text));
-    else return Plain(text);
+    if constexpr (std::is_same_v<Plain, double>)
+        return number_argument(text);
+    else if constexpr (std::is_integral_v<Plain>)
+        return static_cast<Plain>(integer_argument(text));
+    else
+        return Plain(text);
 }
 
 std::string print_result(const std::string& value, const NumberCulture& culture);
@@ -182,10 +203,12 @@ std::optional<std::string> invoke(Call&& call, const std::vector<std::string>& a
 // Registers one class, a field or operation a line.
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {
         if constexpr (std::is_constructible_v<T, ScreenContext&>) {
-            info_.make = [](ScreenContext& context) -> ObjectHandle { return std::make_shared<T>(context); };
+            info_.make = [](ScreenContext& context) -> ObjectHandle {
+                return std::make_shared<T>(context);
+            };
         }
     }
 
@@ -199,12 +222,16 @@ public:
     ClassBuilder& field(std::string name, M T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{std::move(name), *kind,
-                                         [member](void* self) {
-                                             return FieldRef{*registry_detail::kind_of<M>(),
-                                                             &(static_cast<T*>(self)->*member)};
-                                         },
-                                         {}, {}, {}, {}});
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            *kind,
+            [member](void* self) {
+                return FieldRef{*registry_detail::kind_of<M>(), &(static_cast<T*>(self)->*member)};
+            },
+            {},
+            {},
+            {},
+            {}});
         return *this;
     }
 
@@ -213,12 +240,16 @@ public:
     ClassBuilder& field(std::string name, M* T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{std::move(name), *kind,
-                                         [member](void* self) {
-                                             return FieldRef{*registry_detail::kind_of<M>(),
-                                                             static_cast<T*>(self)->*member};
-                                         },
-                                         {}, {}, {}, {}});
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            *kind,
+            [member](void* self) {
+                return FieldRef{*registry_detail::kind_of<M>(), static_cast<T*>(self)->*member};
+            },
+            {},
+            {},
+            {},
+            {}});
         return *this;
     }
 
@@ -226,21 +257,27 @@ public:
     template <class R>
     ClassBuilder& value(std::string name, R (T::*getter)() const) {
         static_assert(std::is_integral_v<R>, "read-only values are whole numbers");
-        info_.fields.push_back(FieldInfo{std::move(name), FieldKind::Int,
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         FieldKind::Int,
                                          [getter](void* self) {
                                              FieldRef ref{FieldKind::Int};
                                              ref.copied = (static_cast<T*>(self)->*getter)();
                                              return ref;
                                          },
-                                         {}, {}, {}, {}});
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
         return *this;
     }
 
     // Objects of another registered class held in a container or a list of
     // pointers; `part` picks the registered object out of each item.
     template <class Holder, class Part>
-    ClassBuilder& objects(std::string name, Holder T::*member, std::string element_class, Part part) {
-        FieldInfo info{std::move(name), FieldKind::Objects,
+    ClassBuilder& objects(std::string name, Holder T::*member, std::string element_class,
+                          Part part) {
+        FieldInfo info{std::move(name),
+                       FieldKind::Objects,
                        [member](void* self) {
                            return FieldRef{FieldKind::Objects, &(static_cast<T*>(self)->*member)};
                        },
@@ -257,14 +294,20 @@ public:
     // A pointer at another object of the same screen, of a registered class.
     template <class Other>
     ClassBuilder& link(std::string name, Other* T::*member, std::string other_class) {
-        FieldInfo info{std::move(name), FieldKind::Link,
+        FieldInfo info{std::move(name),
+                       FieldKind::Link,
                        [member](void* self) {
                            FieldRef ref{FieldKind::Link};
                            ref.copied = static_cast<T*>(self)->*member != nullptr;
                            return ref;
                        },
-                       std::move(other_class), {}, {}, {}};
-        info.set_link = [member](void* self, void* other) { static_cast<T*>(self)->*member = static_cast<Other*>(other); };
+                       std::move(other_class),
+                       {},
+                       {},
+                       {}};
+        info.set_link = [member](void* self, void* other) {
+            static_cast<T*>(self)->*member = static_cast<Other*>(other);
+        };
         info_.fields.push_back(std::move(info));
         return *this;
     }
@@ -283,7 +326,8 @@ public:
     ClassBuilder& op(std::string name, R (T::*method)(A...) const) {
         add_operation<A...>(std::move(name), [method](void* self) {
             return [self, method](auto&&... args) {
-                return (static_cast<const T*>(self)->*method)(std::forward<decltype(args)>(args)...);
+                return (static_cast<const T*>(self)->*method)(
+                    std::forward<decltype(args)>(args)...);
             };
         });
         return *this;
@@ -293,7 +337,9 @@ public:
     template <class R, class... A>
     ClassBuilder& op(std::string name, R (*function)(A...)) {
         add_operation<A...>(std::move(name), [function](void*) {
-            return [function](auto&&... args) { return function(std::forward<decltype(args)>(args)...); };
+            return [function](auto&&... args) {
+                return function(std::forward<decltype(args)>(args)...);
+            };
         });
         return *this;
     }
@@ -308,7 +354,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class Item>
     static Item& item_at(const Container<Item>& container, std::size_t index) {
         return container.at(index);
@@ -321,14 +367,15 @@ private:
     template <class... A, class Bind>
     void add_operation(std::string name, Bind bind) {
         OperationInfo info{std::move(name), {registry_detail::parameter_kind<A>()...}, {}};
-        info.run = [bind, arity = sizeof...(A), shown = info.name](void* self, const std::vector<std::string>& args,
-                                                                   const NumberCulture& culture) {
+        info.run = [bind, arity = sizeof...(A), shown = info.name](
+                       void* self, const std::vector<std::string>& args,
+                       const NumberCulture& culture) {
             if (args.size() != arity) {
-                throw RegistryError(shown + " takes " + std::to_string(arity) + " argument(s), not " +
-                                    std::to_string(args.size()));
+                throw RegistryError(shown + " takes " + std::to_string(arity) +
+                                    " argument(s), not " + std::to_string(args.size()));
             }
-            return registry_detail::invoke<decltype(bind(self)), A...>(bind(self), args, culture,
-                                                                       std::index_sequence_for<A...>{});
+            return registry_detail::invoke<decltype(bind(self)), A...>(
+                bind(self), args, culture, std::index_sequence_for<A...>{});
         };
         info_.operations.push_back(std::move(info));
     }
@@ -337,7 +384,7 @@ private:
 };
 
 class Registry {
-public:
+  public:
     template <class T>
     ClassBuilder<T> add(std::string name) {
         classes_.push_back(std::make_unique<ClassInfo>());
@@ -350,7 +397,7 @@ public:
     std::string makeable_names() const;
     std::vector<const ClassInfo*> classes() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 
@@ -376,7 +423,8 @@ struct ResolvedOperation {
 };
 
 ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path);
-ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root, std::string_view path);
+ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root,
+                                    std::string_view path);
 // The element objects of an Objects field.
 std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& field);
 

@@ -10,7 +10,7 @@ namespace platform {
 // operation that asked for it has returned: the caller's own screen, and the
 // caller with it, are gone after that.
 class Screens {
-public:
+  public:
     virtual ~Screens() = default;
     virtual void load(std::string_view name) = 0;
     virtual void load(int number) = 0;

@@ -9,7 +9,7 @@ namespace platform {
 // Values kept across restarts, by key. Integers and texts live apart: a key
 // may hold one of each.
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
     virtual std::optional<int> get_int(std::string_view key) const = 0;
     virtual void set_int(std::string_view key, int value) = 0;

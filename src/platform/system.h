@@ -9,7 +9,7 @@ enum class OperatingSystem { Android, IOS, Linux, Windows, MacOS };
 
 // The device around the app.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual OperatingSystem operating_system() const = 0;
     // The device's language, as an English language name ("Turkish").

@@ -5,7 +5,8 @@
 namespace shell {
 namespace {
 
-std::string setting_or(const platform::Settings& settings, std::string_view key, std::string_view fallback) {
+std::string setting_or(const platform::Settings& settings, std::string_view key,
+                       std::string_view fallback) {
     return settings.get_text(key).value_or(std::string(fallback));
 }
 
@@ -13,12 +14,15 @@ std::string setting_or(const platform::Settings& settings, std::string_view key,
 
 Reklam::Reklam(platform::ScreenContext& context)
     : _appId(setting_or(context.settings, texts::kAdAppIdKey, texts::kPlaceholderAppId)),
-      _bannerAdId(setting_or(context.settings, texts::kAdBannerUnitKey, texts::kPlaceholderBannerUnit)),
-      interstitial_ad_id(
-          setting_or(context.settings, texts::kAdInterstitialUnitKey, texts::kPlaceholderInterstitialUnit)),
+      _bannerAdId(
+          setting_or(context.settings, texts::kAdBannerUnitKey, texts::kPlaceholderBannerUnit)),
+      interstitial_ad_id(setting_or(context.settings, texts::kAdInterstitialUnitKey,
+                                    texts::kPlaceholderInterstitialUnit)),
       context_(context) {}
 
-void Reklam::setup() { showBannerAd(); }
+void Reklam::setup() {
+    showBannerAd();
+}
 
 // Shows right after starting the load; the service shows the banner once it
 // has arrived, and nobody waits for it.

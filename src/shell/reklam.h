@@ -11,7 +11,7 @@ namespace shell {
 // A screen's advert slot: a banner at the bottom while the screen shows, and
 // an interstitial that nothing in the app requests.
 class Reklam {
-public:
+  public:
     explicit Reklam(platform::ScreenContext& context);
     Reklam(const Reklam&) = delete;
     Reklam& operator=(const Reklam&) = delete;
@@ -28,7 +28,7 @@ public:
     void Int_goster();
     void init_sil();
 
-private:
+  private:
     void showBannerAd();
     void requestBannerAd();
     void RequestInterstitial();

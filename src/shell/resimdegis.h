@@ -12,7 +12,7 @@ namespace shell {
 // A slide viewer: one image control stepping through a list of slides with
 // a next and a previous button, without wrapping.
 class resimdegis {
-public:
+  public:
     explicit resimdegis(platform::ScreenContext& context) : context_(context) {}
 
     platform::ImageControl ekrandaki;
@@ -28,7 +28,7 @@ public:
 
     std::int32_t sira() const { return sira_; }
 
-private:
+  private:
     void show_current();
 
     platform::ScreenContext& context_;

@@ -9,7 +9,9 @@ namespace {
 
 // Android has its Back key; on the desktop Escape plays its part. iOS has
 // neither.
-bool has_back_key(platform::OperatingSystem os) { return os != platform::OperatingSystem::IOS; }
+bool has_back_key(platform::OperatingSystem os) {
+    return os != platform::OperatingSystem::IOS;
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ sahneac::sahneac(platform::ScreenContext& context, Reklam* advert_on_same_object
     : advert(advert_on_same_object), context_(context) {}
 
 void sahneac::setup() {
-    if (menu) context_.settings.set_text(texts::kLastMenuScreenKey, context_.screens.current_name());
+    if (menu)
+        context_.settings.set_text(texts::kLastMenuScreenKey, context_.screens.current_name());
 }
 
 void sahneac::leave_for(std::string_view screen) {
@@ -25,7 +28,9 @@ void sahneac::leave_for(std::string_view screen) {
     context_.screens.load(screen);
 }
 
-void sahneac::Sahneac(std::string_view sahneadi) { leave_for(sahneadi); }
+void sahneac::Sahneac(std::string_view sahneadi) {
+    leave_for(sahneadi);
+}
 
 void sahneac::oto_onceki_sahneac() {
     std::optional<std::string> last = context_.settings.get_text(texts::kLastMenuScreenKey);
@@ -39,6 +44,8 @@ void sahneac::back_key_check() {
     if (context_.system.back_key_down()) leave_for(texts::kMainScreen);
 }
 
-void sahneac::KAPA() { context_.system.quit(); }
+void sahneac::KAPA() {
+    context_.system.quit();
+}
 
 }  // namespace shell

@@ -10,7 +10,7 @@ namespace shell {
 // Navigation between screens: by name, back to the last menu screen, the
 // back key to the main screen, and quitting.
 class sahneac {
-public:
+  public:
     explicit sahneac(platform::ScreenContext& context, Reklam* advert_on_same_object = nullptr);
 
     bool menu = true;
@@ -25,7 +25,7 @@ public:
     void back_key_check();
     void KAPA();
 
-private:
+  private:
     void leave_for(std::string_view screen);
 
     platform::ScreenContext& context_;

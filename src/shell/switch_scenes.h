@@ -10,7 +10,7 @@ namespace shell {
 // A button that opens a screen by its number in the screen order, and that
 // cannot be tapped on the screen it would open.
 class SwitchScenes {
-public:
+  public:
     explicit SwitchScenes(platform::ScreenContext& context) : context_(context) {}
 
     std::int32_t sceneNum = 0;
@@ -21,7 +21,7 @@ public:
     void setup();
     void Press();
 
-private:
+  private:
     platform::ScreenContext& context_;
 };
 

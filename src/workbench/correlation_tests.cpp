@@ -12,7 +12,8 @@
 namespace workbench {
 namespace {
 
-using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const double>, std::span<const double>);
+using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const double>,
+                                                              std::span<const double>);
 
 // The three correlation runners differ only in their title and their test.
 RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTest test) {
@@ -28,7 +29,9 @@ RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTes
 
 }  // namespace
 
-RunStatus kod::PearsonRTest() { return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation); }
+RunStatus kod::PearsonRTest() {
+    return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation);
+}
 
 RunStatus kod::SpearmanRhoTest() {
     return run_correlation(*this, texts::kSpearmanTitle, &stats::spearman_correlation);

@@ -24,7 +24,8 @@ RunStatus kod::Descriptivestatistics() {
     frame.append_header(texts::kDescriptivesTitle);
     sonuc.append(yuvarlayaz("Count/n ", static_cast<double>(data.values.size())) + br);
     sonuc.append("Missing " + std::to_string(data.missing) + br);
-    sonuc.append(yuvarlayaz("Mean ", moments.mean) + yuvarlayaz("Median ", stats::median_of_sorted(sorted)) +
+    sonuc.append(yuvarlayaz("Mean ", moments.mean) +
+                 yuvarlayaz("Median ", stats::median_of_sorted(sorted)) +
                  yuvarlayaz("Maximum ", stats::maximum_of_sorted(sorted)) +
                  yuvarlayaz("Minimum ", stats::minimum_of_sorted(sorted)) + br);
     sonuc.append(yuvarlayaz("StandardDeviation ", stats::standard_deviation(moments)) +
@@ -38,9 +39,10 @@ RunStatus kod::Descriptivestatistics() {
     sonuc.append("PopulationMean " + stats::format_estimate(*mean_estimate, culture) + br);
     auto sd_estimate = stats::population_standard_deviation_estimate(moments);
     if (!sd_estimate) return RunStatus::Failed;
-    sonuc.append("PopulationStandardDeviation " + stats::format_estimate(*sd_estimate, culture) +
-                 yuvarlayaz("CorrectedStandardDeviation ", stats::corrected_standard_deviation(moments)) +
-                 br);
+    sonuc.append(
+        "PopulationStandardDeviation " + stats::format_estimate(*sd_estimate, culture) +
+        yuvarlayaz("CorrectedStandardDeviation ", stats::corrected_standard_deviation(moments)) +
+        br);
     auto variance_estimate = stats::population_variance_estimate(moments);
     if (!variance_estimate) return RunStatus::Failed;
     sonuc.append("PopulationVariance " + stats::format_estimate(*variance_estimate, culture) + br);

@@ -104,8 +104,12 @@ std::string kod::yuvarlayaz(std::string_view on, double degerim) const {
     return line;
 }
 
-std::vector<double> kod::veri_hizli(std::string_view metin) { return read_number_list(metin); }
+std::vector<double> kod::veri_hizli(std::string_view metin) {
+    return read_number_list(metin);
+}
 
-std::vector<std::string> kod::missing_hizli(std::string_view metin) { return missing_tokens(metin); }
+std::vector<std::string> kod::missing_hizli(std::string_view metin) {
+    return missing_tokens(metin);
+}
 
 }  // namespace workbench

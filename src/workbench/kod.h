@@ -32,7 +32,7 @@ enum class StorageStatus {
 // The analysis workbench: named data-set rows, their selection, the test
 // list with its panels and the result text that the runners append to.
 class kod {
-public:
+  public:
     explicit kod(platform::ScreenContext& context);
     kod(const kod&) = delete;
     kod& operator=(const kod&) = delete;
@@ -48,10 +48,10 @@ public:
     platform::Dropdown testler;
     platform::Panel DescriptiveStatistics_panel{false}, KolmogorovSmirnovTest_panel{false},
         ZTest_panel{false}, sign_panel{false}, StudentTTest_panel{false},
-        PairedStudentTTest_panel{false}, OneWayAnovaTest_panel{false},
-        MannWhitneyTest_panel{false}, WilcoxonSignedRankTest_panel{false},
-        KruskalWallisTest_panel{false}, PearsonRTest_panel{false}, SpearmanRhoTest_panel{false},
-        KendallTauTest_panel{false}, LinearRegression_panel{false}, ki_kare_panel{false};
+        PairedStudentTTest_panel{false}, OneWayAnovaTest_panel{false}, MannWhitneyTest_panel{false},
+        WilcoxonSignedRankTest_panel{false}, KruskalWallisTest_panel{false},
+        PearsonRTest_panel{false}, SpearmanRhoTest_panel{false}, KendallTauTest_panel{false},
+        LinearRegression_panel{false}, ki_kare_panel{false};
     RowTemplate deg_go;
     platform::Container<DataSetRow> deg_parent;
     std::vector<platform::InputField*> textler;
@@ -137,13 +137,12 @@ public:
     // The two-by-two chi-square.
     RunStatus Ki_kare();
 
-
     // The 15 test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
 
     const platform::ScreenContext& context() const { return context_; }
 
-private:
+  private:
     // Data-set and result storage.
     bool write_file(std::string_view name, std::string_view text);
     bool replace_rows(std::string_view dosyaad);

@@ -1,7 +1,8 @@
+#include "platform/stats/linear_regression.h"
+
 #include <string>
 #include <vector>
 
-#include "platform/stats/linear_regression.h"
 #include "platform/stats/printed_forms.h"
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
@@ -24,15 +25,21 @@ RunStatus kod::LinearRegression() {
     frame.append_header(texts::kRegressionTitle);
     frame.append_descriptive_blocks(data);
     frame.append_line(texts::kTestValues);
-    frame.append_line(std::string(texts::kRegressionEquationStart) + stats::format_estimate(fit->intercept, culture) +
-                      std::string(texts::kRegressionEquationPlus) + stats::format_estimate(fit->slope, culture) +
+    frame.append_line(std::string(texts::kRegressionEquationStart) +
+                      stats::format_estimate(fit->intercept, culture) +
+                      std::string(texts::kRegressionEquationPlus) +
+                      stats::format_estimate(fit->slope, culture) +
                       std::string(texts::kRegressionEquationEnd));
     frame.append_line("");
-    frame.append_line(std::string(texts::kRegressionExplainsStart) + culture.format_general(fit->r_squared * 100.0) +
+    frame.append_line(std::string(texts::kRegressionExplainsStart) +
+                      culture.format_general(fit->r_squared * 100.0) +
                       std::string(texts::kRegressionExplainsEnd));
-    frame.append_line(std::string(texts::kRegressionRSquared) + culture.format_general(fit->r_squared));
-    frame.append_table(table, {texts::kRegressionFitRow, texts::kRegressionResidualRow, texts::kRegressionTotalRow, texts::kRegressionSumOfSquares});
-    frame.append_line(std::string(texts::kRegressionPLabel) + culture.format_general(fit->f_test.p));
+    frame.append_line(std::string(texts::kRegressionRSquared) +
+                      culture.format_general(fit->r_squared));
+    frame.append_table(table, {texts::kRegressionFitRow, texts::kRegressionResidualRow,
+                               texts::kRegressionTotalRow, texts::kRegressionSumOfSquares});
+    frame.append_line(std::string(texts::kRegressionPLabel) +
+                      culture.format_general(fit->f_test.p));
     frame.append_line(testyorumi(fit->f_test.p));
     return RunStatus::Completed;
 }

@@ -14,7 +14,9 @@ std::optional<double> read_piece(std::string_view piece) {
     return platform::NumberCulture::invariant().parse(piece);
 }
 
-bool is_value(const std::optional<double>& read) { return read && *read != kMissingValue; }
+bool is_value(const std::optional<double>& read) {
+    return read && *read != kMissingValue;
+}
 
 // Calls visit(piece) for every piece between U+0020 characters, without
 // building a list of them: number lists run to millions of values.

@@ -13,7 +13,8 @@ namespace {
 // A typed reference in the current culture. "NaN" reads by the token rule but
 // is no reference to test against: with it the sign test would count no value
 // above the median and report a difference that is not there.
-std::optional<double> read_reference(const platform::NumberCulture& culture, const platform::InputField& field) {
+std::optional<double> read_reference(const platform::NumberCulture& culture,
+                                     const platform::InputField& field) {
     const std::optional<double> value = culture.parse(field.text());
     if (!value || std::isnan(*value)) return std::nullopt;
     return value;

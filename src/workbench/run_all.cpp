@@ -8,9 +8,18 @@ namespace {
 // The fixed order of the run-all sequence. The sign test and the two-by-two
 // table are not part of it.
 constexpr std::array<RunStatus (kod::*)(), 13> kRunAllOrder = {
-    &kod::Descriptivestatistics, &kod::KolmogorovSmirnovTest, &kod::KruskalWallisTest, &kod::MannWhitneyTest,
-    &kod::OneWayAnovaTest,       &kod::StudentTTest,          &kod::ZTest,             &kod::KendallTauTest,
-    &kod::SpearmanRhoTest,       &kod::PearsonRTest,          &kod::LinearRegression,  &kod::PairedStudentTTest,
+    &kod::Descriptivestatistics,
+    &kod::KolmogorovSmirnovTest,
+    &kod::KruskalWallisTest,
+    &kod::MannWhitneyTest,
+    &kod::OneWayAnovaTest,
+    &kod::StudentTTest,
+    &kod::ZTest,
+    &kod::KendallTauTest,
+    &kod::SpearmanRhoTest,
+    &kod::PearsonRTest,
+    &kod::LinearRegression,
+    &kod::PairedStudentTTest,
     &kod::WilcoxonSignedRankTest,
 };
 

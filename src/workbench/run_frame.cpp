@@ -10,9 +10,12 @@ namespace workbench {
 bool RunFrame::count_met(Requirement requirement) const {
     std::size_t selected = kod_.ad.size();
     switch (requirement) {
-        case Requirement::ExactlyOne: return selected == 1;
-        case Requirement::ExactlyTwo: return selected == 2;
-        case Requirement::TwoOrMore: return selected >= 2;
+        case Requirement::ExactlyOne:
+            return selected == 1;
+        case Requirement::ExactlyTwo:
+            return selected == 2;
+        case Requirement::TwoOrMore:
+            return selected >= 2;
     }
     return false;
 }
@@ -101,9 +104,12 @@ void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
 
 std::string RunFrame::verdict_text(Verdict verdict, double p) const {
     switch (verdict) {
-        case Verdict::Difference: return kod_.testyorumk(p);
-        case Verdict::Relation: return kod_.testyorumi(p);
-        case Verdict::Normality: return kod_.testyorumn(p);
+        case Verdict::Difference:
+            return kod_.testyorumk(p);
+        case Verdict::Relation:
+            return kod_.testyorumi(p);
+        case Verdict::Normality:
+            return kod_.testyorumn(p);
     }
     return kod_.testyorumk(p);
 }

@@ -28,7 +28,7 @@ struct TableLayout {
 // header, the descriptive blocks and the test values. It appends to the
 // workbench's result text and reads its selection.
 class RunFrame {
-public:
+  public:
     explicit RunFrame(kod& workbench) : kod_(workbench) {}
 
     bool count_met(Requirement requirement) const;
@@ -55,7 +55,7 @@ public:
     void append_result_line(std::string_view label, double value);
     std::string verdict_text(Verdict verdict, double p) const;
 
-private:
+  private:
     kod& kod_;
 };
 

@@ -37,15 +37,17 @@ constexpr std::array kRunners = {
 };
 
 constexpr std::array kInputFields = {
-    InputFieldEntry{"zm", &kod::zm}, InputFieldEntry{"zv", &kod::zv},
+    InputFieldEntry{"zm", &kod::zm},         InputFieldEntry{"zv", &kod::zv},
     InputFieldEntry{"singin", &kod::singin}, InputFieldEntry{"at", &kod::at},
-    InputFieldEntry{"af", &kod::af}, InputFieldEntry{"bt", &kod::bt},
+    InputFieldEntry{"af", &kod::af},         InputFieldEntry{"bt", &kod::bt},
     InputFieldEntry{"bf", &kod::bf},
 };
 
 }  // namespace
 
-std::span<const RunnerEntry> runners() { return kRunners; }
+std::span<const RunnerEntry> runners() {
+    return kRunners;
+}
 
 const RunnerEntry* find_runner(std::string_view name) {
     for (const RunnerEntry& entry : kRunners) {
@@ -54,7 +56,9 @@ const RunnerEntry* find_runner(std::string_view name) {
     return nullptr;
 }
 
-std::span<const InputFieldEntry> input_fields() { return kInputFields; }
+std::span<const InputFieldEntry> input_fields() {
+    return kInputFields;
+}
 
 platform::InputField* find_input_field(kod& workbench, std::string_view name) {
     for (const InputFieldEntry& entry : kInputFields) {

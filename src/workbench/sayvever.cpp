@@ -38,7 +38,9 @@ sayvever::sayvever(platform::InputField& values, platform::InputField& name,
     bul();
 }
 
-void sayvever::bul() { beyin = objects_.find<kod>(kWorkbenchMarker); }
+void sayvever::bul() {
+    beyin = objects_.find<kod>(kWorkbenchMarker);
+}
 
 void sayvever::degis() {
     al->set_text(std::string(platform::trim(al->text())));

@@ -12,7 +12,7 @@ class kod;
 // A data-set row's selection toggle. It copies the row's texts into the
 // workbench's selection lists when selected and takes them out again.
 class sayvever {
-public:
+  public:
     sayvever(platform::InputField& values, platform::InputField& name,
              const platform::ObjectDirectory& objects, std::string indicator);
 
@@ -27,7 +27,7 @@ public:
     void ekle();
     void sil();
 
-private:
+  private:
     const platform::ObjectDirectory& objects_;
 };
 

@@ -35,7 +35,8 @@ RunStatus kod::OneWayAnovaTest() {
     frame.append_line(texts::kTestValues);
     frame.append_result_line(texts::kAnovaStatisticLabel, result->f_test.statistic);
     frame.append_line(std::string(texts::kAnovaPLabel) + culture.format_general(result->f_test.p));
-    frame.append_table(table, {texts::kAnovaFitRow, texts::kAnovaResidualRow, texts::kAnovaTotalRow, texts::kAnovaSumOfSquares});
+    frame.append_table(table, {texts::kAnovaFitRow, texts::kAnovaResidualRow, texts::kAnovaTotalRow,
+                               texts::kAnovaSumOfSquares});
     frame.append_line(testyorumk(result->f_test.p));
     return RunStatus::Completed;
 }

@@ -27,7 +27,8 @@ inline constexpr std::string_view kDescriptivesSuffix = " descriptives:";
 inline constexpr std::string_view kTestValues = "# Test Values";
 
 inline constexpr std::string_view kSignificantDifference = "There was a significant differences.";
-inline constexpr std::string_view kNoSignificantDifference = "There was not a significant differences.";
+inline constexpr std::string_view kNoSignificantDifference =
+    "There was not a significant differences.";
 inline constexpr std::string_view kSignificantRelation = "There was a significant relation.";
 inline constexpr std::string_view kNoSignificantRelation = "There was not a significant relation.";
 inline constexpr std::string_view kNormal = "Data set is normaly distrubuted";
@@ -88,7 +89,8 @@ inline constexpr std::string_view kWilcoxonSignedRankTitle = "WilcoxonSignedRank
 namespace workbench::texts {
 
 inline constexpr std::string_view kDataSetSuffix = ".txt";
-inline constexpr std::string_view kCellFileSuffixes[] = {"_af.txt", "_at.txt", "_bf.txt", "_bt.txt"};
+inline constexpr std::string_view kCellFileSuffixes[] = {"_af.txt", "_at.txt", "_bf.txt",
+                                                         "_bt.txt"};
 inline constexpr std::string_view kNamesFile = "varnameskvoltest.txt";
 inline constexpr std::string_view kResultFilePrefix = "results_";
 inline constexpr std::string_view kResultFileSuffix = ".txt";
@@ -104,12 +106,15 @@ inline constexpr std::string_view kResultCounterKey = "KEY_INT";
 inline constexpr int kAgreementAccepted = 77;
 inline constexpr std::string_view kSavedPrefix = "SAVED: ";
 inline constexpr std::string_view kAgreementSentence =
-    "I declare that I will not use the results without testing with the help of statistical package program "
-    "and I will not hold the developer in any way responsible for the results I have achieved. Application user.";
+    "I declare that I will not use the results without testing with the help of statistical "
+    "package program "
+    "and I will not hold the developer in any way responsible for the results I have achieved. "
+    "Application user.";
 
 // Shown in the save confirmation label when a save or a write is refused.
 inline constexpr std::string_view kNotSavedStart = "NOT SAVED: ";
-inline constexpr std::string_view kNameRefusedPrefix = "NOT SAVED: the name cannot be a file name (";
+inline constexpr std::string_view kNameRefusedPrefix =
+    "NOT SAVED: the name cannot be a file name (";
 inline constexpr std::string_view kNameRefusedSuffix = ")";
 inline constexpr std::string_view kNameWithDots = "the name holds \"..\"";
 inline constexpr std::string_view kWriteFailedPrefix = "NOT SAVED: could not write ";

@@ -16,7 +16,8 @@ using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(std::span<const
 
 // The shared run of the four: count check, the size check for paired data,
 // the operation (which may refuse), then the report.
-RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired, TwoSampleOperation operation) {
+RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired,
+                         TwoSampleOperation operation) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
@@ -42,7 +43,8 @@ RunStatus kod::PairedStudentTTest() {
 }
 
 RunStatus kod::WilcoxonSignedRankTest() {
-    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, true, &stats::wilcoxon_signed_rank_test);
+    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, true,
+                          &stats::wilcoxon_signed_rank_test);
 }
 
 }  // namespace workbench

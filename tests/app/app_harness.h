@@ -9,21 +9,23 @@
 #include <QTest>
 #include <QVariant>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 #include "app_session.h"
 #include "behaviour_bridge.h"
 
 // Readable failures for Qt's strings.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace app_testing {
 
 // The real app, offscreen, with settings and data folder of its own. Each
 // test starts it afresh on its first screen.
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         app::AppOptions options;
@@ -52,9 +54,12 @@ protected:
 
     // Waits until the screen opened after the `after`-th opening.
     bool wait_for_open(const QString& name, int after) {
-        return QTest::qWaitFor([&] { return opens_ > after && last_opened_ == name && screen() &&
-                                            screen()->objectName() == name; },
-                               5000);
+        return QTest::qWaitFor(
+            [&] {
+                return opens_ > after && last_opened_ == name && screen() &&
+                       screen()->objectName() == name;
+            },
+            5000);
     }
 
     // Runs `act` and waits for the screen it opens.
@@ -75,7 +80,9 @@ protected:
         return found;
     }
 
-    app::BehaviourBridge* behaviour(const QString& name) { return qobject_cast<app::BehaviourBridge*>(find(name)); }
+    app::BehaviourBridge* behaviour(const QString& name) {
+        return qobject_cast<app::BehaviourBridge*>(find(name));
+    }
 
     // A tap on a control the user can see and use.
     void tap(const QString& name) {
@@ -97,7 +104,8 @@ protected:
         QObject* box = find(name);
         ASSERT_NE(box, nullptr);
         int index = -1;
-        ASSERT_TRUE(QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, entry)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index),
+                                              Q_ARG(QString, entry)));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not offered";
         box->setProperty("currentIndex", index);
         ASSERT_TRUE(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index)));
@@ -133,7 +141,8 @@ protected:
                 if (QObject* found = find_in(child, name)) return found;
             }
         }
-        if (auto* window = qobject_cast<QQuickWindow*>(root)) return find_in(window->contentItem(), name);
+        if (auto* window = qobject_cast<QQuickWindow*>(root))
+            return find_in(window->contentItem(), name);
         return nullptr;
     }
 

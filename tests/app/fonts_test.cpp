@@ -22,7 +22,8 @@ TEST(AppFonts, CoverLatinTurkishCyrillicAndChinese) {
     const QFont font = QGuiApplication::font();
     ASSERT_GE(font.families().size(), 2);
     const char32_t letters[] = {U'a', U'ş', U'ğ', U'İ', U'ı', U'Ж', U'я', U'中', U'检', U'±'};
-    for (char32_t letter : letters) EXPECT_TRUE(some_family_has(font, letter)) << std::hex << unsigned(letter);
+    for (char32_t letter : letters)
+        EXPECT_TRUE(some_family_has(font, letter)) << std::hex << unsigned(letter);
 }
 
 }  // namespace

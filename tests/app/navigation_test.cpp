@@ -62,13 +62,15 @@ TEST_F(AppTest, NumberedButtonOpensItsScreenAndIsDisabledOnIt) {
 TEST_F(AppTest, AdvertSlotMakesOneBannerAndLeavingThroughNavigationDestroysIt) {
     EXPECT_EQ(host().bannersAlive(), 1);
     EXPECT_TRUE(host().bannerShown());
-    auto* banner = qobject_cast<QQuickItem*>(find_in(session().window(), "banner"));  // on the window, below the screen
+    auto* banner = qobject_cast<QQuickItem*>(
+        find_in(session().window(), "banner"));  // on the window, below the screen
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(host().bannerEvents(), (QStringList{"created", "shown"}));
     ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
     // The old banner went before the workbench made its own.
-    EXPECT_EQ(host().bannerEvents(), (QStringList{"created", "shown", "destroyed", "created", "shown"}));
+    EXPECT_EQ(host().bannerEvents(),
+              (QStringList{"created", "shown", "destroyed", "created", "shown"}));
     EXPECT_EQ(host().bannersAlive(), 1);
     EXPECT_EQ(host().bannerUnit(), "placeholder-banner-unit");
 }

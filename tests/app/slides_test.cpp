@@ -21,7 +21,8 @@ TEST_F(SlidesScreenTest, StepsThroughWithoutWrapping) {
     }
     EXPECT_EQ(text_of("position"), "1 / 3");
     // The picture really loads from the app's resources.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find("slide")->property("status").toInt() == 1; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find("slide")->property("status").toInt() == 1; }, 2000));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The workbench screen in the running app: rows, selection, the test list,
 // a run and its report, and the panels of tests not yet there.
-#include "app_harness.h"
-
 #include <QFile>
+
+#include "app_harness.h"
 
 namespace {
 
 class WorkbenchScreenTest : public app_testing::AppTest {
-protected:
+  protected:
     void open_workbench() {
         ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
     }
@@ -17,7 +17,8 @@ TEST_F(WorkbenchScreenTest, TwoRowsSelectedRunAndReported) {
     open_workbench();
     EXPECT_EQ(text_of("rowName_0"), "group_1");
     tap("addRow");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app_testing::AppTest::find_in(screen(), "rowName_1"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app_testing::AppTest::find_in(screen(), "rowName_1"); }, 2000));
     EXPECT_EQ(text_of("rowName_1"), "group_2");
     type("rowValues_0", "1 2 3");
     type("rowValues_1", "4 5 6");
@@ -105,7 +106,7 @@ TEST_F(WorkbenchScreenTest, SavesAndReopensDataSetsAndAResult) {
 }
 
 class AgreedWorkbenchTest : public WorkbenchScreenTest {
-protected:
+  protected:
     void before_start(app::AppOptions& options) override {
         app::QtSettings(options.settings_file).set_int("oku", 77);
     }

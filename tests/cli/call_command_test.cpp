@@ -14,7 +14,8 @@ struct CallCase {
     std::string out;
 };
 
-std::string call(const std::vector<std::string_view>& args, int expected_status = 0, std::string* err_text = nullptr) {
+std::string call(const std::vector<std::string_view>& args, int expected_status = 0,
+                 std::string* err_text = nullptr) {
     std::vector<std::string_view> full{"call"};
     full.insert(full.end(), args.begin(), args.end());
     std::ostringstream out, err;
@@ -29,25 +30,38 @@ std::string call(const std::vector<std::string_view>& args, int expected_status 
 TEST(CliCall, PrintsWhatTheOperationsDid) {
     const std::vector<CallCase> cases = {
         {"slides stop at the last one",
-         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "sonraki", "sonraki",
-          "--show", "ekrandaki", "--show", "sira", "--show", "gizlenecek_buton1"},
+         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "sonraki",
+          "sonraki", "--show", "ekrandaki", "--show", "sira", "--show", "gizlenecek_buton1"},
          "ekrandaki=c\nsira=2\ngizlenecek_buton1=shown\n"},
         {"and at the first one going back",
-         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "onceki", "onceki",
-          "--show", "ekrandaki"},
+         {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "onceki",
+          "onceki", "--show", "ekrandaki"},
          "ekrandaki=a\n"},
         {"a single-slide viewer hides its buttons",
-         {"resimdegis", "--set", "liste=a|b", "--show", "gizlenecek_buton1", "--show", "gizlenecek_buton2"},
+         {"resimdegis", "--set", "liste=a|b", "--show", "gizlenecek_buton1", "--show",
+          "gizlenecek_buton2"},
          "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
         {"a number past the last screen only logs",
          {"SwitchScenes", "--set", "sceneNum=3", "Press", "--show", "button"},
          "log: scene doesn't exist\nbutton=interactive\n"},
-        {"a negative number only logs", {"SwitchScenes", "--set", "sceneNum=-1", "Press"}, "log: no negative scenes\n"},
-        {"a screen by number", {"SwitchScenes", "--set", "sceneNum=1", "Press"}, "load: workbench\n"},
-        {"the button of the screen it would open", {"SwitchScenes", "--show", "button"}, "button=disabled\n"},
-        {"back to the menu screen that recorded itself", {"sahneac", "oto_onceki_sahneac"}, "load: ana2\n"},
-        {"nothing recorded yet on a non-menu screen", {"sahneac", "--set", "menu=false", "oto_onceki_sahneac"}, ""},
-        {"a screen by name", {"sahneac", "Sahneac(slides)", "--show", "menu"}, "load: slides\nmenu=true\n"},
+        {"a negative number only logs",
+         {"SwitchScenes", "--set", "sceneNum=-1", "Press"},
+         "log: no negative scenes\n"},
+        {"a screen by number",
+         {"SwitchScenes", "--set", "sceneNum=1", "Press"},
+         "load: workbench\n"},
+        {"the button of the screen it would open",
+         {"SwitchScenes", "--show", "button"},
+         "button=disabled\n"},
+        {"back to the menu screen that recorded itself",
+         {"sahneac", "oto_onceki_sahneac"},
+         "load: ana2\n"},
+        {"nothing recorded yet on a non-menu screen",
+         {"sahneac", "--set", "menu=false", "oto_onceki_sahneac"},
+         ""},
+        {"a screen by name",
+         {"sahneac", "Sahneac(slides)", "--show", "menu"},
+         "load: slides\nmenu=true\n"},
         {"the back key is not down", {"sahneac", "back_key_check"}, ""},
         {"advert identifiers are placeholders",
          {"Reklam", "Int_goster", "init_sil", "temizle", "--show", "_bannerAdId"},
@@ -56,12 +70,18 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
          {"kod", "Descriptivestatistics", "--show", "sonuc"},
          "sonuc=\\n#you must select 1 data set for this test!\n"},
         {"rows by path",
-         {"kod", "dekle", "deg_parent.1.degis", "--show", "secim_kutusu", "--show", "deg_parent.1.gosterge",
-          "--show", "deg_parent.0.gosterge", "--show", "ad"},
+         {"kod", "dekle", "deg_parent.1.degis", "--show", "secim_kutusu", "--show",
+          "deg_parent.1.gosterge", "--show", "deg_parent.0.gosterge", "--show", "ad"},
          "secim_kutusu= group_2\ndeg_parent.1.gosterge=+\ndeg_parent.0.gosterge=-\nad=group_2\n"},
-        {"returned values", {"kod", "yuvarlayaz(x,2.00005)", "veri_hizli(1 2 x 3)"}, "result: \\nx 2\nresult: 1 2 3\n"},
-        {"culture of the printed numbers", {"kod", "--culture", "de-DE", "yuvarlayaz(x,2.5)"}, "result: \\nx 2,5\n"},
-        {"a drop-down's entry", {"kod", "--set", "alfa.index=2", "--show", "alfa.index"}, "alfa.index=2\n"},
+        {"returned values",
+         {"kod", "yuvarlayaz(x,2.00005)", "veri_hizli(1 2 x 3)"},
+         "result: \\nx 2\nresult: 1 2 3\n"},
+        {"culture of the printed numbers",
+         {"kod", "--culture", "de-DE", "yuvarlayaz(x,2.5)"},
+         "result: \\nx 2,5\n"},
+        {"a drop-down's entry",
+         {"kod", "--set", "alfa.index=2", "--show", "alfa.index"},
+         "alfa.index=2\n"},
     };
     for (const CallCase& c : cases) EXPECT_EQ(call(c.args), c.out) << c.what;
 }

@@ -1,5 +1,3 @@
-#include "cli_app.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli_app.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ CliResult run(std::vector<std::string_view> args) {
 TEST(CliRun, PrintsTheWholeResultTextAndALineFeed) {
     CliResult r = run({"run", "Descriptivestatistics", "group_1=1 2 3 x 4 5"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.starts_with("\n\n---------Descriptives---------\nused data sets;\n1-group_1\n"));
+    EXPECT_TRUE(
+        r.out.starts_with("\n\n---------Descriptives---------\nused data sets;\n1-group_1\n"));
     EXPECT_TRUE(r.out.ends_with("\nSkewness  0\n"));
     EXPECT_EQ(r.err, "");
 }
@@ -33,7 +34,8 @@ TEST(CliRun, PrintsTheWholeResultTextAndALineFeed) {
 TEST(CliRun, CultureAndValuesFile) {
     std::string path = testing::TempDir() + "/values.txt";
     std::ofstream(path) << "1 2 3 x 4 5";
-    CliResult r = run({"run", "Descriptivestatistics", "--culture", "de-DE", "--values-file", "g=" + path});
+    CliResult r =
+        run({"run", "Descriptivestatistics", "--culture", "de-DE", "--values-file", "g=" + path});
     std::remove(path.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\n1-g\n"), std::string::npos);

@@ -28,11 +28,13 @@ std::string run_ok(std::vector<std::string_view> args) {
 
 // The typed references reach the runners, read in the chosen culture.
 TEST(CliSampleTests, TypedReferencesInTheChosenCulture) {
-    const std::string z = run_ok({"run", "ZTest", "--culture", "de-DE", "--set", "zm=2", "--set", "zv=0,5",
-                                  "g=1 2 3 4 5"});
+    const std::string z = run_ok(
+        {"run", "ZTest", "--culture", "de-DE", "--set", "zm=2", "--set", "zv=0,5", "g=1 2 3 4 5"});
     EXPECT_NE(z.find("\nz 4,4721\n"), std::string::npos) << z;
     const std::string sign = run_ok({"run", "SignTest", "--set", "singin=3.5", "g=1 2 3 4 5 6"});
-    EXPECT_TRUE(sign.ends_with("\nW 3\np: 1\nTwoTailed\nThere was not a significant differences.(a=0,05)\n")) << sign;
+    EXPECT_TRUE(sign.ends_with(
+        "\nW 3\np: 1\nTwoTailed\nThere was not a significant differences.(a=0,05)\n"))
+        << sign;
 }
 
 TEST(CliSampleTests, FailedRunsExitWithOne) {

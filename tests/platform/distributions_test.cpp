@@ -12,11 +12,15 @@ void expect_relative(double actual, double expected, double tolerance = 1e-12) {
 }
 
 TEST(Distributions, TailsAgreeWithR) {
-    expect_relative(stats::normal_tails(2.23606797749979).at_least, 0.01267365933873413);  // R: pnorm(sqrt(5), lower=FALSE)
+    expect_relative(stats::normal_tails(2.23606797749979).at_least,
+                    0.01267365933873413);  // R: pnorm(sqrt(5), lower=FALSE)
     expect_relative(stats::normal_tails(-30).at_most, 4.906713927148187e-198);  // R: pnorm(-30)
-    expect_relative(stats::student_t_tails(-1.897366596101028, 8).at_most, 0.04717488642121875);  // R: pt(-1.897366596101028, 8)
-    expect_relative(stats::fisher_f_tails(27, 2, 6).at_least, 0.001000000000000001);  // R: pf(27, 2, 6, lower=FALSE)
-    expect_relative(stats::chi_squared_tails(3.841458820694124, 1).at_least, 0.05);  // R: qchisq(0.95, 1)
+    expect_relative(stats::student_t_tails(-1.897366596101028, 8).at_most,
+                    0.04717488642121875);  // R: pt(-1.897366596101028, 8)
+    expect_relative(stats::fisher_f_tails(27, 2, 6).at_least,
+                    0.001000000000000001);  // R: pf(27, 2, 6, lower=FALSE)
+    expect_relative(stats::chi_squared_tails(3.841458820694124, 1).at_least,
+                    0.05);  // R: qchisq(0.95, 1)
 }
 
 TEST(Distributions, BadArgumentsGiveNaNNotExceptions) {
@@ -30,9 +34,10 @@ TEST(Distributions, BadArgumentsGiveNaNNotExceptions) {
 
 TEST(Distributions, TwoTailedContinuousP) {
     // R: 2 * pt(-1.897366596101028, 8)
-    expect_relative(stats::continuous_p(stats::TailKind::TwoTailed, stats::student_t_tails(-1.897366596101028, 8),
-                                        -1.897366596101028, 0),
-                    0.09434977284243749);
+    expect_relative(
+        stats::continuous_p(stats::TailKind::TwoTailed,
+                            stats::student_t_tails(-1.897366596101028, 8), -1.897366596101028, 0),
+        0.09434977284243749);
 }
 
 }  // namespace

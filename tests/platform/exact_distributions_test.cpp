@@ -101,8 +101,10 @@ TEST(Kolmogorov, EndsOfTheRange) {
     // D is never below 1/(2n).
     EXPECT_EQ(stats::kolmogorov_at_least(10, 0.05), 1.0);
     EXPECT_EQ(stats::kolmogorov_at_least(10, 0.01), 1.0);
-    EXPECT_TRUE(std::isnan(stats::kolmogorov_at_least(10, std::numeric_limits<double>::quiet_NaN())));
-    EXPECT_TRUE(std::isnan(stats::kolmogorov_at_least(40, std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(
+        std::isnan(stats::kolmogorov_at_least(10, std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(
+        std::isnan(stats::kolmogorov_at_least(40, std::numeric_limits<double>::quiet_NaN())));
     EXPECT_TRUE(std::isnan(stats::kolmogorov_at_least(0, 0.5)));
 }
 
@@ -113,7 +115,8 @@ struct RankSumCase {
 
 TEST(MannWhitneyDistribution, ExactMidPAgreesWithR) {
     const RankSumCase cases[] = {
-        // R: 2 * (pwilcox(u - 1, n1, n2) + dwilcox(u, n1, n2) / 2), or the upper tail above the mean
+        // R: 2 * (pwilcox(u - 1, n1, n2) + dwilcox(u, n1, n2) / 2), or the upper tail above the
+        // mean
         {3, 3, 0, 0.050000000000000003},
         {2, 2, 3, 0.5},
         {10, 12, 37, 0.13157430804489628},

@@ -15,7 +15,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::vector<double> list(const std::string& text) { return workbench::read_number_list(text); }
+std::vector<double> list(const std::string& text) {
+    return workbench::read_number_list(text);
+}
 
 void expect_relative(double actual, double expected, double tolerance) {
     EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << "expected " << expected;
@@ -23,7 +25,8 @@ void expect_relative(double actual, double expected, double tolerance) {
 
 // R: s <- summary(m <- lm(y ~ x)); coef(s); s$r.squared; anova(m)
 TEST(LinearRegressionStatistics, AgreesWithR) {
-    const auto fit = stats::linear_regression(list("1.5 2.7 3.1 4.8 5.2 6.9 7.4"), list("3.9 5.1 7.2 8.1 11.5 12.2 15.9"));
+    const auto fit = stats::linear_regression(list("1.5 2.7 3.1 4.8 5.2 6.9 7.4"),
+                                              list("3.9 5.1 7.2 8.1 11.5 12.2 15.9"));
     ASSERT_TRUE(fit);
     expect_relative(fit->intercept.estimate, 0.70817212791156836, 1e-13);
     expect_relative(fit->intercept.uncertainty, 1.2022707110994775, 1e-13);
@@ -86,8 +89,10 @@ TEST(LinearRegressionStatistics, NistNorris) {
 // A large common offset with a small spread keeps 13 digits, judged against
 // 100-digit arithmetic on the same doubles.
 TEST(LinearRegressionStatistics, LargeOffsetKeepsDigits) {
-    const std::vector<double> x = list("1000000000000.1 1000000000000.2 1000000000000.3 1000000000000.4 1000000000000.5");
-    const std::vector<double> y = list("1000000000000.9 1000000000000.6 1000000000000.8 1000000000000.7 1000000000000.5");
+    const std::vector<double> x =
+        list("1000000000000.1 1000000000000.2 1000000000000.3 1000000000000.4 1000000000000.5");
+    const std::vector<double> y =
+        list("1000000000000.9 1000000000000.6 1000000000000.8 1000000000000.7 1000000000000.5");
     const auto fit = stats::linear_regression(x, y);
     ASSERT_TRUE(fit);
     const testing_support::WideRegression exact = testing_support::wide_regression(x, y);
@@ -114,7 +119,8 @@ TEST(LinearRegressionStatistics, CancellingFiguresKeepDigits) {
     EXPECT_EQ(exact.intercept, 0.125);
 
     const std::vector<double> u = list("1 2 3 4 5 6 7 8");
-    const std::vector<double> v = list("3.0000001 5 6.9999999 9.0000002 11 12.9999998 15 17.0000001");
+    const std::vector<double> v =
+        list("3.0000001 5 6.9999999 9.0000002 11 12.9999998 15 17.0000001");
     const auto near_line = stats::linear_regression(u, v);
     ASSERT_TRUE(near_line);
     const testing_support::WideRegression near_exact = testing_support::wide_regression(u, v);
@@ -134,7 +140,8 @@ TEST(LinearRegressionStatistics, BadDataCompletes) {
     EXPECT_TRUE(std::isnan(fit->slope.estimate));
     EXPECT_TRUE(std::isnan(fit->f_test.p));
     // NaN and infinity in the data.
-    for (const std::vector<double>& x : {std::vector<double>{1, kNaN, 3}, std::vector<double>{1, kInf, 3}}) {
+    for (const std::vector<double>& x :
+         {std::vector<double>{1, kNaN, 3}, std::vector<double>{1, kInf, 3}}) {
         fit = stats::linear_regression(x, list("1 2 3"));
         ASSERT_TRUE(fit);
         EXPECT_TRUE(std::isnan(fit->r_squared));

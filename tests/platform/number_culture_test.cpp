@@ -26,16 +26,43 @@ struct ReadCase {
 
 TEST(NumberCulture, TokenRuleInTheFixedEnglishForm) {
     const ReadCase cases[] = {
-        {"12", 12},          {"+12", 12},        {"-12", -12},        {"15.5", 15.5},
-        {".5", 0.5},         {"5.", 5},          {"-.5", -0.5},       {"1,5", 15},
-        {"1,000.5", 1000.5}, {"1,,0", 10},       {"1,", 1},           {"1e3", 1000},
-        {"1E+3", 1000},      {"2.5e-1", 0.25},   {" \t7\n", 7},       {"1e-400", 0},
-        {"1e-310", 1e-310},  {"999999999999", 999999999999.0},
-        {"", std::nullopt},  {"-", std::nullopt},  {"+", std::nullopt},   {".", std::nullopt},
-        {",5", std::nullopt}, {"1.5.2", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt},
-        {"x", std::nullopt}, {"1x", std::nullopt}, {"1e400", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"+Infinity", std::nullopt}, {"infinity", std::nullopt},
-        {"0x10", std::nullopt}, {"1\t2", std::nullopt}, {"1 2", std::nullopt}, {"1.5,0", std::nullopt},
+        {"12", 12},
+        {"+12", 12},
+        {"-12", -12},
+        {"15.5", 15.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-.5", -0.5},
+        {"1,5", 15},
+        {"1,000.5", 1000.5},
+        {"1,,0", 10},
+        {"1,", 1},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"2.5e-1", 0.25},
+        {" \t7\n", 7},
+        {"1e-400", 0},
+        {"1e-310", 1e-310},
+        {"999999999999", 999999999999.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {".", std::nullopt},
+        {",5", std::nullopt},
+        {"1.5.2", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"x", std::nullopt},
+        {"1x", std::nullopt},
+        {"1e400", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"+Infinity", std::nullopt},
+        {"infinity", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1\t2", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.5,0", std::nullopt},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -63,8 +90,12 @@ TEST(NumberCulture, TypedValuesReadInTheirCulture) {
     EXPECT_EQ(*culture("tr-TR").parse("-2,25e1"), -22.5);
     EXPECT_FALSE(culture("de-DE").parse("0,5,1").has_value());
     // French groups with U+202F; U+00A0 is accepted too.
-    EXPECT_EQ(*culture("fr-FR").parse("1\xE2\x80\xAF" "234,5"), 1234.5);
-    EXPECT_EQ(*culture("fr-FR").parse("1\xC2\xA0" "234,5"), 1234.5);
+    EXPECT_EQ(*culture("fr-FR").parse("1\xE2\x80\xAF"
+                                      "234,5"),
+              1234.5);
+    EXPECT_EQ(*culture("fr-FR").parse("1\xC2\xA0"
+                                      "234,5"),
+              1234.5);
     EXPECT_FALSE(culture("fr-FR").parse("1 234,5").has_value());
     EXPECT_EQ(*culture("en-US").parse("0.5"), 0.5);
     EXPECT_FALSE(NumberCulture::for_tag("xx-YY").has_value());
@@ -121,21 +152,23 @@ TEST(NumberCulture, FormattedValuesReadBackExactly) {
 
 TEST(NumberCulture, RoundsToFourPlacesHalfToEven) {
     const FormatCase cases[] = {
-        {0.00015, "0.0001"},   // the product is just below 1.5
-        {0.12345, "0.1234"},   // an exact half goes to even
+        {0.00015, "0.0001"},  // the product is just below 1.5
+        {0.12345, "0.1234"},  // an exact half goes to even
         {0.12355, "0.1236"},
         {2.00005, "2"},
         {-2.00015, "-2.0002"},
         {0.00004, "0"},
-        {-0.00004, "0"},       // no negative zero
+        {-0.00004, "0"},  // no negative zero
         {1.41421356, "1.4142"},
         {123456789.123456, "123456789.1235"},
         {123456789012.34567, "123456789012.346"},
-        {1e16 + 2, "1E+16"},   // unchanged from 1e16 up
+        {1e16 + 2, "1E+16"},  // unchanged from 1e16 up
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
     };
     for (const FormatCase& c : cases) {
-        EXPECT_EQ(NumberCulture::invariant().format_general(platform::round_to_four_places(c.value)), c.text)
+        EXPECT_EQ(
+            NumberCulture::invariant().format_general(platform::round_to_four_places(c.value)),
+            c.text)
             << c.value;
     }
     EXPECT_EQ(platform::round_to_four_places(1e16 + 2), 1e16 + 2);

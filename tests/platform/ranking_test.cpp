@@ -1,3 +1,5 @@
+#include "platform/stats/ranking.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "platform/stats/ordering.h"
-#include "platform/stats/ranking.h"
 
 namespace {
 
@@ -18,15 +19,17 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 std::vector<std::size_t> stable_sort_ranks(const std::vector<double>& values) {
     std::vector<std::size_t> order(values.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return stats::total_less(values[a], values[b]); });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return stats::total_less(values[a], values[b]);
+    });
     std::vector<std::size_t> ranks(values.size());
     for (std::size_t i = 0; i < order.size(); ++i) ranks[order[i]] = i + 1;
     return ranks;
 }
 
 TEST(ConsecutiveRanks, TiesInDataOrderAndSpecialValues) {
-    const std::vector<double> values = {2, kNaN, -0.0, 1, 0.0, -kInf, 2, -kNaN, kInf, -1e-310, 1e-310, -3.5, 2};
+    const std::vector<double> values = {2,     kNaN, -0.0,    1,      0.0,  -kInf, 2,
+                                        -kNaN, kInf, -1e-310, 1e-310, -3.5, 2};
     // NaNs first in data order, -∞, -3.5, the negative subnormal, -0 and +0
     // in data order, the positive subnormal, 1, the three 2s in data order, ∞.
     EXPECT_EQ(stats::consecutive_ranks(values),
@@ -40,7 +43,8 @@ TEST(ConsecutiveRanks, MatchesAStableSort) {
         std::uniform_int_distribution<int> pick(-spread, spread);
         std::vector<double> values(5000);
         for (double& v : values) v = pick(random) * 0.25;
-        EXPECT_EQ(stats::consecutive_ranks(values), stable_sort_ranks(values)) << "spread " << spread;
+        EXPECT_EQ(stats::consecutive_ranks(values), stable_sort_ranks(values))
+            << "spread " << spread;
     }
 }
 

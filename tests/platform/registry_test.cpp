@@ -64,7 +64,7 @@ platform::Registry sample_registry() {
 }
 
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     platform::MemoryPlatform memory;
     platform::Registry registry = sample_registry();
     const platform::ClassInfo* info = registry.find("Sample");
@@ -107,8 +107,8 @@ TEST_F(RegistryTest, FieldsOfEveryKindSetAndShow) {
 
 TEST_F(RegistryTest, ValuesThatDoNotReadAreRefused) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"whole", "1.5"}, {"whole", "99999999999"}, {"whole", ""}, {"flag", "1"},
-        {"number", "x"}, {"dropdown.index", "9"}, {"nosuch", "1"},
+        {"whole", "1.5"}, {"whole", "99999999999"}, {"whole", ""},   {"flag", "1"},
+        {"number", "x"},  {"dropdown.index", "9"},  {"nosuch", "1"},
     };
     for (const auto& [field, value] : cases) {
         EXPECT_THROW(round_trip(field, value), platform::RegistryError) << field << "=" << value;
@@ -147,7 +147,8 @@ TEST(SystemRegistry, EveryClassMakesSetsUpAndShowsItsFields) {
         if (info->setup) info->setup(object.get());
         for (const platform::FieldInfo& field : info->fields) {
             EXPECT_NO_THROW(platform::show_field(
-                platform::resolve_field(registry, {info, object.get()}, field.name), memory.culture))
+                platform::resolve_field(registry, {info, object.get()}, field.name),
+                memory.culture))
                 << info->name << "." << field.name;
         }
     }
@@ -157,7 +158,8 @@ TEST(SystemRegistry, WorkbenchOffersEveryRunnerAndIsFoundWhileItLives) {
     const platform::Registry& registry = platform::behaviour_registry();
     const platform::ClassInfo* info = registry.find("kod");
     ASSERT_NE(info, nullptr);
-    for (const auto& runner : workbench::runners()) EXPECT_NE(info->operation(runner.name), nullptr) << runner.name;
+    for (const auto& runner : workbench::runners())
+        EXPECT_NE(info->operation(runner.name), nullptr) << runner.name;
 
     platform::MemoryPlatform memory;
     {

@@ -38,13 +38,32 @@ struct SeveralSampleCase {
 // tie correction change nothing).
 const std::vector<SeveralSampleCase> kSeveralSampleCases = {
     {{"2.1 3.4 1.9 5.6", "4.4 6.1 5.2"},
-     1, 5, 6.7433333333333376, 10.136666666666667, 3.3262084840513007, 0.12778457125373172, 2, 0.15729920705028447},
+     1,
+     5,
+     6.7433333333333376,
+     10.136666666666667,
+     3.3262084840513007,
+     0.12778457125373172,
+     2,
+     0.15729920705028447},
     {{"12.5 14.1 13.3 15.2 11.8", "14.9 16.2 15.7 17.3", "10.2 9.8 11.7 12.9 10.4 11.1"},
-     2, 12, 60.632166666666649, 16.683833333333336, 21.805120725652568, 0.00010096219686790009,
-     10.880833333333321, 0.0043376755293483924},
+     2,
+     12,
+     60.632166666666649,
+     16.683833333333336,
+     21.805120725652568,
+     0.00010096219686790009,
+     10.880833333333321,
+     0.0043376755293483924},
     {{"66 57 79", "175 141 185 194", "120 68 52 87 107", "16 128 27", "70 73 75 32 42 89"},
-     4, 16, 37126.94999999999, 14921.716666666669, 9.9524607870184685, 0.00030603368368659756,
-     10.518614718614714, 0.032541540850911974},
+     4,
+     16,
+     37126.94999999999,
+     14921.716666666669,
+     9.9524607870184685,
+     0.00030603368368659756,
+     10.518614718614714,
+     0.032541540850911974},
 };
 
 TEST(SeveralSampleStatistics, AnovaAndKruskalWallisAgreeWithR) {
@@ -98,9 +117,9 @@ TEST(SeveralSampleStatistics, BadDataGivesNumbersOrNaN) {
     const std::vector<BadCase> cases = {
         {{{1, kNaN, 3}, {4, 5, 6}}, true, kNaN},
         {{{1, kInf, 3}, {4, 5, 6}}, true, kNaN},
-        {{{2, 2, 2}, {2, 2}}, true, kNaN},      // 0/0
-        {{{1}, {2}}, true, kNaN},               // no residual degrees of freedom
-        {{{1, 1}, {2, 2}}, false, 0.0},         // perfect separation: F = ∞, p = 0
+        {{{2, 2, 2}, {2, 2}}, true, kNaN},  // 0/0
+        {{{1}, {2}}, true, kNaN},           // no residual degrees of freedom
+        {{{1, 1}, {2, 2}}, false, 0.0},     // perfect separation: F = ∞, p = 0
         {{{}, {}}, true, kNaN},
     };
     for (const BadCase& c : cases) {
@@ -150,9 +169,9 @@ struct NistAnovaCase {
 // exact result for the double inputs (100-digit arithmetic) instead.
 TEST(SeveralSampleStatistics, NistAnovaSets) {
     const std::vector<NistAnovaCase> cases = {
-        {"SiRstv", 13}, {"SmLs01", 13}, {"SmLs02", 13}, {"SmLs03", 13}, {"SmLs04", 9},
-        {"SmLs05", 9}, {"SmLs06", 9},  {"SmLs07", 3.9}, {"SmLs08", 3.9}, {"SmLs09", 3.9},
-        {"AtmWtAg", 10},
+        {"SiRstv", 13},  {"SmLs01", 13},  {"SmLs02", 13},  {"SmLs03", 13},
+        {"SmLs04", 9},   {"SmLs05", 9},   {"SmLs06", 9},   {"SmLs07", 3.9},
+        {"SmLs08", 3.9}, {"SmLs09", 3.9}, {"AtmWtAg", 10},
     };
     for (const NistAnovaCase& c : cases) {
         const Groups groups = nist_groups(c.name);
@@ -164,21 +183,28 @@ TEST(SeveralSampleStatistics, NistAnovaSets) {
         const auto anova = stats::one_way_anova(groups);
         ASSERT_TRUE(anova);
         const double lre_fit = testing_support::lre(anova->table.fit.sum_of_squares, between[1]);
-        const double lre_residual = testing_support::lre(anova->table.residual.sum_of_squares, within[1]);
+        const double lre_residual =
+            testing_support::lre(anova->table.residual.sum_of_squares, within[1]);
         const double lre_f = testing_support::lre(anova->f_test.statistic, between[3]);
-        const std::string digits = c.name + ": LRE fit SS " + std::to_string(lre_fit) + ", residual SS " +
-                                   std::to_string(lre_residual) + ", F " + std::to_string(lre_f);
-        EXPECT_EQ(anova->table.fit.degrees_of_freedom, static_cast<std::int64_t>(between[0])) << digits;
-        EXPECT_EQ(anova->table.residual.degrees_of_freedom, static_cast<std::int64_t>(within[0])) << digits;
+        const std::string digits = c.name + ": LRE fit SS " + std::to_string(lre_fit) +
+                                   ", residual SS " + std::to_string(lre_residual) + ", F " +
+                                   std::to_string(lre_f);
+        EXPECT_EQ(anova->table.fit.degrees_of_freedom, static_cast<std::int64_t>(between[0]))
+            << digits;
+        EXPECT_EQ(anova->table.residual.degrees_of_freedom, static_cast<std::int64_t>(within[0]))
+            << digits;
         EXPECT_GE(lre_fit, c.certified_digits) << digits;
         EXPECT_GE(lre_residual, c.certified_digits) << digits;
         EXPECT_GE(lre_f, c.certified_digits) << digits;
 
         const testing_support::WideAnova exact = testing_support::wide_anova(groups);
-        const double lre_exact_fit = testing_support::lre(anova->table.fit.sum_of_squares, exact.between);
-        const double lre_exact_residual = testing_support::lre(anova->table.residual.sum_of_squares, exact.within);
+        const double lre_exact_fit =
+            testing_support::lre(anova->table.fit.sum_of_squares, exact.between);
+        const double lre_exact_residual =
+            testing_support::lre(anova->table.residual.sum_of_squares, exact.within);
         EXPECT_GE(lre_exact_fit, 13) << digits << "; against the double inputs " << lre_exact_fit;
-        EXPECT_GE(lre_exact_residual, 13) << digits << "; against the double inputs " << lre_exact_residual;
+        EXPECT_GE(lre_exact_residual, 13)
+            << digits << "; against the double inputs " << lre_exact_residual;
     }
 }
 

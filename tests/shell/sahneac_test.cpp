@@ -12,7 +12,8 @@ using Loads = std::vector<std::string>;
 // Three screens, the current one opened by a load.
 struct ThreeScreens : MemoryPlatform {
     explicit ThreeScreens(int current = 0)
-        : MemoryPlatform(platform::NumberCulture::invariant(), "/data", {"ana2", "menu_a", "page_b"}) {
+        : MemoryPlatform(platform::NumberCulture::invariant(), "/data",
+                         {"ana2", "menu_a", "page_b"}) {
         screens.load(current);
     }
 };

@@ -14,7 +14,9 @@ TEST(SwitchScenes, PressLoadsByNumberOrLogsWhyNot) {
         const char* logged;
         const char* loaded;
     };
-    const Case cases[] = {{2, nullptr, "b"}, {3, "scene doesn't exist", nullptr}, {-1, "no negative scenes", nullptr}};
+    const Case cases[] = {{2, nullptr, "b"},
+                          {3, "scene doesn't exist", nullptr},
+                          {-1, "no negative scenes", nullptr}};
     for (const Case& c : cases) {
         std::size_t loads = p.screens.loads().size();
         std::size_t logs = p.log.lines().size();

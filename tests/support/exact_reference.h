@@ -53,8 +53,8 @@ inline WideRegression wide_regression(const std::vector<double>& x, const std::v
     }
     const Wide slope = sxy / sxx;
     const Wide fit = slope * slope * sxx;
-    return {static_cast<double>(my - slope * mx), static_cast<double>(slope), static_cast<double>(fit),
-            static_cast<double>(syy - fit), static_cast<double>(syy)};
+    return {static_cast<double>(my - slope * mx), static_cast<double>(slope),
+            static_cast<double>(fit), static_cast<double>(syy - fit), static_cast<double>(syy)};
 }
 
 }  // namespace testing_support

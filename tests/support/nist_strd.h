@@ -11,7 +11,9 @@
 // tests/data/nist-strd: certified values in the header, data from line 61.
 namespace testing_support {
 
-inline std::string nist_path(const std::string& name) { return std::string(HYPOTEST_NIST_DIR) + "/" + name + ".dat"; }
+inline std::string nist_path(const std::string& name) {
+    return std::string(HYPOTEST_NIST_DIR) + "/" + name + ".dat";
+}
 
 inline std::vector<std::string> nist_lines(const std::string& name) {
     std::ifstream in(nist_path(name));
@@ -55,7 +57,8 @@ inline std::vector<double> nist_certified(const std::string& name, const std::st
 // against `certified`, at most 15.
 inline double lre(double value, double certified) {
     if (value == certified) return 15;
-    double error = certified == 0 ? std::fabs(value) : std::fabs(value - certified) / std::fabs(certified);
+    double error =
+        certified == 0 ? std::fabs(value) : std::fabs(value - certified) / std::fabs(certified);
     return std::min(15.0, -std::log10(error));
 }
 

@@ -15,9 +15,10 @@ namespace testing_support {
 
 // A workbench screen with in-memory services, set up as the screen opens.
 class WorkbenchScreen {
-public:
+  public:
     explicit WorkbenchScreen(std::string_view culture_tag = "en-US", bool agreed = false)
-        : platform_(*platform::NumberCulture::for_tag(culture_tag), "/data/hypotest", {"ana2", "workbench"}),
+        : platform_(*platform::NumberCulture::for_tag(culture_tag), "/data/hypotest",
+                    {"ana2", "workbench"}),
           workbench_(platform_.context()) {
         platform_.objects.put(workbench::kWorkbenchMarker, workbench_);
         if (agreed) platform_.settings.set_int("oku", 77);
@@ -68,7 +69,7 @@ public:
         }
     }
 
-private:
+  private:
     platform::MemoryPlatform platform_;
     workbench::kod workbench_;
 };

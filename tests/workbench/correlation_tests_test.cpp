@@ -65,7 +65,8 @@ TEST(CorrelationRunners, KendallPairTiedInXOnlyIsDiscordant) {
     screen.add_selected("group_1", "1 1 2");
     screen.add_selected("group_2", "1 2 3");
     EXPECT_EQ(screen.kod().KendallTauTest(), RunStatus::Completed);
-    EXPECT_NE(std::string(screen.kod().sonuc.text()).find("\n\xCF\x84 0.3333\n"), std::string::npos);
+    EXPECT_NE(std::string(screen.kod().sonuc.text()).find("\n\xCF\x84 0.3333\n"),
+              std::string::npos);
 }
 
 struct FailureCase {
@@ -79,7 +80,8 @@ TEST(CorrelationRunners, RefusalsAndMessages) {
     const std::vector<FailureCase> cases = {
         {"1 2 3", "1 2", {"", "#data size must be equal"}, RunStatus::Failed, true},
     };
-    for (auto runner : {&kod::PearsonRTest, &kod::SpearmanRhoTest, &kod::KendallTauTest, &kod::LinearRegression}) {
+    for (auto runner : {&kod::PearsonRTest, &kod::SpearmanRhoTest, &kod::KendallTauTest,
+                        &kod::LinearRegression}) {
         for (const FailureCase& c : cases) {
             WorkbenchScreen screen;
             screen.add_selected("group_1", c.first);
@@ -98,8 +100,9 @@ TEST(CorrelationRunners, RefusalsAndMessages) {
         RunStatus (kod::*runner)();
         std::string values;
     };
-    for (const TooFew& c : {TooFew{&kod::PearsonRTest, "1 2"}, TooFew{&kod::SpearmanRhoTest, "1 2"},
-                            TooFew{&kod::KendallTauTest, "1"}, TooFew{&kod::LinearRegression, "1 2"}}) {
+    for (const TooFew& c :
+         {TooFew{&kod::PearsonRTest, "1 2"}, TooFew{&kod::SpearmanRhoTest, "1 2"},
+          TooFew{&kod::KendallTauTest, "1"}, TooFew{&kod::LinearRegression, "1 2"}}) {
         WorkbenchScreen screen;
         screen.add_selected("group_1", c.values);
         screen.add_selected("group_2", c.values);
@@ -109,7 +112,8 @@ TEST(CorrelationRunners, RefusalsAndMessages) {
 }
 
 TEST(CorrelationRunners, BadDataCompletes) {
-    for (auto runner : {&kod::PearsonRTest, &kod::SpearmanRhoTest, &kod::KendallTauTest, &kod::LinearRegression}) {
+    for (auto runner : {&kod::PearsonRTest, &kod::SpearmanRhoTest, &kod::KendallTauTest,
+                        &kod::LinearRegression}) {
         for (std::string first : {"1 NaN 3 4", "1 Infinity 3 -Infinity", "2 2 2 2"}) {
             WorkbenchScreen screen;
             screen.add_selected("group_1", first);

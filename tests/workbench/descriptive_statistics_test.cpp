@@ -8,7 +8,11 @@ using testing_support::WorkbenchScreen;
 using workbench::RunStatus;
 using Lines = std::vector<std::string>;
 
-const Lines kHeader = {"", "", "---------Descriptives---------", "used data sets;", "1-group_1",
+const Lines kHeader = {"",
+                       "",
+                       "---------Descriptives---------",
+                       "used data sets;",
+                       "1-group_1",
                        "---------Results---------"};
 
 Lines with_header(const Lines& rest) {
@@ -21,13 +25,14 @@ TEST(Descriptivestatistics, WorkedExampleLineByLine) {
     WorkbenchScreen screen;
     screen.add_selected("group_1", "1 2 3 x 4 5");
     EXPECT_EQ(screen.kod().Descriptivestatistics(), RunStatus::Completed);
-    EXPECT_EQ(screen.result_lines(),
-              with_header({"Count/n  5", "Missing 1", "", "Mean  3", "Median  3", "Maximum  5",
-                           "Minimum  1", "", "StandardDeviation  1.4142", "Variance  2",
-                           "InterquartileRange [2,4]", "PopulationMean 3 \xC2\xB1 0.707106781186548",
-                           "PopulationStandardDeviation 1.61572624199228 \xC2\xB1 0.258911443284608",
-                           "CorrectedStandardDeviation  1.5811",
-                           "PopulationVariance 2.5 \xC2\xB1 0.836660026534076", "", "Skewness  0"}));
+    EXPECT_EQ(
+        screen.result_lines(),
+        with_header({"Count/n  5", "Missing 1", "", "Mean  3", "Median  3", "Maximum  5",
+                     "Minimum  1", "", "StandardDeviation  1.4142", "Variance  2",
+                     "InterquartileRange [2,4]", "PopulationMean 3 \xC2\xB1 0.707106781186548",
+                     "PopulationStandardDeviation 1.61572624199228 \xC2\xB1 0.258911443284608",
+                     "CorrectedStandardDeviation  1.5811",
+                     "PopulationVariance 2.5 \xC2\xB1 0.836660026534076", "", "Skewness  0"}));
 }
 
 TEST(Descriptivestatistics, SmallSamplesStopWhereAnEstimateRefuses) {
@@ -43,9 +48,10 @@ TEST(Descriptivestatistics, SmallSamplesStopWhereAnEstimateRefuses) {
         WorkbenchScreen screen;
         screen.add_selected("group_1", "");
         EXPECT_EQ(screen.kod().Descriptivestatistics(), RunStatus::Failed);
-        EXPECT_EQ(screen.result_lines(),
-                  with_header({"Count/n  0", "Missing 1", "", "Mean  NaN", "Median  NaN", "Maximum  NaN",
-                               "Minimum  NaN", "", "StandardDeviation  NaN", "Variance  NaN", ""}));
+        EXPECT_EQ(
+            screen.result_lines(),
+            with_header({"Count/n  0", "Missing 1", "", "Mean  NaN", "Median  NaN", "Maximum  NaN",
+                         "Minimum  NaN", "", "StandardDeviation  NaN", "Variance  NaN", ""}));
     }
     {
         WorkbenchScreen screen;
@@ -65,8 +71,9 @@ TEST(Descriptivestatistics, CountMessageWithoutExactlyOneDataSet) {
     screen.add_selected("a", "1");
     screen.add_selected("b", "2");
     screen.kod().Descriptivestatistics();
-    EXPECT_EQ(screen.kod().sonuc.text(),
-              "\n#you must select 1 data set for this test!\n#you must select 1 data set for this test!");
+    EXPECT_EQ(
+        screen.kod().sonuc.text(),
+        "\n#you must select 1 data set for this test!\n#you must select 1 data set for this test!");
 }
 
 TEST(Descriptivestatistics, DecimalCommaCulture) {
@@ -79,8 +86,9 @@ TEST(Descriptivestatistics, DecimalCommaCulture) {
 }
 
 TEST(Descriptivestatistics, SpecialValuesRunThroughWithoutFault) {
-    const char* const data[] = {"NaN 1 2 3", "Infinity 1 2", "-Infinity Infinity 0", "NaN NaN NaN",
-                                "5 5 5 5", "1e308 1e308 -1e308", "4.9e-324 0 -4.9e-324"};
+    const char* const data[] = {"NaN 1 2 3",           "Infinity 1 2", "-Infinity Infinity 0",
+                                "NaN NaN NaN",         "5 5 5 5",      "1e308 1e308 -1e308",
+                                "4.9e-324 0 -4.9e-324"};
     for (const char* values : data) {
         WorkbenchScreen screen;
         screen.add_selected("group_1", values);

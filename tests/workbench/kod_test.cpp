@@ -10,11 +10,21 @@ namespace {
 
 using testing_support::WorkbenchScreen;
 
-const char* const kEntries[] = {
-    "Descriptive statistics", "Kolmogorov Smirnov Test", "Z Test", "Sign Test",
-    "Student T Test", "Paired Student T Test", "One Way Anova Test", "Chi-Square",
-    "Mann Whitney Test", "Wilcoxon Signed Rank Test", "Kruskal Wallis Test", "PearsonR Test",
-    "Spearman Rho Test", "KendallTau Test", "Simple Linear Regression"};
+const char* const kEntries[] = {"Descriptive statistics",
+                                "Kolmogorov Smirnov Test",
+                                "Z Test",
+                                "Sign Test",
+                                "Student T Test",
+                                "Paired Student T Test",
+                                "One Way Anova Test",
+                                "Chi-Square",
+                                "Mann Whitney Test",
+                                "Wilcoxon Signed Rank Test",
+                                "Kruskal Wallis Test",
+                                "PearsonR Test",
+                                "Spearman Rho Test",
+                                "KendallTau Test",
+                                "Simple Linear Regression"};
 
 TEST(Kod, SetUpMakesTheFirstRowTheTestListAndThePath) {
     WorkbenchScreen screen;
@@ -25,7 +35,8 @@ TEST(Kod, SetUpMakesTheFirstRowTheTestListAndThePath) {
     ASSERT_EQ(k.textler.size(), 2u);
     EXPECT_EQ(k.textler[0], &k.deg_parent.at(0).fields.ad);
     EXPECT_EQ(k.textler[1], &k.deg_parent.at(0).fields.veri);
-    EXPECT_EQ(k.testler.options(), std::vector<std::string>(std::begin(kEntries), std::end(kEntries)));
+    EXPECT_EQ(k.testler.options(),
+              std::vector<std::string>(std::begin(kEntries), std::end(kEntries)));
     EXPECT_EQ(k.u1.text(), "here:\n/data/hypotest");
     EXPECT_EQ(k.u2.text(), k.u1.text());
     EXPECT_TRUE(k.soz_panel.is_shown());
@@ -64,7 +75,8 @@ TEST(Kod, ChoosingATestShowsExactlyItsPanel) {
     for (std::size_t chosen = 0; chosen < 15; ++chosen) {
         k.testler.select(chosen);
         k.test_sec();
-        for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(panels[i]->is_shown(), i == chosen) << kEntries[chosen];
+        for (std::size_t i = 0; i < 15; ++i)
+            EXPECT_EQ(panels[i]->is_shown(), i == chosen) << kEntries[chosen];
     }
     // A text outside the table changes nothing.
     k.testler.add_option("Descriptive Statistics");

@@ -61,8 +61,9 @@ TEST(NumberList, NaNIsAValueNotAMissingToken) {
 // The one-pass scan that the runners use must agree with the two readers on
 // any text, so the count printed is always the length of missing_hizli.
 TEST(NumberList, OnePassScanAgreesWithBothReaders) {
-    const std::vector<std::string> alphabet = {" ", " ", "\t", "\n", "1", "2.5", "-", "x", ",",
-                                               "999999999999", "NaN", "\xC2\xA0", "e", "."};
+    const std::vector<std::string> alphabet = {" ",   " ",        "\t", "\n", "1",
+                                               "2.5", "-",        "x",  ",",  "999999999999",
+                                               "NaN", "\xC2\xA0", "e",  "."};
     std::mt19937 random(20261223);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 12);
@@ -73,7 +74,8 @@ TEST(NumberList, OnePassScanAgreesWithBothReaders) {
         Values values = kod::veri_hizli(text);
         ASSERT_EQ(scanned.values.size(), values.size()) << testing::PrintToString(text);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            ASSERT_TRUE(scanned.values[i] == values[i] || (std::isnan(values[i]) && std::isnan(scanned.values[i])));
+            ASSERT_TRUE(scanned.values[i] == values[i] ||
+                        (std::isnan(values[i]) && std::isnan(scanned.values[i])));
         }
         ASSERT_EQ(scanned.missing, kod::missing_hizli(text).size()) << testing::PrintToString(text);
     }

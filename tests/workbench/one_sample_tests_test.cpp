@@ -15,7 +15,8 @@ using Lines = std::vector<std::string>;
 Lines test_values(const WorkbenchScreen& screen) {
     const Lines lines = screen.result_lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == "# Test Values") return Lines(lines.begin() + static_cast<long>(i) + 1, lines.end());
+        if (lines[i] == "# Test Values")
+            return Lines(lines.begin() + static_cast<long>(i) + 1, lines.end());
     }
     return {};
 }
@@ -28,9 +29,10 @@ TEST(ZTest, ReportLineByLine) {
     EXPECT_EQ(screen.kod().ZTest(), RunStatus::Completed);
     // R: z = (3 - 2) / (1 / sqrt(5)); 2 * pnorm(-z)
     EXPECT_EQ(screen.result_lines(),
-              (Lines{"", "", "---------ZTest---------", "used data sets;", "1-group_1", "---------Results---------",
-                     "# group_1 descriptives:", "n:  5  Missing: 0", "Mean:  3", "SD:  1.4142", "# Test Values",
-                     "z 2.2361", "p: 0.0253", "TwoTailed", "There was a significant differences.(a=0,05)"}));
+              (Lines{"", "", "---------ZTest---------", "used data sets;", "1-group_1",
+                     "---------Results---------", "# group_1 descriptives:", "n:  5  Missing: 0",
+                     "Mean:  3", "SD:  1.4142", "# Test Values", "z 2.2361", "p: 0.0253",
+                     "TwoTailed", "There was a significant differences.(a=0,05)"}));
 }
 
 TEST(ZTest, SelectionAndReferenceChecks) {
@@ -90,12 +92,19 @@ TEST(SignTest, MidPAndTiesWithTheReference) {
         Lines expected;
     };
     const Case cases[] = {
-        // R: 2 * (pbinom(4, 4, .5, lower = FALSE) + dbinom(4, 4, .5) / 2); the plain rule would give 0.125
-        {"5 6 7 8", "1", {"W 4", "p: 0.0625", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
-        {"1 2 3 4 5 6", "3.5", {"W 3", "p: 1", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        // R: 2 * (pbinom(4, 4, .5, lower = FALSE) + dbinom(4, 4, .5) / 2); the plain rule would
+        // give 0.125
+        {"5 6 7 8",
+         "1",
+         {"W 4", "p: 0.0625", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"1 2 3 4 5 6",
+         "3.5",
+         {"W 3", "p: 1", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
         // Values equal to the reference stay in n = 5 and are not counted.
         // R: 2 * (pbinom(0, 5, .5) + dbinom(1, 5, .5) / 2)
-        {"3 3 3 3 4", "3", {"W 1", "p: 0.2188", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"3 3 3 3 4",
+         "3",
+         {"W 1", "p: 0.2188", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
@@ -136,7 +145,8 @@ TEST(KolmogorovSmirnovTest, StandardNormalLookingData) {
     screen.add_selected("group_1", "0.3 -1.2 0.8 2.5 -0.4 1.1 0.05 -2 0.6 1.9");
     screen.kod().KolmogorovSmirnovTest();
     // R: ks.test(c(0.3, -1.2, 0.8, 2.5, -0.4, 1.1, 0.05, -2, 0.6, 1.9), "pnorm", exact = TRUE)
-    EXPECT_EQ(test_values(screen), (Lines{"D 0.2257", "p: 0.6115", "RightTailed", "Data set is normaly distrubuted(a=0,05)"}));
+    EXPECT_EQ(test_values(screen), (Lines{"D 0.2257", "p: 0.6115", "RightTailed",
+                                          "Data set is normaly distrubuted(a=0,05)"}));
 }
 
 }  // namespace

@@ -20,12 +20,15 @@ Lines landmarks(const WorkbenchScreen& screen) {
     Lines marks;
     for (const std::string& line : screen.result_lines()) {
         const bool title = line.rfind("---------", 0) == 0 && line != "---------Results---------";
-        if (title || line.rfind("#you", 0) == 0 || line.rfind("#data", 0) == 0) marks.push_back(line);
+        if (title || line.rfind("#you", 0) == 0 || line.rfind("#data", 0) == 0)
+            marks.push_back(line);
     }
     return marks;
 }
 
-std::string title(const std::string& name) { return "---------" + name + "---------"; }
+std::string title(const std::string& name) {
+    return "---------" + name + "---------";
+}
 
 TEST(RunAll, NoDataSetGivesTwelveCountMessagesInOrder) {
     WorkbenchScreen screen;
@@ -52,8 +55,9 @@ TEST(RunAll, UnequalSizesEndAtTheKendallSizeCheck) {
     screen.add_selected("group_1", "1 2 3");
     screen.add_selected("group_2", "4 5 6 7");
     EXPECT_EQ(screen.kod().tum(), RunStatus::Failed);
-    EXPECT_EQ(landmarks(screen), (Lines{kOne, kOne, title("KruskalWallisTest"), title("MannWhitneyTest"),
-                                        title("OneWayAnovaTest"), title("StudentTTest"), kSize}));
+    EXPECT_EQ(landmarks(screen),
+              (Lines{kOne, kOne, title("KruskalWallisTest"), title("MannWhitneyTest"),
+                     title("OneWayAnovaTest"), title("StudentTTest"), kSize}));
     EXPECT_TRUE(screen.kod().sonuc_paneli.is_shown());
     EXPECT_EQ(screen.result_lines().back(), kSize);
 }
@@ -65,8 +69,8 @@ TEST(RunAll, EmptyZInputEndsTheSequenceAtTheZTest) {
     screen.kod().zm.set_text("");
     screen.kod().zv.set_text("");
     EXPECT_EQ(screen.kod().tum(), RunStatus::Failed);
-    EXPECT_EQ(landmarks(screen),
-              (Lines{title("Descriptives"), title("KolmogorovSmirnovTest"), kTwo, kTwo, kTwo, kTwo}));
+    EXPECT_EQ(landmarks(screen), (Lines{title("Descriptives"), title("KolmogorovSmirnovTest"), kTwo,
+                                        kTwo, kTwo, kTwo}));
     EXPECT_EQ(screen.result_lines().back(), kTwo);
 }
 
@@ -76,9 +80,10 @@ TEST(RunAll, TwoEqualDataSetsRunEveryTwoSetRunner) {
     screen.add_selected("group_2", "2 4 5 4 5");
     EXPECT_EQ(screen.kod().tum(), RunStatus::Completed);
     EXPECT_EQ(landmarks(screen),
-              (Lines{kOne, kOne, title("KruskalWallisTest"), title("MannWhitneyTest"), title("OneWayAnovaTest"),
-                     title("StudentTTest"), title("KendallTauTest"), title("SpearmanRhoTest"), title("Pearson R"),
-                     title("LinearRegression"), title("PairedStudentTTest"), title("WilcoxonSignedRankTest")}));
+              (Lines{kOne, kOne, title("KruskalWallisTest"), title("MannWhitneyTest"),
+                     title("OneWayAnovaTest"), title("StudentTTest"), title("KendallTauTest"),
+                     title("SpearmanRhoTest"), title("Pearson R"), title("LinearRegression"),
+                     title("PairedStudentTTest"), title("WilcoxonSignedRankTest")}));
 }
 
 }  // namespace

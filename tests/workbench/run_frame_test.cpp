@@ -18,8 +18,9 @@ TEST(RunFrame, CountMessagesAskForOneOrTwo) {
     RunFrame frame(screen.kod());
     EXPECT_FALSE(frame.check_count(Requirement::ExactlyOne));
     EXPECT_FALSE(frame.check_count(Requirement::TwoOrMore));
-    EXPECT_EQ(screen.kod().sonuc.text(),
-              "\n#you must select 1 data set for this test!\n#you must select 2 data set for this test!");
+    EXPECT_EQ(
+        screen.kod().sonuc.text(),
+        "\n#you must select 1 data set for this test!\n#you must select 2 data set for this test!");
     screen.add_selected("a", "1");
     screen.add_selected("b", "2");
     screen.add_selected("c", "3");
@@ -45,14 +46,30 @@ TEST(RunFrame, TwoSampleReportLineByLine) {
     screen.add_selected("group_1", "1 2 3");
     screen.add_selected("group_2", "4 5 6");
     RunFrame frame(screen.kod());
-    stats::TestOutcome outcome{"U", 0, stats::NullDistributionKind::Discrete, stats::TailKind::TwoTailed, 0.05};
-    frame.append_report("MannWhitneyTest", frame.selected_data(), outcome, workbench::Verdict::Difference);
-    EXPECT_EQ(screen.result_lines(),
-              (Lines{"", "", "---------MannWhitneyTest---------", "used data sets;", "1-group_1",
-                     "2-group_2", "---------Results---------", "# group_1 descriptives:",
-                     "n:  3  Missing: 0", "Mean:  2", "SD:  0.8165", "# group_2 descriptives:",
-                     "n:  3  Missing: 0", "Mean:  5", "SD:  0.8165", "# Test Values", "U 0", "p: 0.05",
-                     "TwoTailed", "There was a significant differences.(a=0,1)"}));
+    stats::TestOutcome outcome{"U", 0, stats::NullDistributionKind::Discrete,
+                               stats::TailKind::TwoTailed, 0.05};
+    frame.append_report("MannWhitneyTest", frame.selected_data(), outcome,
+                        workbench::Verdict::Difference);
+    EXPECT_EQ(screen.result_lines(), (Lines{"",
+                                            "",
+                                            "---------MannWhitneyTest---------",
+                                            "used data sets;",
+                                            "1-group_1",
+                                            "2-group_2",
+                                            "---------Results---------",
+                                            "# group_1 descriptives:",
+                                            "n:  3  Missing: 0",
+                                            "Mean:  2",
+                                            "SD:  0.8165",
+                                            "# group_2 descriptives:",
+                                            "n:  3  Missing: 0",
+                                            "Mean:  5",
+                                            "SD:  0.8165",
+                                            "# Test Values",
+                                            "U 0",
+                                            "p: 0.05",
+                                            "TwoTailed",
+                                            "There was a significant differences.(a=0,1)"}));
 }
 
 TEST(RunFrame, DescriptiveBlocksCountMissingTokens) {
@@ -60,7 +77,8 @@ TEST(RunFrame, DescriptiveBlocksCountMissingTokens) {
     screen.add_selected("g", "1 x  3");
     RunFrame frame(screen.kod());
     frame.append_descriptive_blocks(frame.selected_data());
-    EXPECT_EQ(screen.result_lines(), (Lines{"", "# g descriptives:", "n:  2  Missing: 2", "Mean:  2", "SD:  1"}));
+    EXPECT_EQ(screen.result_lines(),
+              (Lines{"", "# g descriptives:", "n:  2  Missing: 2", "Mean:  2", "SD:  1"}));
 }
 
 struct VerdictCase {
@@ -75,15 +93,19 @@ TEST(RunFrame, VerdictsAtTheSelectedLevel) {
     const double nan = std::nan("");
     const VerdictCase cases[] = {
         {"a=0,05", 0.05, "There was a significant differences.(a=0,05)",
-         "There was a significant relation.(a=0,05)", "Data set is not normaly distrubuted(a=0,05)"},
+         "There was a significant relation.(a=0,05)",
+         "Data set is not normaly distrubuted(a=0,05)"},
         {"a=0,05", 0.0500001, "There was not a significant differences.(a=0,05)",
-         "There was not a significant relation.(a=0,05)", "Data set is normaly distrubuted(a=0,05)"},
+         "There was not a significant relation.(a=0,05)",
+         "Data set is normaly distrubuted(a=0,05)"},
         {"a=0,1", 0.07, "There was a significant differences.(a=0,1)",
          "There was a significant relation.(a=0,1)", "Data set is not normaly distrubuted(a=0,1)"},
         {"a=0,01", 0.02, "There was not a significant differences.(a=0,01)",
-         "There was not a significant relation.(a=0,01)", "Data set is normaly distrubuted(a=0,01)"},
+         "There was not a significant relation.(a=0,01)",
+         "Data set is normaly distrubuted(a=0,01)"},
         {"a=0,01", nan, "There was not a significant differences.(a=0,01)",
-         "There was not a significant relation.(a=0,01)", "Data set is not normaly distrubuted(a=0,01)"},
+         "There was not a significant relation.(a=0,01)",
+         "Data set is not normaly distrubuted(a=0,01)"},
         {"a=0.05", 0.001, "(a=0.05)", "(a=0.05)", "(a=0.05)"},
     };
     for (const VerdictCase& c : cases) {

@@ -20,8 +20,12 @@ struct Runner {
 };
 
 const Runner kRunners[] = {
-    {"ZTest", 1, 1},         {"SignTest", 1, 1},           {"KolmogorovSmirnovTest", 1, 1},
-    {"StudentTTest", 2, 2},  {"MannWhitneyTest", 2, 2},    {"PairedStudentTTest", 2, 2},
+    {"ZTest", 1, 1},
+    {"SignTest", 1, 1},
+    {"KolmogorovSmirnovTest", 1, 1},
+    {"StudentTTest", 2, 2},
+    {"MannWhitneyTest", 2, 2},
+    {"PairedStudentTTest", 2, 2},
     {"WilcoxonSignedRankTest", 2, 2},
 };
 
@@ -56,7 +60,8 @@ TEST(SampleRunnerContract, BadDataCompletesOrRefuses) {
         for (const BadData& data : kBadData) {
             SCOPED_TRACE(testing::Message() << runner.name << " on " << data.label);
             WorkbenchScreen screen;
-            for (int i = 0; i < runner.data_sets; ++i) screen.add_selected("g" + std::to_string(i), data.values);
+            for (int i = 0; i < runner.data_sets; ++i)
+                screen.add_selected("g" + std::to_string(i), data.values);
             screen.kod().zm.set_text("2");
             screen.kod().zv.set_text("1");
             screen.kod().singin.set_text("1");
@@ -86,15 +91,33 @@ TEST(SampleRunnerContract, NotANumberGivesNoVerdictOfSignificance) {
         Lines tail;
     };
     const Case cases[] = {
-        {"ZTest", "1 NaN 3", nullptr, {"z NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
-        {"KolmogorovSmirnovTest", "1 NaN 3", nullptr, {"D NaN", "p: NaN", "RightTailed", "Data set is not normaly distrubuted(a=0,05)"}},
-        {"StudentTTest", "4 4 4", "4 4 4", {"t NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
-        {"PairedStudentTTest", "1 2 Infinity", "1 2 3", {"t NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"ZTest",
+         "1 NaN 3",
+         nullptr,
+         {"z NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"KolmogorovSmirnovTest",
+         "1 NaN 3",
+         nullptr,
+         {"D NaN", "p: NaN", "RightTailed", "Data set is not normaly distrubuted(a=0,05)"}},
+        {"StudentTTest",
+         "4 4 4",
+         "4 4 4",
+         {"t NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"PairedStudentTTest",
+         "1 2 Infinity",
+         "1 2 3",
+         {"t NaN", "p: NaN", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
         // All nine pairs tie and count for the first sample: U = 9 of 9.
         // R: 2 * (pwilcox(9, 3, 3, lower = FALSE) + dwilcox(9, 3, 3) / 2)
-        {"MannWhitneyTest", "4 4 4", "4 4 4", {"U 9", "p: 0.05", "TwoTailed", "There was a significant differences.(a=0,05)"}},
+        {"MannWhitneyTest",
+         "4 4 4",
+         "4 4 4",
+         {"U 9", "p: 0.05", "TwoTailed", "There was a significant differences.(a=0,05)"}},
         // All differences zero: none positive. R: 2 * (psignrank(-1, 3) + dsignrank(0, 3) / 2)
-        {"WilcoxonSignedRankTest", "4 4 4", "4 4 4", {"W 0", "p: 0.125", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
+        {"WilcoxonSignedRankTest",
+         "4 4 4",
+         "4 4 4",
+         {"W 0", "p: 0.125", "TwoTailed", "There was not a significant differences.(a=0,05)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runner);

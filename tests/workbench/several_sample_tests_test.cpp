@@ -12,11 +12,21 @@ using workbench::RunStatus;
 using Lines = std::vector<std::string>;
 
 Lines three_groups_report(const std::string& title, const Lines& test_values) {
-    Lines lines = {"", "", "---------" + title + "---------", "used data sets;", "1-group_1", "2-group_2",
-                   "3-group_3", "---------Results---------"};
-    const Lines blocks = {"# group_1 descriptives:", "n:  3  Missing: 0", "Mean:  2", "SD:  0.8165",
-                          "# group_2 descriptives:", "n:  3  Missing: 0", "Mean:  5", "SD:  0.8165",
-                          "# group_3 descriptives:", "n:  3  Missing: 0", "Mean:  8", "SD:  0.8165",
+    Lines lines = {
+        "",          "",          "---------" + title + "---------", "used data sets;", "1-group_1",
+        "2-group_2", "3-group_3", "---------Results---------"};
+    const Lines blocks = {"# group_1 descriptives:",
+                          "n:  3  Missing: 0",
+                          "Mean:  2",
+                          "SD:  0.8165",
+                          "# group_2 descriptives:",
+                          "n:  3  Missing: 0",
+                          "Mean:  5",
+                          "SD:  0.8165",
+                          "# group_3 descriptives:",
+                          "n:  3  Missing: 0",
+                          "Mean:  8",
+                          "SD:  0.8165",
                           "# Test Values"};
     lines.insert(lines.end(), blocks.begin(), blocks.end());
     lines.insert(lines.end(), test_values.begin(), test_values.end());
@@ -35,9 +45,10 @@ TEST(SeveralSampleRunners, AnovaWorkedCaseLineByLine) {
     select_three_groups(screen);
     EXPECT_EQ(screen.kod().OneWayAnovaTest(), RunStatus::Completed);
     EXPECT_EQ(screen.result_lines(),
-              three_groups_report("OneWayAnovaTest", {" F 27", " p:0.001", " Fit           dof = 2 SS = 54",
-                                                      " Residual   dof = 6 SS = 6", " Total        dof = 8 SS = 60",
-                                                      "There was a significant differences.(a=0,05)"}));
+              three_groups_report("OneWayAnovaTest",
+                                  {" F 27", " p:0.001", " Fit           dof = 2 SS = 54",
+                                   " Residual   dof = 6 SS = 6", " Total        dof = 8 SS = 60",
+                                   "There was a significant differences.(a=0,05)"}));
 }
 
 // p is pchisq(7.2, 2, lower.tail = FALSE) = 0.02732372 in R.
@@ -45,9 +56,10 @@ TEST(SeveralSampleRunners, KruskalWallisWorkedCaseLineByLine) {
     WorkbenchScreen screen;
     select_three_groups(screen);
     EXPECT_EQ(screen.kod().KruskalWallisTest(), RunStatus::Completed);
-    EXPECT_EQ(screen.result_lines(),
-              three_groups_report("KruskalWallisTest", {"ks: 7.2", "p: 0.0273", "RightTailed",
-                                                        "There was a significant differences.(a=0,05)"}));
+    EXPECT_EQ(
+        screen.result_lines(),
+        three_groups_report("KruskalWallisTest", {"ks: 7.2", "p: 0.0273", "RightTailed",
+                                                  "There was a significant differences.(a=0,05)"}));
 }
 
 TEST(SeveralSampleRunners, OneDataSetGivesTheCountMessageWithTwo) {
@@ -61,7 +73,8 @@ TEST(SeveralSampleRunners, OneDataSetGivesTheCountMessageWithTwo) {
 
 TEST(SeveralSampleRunners, FiveDataSetsGiveFiveBlocksAndFourDegreesBetween) {
     WorkbenchScreen screen;
-    for (int i = 1; i <= 5; ++i) screen.add_selected("group_" + std::to_string(i), std::to_string(i) + " 7 9");
+    for (int i = 1; i <= 5; ++i)
+        screen.add_selected("group_" + std::to_string(i), std::to_string(i) + " 7 9");
     EXPECT_EQ(screen.kod().OneWayAnovaTest(), RunStatus::Completed);
     const std::string text(screen.kod().sonuc.text());
     EXPECT_NE(text.find("# group_5 descriptives:"), std::string::npos);
@@ -79,7 +92,8 @@ TEST(SeveralSampleRunners, BadDataCompletes) {
         screen.add_selected("group_1", first);
         screen.add_selected("group_2", second);
         EXPECT_EQ(screen.kod().OneWayAnovaTest(), RunStatus::Completed) << first;
-        EXPECT_NE(std::string(screen.kod().sonuc.text()).find(" p:NaN"), std::string::npos) << first;
+        EXPECT_NE(std::string(screen.kod().sonuc.text()).find(" p:NaN"), std::string::npos)
+            << first;
         EXPECT_EQ(screen.kod().KruskalWallisTest(), RunStatus::Completed) << first;
     }
 }
@@ -90,8 +104,9 @@ TEST(SeveralSampleRunners, UnroundedNumbersFollowTheCulture) {
     screen.add_selected("group_1", "1 2 3.5");
     screen.add_selected("group_2", "4 5 6");
     EXPECT_EQ(screen.kod().OneWayAnovaTest(), RunStatus::Completed);
-    EXPECT_NE(std::string(screen.kod().sonuc.text()).find(" Residual   dof = 4 SS = 5,16666666666667"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(screen.kod().sonuc.text()).find(" Residual   dof = 4 SS = 5,16666666666667"),
+        std::string::npos)
         << screen.kod().sonuc.text();
 }
 

@@ -8,7 +8,7 @@ namespace stats {
 // along, so sums of many terms of mixed size keep their digits. Once an
 // infinity or NaN enters, the plain sum is the right answer and is returned.
 class AccurateSum {
-public:
+  public:
     void add(double term) {
         double next = sum_ + term;
         if (std::fabs(sum_) >= std::fabs(term)) {
@@ -20,7 +20,7 @@ public:
     }
     double value() const { return std::isfinite(sum_) ? sum_ + error_ : sum_; }
 
-private:
+  private:
     double sum_ = 0;
     double error_ = 0;
 };

@@ -16,7 +16,8 @@ using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
 
 DiscreteTail binomial_half_tail(std::uint64_t n, std::uint64_t w) {
     if (w > n) return {1.0, 0.0, 0.0};
-    const boost::math::binomial_distribution<double, Quiet> distribution(static_cast<double>(n), 0.5);
+    const boost::math::binomial_distribution<double, Quiet> distribution(static_cast<double>(n),
+                                                                         0.5);
     const double k = static_cast<double>(w);
     DiscreteTail tail;
     tail.below = w == 0 ? 0.0 : boost::math::cdf(distribution, k - 1);

@@ -14,7 +14,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Shifting by a data value makes the differences of close doubles exact.
 double shift_for(std::span<const double> values) {
-    auto finite = std::find_if(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
+    auto finite =
+        std::find_if(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
     return finite == values.end() ? 0.0 : *finite;
 }
 
@@ -62,16 +63,22 @@ double mean(std::span<const double> values) {
     return shift + sum.value() / static_cast<double>(values.size());
 }
 
-double standard_deviation(const Moments& m) { return std::sqrt(m.m2); }
+double standard_deviation(const Moments& m) {
+    return std::sqrt(m.m2);
+}
 
-double variance(const Moments& m) { return m.m2; }
+double variance(const Moments& m) {
+    return m.m2;
+}
 
 double corrected_standard_deviation(const Moments& m) {
     if (m.n < 2) return kNaN;
     return std::sqrt(m.squared_deviations / static_cast<double>(m.n - 1));
 }
 
-double skewness(const Moments& m) { return m.m3 / std::pow(m.m2, 1.5); }
+double skewness(const Moments& m) {
+    return m.m3 / std::pow(m.m2, 1.5);
+}
 
 std::optional<EstimatedValue> population_mean_estimate(const Moments& m) {
     if (m.n < 2) return std::nullopt;

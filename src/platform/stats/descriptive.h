@@ -13,9 +13,9 @@ namespace stats {
 struct Moments {
     std::size_t n = 0;
     double mean = 0;
-    double m2 = 0;               // Σ(x - mean)² / n
-    double m3 = 0;               // Σ(x - mean)³ / n
-    double fourth_spread = 0;    // m4 - m2², as Σ((x - mean)² - m2)² / n
+    double m2 = 0;                  // Σ(x - mean)² / n
+    double m3 = 0;                  // Σ(x - mean)³ / n
+    double fourth_spread = 0;       // m4 - m2², as Σ((x - mean)² - m2)² / n
     double squared_deviations = 0;  // Σ(x - mean)²
 };
 

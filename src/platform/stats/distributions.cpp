@@ -52,7 +52,9 @@ Tails chi_squared_tails(double x, double degrees_of_freedom) {
     return tails_of(bm::chi_squared_distribution<double, Quiet>(degrees_of_freedom), x);
 }
 
-double normal_cdf(double x) { return normal_tails(x).at_most; }
+double normal_cdf(double x) {
+    return normal_tails(x).at_most;
+}
 
 double continuous_p(TailKind tails, const Tails& at_statistic, double statistic, double median) {
     return continuous_p(tails, at_statistic.at_most, at_statistic.at_least, statistic < median);

@@ -37,8 +37,12 @@ inline DoubleDouble operator+(DoubleDouble x, DoubleDouble y) {
     return double_double_detail::quick_two_sum(s.hi, s.lo);
 }
 
-inline DoubleDouble operator-(DoubleDouble x) { return {-x.hi, -x.lo}; }
-inline DoubleDouble operator-(DoubleDouble x, DoubleDouble y) { return x + (-y); }
+inline DoubleDouble operator-(DoubleDouble x) {
+    return {-x.hi, -x.lo};
+}
+inline DoubleDouble operator-(DoubleDouble x, DoubleDouble y) {
+    return x + (-y);
+}
 
 inline DoubleDouble operator*(DoubleDouble x, DoubleDouble y) {
     double p = x.hi * y.hi;
@@ -62,6 +66,8 @@ inline DoubleDouble exact_product(double a, double b) {
     return {p, std::fma(a, b, -p)};
 }
 
-inline double to_double(DoubleDouble x) { return x.hi + x.lo; }
+inline double to_double(DoubleDouble x) {
+    return x.hi + x.lo;
+}
 
 }  // namespace stats

@@ -10,9 +10,13 @@
 namespace stats {
 namespace {
 
-bool same(double a, double b) { return !total_less(a, b) && !total_less(b, a); }
+bool same(double a, double b) {
+    return !total_less(a, b) && !total_less(b, a);
+}
 
-std::uint64_t pairs_of(std::uint64_t run) { return run * (run - 1) / 2; }
+std::uint64_t pairs_of(std::uint64_t run) {
+    return run * (run - 1) / 2;
+}
 
 // Σ t(t - 1)/2 over the runs of equal elements of an ordered sequence.
 template <class Equal>
@@ -68,7 +72,8 @@ double exact_p(std::size_t n, std::uint64_t discordant) {
     };
     // Symmetric about n(n - 1)/4.
     const bool below_mean = 4 * discordant < n * (n - 1);
-    return mid_p(TailKind::TwoTailed, share(below), share(counts[discordant]), share(above), below_mean);
+    return mid_p(TailKind::TwoTailed, share(below), share(counts[discordant]), share(above),
+                 below_mean);
 }
 
 }  // namespace
@@ -101,8 +106,8 @@ KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const
         if (total_less(b.first, a.first)) return false;
         return total_less(a.second, b.second);
     });
-    const std::uint64_t tied_x =
-        tied_pairs(n, [&](std::size_t i, std::size_t j) { return same(pairs[i].first, pairs[j].first); });
+    const std::uint64_t tied_x = tied_pairs(
+        n, [&](std::size_t i, std::size_t j) { return same(pairs[i].first, pairs[j].first); });
     const std::uint64_t tied_both = tied_pairs(n, [&](std::size_t i, std::size_t j) {
         return same(pairs[i].first, pairs[j].first) && same(pairs[i].second, pairs[j].second);
     });
@@ -111,18 +116,20 @@ KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const
     // Within a run of equal x the y values ascend, so every strict
     // inversion is a pair with x and y in opposite strict order.
     const std::uint64_t strictly_discordant = sort_counting_inversions(y_in_x_order);
-    const std::uint64_t tied_y =
-        tied_pairs(n, [&](std::size_t i, std::size_t j) { return same(y_in_x_order[i], y_in_x_order[j]); });
+    const std::uint64_t tied_y = tied_pairs(
+        n, [&](std::size_t i, std::size_t j) { return same(y_in_x_order[i], y_in_x_order[j]); });
 
     const std::uint64_t all = pairs_of(n == 0 ? 1 : n);
-    const std::uint64_t strictly_concordant = all - tied_x - tied_y + tied_both - strictly_discordant;
+    const std::uint64_t strictly_concordant =
+        all - tied_x - tied_y + tied_both - strictly_discordant;
     KendallPairCounts counts;
     counts.concordant = strictly_concordant + tied_both;
     counts.discordant = all - counts.concordant;
     return counts;
 }
 
-std::optional<TestOutcome> kendall_correlation(std::span<const double> x, std::span<const double> y) {
+std::optional<TestOutcome> kendall_correlation(std::span<const double> x,
+                                               std::span<const double> y) {
     if (x.size() != y.size() || x.size() < 2) return std::nullopt;
     const std::size_t n = x.size();
     const KendallPairCounts counts = kendall_pair_counts(x, y);

@@ -29,7 +29,8 @@ KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const
 // two-tailed mid-p of D against the inversion count of a random permutation;
 // beyond, τ is taken as normal with variance 2(2n + 5)/(9n(n - 1)). Refuses
 // unequal lengths and fewer than two pairs.
-std::optional<TestOutcome> kendall_correlation(std::span<const double> x, std::span<const double> y);
+std::optional<TestOutcome> kendall_correlation(std::span<const double> x,
+                                               std::span<const double> y);
 
 // How many permutations of n have each number of inversions, 0 to n(n-1)/2;
 // exact in 64 bits for n up to kKendallExactLimit.

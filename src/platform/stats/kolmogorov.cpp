@@ -65,7 +65,8 @@ DoubleDouble below_by_matrix(std::size_t n, const Band& band) {
     const int m = 2 * k - 1;
     std::vector<DoubleDouble> inverse_factorial(static_cast<std::size_t>(m) + 1);
     inverse_factorial[0] = {1, 0};
-    for (int i = 1; i <= m; ++i) inverse_factorial[i] = inverse_factorial[i - 1] / static_cast<double>(i);
+    for (int i = 1; i <= m; ++i)
+        inverse_factorial[i] = inverse_factorial[i - 1] / static_cast<double>(i);
     std::vector<DoubleDouble> h_power(static_cast<std::size_t>(m) + 1);
     h_power[0] = {1, 0};
     for (int i = 1; i <= m; ++i) h_power[i] = h_power[i - 1] * band.h;
@@ -91,21 +92,24 @@ DoubleDouble below_by_matrix(std::size_t n, const Band& band) {
         }
     }
 
-    std::vector<DoubleDouble> vector(static_cast<std::size_t>(m)), next(static_cast<std::size_t>(m));
+    std::vector<DoubleDouble> vector(static_cast<std::size_t>(m)),
+        next(static_cast<std::size_t>(m));
     vector[static_cast<std::size_t>(k - 1)] = {1, 0};
     for (std::size_t step = 0; step < n; ++step) {
         for (int i = 0; i < m; ++i) {
             DoubleDouble sum{0, 0};
             // H[i][j] is zero for j > i + 1.
             const int last = i + 1 < m ? i + 1 : m - 1;
-            for (int j = 0; j <= last; ++j) sum = sum + matrix[at(i, j)] * vector[static_cast<std::size_t>(j)];
+            for (int j = 0; j <= last; ++j)
+                sum = sum + matrix[at(i, j)] * vector[static_cast<std::size_t>(j)];
             next[static_cast<std::size_t>(i)] = sum;
         }
         vector.swap(next);
     }
     DoubleDouble result = vector[static_cast<std::size_t>(k - 1)];
     const double nn = static_cast<double>(n);
-    for (std::size_t i = 1; i <= n; ++i) result = result * DoubleDouble{static_cast<double>(i), 0} / nn;
+    for (std::size_t i = 1; i <= n; ++i)
+        result = result * DoubleDouble{static_cast<double>(i), 0} / nn;
     return result;
 }
 
@@ -124,12 +128,14 @@ double kolmogorov_exact_at_least(std::size_t n, double d) {
 
 double kolmogorov_asymptotic_at_least(std::size_t n, double d) {
     if (n == 0 || std::isnan(d)) return kNaN;
-    const boost::math::kolmogorov_smirnov_distribution<double, Quiet> distribution(static_cast<double>(n));
+    const boost::math::kolmogorov_smirnov_distribution<double, Quiet> distribution(
+        static_cast<double>(n));
     return boost::math::cdf(boost::math::complement(distribution, d));
 }
 
 double kolmogorov_at_least(std::size_t n, double d) {
-    return n <= kKolmogorovExactLimit ? kolmogorov_exact_at_least(n, d) : kolmogorov_asymptotic_at_least(n, d);
+    return n <= kKolmogorovExactLimit ? kolmogorov_exact_at_least(n, d)
+                                      : kolmogorov_asymptotic_at_least(n, d);
 }
 
 }  // namespace stats

@@ -9,7 +9,8 @@ namespace stats {
 std::optional<TestOutcome> kruskal_wallis(std::span<const std::vector<double>> groups) {
     if (groups.size() < 2) return std::nullopt;
     std::vector<double> pooled;
-    for (const std::vector<double>& group : groups) pooled.insert(pooled.end(), group.begin(), group.end());
+    for (const std::vector<double>& group : groups)
+        pooled.insert(pooled.end(), group.begin(), group.end());
     const std::vector<std::size_t> ranks = consecutive_ranks(pooled);
     const auto total = static_cast<double>(pooled.size());
 
@@ -19,7 +20,8 @@ std::optional<TestOutcome> kruskal_wallis(std::span<const std::vector<double>> g
     std::size_t at = 0;
     for (const std::vector<double>& group : groups) {
         double rank_sum = 0;
-        for (std::size_t j = 0; j < group.size(); ++j) rank_sum += static_cast<double>(ranks[at + j]);
+        for (std::size_t j = 0; j < group.size(); ++j)
+            rank_sum += static_cast<double>(ranks[at + j]);
         at += group.size();
         if (group.empty()) continue;
         const auto size = static_cast<double>(group.size());
@@ -30,7 +32,8 @@ std::optional<TestOutcome> kruskal_wallis(std::span<const std::vector<double>> g
                         .statistic = 12.0 / (total * (total + 1.0)) * sum.value(),
                         .null_distribution = NullDistributionKind::Continuous,
                         .tails = TailKind::RightTailed};
-    outcome.p = chi_squared_tails(outcome.statistic, static_cast<double>(groups.size() - 1)).at_least;
+    outcome.p =
+        chi_squared_tails(outcome.statistic, static_cast<double>(groups.size() - 1)).at_least;
     return outcome;
 }
 

@@ -7,7 +7,8 @@
 
 namespace stats {
 
-std::optional<LinearRegressionResult> linear_regression(std::span<const double> x, std::span<const double> y) {
+std::optional<LinearRegressionResult> linear_regression(std::span<const double> x,
+                                                        std::span<const double> y) {
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
     const std::size_t n = x.size();
     const PairedSums sums = paired_sums(x, y);
@@ -37,9 +38,11 @@ std::optional<LinearRegressionResult> linear_regression(std::span<const double> 
 
     const double sxx = to_double(sums.sxx);
     const double mean_x = to_double(sums.mean_x());
-    const double sigma_squared = result.table.residual.sum_of_squares / static_cast<double>(residual_df);
+    const double sigma_squared =
+        result.table.residual.sum_of_squares / static_cast<double>(residual_df);
     result.slope = {to_double(slope), std::sqrt(sigma_squared / sxx)};
-    result.intercept = {to_double(intercept), std::sqrt(sigma_squared * (1.0 / size + mean_x * mean_x / sxx))};
+    result.intercept = {to_double(intercept),
+                        std::sqrt(sigma_squared * (1.0 / size + mean_x * mean_x / sxx))};
     result.r_squared = result.table.fit.sum_of_squares / result.table.total.sum_of_squares;
     result.f_test = right_tailed_f_test(result.table.fit.sum_of_squares / sigma_squared, 1.0,
                                         static_cast<double>(residual_df));

@@ -18,6 +18,7 @@ struct LinearRegressionResult {
 };
 
 // Refuses unequal lengths and fewer than three pairs.
-std::optional<LinearRegressionResult> linear_regression(std::span<const double> x, std::span<const double> y);
+std::optional<LinearRegressionResult> linear_regression(std::span<const double> x,
+                                                        std::span<const double> y);
 
 }  // namespace stats

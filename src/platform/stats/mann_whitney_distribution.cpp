@@ -22,13 +22,15 @@ std::optional<Count> arrangements(std::uint64_t n1, std::uint64_t n2) {
     for (std::uint64_t i = 1; i <= small; ++i) {
         const Count factor = Count{large} + i;
         if (count > (~Count{0}) / factor) return std::nullopt;
-        count = count * factor / i;  // exact: C(large + i, i) = C(large + i - 1, i - 1)·(large + i)/i
+        count =
+            count * factor / i;  // exact: C(large + i, i) = C(large + i - 1, i - 1)·(large + i)/i
         if (count > kExactBound) return std::nullopt;
     }
     return count;
 }
 
-using Terms = std::vector<std::pair<std::uint64_t, Count>>;  // (power, coefficient), powers ascending
+using Terms =
+    std::vector<std::pair<std::uint64_t, Count>>;  // (power, coefficient), powers ascending
 
 // The sparse numerator Π_{i=1..small} (1 - q^(large+i)), terms above `top`
 // dropped. Its exponents are sums of distinct large+i, so it has at most
@@ -101,8 +103,9 @@ CountsAt counts_at(std::uint64_t small, std::uint64_t large, std::uint64_t top) 
             for (std::uint64_t t = 0; t < head; ++t) block[t] += earlier[t];
             for (std::uint64_t t = i; t < length; ++t) block[t] += block[t - i];
             // Only the last block can be shorter than i, and none follows it.
-            if (length >= i) std::copy(block.begin() + static_cast<std::ptrdiff_t>(length - i),
-                                       block.begin() + static_cast<std::ptrdiff_t>(length), earlier);
+            if (length >= i)
+                std::copy(block.begin() + static_cast<std::ptrdiff_t>(length - i),
+                          block.begin() + static_cast<std::ptrdiff_t>(length), earlier);
         }
         for (std::uint64_t t = 0; t < length && next < needed.size(); ++t) {
             running += block[t];
@@ -114,7 +117,8 @@ CountsAt counts_at(std::uint64_t small, std::uint64_t large, std::uint64_t top) 
         }
     }
     auto index_of = [&needed](std::uint64_t j) {
-        return static_cast<std::size_t>(std::lower_bound(needed.begin(), needed.end(), j) - needed.begin());
+        return static_cast<std::size_t>(std::lower_bound(needed.begin(), needed.end(), j) -
+                                        needed.begin());
     };
     CountsAt counts{0, 0};
     for (const auto& [power, coefficient] : numerator) {
@@ -125,14 +129,18 @@ CountsAt counts_at(std::uint64_t small, std::uint64_t large, std::uint64_t top) 
 }
 
 double ratio(Count numerator, Count denominator) {
-    return static_cast<double>(static_cast<long double>(numerator) / static_cast<long double>(denominator));
+    return static_cast<double>(static_cast<long double>(numerator) /
+                               static_cast<long double>(denominator));
 }
 
 }  // namespace
 
-bool mann_whitney_exact_applies(std::uint64_t n1, std::uint64_t n2) { return arrangements(n1, n2).has_value(); }
+bool mann_whitney_exact_applies(std::uint64_t n1, std::uint64_t n2) {
+    return arrangements(n1, n2).has_value();
+}
 
-std::optional<DiscreteTail> mann_whitney_exact_tail(std::uint64_t n1, std::uint64_t n2, std::uint64_t u) {
+std::optional<DiscreteTail> mann_whitney_exact_tail(std::uint64_t n1, std::uint64_t n2,
+                                                    std::uint64_t u) {
     const std::optional<Count> total = arrangements(n1, n2);
     if (!total) return std::nullopt;
     const std::uint64_t range = n1 * n2;
@@ -142,7 +150,8 @@ std::optional<DiscreteTail> mann_whitney_exact_tail(std::uint64_t n1, std::uint6
     const std::uint64_t near = mirrored ? range - u : u;
     const CountsAt counts = counts_at(std::min(n1, n2), std::max(n1, n2), near);
     const Count beyond = *total - counts.before - counts.at;
-    DiscreteTail tail{ratio(counts.before, *total), ratio(counts.at, *total), ratio(beyond, *total)};
+    DiscreteTail tail{ratio(counts.before, *total), ratio(counts.at, *total),
+                      ratio(beyond, *total)};
     if (mirrored) std::swap(tail.below, tail.above);
     return tail;
 }

@@ -19,6 +19,7 @@ bool mann_whitney_exact_applies(std::uint64_t n1, std::uint64_t n2);
 // Π_{i=1..n1} (1 - q^(n2+i)) / (1 - q^i), in 128-bit integers. Only
 // coefficients up to the nearer end of the symmetric range are needed, so the
 // cost is about min(n1, n2) · min(u, n1·n2 - u), in little memory.
-std::optional<DiscreteTail> mann_whitney_exact_tail(std::uint64_t n1, std::uint64_t n2, std::uint64_t u);
+std::optional<DiscreteTail> mann_whitney_exact_tail(std::uint64_t n1, std::uint64_t n2,
+                                                    std::uint64_t u);
 
 }  // namespace stats

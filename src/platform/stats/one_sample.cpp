@@ -18,7 +18,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double largest_distance_from_normal(std::span<const double> values) {
-    if (std::any_of(values.begin(), values.end(), [](double x) { return std::isnan(x); })) return kNaN;
+    if (std::any_of(values.begin(), values.end(), [](double x) { return std::isnan(x); }))
+        return kNaN;
     const std::vector<double> sorted = sorted_copy(values);
     const double n = static_cast<double>(sorted.size());
     double largest = 0;
@@ -44,7 +45,8 @@ std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, do
     outcome.statistic = distance / (sigma / std::sqrt(n));
     outcome.null_distribution = NullDistributionKind::Continuous;
     outcome.tails = TailKind::TwoTailed;
-    outcome.p = continuous_p(outcome.tails, normal_tails(outcome.statistic), outcome.statistic, 0.0);
+    outcome.p =
+        continuous_p(outcome.tails, normal_tails(outcome.statistic), outcome.statistic, 0.0);
     return outcome;
 }
 

@@ -37,7 +37,8 @@ std::optional<OneWayAnovaResult> one_way_anova(std::span<const std::vector<doubl
 
     const auto fit_df = static_cast<double>(result.table.fit.degrees_of_freedom);
     const auto residual_df = static_cast<double>(result.table.residual.degrees_of_freedom);
-    const double f = (result.table.fit.sum_of_squares / fit_df) / (result.table.residual.sum_of_squares / residual_df);
+    const double f = (result.table.fit.sum_of_squares / fit_df) /
+                     (result.table.residual.sum_of_squares / residual_df);
     result.f_test = right_tailed_f_test(f, fit_df, residual_df);
     return result;
 }

@@ -8,10 +8,12 @@
 
 namespace stats {
 
-std::optional<TestOutcome> pearson_correlation(std::span<const double> x, std::span<const double> y) {
+std::optional<TestOutcome> pearson_correlation(std::span<const double> x,
+                                               std::span<const double> y) {
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
     const PairedSums sums = paired_sums(x, y);
-    double r = to_double(sums.sxy) / (std::sqrt(to_double(sums.sxx)) * std::sqrt(to_double(sums.syy)));
+    double r =
+        to_double(sums.sxy) / (std::sqrt(to_double(sums.sxx)) * std::sqrt(to_double(sums.syy)));
     // Rounding can carry a perfect correlation a step past ±1.
     if (!std::isnan(r)) r = std::clamp(r, -1.0, 1.0);
     const double degrees_of_freedom = static_cast<double>(x.size()) - 2.0;

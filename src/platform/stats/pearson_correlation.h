@@ -11,6 +11,7 @@ namespace stats {
 // independent normal pairs (Student's t with n - 2 degrees of freedom of
 // t = r·√((n - 2)/(1 - r²))). Refuses unequal lengths and fewer than three
 // pairs.
-std::optional<TestOutcome> pearson_correlation(std::span<const double> x, std::span<const double> y);
+std::optional<TestOutcome> pearson_correlation(std::span<const double> x,
+                                               std::span<const double> y);
 
 }  // namespace stats

@@ -45,7 +45,8 @@ void radix_sort(std::vector<Entry>& entries) {
             c = start;
             start += size;
         }
-        for (const Entry& entry : entries) buffer[count[(entry.key >> (8 * pass)) & 0xFF]++] = entry;
+        for (const Entry& entry : entries)
+            buffer[count[(entry.key >> (8 * pass)) & 0xFF]++] = entry;
         entries.swap(buffer);
     }
 }
@@ -65,7 +66,8 @@ std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
     } else {
         radix_sort(entries);
     }
-    for (std::size_t rank = 0; rank < entries.size(); ++rank) ranks[entries[rank].position] = rank + 1;
+    for (std::size_t rank = 0; rank < entries.size(); ++rank)
+        ranks[entries[rank].position] = rank + 1;
     return ranks;
 }
 

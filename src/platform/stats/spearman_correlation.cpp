@@ -12,7 +12,9 @@
 namespace stats {
 namespace {
 
-std::size_t largest_pairing_sum(std::size_t n) { return n * (n + 1) * (2 * n + 1) / 6; }
+std::size_t largest_pairing_sum(std::size_t n) {
+    return n * (n + 1) * (2 * n + 1) / 6;
+}
 
 // A dynamic programme over the sets of S ranks already paired: the ranks
 // R = 1, 2, ... are paired in turn, so a set of c used S ranks has paired
@@ -66,7 +68,8 @@ std::span<const std::uint64_t> spearman_pairing_counts(std::size_t n) {
     return counts[n];
 }
 
-std::optional<TestOutcome> spearman_correlation(std::span<const double> x, std::span<const double> y) {
+std::optional<TestOutcome> spearman_correlation(std::span<const double> x,
+                                                std::span<const double> y) {
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
     const std::size_t n = x.size();
     const std::vector<std::size_t> x_ranks = consecutive_ranks(x);
@@ -76,7 +79,8 @@ std::optional<TestOutcome> spearman_correlation(std::span<const double> x, std::
     const double centre = (static_cast<double>(n) + 1.0) / 2.0;
     AccurateSum products;
     for (std::size_t k = 0; k < n; ++k) {
-        products.add((static_cast<double>(x_ranks[k]) - centre) * (static_cast<double>(y_ranks[k]) - centre));
+        products.add((static_cast<double>(x_ranks[k]) - centre) *
+                     (static_cast<double>(y_ranks[k]) - centre));
     }
     const auto size = static_cast<double>(n);
     const double rho = (products.value() / size) / ((size * size - 1.0) / 12.0);
@@ -87,7 +91,8 @@ std::optional<TestOutcome> spearman_correlation(std::span<const double> x, std::
         outcome.p = exact_p(x_ranks, y_ranks);
     } else {
         outcome.null_distribution = NullDistributionKind::Continuous;
-        outcome.p = continuous_p(TailKind::TwoTailed, normal_tails(rho, 0.0, 1.0 / std::sqrt(size - 1.0)), rho, 0.0);
+        outcome.p = continuous_p(TailKind::TwoTailed,
+                                 normal_tails(rho, 0.0, 1.0 / std::sqrt(size - 1.0)), rho, 0.0);
     }
     return outcome;
 }

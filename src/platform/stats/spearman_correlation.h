@@ -17,7 +17,8 @@ inline constexpr std::size_t kSpearmanExactLimit = 11;
 // the exact two-tailed mid-p of s = Σ Rₖ·Sₖ over all n! pairings; beyond, ρ
 // is taken as normal with standard deviation 1/√(n - 1). Refuses unequal
 // lengths and fewer than three pairs.
-std::optional<TestOutcome> spearman_correlation(std::span<const double> x, std::span<const double> y);
+std::optional<TestOutcome> spearman_correlation(std::span<const double> x,
+                                                std::span<const double> y);
 
 // How many of the n! pairings of ranks 1..n give s = Σ k·π(k), indexed by s
 // from 0 to Σ k². For n from 1 to kSpearmanExactLimit; built once per n.

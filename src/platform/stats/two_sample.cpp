@@ -15,7 +15,8 @@
 namespace stats {
 namespace {
 
-TestOutcome continuous_two_tailed(const char* name, double statistic, const Tails& tails, double median) {
+TestOutcome continuous_two_tailed(const char* name, double statistic, const Tails& tails,
+                                  double median) {
     TestOutcome outcome;
     outcome.statistic_name = name;
     outcome.statistic = statistic;
@@ -43,11 +44,13 @@ std::vector<double> differences(std::span<const double> a, std::span<const doubl
 }
 
 // The pairs (x, y) with x >= y in the total order, both lists in that order.
-std::uint64_t pairs_at_least(const std::vector<double>& sorted_a, const std::vector<double>& sorted_b) {
+std::uint64_t pairs_at_least(const std::vector<double>& sorted_a,
+                             const std::vector<double>& sorted_b) {
     std::uint64_t pairs = 0;
     std::size_t not_greater = 0;
     for (double x : sorted_a) {
-        while (not_greater < sorted_b.size() && !total_less(x, sorted_b[not_greater])) ++not_greater;
+        while (not_greater < sorted_b.size() && !total_less(x, sorted_b[not_greater]))
+            ++not_greater;
         pairs += not_greater;
     }
     return pairs;
@@ -81,7 +84,8 @@ std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<c
     // keeps its digits when the samples share a large offset.
     const double shift = first_finite(a);
     const double mean_difference = shifted_sum(a, shift) / n1 - shifted_sum(b, shift) / n2;
-    const double squares = central_moments(a).squared_deviations + central_moments(b).squared_deviations;
+    const double squares =
+        central_moments(a).squared_deviations + central_moments(b).squared_deviations;
     const double df = n1 + n2 - 2;
     const double pooled = squares / df;
     const double t = mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
@@ -95,7 +99,8 @@ std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::spa
     const std::uint64_t n2 = b.size();
     // Symmetric about n1·n2/2: U below the mean is 2U < n1·n2.
     const bool below_mean = 2 * u < n1 * n2;
-    if (auto tail = mann_whitney_exact_tail(n1, n2, u)) return discrete_two_tailed("U", u, *tail, below_mean);
+    if (auto tail = mann_whitney_exact_tail(n1, n2, u))
+        return discrete_two_tailed("U", u, *tail, below_mean);
     const double mean = static_cast<double>(n1) * static_cast<double>(n2) / 2;
     const double sd = std::sqrt(static_cast<double>(n1) * static_cast<double>(n2) *
                                 (static_cast<double>(n1) + static_cast<double>(n2) + 1) / 12);
@@ -113,13 +118,15 @@ std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<co
     return continuous_two_tailed("t", t, student_t_tails(t, n - 1), 0.0);
 }
 
-std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a, std::span<const double> b) {
+std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a,
+                                                     std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
     const std::uint64_t w = positive_rank_sum(differences(a, b));
     const std::uint64_t n = a.size();
     const std::uint64_t four_times_mean = n * (n + 1);
     const bool below_mean = 4 * w < four_times_mean;
-    if (n <= kSignedRankExactLimit) return discrete_two_tailed("W", w, signed_rank_exact_tail(n, w), below_mean);
+    if (n <= kSignedRankExactLimit)
+        return discrete_two_tailed("W", w, signed_rank_exact_tail(n, w), below_mean);
     const double nn = static_cast<double>(n);
     const double mean = nn * (nn + 1) / 4;
     const double sd = std::sqrt(nn * (nn + 1) * (2 * nn + 1) / 24);

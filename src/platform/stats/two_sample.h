@@ -26,6 +26,7 @@ std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<co
 // ranked by absolute value with ties in their order in the data (not
 // averaged) and zeros kept at the lowest ranks. Exact for n <= 31 (mid-p),
 // normal beyond.
-std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a, std::span<const double> b);
+std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a,
+                                                     std::span<const double> b);
 
 }  // namespace stats

@@ -1,9 +1,9 @@
 #include "platform/stats/wide_sums.h"
 
-#include "platform/stats/shifted_sum.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/stats/shifted_sum.h"
 
 namespace stats {
 
