@@ -22,31 +22,31 @@ RunStatus kod::Descriptivestatistics() {
     const std::string br(texts::kLineBreak);
 
     frame.append_header(texts::kDescriptivesTitle);
-    sonuc.append(yuvarlayaz("Count/n ", static_cast<double>(data.values.size())) + br);
-    sonuc.append("Missing " + std::to_string(data.missing) + br);
-    sonuc.append(yuvarlayaz("Mean ", moments.mean) +
-                 yuvarlayaz("Median ", stats::median_of_sorted(sorted)) +
-                 yuvarlayaz("Maximum ", stats::maximum_of_sorted(sorted)) +
-                 yuvarlayaz("Minimum ", stats::minimum_of_sorted(sorted)) + br);
-    sonuc.append(yuvarlayaz("StandardDeviation ", stats::standard_deviation(moments)) +
-                 yuvarlayaz("Variance ", stats::variance(moments)) + br);
+    sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values.size())) + br);
+    sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing) + br);
+    sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +
+                 yuvarlayaz(texts::kMedianRow, stats::median_of_sorted(sorted)) +
+                 yuvarlayaz(texts::kMaximumRow, stats::maximum_of_sorted(sorted)) +
+                 yuvarlayaz(texts::kMinimumRow, stats::minimum_of_sorted(sorted)) + br);
+    sonuc.append(yuvarlayaz(texts::kStandardDeviationRow, stats::standard_deviation(moments)) +
+                 yuvarlayaz(texts::kVarianceRow, stats::variance(moments)) + br);
 
     auto quartiles = stats::interquartile_interval_of_sorted(sorted);
     if (!quartiles) return RunStatus::Failed;
-    sonuc.append("InterquartileRange " + stats::format_interval(*quartiles, culture) + br);
+    sonuc.append(std::string(texts::kInterquartileRow) + stats::format_interval(*quartiles, culture) + br);
     auto mean_estimate = stats::population_mean_estimate(moments);
     if (!mean_estimate) return RunStatus::Failed;
-    sonuc.append("PopulationMean " + stats::format_estimate(*mean_estimate, culture) + br);
+    sonuc.append(std::string(texts::kPopulationMeanRow) + stats::format_estimate(*mean_estimate, culture) + br);
     auto sd_estimate = stats::population_standard_deviation_estimate(moments);
     if (!sd_estimate) return RunStatus::Failed;
     sonuc.append(
-        "PopulationStandardDeviation " + stats::format_estimate(*sd_estimate, culture) +
-        yuvarlayaz("CorrectedStandardDeviation ", stats::corrected_standard_deviation(moments)) +
+        std::string(texts::kPopulationDeviationRow) + stats::format_estimate(*sd_estimate, culture) +
+        yuvarlayaz(texts::kCorrectedDeviationRow, stats::corrected_standard_deviation(moments)) +
         br);
     auto variance_estimate = stats::population_variance_estimate(moments);
     if (!variance_estimate) return RunStatus::Failed;
-    sonuc.append("PopulationVariance " + stats::format_estimate(*variance_estimate, culture) + br);
-    sonuc.append(yuvarlayaz("Skewness ", stats::skewness(moments)));
+    sonuc.append(std::string(texts::kPopulationVarianceRow) + stats::format_estimate(*variance_estimate, culture) + br);
+    sonuc.append(yuvarlayaz(texts::kSkewnessRow, stats::skewness(moments)));
     return RunStatus::Completed;
 }
 

@@ -93,11 +93,11 @@ void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
     for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
         stats::Moments moments = stats::central_moments(data[i].values);
         std::string block(texts::kLineBreak);
-        block += "# " + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
-        block += kod_.yuvarlayaz("n: ", static_cast<double>(data[i].values.size()));
-        block += "  Missing: " + std::to_string(data[i].missing);
-        block += kod_.yuvarlayaz("Mean: ", moments.mean);
-        block += kod_.yuvarlayaz("SD: ", stats::standard_deviation(moments));
+        block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
+        block += kod_.yuvarlayaz(texts::kBlockCount, static_cast<double>(data[i].values.size()));
+        block += std::string(texts::kBlockMissing) + std::to_string(data[i].missing);
+        block += kod_.yuvarlayaz(texts::kBlockMean, moments.mean);
+        block += kod_.yuvarlayaz(texts::kBlockDeviation, stats::standard_deviation(moments));
         kod_.sonuc.append(block);
     }
 }
@@ -117,7 +117,7 @@ std::string RunFrame::verdict_text(Verdict verdict, double p) const {
 void RunFrame::append_test_values(const stats::TestOutcome& outcome, Verdict verdict) {
     append_line(texts::kTestValues);
     append_result_line(outcome.statistic_name, outcome.statistic);
-    append_result_line("p:", outcome.p);
+    append_result_line(texts::kPLabel, outcome.p);
     append_line(stats::tail_name(outcome.tails));
     append_line(verdict_text(verdict, outcome.p));
 }

@@ -45,6 +45,31 @@ inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
 
+// The descriptive block of every test report. Result lines put one space
+// after the label, so "n: " prints as 'n:  3'.
+inline constexpr std::string_view kBlockNamePrefix = "# ";
+inline constexpr std::string_view kBlockCount = "n: ";
+inline constexpr std::string_view kBlockMissing = "  Missing: ";
+inline constexpr std::string_view kBlockMean = "Mean: ";
+inline constexpr std::string_view kBlockDeviation = "SD: ";
+inline constexpr std::string_view kPLabel = "p:";
+
+// The rows of the descriptive statistics report, in report order.
+inline constexpr std::string_view kCountRow = "Count/n ";
+inline constexpr std::string_view kMissingRow = "Missing ";
+inline constexpr std::string_view kMeanRow = "Mean ";
+inline constexpr std::string_view kMedianRow = "Median ";
+inline constexpr std::string_view kMaximumRow = "Maximum ";
+inline constexpr std::string_view kMinimumRow = "Minimum ";
+inline constexpr std::string_view kStandardDeviationRow = "StandardDeviation ";
+inline constexpr std::string_view kVarianceRow = "Variance ";
+inline constexpr std::string_view kInterquartileRow = "InterquartileRange ";
+inline constexpr std::string_view kPopulationMeanRow = "PopulationMean ";
+inline constexpr std::string_view kPopulationDeviationRow = "PopulationStandardDeviation ";
+inline constexpr std::string_view kCorrectedDeviationRow = "CorrectedStandardDeviation ";
+inline constexpr std::string_view kPopulationVarianceRow = "PopulationVariance ";
+inline constexpr std::string_view kSkewnessRow = "Skewness ";
+
 // Several-sample comparisons. The row labels are padded so that "dof"
 // lines up in the report.
 inline constexpr std::string_view kOneWayAnovaTitle = "OneWayAnovaTest";

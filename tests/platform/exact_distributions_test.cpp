@@ -101,6 +101,9 @@ TEST(Kolmogorov, EndsOfTheRange) {
     // D is never below 1/(2n).
     EXPECT_EQ(stats::kolmogorov_at_least(10, 0.05), 1.0);
     EXPECT_EQ(stats::kolmogorov_at_least(10, 0.01), 1.0);
+    // Below zero D is certain to be at least d; -1e300 · n is no band width.
+    EXPECT_EQ(stats::kolmogorov_at_least(10, -1e300), 1.0);
+    EXPECT_EQ(stats::kolmogorov_at_least(10, -std::numeric_limits<double>::infinity()), 1.0);
     EXPECT_TRUE(
         std::isnan(stats::kolmogorov_at_least(10, std::numeric_limits<double>::quiet_NaN())));
     EXPECT_TRUE(

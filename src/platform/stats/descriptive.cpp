@@ -1,23 +1,16 @@
 #include "platform/stats/descriptive.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
 
 #include "platform/stats/accurate_sum.h"
+#include "platform/stats/shifted_sum.h"
 
 namespace stats {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Shifting by a data value makes the differences of close doubles exact.
-double shift_for(std::span<const double> values) {
-    auto finite =
-        std::find_if(values.begin(), values.end(), [](double x) { return std::isfinite(x); });
-    return finite == values.end() ? 0.0 : *finite;
-}
 
 }  // namespace
 
@@ -28,11 +21,11 @@ Moments central_moments(std::span<const double> values) {
         m.mean = m.m2 = m.m3 = m.fourth_spread = m.squared_deviations = kNaN;
         return m;
     }
-    const double shift = shift_for(values);
+    const double shift = first_finite(values);
     const auto n = static_cast<double>(values.size());
-    AccurateSum shifted_sum;
-    for (double x : values) shifted_sum.add(x - shift);
-    const double shifted_mean = shifted_sum.value() / n;
+    AccurateSum sum;
+    for (double x : values) sum.add(x - shift);
+    const double shifted_mean = sum.value() / n;
     m.mean = shift + shifted_mean;
 
     AccurateSum squares, cubes;
@@ -53,14 +46,6 @@ Moments central_moments(std::span<const double> values) {
     }
     m.fourth_spread = spread.value() / n;
     return m;
-}
-
-double mean(std::span<const double> values) {
-    if (values.empty()) return kNaN;
-    const double shift = shift_for(values);
-    AccurateSum sum;
-    for (double x : values) sum.add(x - shift);
-    return shift + sum.value() / static_cast<double>(values.size());
 }
 
 double standard_deviation(const Moments& m) {

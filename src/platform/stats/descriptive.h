@@ -21,7 +21,6 @@ struct Moments {
 
 Moments central_moments(std::span<const double> values);
 
-double mean(std::span<const double> values);
 // Divisor n; NaN for no values.
 double standard_deviation(const Moments& moments);
 double variance(const Moments& moments);

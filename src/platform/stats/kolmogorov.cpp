@@ -118,6 +118,9 @@ DoubleDouble below_by_matrix(std::size_t n, const Band& band) {
 double kolmogorov_exact_at_least(std::size_t n, double d) {
     if (n == 0 || std::isnan(d)) return kNaN;
     if (d >= 1) return 0;
+    // D is never negative; a d far below zero would give a band wider than
+    // an int holds.
+    if (d <= 0) return 1;
     const Band band = band_for(n, d);
     // D is never below 1/(2n).
     if (band.nd.hi < 0.5 || (band.nd.hi == 0.5 && band.nd.lo <= 0)) return 1;
