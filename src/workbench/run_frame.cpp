@@ -82,7 +82,9 @@ void RunFrame::append_header(std::string_view title) {
     header += texts::kUsedDataSets;
     for (std::size_t i = 0; i < kod_.ad.size(); ++i) {
         header += texts::kLineBreak;
-        header += std::to_string(i + 1) + "-" + kod_.ad[i];
+        header += std::to_string(i + 1);
+        header += texts::kUsedDataSetSeparator;
+        header += kod_.ad[i];
     }
     header += texts::kLineBreak;
     header += texts::kResultsRule;
@@ -93,11 +95,15 @@ void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
     for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
         stats::Moments moments = stats::central_moments(data[i].values);
         std::string block(texts::kLineBreak);
-        block += "# " + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
-        block += kod_.yuvarlayaz("n: ", static_cast<double>(data[i].values.size()));
-        block += "  Missing: " + std::to_string(data[i].missing);
-        block += kod_.yuvarlayaz("Mean: ", moments.mean);
-        block += kod_.yuvarlayaz("SD: ", stats::standard_deviation(moments));
+        block += texts::kDescriptivesPrefix;
+        block += kod_.ad[i];
+        block += texts::kDescriptivesSuffix;
+        block +=
+            kod_.yuvarlayaz(texts::kBlockCountLabel, static_cast<double>(data[i].values.size()));
+        block += texts::kBlockMissingLabel;
+        block += std::to_string(data[i].missing);
+        block += kod_.yuvarlayaz(texts::kBlockMeanLabel, moments.mean);
+        block += kod_.yuvarlayaz(texts::kBlockDeviationLabel, stats::standard_deviation(moments));
         kod_.sonuc.append(block);
     }
 }
