@@ -82,7 +82,9 @@ void RunFrame::append_header(std::string_view title) {
     header += texts::kUsedDataSets;
     for (std::size_t i = 0; i < kod_.ad.size(); ++i) {
         header += texts::kLineBreak;
-        header += std::to_string(i + 1) + "-" + kod_.ad[i];
+        header += std::to_string(i + 1);
+        header += texts::kUsedDataSetSeparator;
+        header += kod_.ad[i];
     }
     header += texts::kLineBreak;
     header += texts::kResultsRule;

@@ -24,6 +24,7 @@ inline constexpr std::string_view kHeaderRule = "---------";
 inline constexpr std::string_view kUsedDataSets = "used data sets;";
 inline constexpr std::string_view kResultsRule = "---------Results---------";
 inline constexpr std::string_view kDescriptivesSuffix = " descriptives:";
+inline constexpr std::string_view kUsedDataSetSeparator = "-";
 inline constexpr std::string_view kTestValues = "# Test Values";
 
 inline constexpr std::string_view kSignificantDifference = "There was a significant differences.";

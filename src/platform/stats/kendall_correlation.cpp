@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/stats/discrete_tail.h"
 #include "platform/stats/distributions.h"
 #include "platform/stats/ordering.h"
 
@@ -60,20 +61,10 @@ std::uint64_t sort_counting_inversions(std::vector<double>& values) {
 }
 
 double exact_p(std::size_t n, std::uint64_t discordant) {
-    const std::vector<std::uint64_t> counts = inversion_counts(n);
-    std::uint64_t below = 0, above = 0, total = 0;
-    for (std::size_t value = 0; value < counts.size(); ++value) {
-        total += counts[value];
-        if (value < discordant) below += counts[value];
-        if (value > discordant) above += counts[value];
-    }
-    const auto share = [total](std::uint64_t count) {
-        return static_cast<double>(count) / static_cast<double>(total);
-    };
+    const DiscreteTail tail = tail_of_counts(inversion_counts(n), discordant);
     // Symmetric about n(n - 1)/4.
     const bool below_mean = 4 * discordant < n * (n - 1);
-    return mid_p(TailKind::TwoTailed, share(below), share(counts[discordant]), share(above),
-                 below_mean);
+    return mid_p(TailKind::TwoTailed, tail.below, tail.equal, tail.above, below_mean);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/stats/accurate_sum.h"
+#include "platform/stats/discrete_tail.h"
 #include "platform/stats/distributions.h"
 #include "platform/stats/ranking.h"
 
@@ -43,19 +44,10 @@ double exact_p(std::span<const std::size_t> x_ranks, std::span<const std::size_t
     const std::size_t n = x_ranks.size();
     std::uint64_t s = 0;
     for (std::size_t k = 0; k < n; ++k) s += x_ranks[k] * y_ranks[k];
-    const std::span<const std::uint64_t> counts = spearman_pairing_counts(n);
-    std::uint64_t below = 0, above = 0, total = 0;
-    for (std::size_t value = 0; value < counts.size(); ++value) {
-        total += counts[value];
-        if (value < s) below += counts[value];
-        if (value > s) above += counts[value];
-    }
-    const auto share = [total](std::uint64_t count) {
-        return static_cast<double>(count) / static_cast<double>(total);
-    };
+    const DiscreteTail tail = tail_of_counts(spearman_pairing_counts(n), s);
     // The null distribution is symmetric about n(n + 1)²/4.
     const bool below_mean = 4 * s < n * (n + 1) * (n + 1);
-    return mid_p(TailKind::TwoTailed, share(below), share(counts[s]), share(above), below_mean);
+    return mid_p(TailKind::TwoTailed, tail.below, tail.equal, tail.above, below_mean);
 }
 
 }  // namespace
