@@ -10,12 +10,18 @@
 namespace workbench {
 namespace {
 
-// A typed reference in the current culture. "NaN" reads by the token rule but
-// is no reference to test against: with it the sign test would count no value
-// above the median and report a difference that is not there.
+// A typed reference in the current culture; nullopt when it does not read.
 std::optional<double> read_reference(const platform::NumberCulture& culture,
                                      const platform::InputField& field) {
-    const std::optional<double> value = culture.parse(field.text());
+    return culture.parse(field.text());
+}
+
+// "NaN" reads by the token rule but is no median to test against: the sign
+// test would count no value above it and report a difference that is not
+// there. (A NaN in the Z test's references just gives z and p NaN.)
+std::optional<double> read_median(const platform::NumberCulture& culture,
+                                  const platform::InputField& field) {
+    const std::optional<double> value = read_reference(culture, field);
     if (!value || std::isnan(*value)) return std::nullopt;
     return value;
 }
@@ -47,7 +53,7 @@ RunStatus kod::SignTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    const std::optional<double> m0 = read_reference(context_.culture, singin);
+    const std::optional<double> m0 = read_median(context_.culture, singin);
     if (!m0) return RunStatus::Failed;
     const auto outcome = stats::sign_test(data.front().values, *m0);
     if (!outcome) return RunStatus::Failed;

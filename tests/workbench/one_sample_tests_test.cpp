@@ -53,7 +53,6 @@ TEST(ZTest, SelectionAndReferenceChecks) {
          "\n#you must select 1 data set for this test!"},
         {"empty mean: fails silently", 1, "", "1", RunStatus::Failed, ""},
         {"unreadable deviation: fails silently", 1, "2", "one", RunStatus::Failed, ""},
-        {"not-a-number mean: no reference", 1, "NaN", "1", RunStatus::Failed, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +63,16 @@ TEST(ZTest, SelectionAndReferenceChecks) {
         EXPECT_EQ(screen.kod().ZTest(), c.status);
         EXPECT_EQ(screen.kod().sonuc.text(), c.text);
     }
+}
+
+TEST(ZTest, ANotANumberReferenceGivesANotANumberReport) {
+    WorkbenchScreen screen;
+    screen.add_selected("group_1", "1 2 3");
+    screen.kod().zm.set_text("NaN");
+    screen.kod().zv.set_text("1");
+    EXPECT_EQ(screen.kod().ZTest(), RunStatus::Completed);
+    EXPECT_TRUE(screen.kod().sonuc.text().ends_with(
+        "\n# Test Values\nz NaN\np: NaN\nTwoTailed\nThere was not a significant differences.(a=0,05)"));
 }
 
 TEST(ZTest, ReferencesReadInTheCurrentCulture) {
