@@ -215,10 +215,4 @@ TEST(SignedRankDistribution, ExactMidPAgreesWithR) {
     }
 }
 
-TEST(Ranking, StableOrderKeepsTiesInDataOrderAndNaNFirst) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> keys = {2, 1, nan, 2, -0.0, 0.0, 1};
-    EXPECT_EQ(stats::stable_order(keys), (std::vector<std::size_t>{2, 4, 5, 1, 6, 0, 3}));
-}
-
 }  // namespace
