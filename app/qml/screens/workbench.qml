@@ -32,8 +32,8 @@ Page {
         { panel: "KolmogorovSmirnovTest_panel", run: "KolmogorovSmirnovTest", inputs: [] },
         { panel: "ZTest_panel", run: "ZTest", inputs: [
             { field: "zm", label: "Population mean" },
-            { field: "zv", label: "Population SD" } ] },
-        { panel: "sign_panel", run: "SignTest", inputs: [ { field: "singin", label: "Median" } ] },
+            { field: "zv", label: "Population standard deviation" } ] },
+        { panel: "sign_panel", run: "SignTest", inputs: [ { field: "singin", label: "Reference median" } ] },
         { panel: "StudentTTest_panel", run: "StudentTTest", inputs: [] },
         { panel: "PairedStudentTTest_panel", run: "PairedStudentTTest", inputs: [] },
         { panel: "OneWayAnovaTest_panel", run: "OneWayAnovaTest", inputs: [] },
