@@ -1,6 +1,7 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,10 +41,28 @@ bool sync_folder(const std::filesystem::path& folder) {
     return ok;
 }
 
+// mkstemp makes its file for the owner alone; the file it becomes should
+// read like any other the user saves: a replaced file keeps its own mode, a
+// new one gets what the process's umask leaves of rw-rw-rw-.
+mode_t mode_for(const std::string& target, mode_t new_file_mode) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
+    return new_file_mode;
+}
+
+// umask can only be read by setting it; done once, when the folder's
+// service is made at start-up.
+mode_t new_file_mode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::filesystem::path folder, DiagnosticLog& log)
-    : folder_(std::move(folder)), log_(log) {}
+    : folder_(std::move(folder)), log_(log), new_file_mode_(new_file_mode()) {}
 
 bool DiskFiles::usable(std::string_view name) const {
     if (auto problem = file_name_problem(name)) {
@@ -76,13 +95,14 @@ bool DiskFiles::write_text(std::string_view name, std::string_view text) {
         log_.write("cannot write '" + std::string(name) + "': " + error_text(errno));
         return false;
     }
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    std::string target = (folder_ / std::string(name)).string();
+    bool ok = ::fchmod(fd, mode_for(target, new_file_mode_)) == 0 && write_all(fd, text) &&
+              ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    std::string target = (folder_ / std::string(name)).string();
     if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +36,7 @@ class DiskFiles : public Files {
 
     std::filesystem::path folder_;
     DiagnosticLog& log_;
+    mode_t new_file_mode_;  // the permissions of a file that did not exist
 };
 
 }  // namespace platform

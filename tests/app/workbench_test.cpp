@@ -1,6 +1,9 @@
 // The workbench screen in the running app: rows, selection, the test list,
 // a run and its report, and the panels of tests not yet there.
+#include <QDir>
 #include <QFile>
+#include <QRectF>
+#include <cmath>
 
 #include "app_harness.h"
 
@@ -103,6 +106,97 @@ TEST_F(WorkbenchScreenTest, SavesAndReopensDataSetsAndAResult) {
     tap("run_Descriptivestatistics");
     tap("saveResult");
     EXPECT_TRUE(text_of("saved").startsWith("SAVED: ")) << text_of("saved").toStdString();
+}
+
+// The user reads the sentence that accepting writes to agreement.txt.
+TEST_F(WorkbenchScreenTest, TheAgreementShownIsTheOneRecorded) {
+    open_workbench();
+    QString shown = text_of("agreementText");
+    tap("accept");
+    QFile recorded(folder_.filePath("data") + "/agreement.txt");
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shown, QString::fromUtf8(recorded.readAll()));
+}
+
+// Once a typed value is filled in, its name still shows beside it.
+TEST_F(WorkbenchScreenTest, TypedValuesKeepTheirNamesInSight) {
+    open_workbench();
+    const std::pair<const char*, QStringList> panels[] = {
+        {"Z Test", {"zm", "zv"}},
+        {"Sign Test", {"singin"}},
+        {"Chi-Square", {"at", "af", "bt", "bf"}},
+    };
+    for (const auto& [entry, fields] : panels) {
+        choose("tests", entry);
+        QStringList names;
+        for (const QString& field : fields) {
+            type(field, "7");
+            EXPECT_TRUE(visible(field + "Label")) << field.toStdString();
+            names << text_of(field + "Label");
+        }
+        EXPECT_FALSE(names.contains(QString())) << entry;
+        EXPECT_EQ(names.removeDuplicates(), 0) << entry;
+    }
+}
+
+// A run appends below the earlier reports, out of sight on a phone: the new
+// report comes into view from its first line.
+TEST_F(WorkbenchScreenTest, ANewReportComesIntoView) {
+    open_workbench();
+    type("rowValues_0", "1 2 3 4 5 6 7 8 9 10");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    QTest::qWait(50);  // the panel is laid out before the user can tap its run control
+    // The flickables of the page and of the result text.
+    auto flickable_of = [&](const QString& view) {
+        QObject* found = find(view);
+        return found ? found->property("contentItem").value<QQuickItem*>() : nullptr;
+    };
+    QQuickItem* page = flickable_of("scroller");
+    QQuickItem* inner = flickable_of("resultScroll");
+    auto* section = qobject_cast<QQuickItem*>(find("resultSection"));
+    ASSERT_TRUE(page && section && inner);
+    auto section_in_sight = [&] {
+        double top = section->mapToItem(page, QPointF(0, 0)).y();
+        return top >= 0 && top + section->height() <= page->height();
+    };
+    ASSERT_FALSE(section_in_sight());  // below the rows and the test list on a phone
+    tap("run_Descriptivestatistics");
+    EXPECT_TRUE(QTest::qWaitFor(section_in_sight, 2000));
+
+    QObject* result = find("result");
+    tap("run_Descriptivestatistics");
+    QString text = text_of("result");
+    int second = text.indexOf("---------Descriptives", text.indexOf("---------Descriptives") + 1);
+    ASSERT_GT(second, 0);
+    QRectF line;
+    ASSERT_TRUE(QMetaObject::invokeMethod(result, "positionToRectangle", Q_RETURN_ARG(QRectF, line),
+                                          Q_ARG(int, second)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(inner->property("contentY").toDouble() - line.y()) < 8; }, 2000))
+        << inner->property("contentY").toDouble() << " vs " << line.y();
+}
+
+// The saved-names list reads the names file whenever it is opened, so the
+// sets of earlier visits are there without a separate refresh.
+TEST_F(WorkbenchScreenTest, TheSavedSetsListFillsWhenOpened) {
+    QDir().mkpath(folder_.filePath("data"));
+    QFile names(folder_.filePath("data") + "/varnameskvoltest.txt");
+    ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+    names.write("@earlier");
+    names.close();
+    open_workbench();
+    EXPECT_EQ(behaviour("kod")->value("Maindropdown").toStringList(), QStringList{});
+    QObject* popup = find("savedSets")->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return behaviour("kod")->value("Maindropdown").toStringList() ==
+                   QStringList{"", "earlier"};
+        },
+        2000));
+    EXPECT_TRUE(popup->property("visible").toBool());
 }
 
 class AgreedWorkbenchTest : public WorkbenchScreenTest {

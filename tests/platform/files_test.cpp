@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -60,6 +61,23 @@ TEST_F(DiskFilesTest, WritesExactlyTheBytesAndReplacesWholeFiles) {
     EXPECT_EQ(files.read_text("a.txt"), "ç");
     EXPECT_EQ(files.read_text("missing.txt"), std::nullopt);
     EXPECT_EQ(files.list_names(), (std::vector<std::string>{"a.txt", "empty.txt"}));
+}
+
+// A saved file gets the permissions any other new file of the user gets; a
+// replaced file keeps its own.
+TEST_F(DiskFilesTest, WrittenFilesTakeTheUsualPermissions) {
+    const mode_t umask_before = ::umask(022);
+    platform::DiskFiles files(folder.path(), log);  // reads the umask when made
+    ::umask(umask_before);
+    ASSERT_TRUE(files.write_text("new.txt", "x"));
+    struct stat made {};
+    ASSERT_EQ(::stat((folder.path() / "new.txt").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(::chmod((folder.path() / "new.txt").c_str(), 0640), 0);
+    ASSERT_TRUE(files.write_text("new.txt", "y"));
+    ASSERT_EQ(::stat((folder.path() / "new.txt").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0640u);
 }
 
 TEST_F(DiskFilesTest, MakesAMissingFolderOnTheFirstWrite) {

@@ -38,8 +38,8 @@ Page {
         { panel: "PairedStudentTTest_panel", run: "PairedStudentTTest", inputs: [] },
         { panel: "OneWayAnovaTest_panel", run: "OneWayAnovaTest", inputs: [] },
         { panel: "ki_kare_panel", run: "Ki_kare", inputs: [
-            { field: "at", label: "Group A, yes" }, { field: "af", label: "Group A, no" },
-            { field: "bt", label: "Group B, yes" }, { field: "bf", label: "Group B, no" } ] },
+            { field: "at", label: "A, True" }, { field: "af", label: "A, False" },
+            { field: "bt", label: "B, True" }, { field: "bf", label: "B, False" } ] },
         { panel: "MannWhitneyTest_panel", run: "MannWhitneyTest", inputs: [] },
         { panel: "WilcoxonSignedRankTest_panel", run: "WilcoxonSignedRankTest", inputs: [] },
         { panel: "KruskalWallisTest_panel", run: "KruskalWallisTest", inputs: [] },
@@ -66,6 +66,24 @@ Page {
                 elide: Text.ElideRight
             }
         }
+    }
+
+    // A run appends its report below the earlier ones: bring the result
+    // into view and start it at the new report's first line.
+    function showReportFrom(position) {
+        const text = resultText.text
+        while (position < text.length && text[position] === "\n") ++position
+        const inner = resultScroll.contentItem
+        const top = resultText.positionToRectangle(position).y - 4
+        inner.contentY = Math.max(0, Math.min(top, inner.contentHeight - inner.height))
+        // The page moves only when part of the result is out of sight, and
+        // then as little as it takes, so the run control stays near.
+        const page = scroller.contentItem
+        const sectionTop = resultSection.mapToItem(page.contentItem, 0, 0).y
+        const sectionBottom = sectionTop + resultSection.height
+        if (sectionTop >= page.contentY && sectionBottom <= page.contentY + page.height) return
+        const wanted = Math.min(sectionTop, sectionBottom + 8 - page.height)
+        page.contentY = Math.max(0, Math.min(wanted, page.contentHeight - page.height))
     }
 
     component Section: Frame {
@@ -115,9 +133,11 @@ Page {
                         anchors.fill: parent
                         Heading { text: "Agreement" }
                         Label {
+                            objectName: "agreementText"
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
-                            text: "Hypotest is a study aid. Check every result before you rely on it; it comes without any warranty."
+                            // What accepting records, word for word.
+                            text: "I declare that I will not use the results without testing with the help of statistical package program and I will not hold the developer in any way responsible for the results I have achieved. Application user."
                         }
                         Button {
                             objectName: "accept"
@@ -251,11 +271,18 @@ Page {
                         RowLayout {
                             Layout.fillWidth: true
                             ComboBox {
+                                id: savedSets
                                 objectName: "savedSets"
                                 Layout.fillWidth: true
                                 model: (screen.rev, wb.value("Maindropdown") || [])
                                 currentIndex: (screen.rev, wb.selectedIndex("Maindropdown"))
+                                displayText: currentText.length > 0 ? currentText : "Saved sets"
                                 onActivated: (chosen) => wb.select("Maindropdown", chosen)
+                                // Opening the list reads the saved names afresh.
+                                Connections {
+                                    target: savedSets.popup
+                                    function onAboutToShow() { wb.call("listele") }
+                                }
                             }
                             OperationButton { objectName: "listSets"; text: "List"; operation: "listele"; flat: true }
                             OperationButton { objectName: "openSet"; text: "Open"; operation: "secileniac" }
@@ -347,16 +374,28 @@ Page {
                                     text: (screen.rev, (wb.value("testler") || [])[panel.index] || "")
                                     font.bold: true
                                 }
+                                // Each typed value keeps its name in sight once
+                                // it is filled in.
                                 Repeater {
                                     model: panel.modelData.inputs
-                                    delegate: TextField {
+                                    delegate: RowLayout {
+                                        id: input
                                         required property var modelData
-                                        objectName: modelData.field
                                         Layout.fillWidth: true
-                                        placeholderText: modelData.label
-                                        text: (screen.rev, wb.value(modelData.field) || "")
-                                        onTextChanged: wb.set(modelData.field, text)
-                                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                        spacing: 8
+                                        Label {
+                                            objectName: input.modelData.field + "Label"
+                                            Layout.preferredWidth: 130
+                                            text: input.modelData.label
+                                            wrapMode: Text.WordWrap
+                                        }
+                                        TextField {
+                                            objectName: input.modelData.field
+                                            Layout.fillWidth: true
+                                            text: (screen.rev, wb.value(input.modelData.field) || "")
+                                            onTextChanged: wb.set(input.modelData.field, text)
+                                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                        }
                                     }
                                 }
                                 Label {
@@ -385,21 +424,35 @@ Page {
                 }
 
                 Section {
+                    id: resultSection
+                    objectName: "resultSection"
                     Layout.preferredHeight: screen.wide ? 460 : 320
                     ColumnLayout {
                         anchors.fill: parent
                         Heading { text: "Result" }
                         ScrollView {
+                            id: resultScroll
+                            objectName: "resultScroll"
                             Layout.fillWidth: true
                             Layout.fillHeight: true
                             TextArea {
+                                id: resultText
                                 objectName: "result"
+                                // The text as last shown, to tell an appended
+                                // report from a cleared or replaced text.
+                                property string shown: ""
                                 readOnly: true
                                 wrapMode: TextEdit.Wrap
                                 font.family: "Noto Sans Mono CJK SC"
                                 font.pixelSize: 13
                                 text: (screen.rev, wb.value("sonuc") || "")
                                 placeholderText: "Run a test to see its report here."
+                                onTextChanged: {
+                                    const before = shown
+                                    shown = text
+                                    if (text.length > before.length && text.startsWith(before))
+                                        Qt.callLater(screen.showReportFrom, before.length)
+                                }
                             }
                         }
                     }
