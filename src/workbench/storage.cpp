@@ -1,7 +1,9 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/sheet.h"
@@ -140,10 +142,17 @@ void kod::remove_all_rows() {
     degs.clear();
 }
 
+namespace {
+
+std::string result_file_name(std::int32_t number) {
+    return std::string(texts::kResultFilePrefix) + std::to_string(number) +
+           std::string(texts::kResultFileSuffix);
+}
+
+}  // namespace
+
 StorageStatus kod::sonuckaydet() {
-    std::int32_t n = siraal();
-    std::string name = std::string(texts::kResultFilePrefix) + std::to_string(n) +
-                       std::string(texts::kResultFileSuffix);
+    std::string name = result_file_name(siraal());
     if (!write_file(name, sonuc.text())) return StorageStatus::WriteFailed;
     kayitadi.set_text(std::string(texts::kSavedPrefix) + name);
     return StorageStatus::Done;
@@ -152,7 +161,14 @@ StorageStatus kod::sonuckaydet() {
 std::int32_t kod::siraal() {
     sira = context_.settings.get_int(texts::kResultCounterKey).value_or(0);
     // The counter stops at the largest number instead of overflowing.
-    std::int32_t next = sira == std::numeric_limits<std::int32_t>::max() ? sira : sira + 1;
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    std::int32_t next = sira == kLargest ? sira : sira + 1;
+    // The app and the command-line workbench share the data folder but keep
+    // counters of their own: a number that already has a report is passed
+    // over, so no saved report is overwritten.
+    const std::vector<std::string> names = context_.files.list_names();
+    const std::set<std::string> taken(names.begin(), names.end());
+    while (next < kLargest && taken.contains(result_file_name(next))) ++next;
     context_.settings.set_int(texts::kResultCounterKey, next);
     return next;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,19 @@ TEST_F(StorageTest, ResultFilesCountUpAcrossVisits) {
     EXPECT_EQ(folder.read("results_2.txt"), "two");
     EXPECT_EQ(screen.kod().kayitadi.text(), "SAVED: results_2.txt");
     EXPECT_EQ(screen.platform().settings.get_int("KEY_INT"), 2);
+}
+
+// Another program on the same folder (the command-line workbench keeps a
+// counter of its own) may have saved reports already: none is overwritten.
+TEST_F(StorageTest, ResultNumbersPassOverReportsAlreadyThere) {
+    std::ofstream(folder.path() / "results_1.txt") << "kept";
+    std::ofstream(folder.path() / "results_2.txt") << "kept too";
+    screen.kod().sonuc.set_text("new");
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::Done);
+    EXPECT_EQ(screen.kod().kayitadi.text(), "SAVED: results_3.txt");
+    EXPECT_EQ(folder.read("results_1.txt"), "kept");
+    EXPECT_EQ(folder.read("results_3.txt"), "new");
+    EXPECT_EQ(screen.platform().settings.get_int("KEY_INT"), 3);
 }
 
 TEST_F(StorageTest, TheCounterStopsAtTheLargestNumber) {
