@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -29,10 +30,11 @@ class BackKeyFilter : public QObject {
                 auto* key = static_cast<QKeyEvent*>(event);
                 if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) &&
                     !key->isAutoRepeat()) {
-                    if (event->type() == QEvent::KeyPress)
-                        system_.back_pressed();
-                    else
+                    if (event->type() == QEvent::KeyRelease) {
                         system_.back_released();
+                    } else if (!leave_text_field(watched)) {
+                        system_.back_pressed();
+                    }
                     return true;
                 }
                 break;
@@ -48,6 +50,21 @@ class BackKeyFilter : public QObject {
     }
 
   private:
+    // While the user types in a field, the back key first leaves the field,
+    // as a phone's Back first closes its keyboard: leaving the screen at once
+    // would throw away what was typed on it.
+    static bool leave_text_field(QObject* watched) {
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+        if (!focused ||
+            !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")))
+            return false;
+        // Inside a focus scope the field would take focus back from a scope
+        // above it, so it gives up its own focus.
+        focused->setFocus(false);
+        return true;
+    }
+
     QtSystem& system_;
 };
 

@@ -23,6 +23,20 @@ TEST_F(AppTest, BackKeyOnTheWorkbenchReturnsToTheMainScreen) {
     EXPECT_EQ(host().currentScreen(), "ana2");
 }
 
+TEST_F(AppTest, BackKeyWhileTypingFirstLeavesTheField) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    auto* field = qobject_cast<QQuickItem*>(find("rowName_0"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
+    int before = opens();
+    hold_back_key();
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_EQ(opens(), before);
+    EXPECT_EQ(host().currentScreen(), "workbench");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+}
+
 TEST_F(AppTest, BackKeyHeldOnTheMainScreenLoadsItAfresh) {
     app::BehaviourBridge* before = behaviour("nav");
     ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
