@@ -14,6 +14,7 @@
 #include "platform/stats/pearson_correlation.h"
 #include "platform/stats/spearman_correlation.h"
 #include "platform/stats/test_outcome.h"
+#include "support/relative.h"
 #include "workbench/number_list.h"
 
 namespace {
@@ -25,9 +26,7 @@ std::vector<double> list(const std::string& text) {
     return workbench::read_number_list(text);
 }
 
-void expect_relative(double actual, double expected, double tolerance) {
-    EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 struct CorrelationCase {
     std::string x, y;

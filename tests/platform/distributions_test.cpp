@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "support/relative.h"
+
 namespace {
 
-void expect_relative(double actual, double expected, double tolerance = 1e-12) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 TEST(Distributions, TailsAgreeWithR) {
     expect_relative(stats::normal_tails(2.23606797749979).at_least,

@@ -11,12 +11,11 @@
 #include "platform/stats/ranking.h"
 #include "platform/stats/signed_rank_distribution.h"
 #include "platform/stats/test_outcome.h"
+#include "support/relative.h"
 
 namespace {
 
-void expect_relative(double actual, double expected, double tolerance = 1e-12) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 double two_tailed_mid_p(const stats::DiscreteTail& tail, bool below_mean) {
     return stats::mid_p(stats::TailKind::TwoTailed, tail.below, tail.equal, tail.above, below_mean);

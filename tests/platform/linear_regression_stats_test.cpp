@@ -8,6 +8,7 @@
 #include "platform/stats/linear_regression.h"
 #include "support/exact_reference.h"
 #include "support/nist_strd.h"
+#include "support/relative.h"
 #include "workbench/number_list.h"
 
 namespace {
@@ -19,9 +20,7 @@ std::vector<double> list(const std::string& text) {
     return workbench::read_number_list(text);
 }
 
-void expect_relative(double actual, double expected, double tolerance) {
-    EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 // R: s <- summary(m <- lm(y ~ x)); coef(s); s$r.squared; anova(m)
 TEST(LinearRegressionStatistics, AgreesWithR) {

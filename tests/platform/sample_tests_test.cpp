@@ -8,12 +8,11 @@
 
 #include "platform/stats/one_sample.h"
 #include "platform/stats/two_sample.h"
+#include "support/relative.h"
 
 namespace {
 
-void expect_relative(double actual, double expected, double tolerance = 1e-12) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 // The doubles nearest 1000000000000.d for each digit d, as the number lists
 // read them.

@@ -9,6 +9,7 @@
 #include "platform/stats/one_way_anova.h"
 #include "support/exact_reference.h"
 #include "support/nist_strd.h"
+#include "support/relative.h"
 #include "workbench/number_list.h"
 
 namespace {
@@ -23,9 +24,7 @@ Groups groups_of(const std::vector<std::string>& texts) {
     return groups;
 }
 
-void expect_relative(double actual, double expected, double tolerance) {
-    EXPECT_NEAR(actual, expected, tolerance * std::fabs(expected)) << "expected " << expected;
-}
+using testing_support::expect_relative;
 
 struct SeveralSampleCase {
     std::vector<std::string> groups;
