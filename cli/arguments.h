@@ -25,6 +25,18 @@ struct WorkbenchOptions {
     std::vector<NamedText> rows;  // name, values text; in command-line order
 };
 
+// The names of a table's entries with ", " between them, for the messages
+// that list the valid choices.
+template <class Entries>
+std::string joined_names(const Entries& entries) {
+    std::string names;
+    for (const auto& entry : entries) {
+        if (!names.empty()) names += ", ";
+        names += entry.name;
+    }
+    return names;
+}
+
 // "--name VALUE" or "--name=VALUE"; advances i past what it used.
 std::optional<std::string> option_value(std::span<const std::string_view> args, std::size_t& i,
                                         std::string_view name);

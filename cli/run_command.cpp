@@ -37,13 +37,6 @@ RunRequest parse_request(std::span<const std::string_view> args) {
     return request;
 }
 
-std::string joined_runner_names() {
-    std::string names;
-    for (const auto& entry : workbench::runners())
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
-
 }  // namespace
 
 int run_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -52,7 +45,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         const workbench::RunnerEntry* runner = workbench::find_runner(request.runner);
         if (!runner)
             throw UsageError{"unknown runner '" + request.runner +
-                             "'; runners: " + joined_runner_names()};
+                             "'; runners: " + joined_names(workbench::runners())};
         Session session(request.options);
         workbench::kod& workbench = session.workbench();
         if (request.open) {

@@ -7,17 +7,6 @@
 #include "workbench/texts.h"
 
 namespace cli {
-namespace {
-
-std::string joined_field_names() {
-    std::string names;
-    for (const auto& entry : workbench::input_fields())
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
-
-}  // namespace
-
 Session::Session(const WorkbenchOptions& options) {
     auto culture = platform::NumberCulture::for_tag(options.culture);
     if (!culture) throw UsageError{"unknown culture '" + options.culture + "'"};
@@ -27,7 +16,7 @@ Session::Session(const WorkbenchOptions& options) {
     for (const NamedText& field : options.fields) {
         if (!workbench::find_input_field(*workbench_, field.first)) {
             throw UsageError{"unknown field '" + field.first +
-                             "'; fields: " + joined_field_names()};
+                             "'; fields: " + joined_names(workbench::input_fields())};
         }
     }
     host_->context().objects.put(workbench::kWorkbenchMarker, *workbench_);
