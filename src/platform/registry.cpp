@@ -17,30 +17,16 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
     return joined;
 }
 
+// A list field's items, separated by "|".
 std::vector<std::string> split_items(std::string_view text) {
     std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = text.find('|', start);
-        items.emplace_back(text.substr(
-            start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
+    for (std::string_view item : split_at(text, '|')) items.emplace_back(item);
     return items;
 }
 
+// A dotted path to a field of an object within an object.
 std::vector<std::string_view> split_path(std::string_view path) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t dot = path.find('.', start);
-        parts.push_back(path.substr(
-            start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
-    return parts;
+    return split_at(path, '.');
 }
 
 bool parse_flag(std::string_view text) {

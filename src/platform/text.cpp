@@ -55,17 +55,17 @@ std::string_view trim(std::string_view text) {
     return trim_end(trim_start(text));
 }
 
-std::vector<std::string_view> split_on_space(std::string_view text) {
+std::vector<std::string_view> split_at(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
     for (;;) {
-        std::size_t blank = text.find(' ', start);
-        if (blank == std::string_view::npos) {
+        std::size_t cut = text.find(separator, start);
+        if (cut == std::string_view::npos) {
             pieces.push_back(text.substr(start));
             return pieces;
         }
-        pieces.push_back(text.substr(start, blank - start));
-        start = blank + 1;
+        pieces.push_back(text.substr(start, cut - start));
+        start = cut + 1;
     }
 }
 
