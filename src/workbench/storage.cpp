@@ -50,7 +50,7 @@ bool kod::write_file(std::string_view name, std::string_view text) {
 }
 
 StorageStatus kod::yazilankaydet() {
-    return otokaydet2(dad);
+    return save_and_confirm(dad);
 }
 
 StorageStatus kod::otokaydet2(std::string_view dosyaad) {

@@ -21,9 +21,10 @@ TEST(Selection, SelectingCopiesTrimmedTextsAndDeselectingTakesThemOut) {
     EXPECT_EQ(row.toggle.gosterge.text(), "+");
     EXPECT_EQ(row.toggle.gosterge.colour(), platform::kGreen);
 
-    // The selection holds copies: editing the field later changes nothing.
-    row.fields.veri.set_text("9 9");
-    EXPECT_EQ(k.veriler, Texts{"1 2"});
+    // An edit of the selected row reaches its entry, tidied as a tap tidies.
+    row.fields.veri.set_text("9 9 ");
+    EXPECT_EQ(k.veriler, Texts{"9 9"});
+    EXPECT_EQ(row.fields.veri.text(), "9 9 ");
 
     row.toggle.degis();
     EXPECT_TRUE(k.veriler.empty());
@@ -32,6 +33,10 @@ TEST(Selection, SelectingCopiesTrimmedTextsAndDeselectingTakesThemOut) {
     EXPECT_FALSE(row.toggle.onay);
     EXPECT_EQ(row.toggle.gosterge.text(), "-");
     EXPECT_EQ(row.toggle.gosterge.colour(), platform::kBlack);
+
+    // Once deselected, edits stay in the row.
+    row.fields.veri.set_text("5");
+    EXPECT_TRUE(k.veriler.empty());
 }
 
 TEST(Selection, DeselectingCollapsesTheSelectionText) {
