@@ -1,8 +1,8 @@
 #include "qt_services.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>

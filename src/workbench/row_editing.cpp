@@ -40,8 +40,8 @@ void kod::watch_typed_values() {
     for (const TypedNote& typed : kTypedNotes) {
         (this->*typed.field).observe([this, typed] {
             (this->*typed.note)
-                .set_text(typed_value_note((this->*typed.field).text(), typed.kind,
-                                           context_.culture));
+                .set_text(
+                    typed_value_note((this->*typed.field).text(), typed.kind, context_.culture));
         });
     }
 }
@@ -102,8 +102,8 @@ bool kod::import_sheet(std::string_view file_name, std::string_view text) {
         import_note.set_text(std::string(texts::kImportFailedStart) + std::string(file_name) +
                              std::string(texts::kImportFailedSeparator) + sheet.problem +
                              std::string(texts::kSentenceEnd));
-        context_.log.write("workbench: import of '" + std::string(file_name) + "': " +
-                           sheet.problem);
+        context_.log.write("workbench: import of '" + std::string(file_name) +
+                           "': " + sheet.problem);
         return false;
     }
     for (std::size_t i = deg_parent.size(); i-- > 0;) {

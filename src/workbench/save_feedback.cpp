@@ -23,9 +23,9 @@ std::string count_of_sets(std::size_t rows) {
 std::optional<long long> report_number(std::string_view name) {
     if (!name.starts_with(texts::kResultFilePrefix) || !name.ends_with(texts::kResultFileSuffix))
         return std::nullopt;
-    std::string_view digits = name.substr(
-        texts::kResultFilePrefix.size(),
-        name.size() - texts::kResultFilePrefix.size() - texts::kResultFileSuffix.size());
+    std::string_view digits =
+        name.substr(texts::kResultFilePrefix.size(), name.size() - texts::kResultFilePrefix.size() -
+                                                         texts::kResultFileSuffix.size());
     long long number = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
@@ -111,9 +111,8 @@ void kod::list_reports() {
     for (std::string& name : context_.files.list_names()) {
         if (auto number = report_number(name)) reports.emplace_back(*number, std::move(name));
     }
-    std::sort(reports.begin(), reports.end(), [](const auto& a, const auto& b) {
-        return a.first > b.first;
-    });
+    std::sort(reports.begin(), reports.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> options;
     for (auto& report : reports) options.push_back(std::move(report.second));
     saved_reports.set_options(std::move(options));

@@ -25,8 +25,7 @@ std::string without_name(std::string_view selection, std::string_view name) {
 }
 
 // The first position holding both texts; npos when none does.
-std::size_t position_of_pair(const kod& workbench, std::string_view name,
-                             std::string_view values) {
+std::size_t position_of_pair(const kod& workbench, std::string_view name, std::string_view values) {
     for (std::size_t i = 0; i < workbench.ad.size() && i < workbench.veriler.size(); ++i) {
         if (workbench.ad[i] == name && workbench.veriler[i] == values) return i;
     }

@@ -21,7 +21,9 @@ class SelectionOwners {
         if (position < rows_.size()) rows_.erase(rows_.begin() + std::ptrdiff_t(position));
     }
     // A row going away keeps its entries in the lists, owned by no one.
-    void forget(const sayvever* row) { std::replace(rows_.begin(), rows_.end(), row, static_cast<const sayvever*>(nullptr)); }
+    void forget(const sayvever* row) {
+        std::replace(rows_.begin(), rows_.end(), row, static_cast<const sayvever*>(nullptr));
+    }
     void assign(std::vector<const sayvever*> rows) { rows_ = std::move(rows); }
     const std::vector<const sayvever*>& rows() const { return rows_; }
 

@@ -198,8 +198,8 @@ SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCul
             const Record& record = (*records)[r];
             std::string_view cell = column < record.size() ? platform::trim(record[column]) : "";
             if (cell.empty()) continue;
-            std::string value = looks_numeric(cell) ? in_list_form(cell, layout.decimal_comma)
-                                                    : kept_as_is(cell);
+            std::string value =
+                looks_numeric(cell) ? in_list_form(cell, layout.decimal_comma) : kept_as_is(cell);
             any_number = any_number || !read_number_list(value).empty();
             if (!row.values.empty()) row.values += ' ';
             row.values += value;
