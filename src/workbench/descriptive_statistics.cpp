@@ -33,23 +33,19 @@ RunStatus kod::Descriptivestatistics() {
 
     auto quartiles = stats::interquartile_interval_of_sorted(sorted);
     if (!quartiles) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kInterquartileRow) +
-                 stats::format_interval(*quartiles, culture) + br);
+    sonuc.append(std::string(texts::kInterquartileRow) + stats::format_interval(*quartiles, culture) + br);
     auto mean_estimate = stats::population_mean_estimate(moments);
     if (!mean_estimate) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kPopulationMeanRow) +
-                 stats::format_estimate(*mean_estimate, culture) + br);
+    sonuc.append(std::string(texts::kPopulationMeanRow) + stats::format_estimate(*mean_estimate, culture) + br);
     auto sd_estimate = stats::population_standard_deviation_estimate(moments);
     if (!sd_estimate) return RunStatus::Failed;
     sonuc.append(
-        std::string(texts::kPopulationDeviationRow) +
-        stats::format_estimate(*sd_estimate, culture) +
+        std::string(texts::kPopulationDeviationRow) + stats::format_estimate(*sd_estimate, culture) +
         yuvarlayaz(texts::kCorrectedDeviationRow, stats::corrected_standard_deviation(moments)) +
         br);
     auto variance_estimate = stats::population_variance_estimate(moments);
     if (!variance_estimate) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kPopulationVarianceRow) +
-                 stats::format_estimate(*variance_estimate, culture) + br);
+    sonuc.append(std::string(texts::kPopulationVarianceRow) + stats::format_estimate(*variance_estimate, culture) + br);
     sonuc.append(yuvarlayaz(texts::kSkewnessRow, stats::skewness(moments)));
     return RunStatus::Completed;
 }

@@ -95,8 +95,7 @@ void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
     for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
         stats::Moments moments = stats::central_moments(data[i].values);
         std::string block(texts::kLineBreak);
-        block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] +
-                 std::string(texts::kDescriptivesSuffix);
+        block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
         block += kod_.yuvarlayaz(texts::kBlockCount, static_cast<double>(data[i].values.size()));
         block += std::string(texts::kBlockMissing) + std::to_string(data[i].missing);
         block += kod_.yuvarlayaz(texts::kBlockMean, moments.mean);

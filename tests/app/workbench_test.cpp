@@ -44,6 +44,48 @@ TEST_F(WorkbenchScreenTest, TwoRowsSelectedRunAndReported) {
     EXPECT_EQ(text_of("result"), "\n#you must select 1 data set for this test!");
 }
 
+// The back key loses nothing: the rows, their selection, the chosen test and
+// the report are there again when the user comes back.
+TEST_F(WorkbenchScreenTest, BackAndReturnKeepsTheWork) {
+    open_workbench();
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    ASSERT_TRUE(report.contains("Descriptives")) << report.toStdString();
+    // An edit after selecting reaches the selection the next run reads.
+    type("rowValues_0", "4 5 6");
+    EXPECT_EQ(behaviour("kod")->value("veriler"), QVariant(QStringList{"4 5 6"}));
+
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_EQ(text_of("rowValues_0"), "4 5 6");
+    EXPECT_EQ(text_of("rowToggle_0"), "+");
+    EXPECT_EQ(text_of("result"), report);
+    EXPECT_TRUE(visible("DescriptiveStatistics_panel"));
+    EXPECT_EQ(behaviour("kod")->value("draft_panel"), QVariant(false));
+}
+
+// The rows of the last run are offered again after a restart, from the
+// draft in the data folder.
+TEST_F(WorkbenchScreenTest, ARestartOffersTheDraft) {
+    open_workbench();
+    type("rowValues_0", "7 8 9");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    EXPECT_TRUE(QFile::exists(folder_.filePath("data") + "/draft@workbench.txt"));
+
+    restart();
+    open_workbench();
+    EXPECT_EQ(text_of("rowValues_0"), "");
+    app::BehaviourBridge* wb = behaviour("kod");
+    ASSERT_NE(wb, nullptr);
+    EXPECT_EQ(wb->value("draft_panel"), QVariant(true));
+    EXPECT_EQ(wb->value("draft_question"), QVariant("Restore the data sets you were working on?"));
+    wb->call("restore_draft");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowValues_0") == "7 8 9"; }, 2000));
+}
+
 TEST_F(WorkbenchScreenTest, ShowsTheDataFolderAndTheThreeLevels) {
     open_workbench();
     QString folder = folder_.filePath("data");

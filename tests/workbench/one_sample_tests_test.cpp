@@ -71,9 +71,8 @@ TEST(ZTest, ANotANumberReferenceGivesANotANumberReport) {
     screen.kod().zm.set_text("NaN");
     screen.kod().zv.set_text("1");
     EXPECT_EQ(screen.kod().ZTest(), RunStatus::Completed);
-    EXPECT_TRUE(
-        screen.kod().sonuc.text().ends_with("\n# Test Values\nz NaN\np: NaN\nTwoTailed\nThere was "
-                                            "not a significant differences.(a=0,05)"));
+    EXPECT_TRUE(screen.kod().sonuc.text().ends_with(
+        "\n# Test Values\nz NaN\np: NaN\nTwoTailed\nThere was not a significant differences.(a=0,05)"));
 }
 
 TEST(ZTest, ReferencesReadInTheCurrentCulture) {
