@@ -1,7 +1,7 @@
 #include "workbench/input_notes.h"
 
-#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/text.h"
@@ -60,37 +60,51 @@ std::optional<std::string> pasted_as_number_list(std::string_view text) {
     return list;
 }
 
+// One pass over the pieces the list reader cuts: a piece that reads counts
+// as a number, an empty one or the missing-value mark as missing, any other
+// is not read. Cut from the text trimmed at its end only, as the missing
+// count is; the numbers come out as the value reader finds them, since a
+// piece of leading blanks never reads.
 std::string number_list_summary(std::string_view text) {
-    if (platform::trim(text).empty()) return {};
-    const std::size_t read = read_number_list(text).size();
-    std::vector<std::string> not_read;
-    std::size_t missing = 0;
-    for (std::string& token : missing_tokens(text)) {
-        if (token.empty() || platform::NumberCulture::invariant().parse(token)) {
-            ++missing;  // an empty piece, or the missing-value mark
-        } else {
-            not_read.push_back(std::move(token));
+    text = platform::trim_end(text);
+    if (platform::trim_start(text).empty()) return {};
+    const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
+    std::size_t read = 0, missing = 0, not_read = 0;
+    std::vector<std::string_view> shown;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t cut = text.find(' ', start);
+        const std::string_view piece = platform::trim(text.substr(start, cut - start));
+        if (std::optional<double> value = list_form.parse(piece);
+            value && *value != kMissingValue) {
+            ++read;
+        } else if (piece.empty() || value) {
+            ++missing;
+        } else if (++not_read <= texts::kTokensShown) {
+            shown.push_back(piece);
         }
+        if (cut == std::string_view::npos) break;
+        start = cut + 1;
     }
     std::string summary = count_text(read);
     if (missing > 0) {
         summary += texts::kNoteSeparator;
         summary += std::to_string(missing) + std::string(texts::kMissingSuffix);
     }
-    if (!not_read.empty()) {
+    if (not_read > 0) {
         summary += texts::kNoteSeparator;
         summary += texts::kNotReadStart;
-        for (std::size_t i = 0; i < not_read.size() && i < texts::kTokensShown; ++i) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
             if (i > 0) summary += texts::kTokenSeparator;
-            summary += not_read[i];
+            summary += shown[i];
         }
-        if (not_read.size() > texts::kTokensShown) summary += texts::kMoreTokens;
+        if (not_read > shown.size()) summary += texts::kMoreTokens;
     }
     return summary;
 }
 
 std::string decimal_comma_warning(std::string_view text, const platform::NumberCulture& culture) {
-    if (culture.decimal_separator() != ",") return {};
+    if (culture.decimal_separator() != "," || text.find(',') == std::string_view::npos) return {};
     const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
     for (std::string_view piece : platform::split_on_space(platform::trim(text))) {
         piece = platform::trim(piece);

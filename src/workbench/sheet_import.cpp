@@ -185,6 +185,10 @@ SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCul
         sheet.problem = texts::kSheetOpenQuote;
         return sheet;
     }
+    if (records->empty()) {
+        sheet.problem = texts::kSheetNoNumbers;
+        return sheet;
+    }
     const Layout layout = layout_of(*records, separator, culture);
     std::size_t width = 0;
     for (const Record& record : *records) width = std::max(width, record.size());

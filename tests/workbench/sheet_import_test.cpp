@@ -69,6 +69,7 @@ TEST(SheetImport, AFileThatCannotBeReadSaysWhy) {
         {std::string("a,b\n1,\0", 7), "it is not a text file"},
         {"a,b\n\"1,2\n", "a quotation mark is never closed"},
         {"name,town\nAda,Leeds\n", "no column holds a number"},
+        {"\"\"", "no column holds a number"},
     };
     for (const auto& c : cases) {
         auto sheet = workbench::read_sheet_columns(c.text, platform::NumberCulture::invariant());
