@@ -116,13 +116,14 @@ void sayvever::restore_selected(std::string indicator, platform::Colour colour, 
     chosen_values_ = std::string(platform::trim(al->text()));
 }
 
-// A pasted column becomes a list first; the change of text that makes comes
-// back here and does the rest.
+// Pasted cells become a list; text put into the field any other way (a
+// saved set reopened, a kept screen) stays exactly as it was stored.
+void sayvever::type_values(std::string_view text) {
+    std::optional<std::string> list = pasted_as_number_list(text);
+    al->set_text(list ? std::move(*list) : std::string(text));
+}
+
 void sayvever::values_changed() {
-    if (std::optional<std::string> list = pasted_as_number_list(al->text())) {
-        al->set_text(std::move(*list));
-        return;
-    }
     describe_values();
     follow_edit(false);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/object_directory.h"
@@ -35,6 +36,10 @@ class sayvever {
     void degis();
     void ekle();
     void sil();
+
+    // The values field as the user types or pastes it: a pasted column or
+    // row of cells arrives as a number list.
+    void type_values(std::string_view text);
 
     // Marks the row selected with the texts its entry holds, as a kept
     // screen comes back.

@@ -41,7 +41,8 @@ void register_row_toggle(platform::Registry& registry) {
         .op("bul", &sayvever::bul)
         .op("degis", &sayvever::degis)
         .op("ekle", &sayvever::ekle)
-        .op("sil", &sayvever::sil);
+        .op("sil", &sayvever::sil)
+        .op("type_values", &sayvever::type_values);
 }
 
 void register_workbench(platform::Registry& registry) {

@@ -103,7 +103,7 @@ TEST(InputNotes, LinesFollowTheFieldsOnTheScreen) {
     auto& k = screen.kod();
     auto& row = screen.add_row("a", "1 2");
     EXPECT_EQ(row.toggle.summary.text(), "2 numbers");
-    row.fields.veri.set_text("1,5\n2\nx\n");
+    row.toggle.type_values("1,5\n2\nx\n");
     EXPECT_EQ(row.fields.veri.text(), "1,5 2 x");
     EXPECT_EQ(row.toggle.summary.text(), "2 numbers; not read: x");
     EXPECT_EQ(row.toggle.warning.text(), "1,5 reads as 15: lists use a decimal point");
@@ -112,8 +112,14 @@ TEST(InputNotes, LinesFollowTheFieldsOnTheScreen) {
 
     // A pasted column into a selected row reaches the selection as a list.
     row.toggle.degis();
-    row.fields.veri.set_text("4\n5\n");
+    row.toggle.type_values("4\n5\n");
     EXPECT_EQ(k.veriler, std::vector<std::string>{"4 5"});
+    // Typed text stays as typed; so does text a reopened set puts there.
+    row.toggle.type_values("4  5");
+    EXPECT_EQ(row.fields.veri.text(), "4  5");
+    row.fields.veri.set_text("1\t2");
+    EXPECT_EQ(row.fields.veri.text(), "1\t2");
+    EXPECT_EQ(row.toggle.summary.text(), "0 numbers; not read: 1\t2");
 
     EXPECT_EQ(k.zm_note.text(), "needed: a number, such as 2,5");
     k.zm.set_text("x");
