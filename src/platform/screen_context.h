@@ -30,7 +30,7 @@ struct ScreenContext {
     Files& files;
     // Null for a host that keeps nothing of the user's work between screens
     // (a one-shot command): no screen state in memory and no drafts on disk.
-    ScreenMemory* memory;
+    ScreenMemory* memory = nullptr;
 };
 
 }  // namespace platform
