@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,8 +178,8 @@ TEST_F(StorageTest, NoNamesFileBeforeTheAgreement) {
     screen.kod().listele();
     EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
     EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NotListed);
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s1.txt", "s1_af.txt", "s1_at.txt",
-                                                       "s1_bf.txt", "s1_bt.txt"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "s1.txt", "s1_af.txt",
+                                                       "s1_at.txt", "s1_bf.txt", "s1_bt.txt"}));
 }
 
 TEST_F(StorageTest, EmptySaveNameAndNoRows) {
@@ -309,35 +311,86 @@ TEST_F(StorageTest, SampleSheetAndTheLinesFile) {
     screen.kod().ac();
 }
 
-// A write that fails in the middle of a save ends it there: the earlier files
-// stay whole, the label says which file failed, and the screen goes on.
-TEST(StorageFaults, AFailedWriteEndsTheSaveAndIsShown) {
+// Every file of the folder and its content.
+std::map<std::string, std::string> snapshot(const platform::Files& files) {
+    std::map<std::string, std::string> all;
+    for (const std::string& name : files.list_names()) all[name] = *files.read_text(name);
+    return all;
+}
+
+// A save that fails at any one of its files (the four cells, the data set,
+// the names list) changes none of them: the earlier save stays whole and
+// listed once, the label says which file failed, and the screen goes on.
+TEST(StorageFaults, AFailureAtEachFileOfASaveLeavesTheEarlierSaveWhole) {
+    const std::vector<std::string> order = {"s1_af.txt", "s1_at.txt", "s1_bf.txt",
+                                            "s1_bt.txt", "s1.txt",    "varnameskvoltest.txt"};
+    for (int failing = 0; failing < 6; ++failing) {
+        testing_support::WorkbenchScreen screen;
+        platform::MemoryFiles& files = screen.platform().files;
+        workbench::kod& kod = screen.kod();
+        kod.sozlesme_kayit();
+        kod.deg_parent.at(0).fields.veri.set_text("1 2");
+        kod.at.set_text("10");
+        ASSERT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+        const auto before = snapshot(files);
+
+        kod.deg_parent.at(0).fields.veri.set_text("changed");
+        kod.at.set_text("20");
+        files.fail_after_writes(failing);
+        EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::WriteFailed) << failing;
+        EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write " + order[failing]);
+        EXPECT_EQ(snapshot(files), before) << failing;
+        EXPECT_FALSE(screen.platform().log.lines().empty());
+
+        files.stop_failing();
+        EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+        EXPECT_EQ(files.read_text("s1.txt"), "group_1@changed");
+        EXPECT_EQ(files.read_text("s1_at.txt"), "20");
+        EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1@s1");
+    }
+}
+
+// On disk: a folder where one file of the save belongs makes the save fail
+// before any file is replaced.
+TEST(StorageFaults, AFolderInPlaceOfAnyFileOfASaveChangesNothing) {
+    for (std::string blocked : {"s1_af.txt", "s1_at.txt", "s1_bf.txt", "s1_bt.txt", "s1.txt",
+                                "varnameskvoltest.txt"}) {
+        TempFolder folder;
+        DiskWorkbench screen(folder);
+        screen.kod().sozlesme_kayit();
+        screen.make_rows({{"a", "1 2"}});
+        screen.set_cells("1", "2", "3", "4");
+        ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+        std::filesystem::remove(folder.path() / blocked);
+        std::filesystem::create_directory(folder.path() / blocked);
+        std::map<std::string, std::string> before;
+        for (const std::string& name : folder.entries()) before[name] = folder.read(name);
+
+        screen.make_rows({{"b", "3 4"}});
+        screen.set_cells("5", "6", "7", "8");
+        EXPECT_NE(screen.kod().otokaydet2("s1"), StorageStatus::Done) << blocked;
+        EXPECT_TRUE(screen.kod().kayitadi.text().starts_with("NOT SAVED: "));
+        std::map<std::string, std::string> after;
+        for (const std::string& name : folder.entries()) after[name] = folder.read(name);
+        EXPECT_EQ(after, before) << blocked;  // no temporary file left either
+    }
+}
+
+// Results, the agreement and the counter after failed writes.
+TEST(StorageFaults, FailedResultAndAgreementWritesAreShown) {
     testing_support::WorkbenchScreen screen;
     platform::MemoryFiles& files = screen.platform().files;
     workbench::kod& kod = screen.kod();
-    kod.sozlesme_kayit();
-    kod.deg_parent.at(0).fields.veri.set_text("1 2");
-    ASSERT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
-
-    kod.deg_parent.at(0).fields.veri.set_text("changed");
-    files.fail_after_writes(2);  // s1.txt and s1_af.txt, then s1_at.txt fails
-    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::WriteFailed);
-    EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write s1_at.txt");
-    EXPECT_EQ(files.read_text("s1.txt"), "group_1@changed");
-    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1");
-    EXPECT_FALSE(screen.platform().log.lines().empty());
-
     files.fail_after_writes(0);
     kod.sonuc.set_text("report");
     EXPECT_EQ(kod.sonuckaydet(), StorageStatus::WriteFailed);
     EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write results_1.txt");
     EXPECT_EQ(kod.sozlesme_kayit(), StorageStatus::WriteFailed);
+    EXPECT_EQ(files.read_text("agreement.txt"), std::nullopt);
 
     files.stop_failing();
     EXPECT_EQ(kod.sonuckaydet(), StorageStatus::Done);
     EXPECT_EQ(kod.kayitadi.text(), "SAVED: results_2.txt");
-    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
-    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1@s1");
 }
 
 TEST(StorageFaults, AFailedAgreementWriteDoesNotRecordTheAcceptance) {
