@@ -76,7 +76,8 @@ save
   NAME appended to the saved-names list. The list exists once the agreement
   is accepted (see agree); before that the files are written but not listed.
   A NAME that cannot be a file name of the data folder (a "/" or "\", "..",
-  a control character, longer than the folder holds), that holds "@" or "#",
+  a control character, longer than the folder holds), that holds "@" or "#"
+  or ends in white space (the list would drop it),
   or that would write over one of the folder's own files (a results_N.txt,
   varnameskvoltest.txt, agreement.txt, myFile.txt, mySheet.csv, the settings
   file, or another save's cell file: a NAME ending in _af, _at, _bf or _bt;

@@ -96,9 +96,8 @@ int list_command(std::span<const std::string_view> args, std::ostream& out, std:
         if (!folder_there(session.data_folder(), err)) return kExitFailedRun;
         workbench::kod& workbench = session.workbench();
         if (workbench.refresh_list() == workbench::StorageStatus::NamesUnreadable) {
-            err << "hypotest-cli: cannot read the saved-names list "
-                << workbench::texts::kNamesFile << " in " << session.data_folder()
-                << " (not a readable file, or larger than "
+            err << "hypotest-cli: cannot read the saved-names list " << workbench::texts::kNamesFile
+                << " in " << session.data_folder() << " (not a readable file, or larger than "
                 << (platform::kMaxReadBytes >> 20) << " MiB)\n";
             return kExitFailedRun;
         }

@@ -226,8 +226,8 @@ CreateStatus DiskFiles::create_text(std::string_view name, std::string_view text
     std::string target = (folder_ / std::string(name)).string();
     // Both forms fail when the name is taken, so no other writer's file is
     // ever replaced; a link serves file systems without RENAME_NOREPLACE.
-    int made = ::renameat2(AT_FDCWD, temporary->c_str(), AT_FDCWD, target.c_str(),
-                           RENAME_NOREPLACE);
+    int made =
+        ::renameat2(AT_FDCWD, temporary->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
     int error = made == 0 ? 0 : errno;
     bool linked = false;
     if (made != 0 && (error == EINVAL || error == ENOSYS)) {
@@ -299,8 +299,7 @@ void DiskFiles::unlock() {
 ReadResult read_outside_file(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return {errno == ENOENT ? ReadResult::Status::Absent : ReadResult::Status::Unreadable,
-                {}};
+        return {errno == ENOENT ? ReadResult::Status::Absent : ReadResult::Status::Unreadable, {}};
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {

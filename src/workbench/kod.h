@@ -24,11 +24,11 @@ enum class RunStatus { Completed, Failed };
 // workbench turns it into a message and an exit status.
 enum class StorageStatus {
     Done,
-    NothingToSave,  // no rows: nothing written
-    NameRefused,    // the save name cannot be a file name: nothing written
-    TextRefused,    // a row's text cannot be kept by the file: nothing written
-    WriteFailed,    // a write failed; nothing of that save was changed
-    NotListed,      // saved, but there is no names file to list it in
+    NothingToSave,    // no rows: nothing written
+    NameRefused,      // the save name cannot be a file name: nothing written
+    TextRefused,      // a row's text cannot be kept by the file: nothing written
+    WriteFailed,      // a write failed; nothing of that save was changed
+    NotListed,        // saved, but there is no names file to list it in
     NamesUnreadable,  // the names file is there but cannot be read: nothing written
     FolderBusy,       // another process held the folder's lock too long: nothing written
     CounterAtEnd,     // no result number is left: nothing written

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/sheet.h"
+#include "platform/text.h"
 #include "workbench/kod.h"
 #include "workbench/saved_files.h"
 #include "workbench/texts.h"
@@ -44,21 +45,22 @@ char lower(char c) {
 // Compared as a file system that ignores case would (phones' shared
 // storage, other desktops): "Agreement" is the agreement there.
 bool same_file(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool ends_with_file(std::string_view name, std::string_view suffix) {
-    return name.size() >= suffix.size() && same_file(name.substr(name.size() - suffix.size()), suffix);
+    return name.size() >= suffix.size() &&
+           same_file(name.substr(name.size() - suffix.size()), suffix);
 }
 
 bool is_result_file(std::string_view file) {
     const std::string_view prefix = texts::kResultFilePrefix, suffix = texts::kResultFileSuffix;
-    if (file.size() <= prefix.size() + suffix.size() || !same_file(file.substr(0, prefix.size()), prefix) ||
-        !ends_with_file(file, suffix))
+    if (file.size() <= prefix.size() + suffix.size() ||
+        !same_file(file.substr(0, prefix.size()), prefix) || !ends_with_file(file, suffix))
         return false;
-    std::string_view number = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    std::string_view number =
+        file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
     return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -88,6 +90,10 @@ std::optional<std::string> kod::save_name_problem(std::string_view dosyaad) cons
     // "@" cuts the names list; "#" cuts records of the app's text tables.
     if (dosyaad.find_first_of("@#") != std::string_view::npos)
         return std::string(texts::kNameWithSeparator);
+    // The names list loses white space at its end, so the last name listed
+    // would open another set.
+    if (platform::trim_end(dosyaad).size() != dosyaad.size())
+        return std::string(texts::kNameEndsInSpace);
     if (auto problem = platform::file_name_problem(data_set_file(dosyaad))) return problem;
     for (std::size_t cell = 0; cell < kCellFields.size(); ++cell) {
         if (auto problem = platform::file_name_problem(cell_file(dosyaad, cell))) return problem;
@@ -303,7 +309,8 @@ StorageStatus kod::sozlesme_kayit() {
     platform::FolderLock lock(context_.files);
     if (!lock.held()) return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
     const std::array<platform::FileText, 2> files = {
-        platform::FileText{std::string(texts::kAgreementFile), std::string(texts::kAgreementSentence)},
+        platform::FileText{std::string(texts::kAgreementFile),
+                           std::string(texts::kAgreementSentence)},
         platform::FileText{std::string(texts::kNamesFile), ""}};
     std::string failed;
     if (!context_.files.write_texts(files, &failed)) {

@@ -145,9 +145,12 @@ inline constexpr std::string_view kNameRefusedSuffix = ")";
 inline constexpr std::string_view kNameWithDots = "the name holds \"..\"";
 inline constexpr std::string_view kWriteFailedPrefix = "NOT SAVED: could not write ";
 inline constexpr std::string_view kNameWithSeparator = "the name holds \"@\" or \"#\"";
-inline constexpr std::string_view kNameOfOwnFile = "the name is that of one of the folder's own files";
+inline constexpr std::string_view kNameEndsInSpace = "the name ends in white space";
+inline constexpr std::string_view kNameOfOwnFile =
+    "the name is that of one of the folder's own files";
 inline constexpr std::string_view kNameOfResultFile = "the name is that of a result file";
-inline constexpr std::string_view kNameEndsLikeCell = "the name ends like a cell file (\"_af\", \"_at\", \"_bf\", \"_bt\")";
+inline constexpr std::string_view kNameEndsLikeCell =
+    "the name ends like a cell file (\"_af\", \"_at\", \"_bf\", \"_bt\")";
 // "NOT SAVED: data set 2 (x@y) holds "@", which the saved file cannot keep"
 inline constexpr std::string_view kRowTextStart = "NOT SAVED: data set ";
 inline constexpr std::string_view kRowTextName = " (";

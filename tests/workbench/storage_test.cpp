@@ -353,8 +353,8 @@ TEST(StorageFaults, AFailureAtEachFileOfASaveLeavesTheEarlierSaveWhole) {
 // On disk: a folder where one file of the save belongs makes the save fail
 // before any file is replaced.
 TEST(StorageFaults, AFolderInPlaceOfAnyFileOfASaveChangesNothing) {
-    for (std::string blocked : {"s1_af.txt", "s1_at.txt", "s1_bf.txt", "s1_bt.txt", "s1.txt",
-                                "varnameskvoltest.txt"}) {
+    for (std::string blocked :
+         {"s1_af.txt", "s1_at.txt", "s1_bf.txt", "s1_bt.txt", "s1.txt", "varnameskvoltest.txt"}) {
         TempFolder folder;
         DiskWorkbench screen(folder);
         screen.kod().sozlesme_kayit();
