@@ -229,6 +229,122 @@ TEST_F(StorageTest, UnsafeSaveNamesWriteNothingAnywhere) {
     EXPECT_EQ(screen.kod().kayitadi.text(), "");
 }
 
+// A save name whose files would be the folder's own files, another save's
+// cell file, or that the names list cannot hold, is refused like an unsafe
+// one; the near misses are ordinary names.
+TEST_F(StorageTest, NamesOfTheFoldersOwnFilesAreRefused) {
+    screen.kod().sozlesme_kayit();
+    screen.kod().sonuc.set_text("report");
+    screen.kod().sonuckaydet();
+    screen.make_rows({{"a", "1"}});
+    ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : folder.entries()) before[name] = folder.read(name);
+    for (const std::string& name : std::vector<std::string>{
+             "results_1", "results_77", "RESULTS_2", "varnameskvoltest", "agreement", "Agreement",
+             "myFile", "s1_af", "s1_at", "s1_bf", "s1_bt", "x_AF", "a@b", "@", "a#b",
+             "draft@workbench", "s1 ", "s1\u00a0"}) {
+        EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::NameRefused) << name;
+        EXPECT_TRUE(
+            screen.kod().kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("))
+            << screen.kod().kayitadi.text();
+    }
+    std::map<std::string, std::string> after;
+    for (const std::string& name : folder.entries()) after[name] = folder.read(name);
+    EXPECT_EQ(after, before);
+
+    for (const std::string& name :
+         std::vector<std::string>{"results_", "results_1a", "results", "agreements", "s1_a", "af",
+                                  "_afx", " lead", "mySheet", "hypotest-cli"}) {
+        EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::Done) << name;
+    }
+}
+
+// The data-set file has no escape for "@": a set holding one is refused and
+// the label says which data set holds it.
+TEST_F(StorageTest, RowTextsHoldingTheSeparatorAreRefused) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"x@y", "1 2 3"}, {"g2", "4 5 6"}, {"g3", "8 9"}});
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::TextRefused);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: data set 1 (x@y) holds \"@\", which the saved file cannot keep");
+    screen.make_rows({{"x", "1 2 3"}, {"g2", "4 5 6@7"}});
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::TextRefused);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: data set 2 (g2) holds \"@\", which the saved file cannot keep");
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "agreement.txt", "varnameskvoltest.txt"}));
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "");
+
+    // The cells keep any text: they have files of their own.
+    screen.make_rows({{"x", "1 2 3"}, {"g2", "4 5 6"}});
+    screen.set_cells("a@b", "#", "", "@");
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    EXPECT_EQ(folder.read("s1_at.txt"), "a@b");
+}
+
+// Past the last number nothing is saved, however the end is reached.
+TEST_F(StorageTest, NoResultIsSavedPastTheLastNumber) {
+    screen.kod().sonuc.set_text("report");
+    screen.platform().settings.set_int("KEY_INT", 2147483647);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)");
+
+    folder.write("results_2147483647.txt", "kept");
+    screen.platform().settings.set_int("KEY_INT", 2147483646);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+    EXPECT_EQ(folder.read("results_2147483647.txt"), "kept");
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "results_2147483647.txt"}));
+
+    std::filesystem::remove(folder.path() / "results_2147483647.txt");
+    screen.platform().settings.set_int("KEY_INT", 2147483646);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::Done);
+    EXPECT_EQ(folder.read("results_2147483647.txt"), "report");
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+}
+
+// Another program holding the folder's lock past the wait: nothing is
+// written, and the label says why.
+TEST_F(StorageTest, ABusyFolderWritesNothing) {
+    screen.kod().sozlesme_kayit();
+    platform::MemoryLog log;
+    platform::DiskFiles holder(folder.path(), log);
+    ASSERT_TRUE(holder.lock());
+    platform::DiskFiles waiting(folder.path(), log, std::chrono::milliseconds(20));
+    const platform::ScreenContext& base = screen.kod().context();
+    platform::ScreenContext context{base.settings, base.data_folder, base.log,    base.culture,
+                                    base.objects,  base.screens,     base.system, base.random,
+                                    base.adverts,  waiting};
+    workbench::kod kod(context);
+    kod.setup();
+    const auto before = folder.entries();
+    kod.sonuc.set_text("report");
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::FolderBusy);
+    EXPECT_EQ(kod.kayitadi.text(),
+              "NOT SAVED: the data folder is in use by another save; try again");
+    EXPECT_EQ(kod.sonuckaydet(), StorageStatus::FolderBusy);
+    EXPECT_EQ(kod.sozlesme_kayit(), StorageStatus::FolderBusy);
+    EXPECT_EQ(folder.entries(), before);
+    holder.unlock();
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+}
+
+// A names list that is there but cannot be read stops the save before any
+// file is written (the agreement is not the matter), and empties the list.
+TEST_F(StorageTest, AnUnreadableNamesListStopsTheSave) {
+    screen.make_rows({{"a", "1"}});
+    std::filesystem::create_directory(folder.path() / "varnameskvoltest.txt");
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NamesUnreadable);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: the saved-names list cannot be read: varnameskvoltest.txt");
+    EXPECT_EQ(folder.read("s1.txt"), "<absent>");
+    screen.kod().Maindropdown.add_option("stale");
+    EXPECT_EQ(screen.kod().refresh_list(), StorageStatus::NamesUnreadable);
+    EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
+}
+
 TEST_F(StorageTest, ResultFilesCountUpAcrossVisits) {
     screen.kod().sonuc.set_text("\nreport one");
     EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::Done);
