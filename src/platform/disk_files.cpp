@@ -260,10 +260,10 @@ std::vector<std::string> DiskFiles::list_names() const {
     return names;
 }
 
-bool DiskFiles::lock() {
+LockStatus DiskFiles::lock() {
     if (lock_depth_ > 0) {
         ++lock_depth_;
-        return true;
+        return LockStatus::Held;
     }
     std::error_code made;
     std::filesystem::create_directories(folder_, made);
@@ -272,21 +272,22 @@ bool DiskFiles::lock() {
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         log_.write("cannot lock the data folder: " + error_text(errno));
-        return false;
+        return LockStatus::Failed;
     }
     const auto deadline = std::chrono::steady_clock::now() + lock_wait_;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            log_.write("cannot lock the data folder: " + error_text(errno));
+        bool waiting = errno == EWOULDBLOCK || errno == EINTR;
+        if (!waiting || std::chrono::steady_clock::now() >= deadline) {
+            log_.write(waiting ? std::string("the data folder stayed locked by another process")
+                               : "cannot lock the data folder: " + error_text(errno));
             ::close(fd);
-            return false;
+            return waiting ? LockStatus::Busy : LockStatus::Failed;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     lock_fd_ = fd;
     lock_depth_ = 1;
-    return true;
+    return LockStatus::Held;
 }
 
 void DiskFiles::unlock() {

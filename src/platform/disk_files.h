@@ -37,7 +37,7 @@ class DiskFiles : public Files {
     bool write_texts(std::span<const FileText> files, std::string* failed) override;
     CreateStatus create_text(std::string_view name, std::string_view text) override;
     std::vector<std::string> list_names() const override;
-    bool lock() override;
+    LockStatus lock() override;
     void unlock() override;
 
     const std::filesystem::path& folder() const { return folder_; }

@@ -170,7 +170,9 @@ void FileSettings::change(Change&& apply) {
     FolderLock lock(files_);
     saved_ = false;
     if (!lock.held()) {
-        problem_ = "the data folder is locked by another process";
+        problem_ = lock.status() == LockStatus::Busy
+                       ? "the data folder stayed locked by another process"
+                       : "the data folder cannot be locked";
     } else if (!load()) {
         problem_ = "it is there but cannot be read, so it is left as it is";
     } else {

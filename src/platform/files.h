@@ -42,6 +42,10 @@ struct ReadResult {
 // What a no-replace creation gave.
 enum class CreateStatus { Created, Taken, Failed };
 
+// What taking the folder's lock gave: Busy when another holder kept it past
+// the wait, Failed when there is no folder to lock (it cannot be made).
+enum class LockStatus { Held, Busy, Failed };
+
 // A file name and the whole text it is to hold.
 using FileText = std::pair<std::string, std::string>;
 
@@ -83,9 +87,9 @@ class Files {
 
     // The folder's advisory lock, shared by every process that changes the
     // folder: a read-modify-write of the folder's files holds it. Taking it
-    // waits a bounded time; false when it could not be had. The lock nests
-    // within one Files object: only the outermost release lets it go.
-    virtual bool lock() = 0;
+    // waits a bounded time. The lock nests within one Files object: only the
+    // outermost release lets it go; unlock only after a Held.
+    virtual LockStatus lock() = 0;
     virtual void unlock() = 0;
 
     // The sheet in its comma-separated form, written as write_text does.
@@ -97,18 +101,19 @@ class Files {
 // Holds the folder's lock for a scope.
 class FolderLock {
   public:
-    explicit FolderLock(Files& files) : files_(files), held_(files.lock()) {}
+    explicit FolderLock(Files& files) : files_(files), status_(files.lock()) {}
     ~FolderLock() {
-        if (held_) files_.unlock();
+        if (held()) files_.unlock();
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return held_; }
+    bool held() const { return status_ == LockStatus::Held; }
+    LockStatus status() const { return status_; }
 
   private:
     Files& files_;
-    bool held_;
+    LockStatus status_;
 };
 
 }  // namespace platform

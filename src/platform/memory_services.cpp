@@ -84,10 +84,10 @@ std::vector<std::string> MemoryFiles::list_names() const {
     return names;
 }
 
-bool MemoryFiles::lock() {
-    if (held_elsewhere_) return false;
+LockStatus MemoryFiles::lock() {
+    if (held_elsewhere_) return LockStatus::Busy;
     ++lock_depth_;
-    return true;
+    return LockStatus::Held;
 }
 
 int SeededRandom::uniform_int(int low, int high) {

@@ -57,7 +57,7 @@ class MemoryFiles : public Files {
     bool write_texts(std::span<const FileText> files, std::string* failed) override;
     CreateStatus create_text(std::string_view name, std::string_view text) override;
     std::vector<std::string> list_names() const override;
-    bool lock() override;
+    LockStatus lock() override;
     void unlock() override { --lock_depth_; }
 
     // Every write after the next `count` successful ones fails; a write of

@@ -161,6 +161,7 @@ class kod {
     void remove_all_rows();
     void restore_cells(std::string_view dosyaad);
     StorageStatus refuse(StorageStatus status, std::string label);
+    StorageStatus lock_refused(platform::LockStatus status);
     StorageStatus save_rows(std::string_view dosyaad, const std::string& rows_text);
     StorageStatus save_result_under_lock();
 

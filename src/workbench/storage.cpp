@@ -122,6 +122,12 @@ bool kod::write_file(std::string_view name, std::string_view text) {
     return false;
 }
 
+StorageStatus kod::lock_refused(platform::LockStatus status) {
+    if (status == platform::LockStatus::Busy)
+        return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
+    return refuse(StorageStatus::WriteFailed, std::string(texts::kFolderUnlockable));
+}
+
 StorageStatus kod::refuse(StorageStatus status, std::string label) {
     context_.log.write("storage: " + label);
     kayitadi.set_text(std::move(label));
@@ -147,7 +153,7 @@ StorageStatus kod::otokaydet2(std::string_view dosyaad) {
         return refuse(StorageStatus::TextRefused, std::string(texts::kSaveTooLarge));
 
     platform::FolderLock lock(context_.files);
-    if (!lock.held()) return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
+    if (!lock.held()) return lock_refused(lock.status());
     StorageStatus status = save_rows(dosyaad, rows_text);
     if (status != StorageStatus::Done && status != StorageStatus::NotListed) return status;
     // A refusal shown earlier no longer holds once a save goes through.
@@ -261,7 +267,7 @@ void kod::remove_all_rows() {
 
 StorageStatus kod::sonuckaydet() {
     platform::FolderLock lock(context_.files);
-    if (!lock.held()) return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
+    if (!lock.held()) return lock_refused(lock.status());
     return save_result_under_lock();
 }
 
@@ -307,7 +313,7 @@ std::int32_t kod::siraal() {
 
 StorageStatus kod::sozlesme_kayit() {
     platform::FolderLock lock(context_.files);
-    if (!lock.held()) return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
+    if (!lock.held()) return lock_refused(lock.status());
     const std::array<platform::FileText, 2> files = {
         platform::FileText{std::string(texts::kAgreementFile),
                            std::string(texts::kAgreementSentence)},

@@ -163,6 +163,8 @@ inline constexpr std::string_view kNamesUnreadable =
     "NOT SAVED: the saved-names list cannot be read: ";
 inline constexpr std::string_view kFolderBusy =
     "NOT SAVED: the data folder is in use by another save; try again";
+inline constexpr std::string_view kFolderUnlockable =
+    "NOT SAVED: the data folder cannot be made or locked";
 inline constexpr std::string_view kCounterAtEnd =
     "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)";
 // The settings file of the command-line workbench, in the same folder.

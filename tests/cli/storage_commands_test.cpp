@@ -200,6 +200,15 @@ TEST_F(CliStorage, FailuresAreReportedWithTheirFile) {
     CliResult file_folder = run_at(other.path() / "plain-file", {"list"});
     EXPECT_EQ(file_folder.status, 1);
     EXPECT_NE(file_folder.err.find("is not a folder"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", "s1", "a=1"},
+          std::vector<std::string>{"run", "Descriptivestatistics", "--save-result", "a=1 2 3"},
+          std::vector<std::string>{"agree"}}) {
+        CliResult failed = run_at(other.path() / "plain-file", args);
+        EXPECT_EQ(failed.status, 1) << args[0];
+        EXPECT_NE(failed.err.find("the data folder cannot be made or locked"), std::string::npos)
+            << failed.err;
+    }
 
     fs::create_directory(folder.path() / "varnameskvoltest.txt");
     for (const std::vector<std::string>& args :

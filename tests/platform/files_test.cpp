@@ -218,16 +218,22 @@ TEST(OutsideFile, ReadsPipesAndDevicesUpToTheLimit) {
 // its wait.
 TEST_F(DiskFilesTest, TheFolderLockIsExclusiveNestsAndWaitsBoundedly) {
     platform::DiskFiles other(folder.path(), log, std::chrono::milliseconds(50));
-    ASSERT_TRUE(files.lock());
-    ASSERT_TRUE(files.lock());
+    using platform::LockStatus;
+    ASSERT_EQ(files.lock(), LockStatus::Held);
+    ASSERT_EQ(files.lock(), LockStatus::Held);
     files.unlock();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(other.lock());
+    EXPECT_EQ(other.lock(), LockStatus::Busy);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
     files.unlock();
-    EXPECT_TRUE(other.lock());
+    EXPECT_EQ(other.lock(), LockStatus::Held);
     other.unlock();
     EXPECT_EQ(files.list_names(), std::vector<std::string>{});  // the lock file is not listed
+
+    // A data folder that is a file cannot be locked at all.
+    folder.write("plain", "");
+    platform::DiskFiles no_folder(folder.path() / "plain", log);
+    EXPECT_EQ(no_folder.lock(), LockStatus::Failed);
 }
 
 TEST(MemoryFiles, AFailedWriteKeepsTheOldContent) {

@@ -311,7 +311,7 @@ TEST_F(StorageTest, ABusyFolderWritesNothing) {
     screen.kod().sozlesme_kayit();
     platform::MemoryLog log;
     platform::DiskFiles holder(folder.path(), log);
-    ASSERT_TRUE(holder.lock());
+    ASSERT_EQ(holder.lock(), platform::LockStatus::Held);
     platform::DiskFiles waiting(folder.path(), log, std::chrono::milliseconds(20));
     const platform::ScreenContext& base = screen.kod().context();
     platform::ScreenContext context{base.settings, base.data_folder, base.log,    base.culture,
