@@ -34,10 +34,6 @@ std::string result_file_name(std::int32_t number) {
            std::string(texts::kResultFileSuffix);
 }
 
-}  // namespace
-
-namespace {
-
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -87,7 +83,8 @@ std::optional<std::string> kod::save_name_problem(std::string_view dosyaad) cons
     // A name free of separators cannot leave the folder; ".." is refused as
     // well so that no save name ever reads as a way up.
     if (dosyaad.find("..") != std::string_view::npos) return std::string(texts::kNameWithDots);
-    // "@" cuts the names list; "#" cuts records of the app's text tables.
+    // "@" cuts the names list into names; "#" stays out of names too, as the
+    // app's text lists cut their records at it.
     if (dosyaad.find_first_of("@#") != std::string_view::npos)
         return std::string(texts::kNameWithSeparator);
     // The names list loses white space at its end, so the last name listed
