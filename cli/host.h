@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "platform/file_settings.h"
@@ -31,6 +32,8 @@ class Host {
     const std::string& data_folder() const { return data_folder_; }
     // False when the last change of a stored setting could not be written.
     bool settings_saved() const { return settings_.saved(); }
+    // Every diagnostic log line so far, oldest first.
+    const std::vector<std::string>& log_lines() const { return memory_.log.lines(); }
 
   private:
     std::string data_folder_;

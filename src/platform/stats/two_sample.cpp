@@ -1,16 +1,18 @@
 #include "platform/stats/two_sample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "platform/stats/descriptive.h"
 #include "platform/stats/distributions.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/ordering.h"
-#include "platform/stats/shifted_sum.h"
 #include "platform/stats/signed_rank_distribution.h"
+#include "platform/stats/wide_sums.h"
 
 namespace stats {
 namespace {
@@ -40,6 +42,15 @@ TestOutcome discrete_two_tailed(const char* name, std::uint64_t statistic, const
 std::vector<double> differences(std::span<const double> a, std::span<const double> b) {
     std::vector<double> d(a.size());
     for (std::size_t k = 0; k < a.size(); ++k) d[k] = a[k] - b[k];
+    return d;
+}
+
+// aₖ·2^-exponent - bₖ·2^-exponent for every pair, without rounding.
+std::vector<DoubleDouble> exact_differences(std::span<const double> a, std::span<const double> b,
+                                            int exponent) {
+    std::vector<DoubleDouble> d(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k)
+        d[k] = exact_difference(std::ldexp(a[k], -exponent), std::ldexp(b[k], -exponent));
     return d;
 }
 
@@ -76,16 +87,23 @@ std::uint64_t positive_rank_sum(const std::vector<double>& d) {
 
 }  // namespace
 
+// t is the same for both samples scaled by one power of two, so data near
+// the edges of the double range are scaled down first (see scale_exponent).
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
+    const std::array<std::span<const double>, 2> samples = {a, b};
+    int exponent = 0;
+    for (std::span<const double> sample : samples)
+        exponent = std::max(exponent, scale_exponent(sample));
+    const std::vector<double> sa = scaled_copy(a, exponent);
+    const std::vector<double> sb = scaled_copy(b, exponent);
     const double n1 = static_cast<double>(a.size());
     const double n2 = static_cast<double>(b.size());
-    // Both means about one shift from the data, so that their difference
-    // keeps its digits when the samples share a large offset.
-    const double shift = first_finite(a);
-    const double mean_difference = shifted_sum(a, shift) / n1 - shifted_sum(b, shift) / n2;
-    const double squares =
-        central_moments(a).squared_deviations + central_moments(b).squared_deviations;
+    // Both means exact, so that their difference keeps its digits when the
+    // samples share a large offset.
+    const double mean_difference = to_double(exact_mean(sa) - exact_mean(sb));
+    const double squares = sum_of_squared_deviations(central_moments(sa)) +
+                           sum_of_squared_deviations(central_moments(sb));
     const double df = n1 + n2 - 2;
     const double pooled = squares / df;
     const double t = mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
@@ -108,13 +126,28 @@ std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::spa
     return continuous_two_tailed("U", statistic, normal_tails(statistic, mean, sd), mean);
 }
 
+// Every difference is taken exactly, as a double-double: large values with
+// small differences would lose digits of each one in double. The pairs are
+// scaled by a power of two near the edges of the range, which leaves t as it
+// is.
 std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::vector<double> d = differences(a, b);
-    const Moments moments = central_moments(d);
+    const std::array<std::span<const double>, 2> samples = {a, b};
+    int exponent = 0;
+    for (std::span<const double> sample : samples)
+        exponent = std::max(exponent, scale_exponent(sample));
+    const std::vector<DoubleDouble> d = exact_differences(a, b, exponent);
     const double n = static_cast<double>(d.size());
-    const double variance = moments.squared_deviations / (n - 1);
-    const double t = moments.mean / std::sqrt(variance / n);
+    DoubleDouble total;
+    for (const DoubleDouble& dk : d) total = total + dk;
+    const DoubleDouble mean = total / n;
+    DoubleDouble squares;
+    for (const DoubleDouble& dk : d) {
+        const DoubleDouble deviation = dk - mean;
+        squares = squares + deviation * deviation;
+    }
+    const double variance = to_double(squares) / (n - 1);
+    const double t = to_double(mean) / std::sqrt(variance / n);
     return continuous_two_tailed("t", t, student_t_tails(t, n - 1), 0.0);
 }
 
