@@ -45,8 +45,8 @@ Moments central_moments(std::span<const double> values) {
     }
     const DoubleDouble mean = exact_mean(values);
     m.mean = to_double(mean);
-    const std::array<double, 1> mean_magnitude = {m.mean};
-    m.scale_exponent = std::max(scale_exponent(values), scale_exponent(mean_magnitude));
+    // The mean lies between the smallest and the largest value.
+    m.scale_exponent = scale_exponent(values);
     const DoubleDouble centre = scaled(mean, m.scale_exponent);
     const std::vector<double> deviations = deviations_from(values, centre, m.scale_exponent);
     const auto n = static_cast<double>(values.size());
@@ -94,7 +94,9 @@ double skewness(const Moments& m) {
 std::optional<EstimatedValue> population_mean_estimate(const Moments& m) {
     if (m.n < 2) return std::nullopt;
     double n = static_cast<double>(m.n);
-    return EstimatedValue{m.mean, corrected_standard_deviation(m) / std::sqrt(n)};
+    // Scaled back last: s may pass the largest double while s/√n does not.
+    return EstimatedValue{
+        m.mean, std::ldexp(scaled_corrected_deviation(m) / std::sqrt(n), m.scale_exponent)};
 }
 
 std::optional<EstimatedValue> population_standard_deviation_estimate(const Moments& m) {

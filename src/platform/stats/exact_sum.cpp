@@ -10,6 +10,24 @@ namespace {
 
 constexpr int kUnscaledLimitExponent = 200;
 
+double largest_finite_magnitude(std::span<const double> values) {
+    double largest = 0;
+    for (double x : values) {
+        if (std::isfinite(x)) largest = std::max(largest, std::fabs(x));
+    }
+    return largest;
+}
+
+int exponent_for(double largest) {
+    if (largest == 0) return 0;
+    if (largest < std::ldexp(1.0, kUnscaledLimitExponent) &&
+        largest > std::ldexp(1.0, -kUnscaledLimitExponent))
+        return 0;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return exponent;
+}
+
 }  // namespace
 
 void ExactSum::add(double term) {
@@ -64,20 +82,19 @@ DoubleDouble exact_mean(std::span<const double> values) {
 }
 
 int scale_exponent(std::span<const double> magnitudes) {
-    double largest = 0;
-    for (double x : magnitudes) {
-        if (std::isfinite(x)) largest = std::max(largest, std::fabs(x));
-    }
-    if (largest < std::ldexp(1.0, kUnscaledLimitExponent)) return 0;
-    int exponent = 0;
-    std::frexp(largest, &exponent);
-    return exponent;
+    return exponent_for(largest_finite_magnitude(magnitudes));
+}
+
+int scale_exponent(std::span<const double> first, std::span<const double> second) {
+    return exponent_for(
+        std::max(largest_finite_magnitude(first), largest_finite_magnitude(second)));
 }
 
 int scale_exponent(std::span<const std::vector<double>> lists) {
-    int exponent = 0;
-    for (const std::vector<double>& list : lists) exponent = std::max(exponent, scale_exponent(list));
-    return exponent;
+    double largest = 0;
+    for (const std::vector<double>& list : lists)
+        largest = std::max(largest, largest_finite_magnitude(list));
+    return exponent_for(largest);
 }
 
 std::vector<double> scaled_copy(std::span<const double> values, int exponent) {

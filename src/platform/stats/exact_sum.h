@@ -29,13 +29,14 @@ class ExactSum {
 DoubleDouble exact_mean(std::span<const double> values);
 
 // Near the edges of the double range a difference of two values or a power
-// of one overflows although the figure asked for is finite. Multiplying by a
-// power of two is exact (short of the subnormal range), so such data are
-// worked on scaled by 2^-e and the figures scaled back. This gives e: 0 when
-// every finite magnitude is below 2^200, so that fourth powers of
-// differences stay finite; otherwise the exponent that brings the largest
-// magnitude below 1.
+// of one overflows (or underflows) although the figure asked for is finite.
+// Multiplying by a power of two is exact (short of the subnormal range), so
+// such data are worked on scaled by 2^-e and the figures scaled back. This
+// gives e: 0 when the largest finite magnitude lies between 2^-200 and 2^200
+// (or is 0), so that fourth powers of differences stay in range; otherwise
+// the exponent that brings the largest magnitude into [0.5, 1).
 int scale_exponent(std::span<const double> magnitudes);
+int scale_exponent(std::span<const double> first, std::span<const double> second);
 int scale_exponent(std::span<const std::vector<double>> lists);
 
 // Every value times 2^-exponent.

@@ -91,10 +91,7 @@ std::uint64_t positive_rank_sum(const std::vector<double>& d) {
 // the edges of the double range are scaled down first (see scale_exponent).
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
-    const std::array<std::span<const double>, 2> samples = {a, b};
-    int exponent = 0;
-    for (std::span<const double> sample : samples)
-        exponent = std::max(exponent, scale_exponent(sample));
+    const int exponent = scale_exponent(a, b);
     const std::vector<double> sa = scaled_copy(a, exponent);
     const std::vector<double> sb = scaled_copy(b, exponent);
     const double n1 = static_cast<double>(a.size());
@@ -132,10 +129,7 @@ std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::spa
 // is.
 std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::array<std::span<const double>, 2> samples = {a, b};
-    int exponent = 0;
-    for (std::span<const double> sample : samples)
-        exponent = std::max(exponent, scale_exponent(sample));
+    const int exponent = scale_exponent(a, b);
     const std::vector<DoubleDouble> d = exact_differences(a, b, exponent);
     const double n = static_cast<double>(d.size());
     DoubleDouble total;
