@@ -95,6 +95,13 @@ TEST(RangeEdges, BothSignsAtTheEdges) {
     expect_relative(regression->slope.estimate, -0.63870967741935492, 1e-12);
     // The sums of squares of y pass the largest double.
     EXPECT_TRUE(std::isinf(regression->table.total.sum_of_squares));
+
+    // Differences of 3.1e308 and 2.5e308 are no tie. R: d <- c(-3.1, 2.5, 0.5);
+    // sum(rank(abs(d), ties.method = "first")[d > 0])
+    EXPECT_EQ(
+        stats::wilcoxon_signed_rank_test(List{-1.5e308, 1.5e308, 1}, List{1.6e308, -1e308, 0.5})
+            ->statistic,
+        3);
 }
 
 // Large values with small differences: a double rounds each aₖ - bₖ, a

@@ -39,18 +39,21 @@ TestOutcome discrete_two_tailed(const char* name, std::uint64_t statistic, const
     return outcome;
 }
 
-std::vector<double> differences(std::span<const double> a, std::span<const double> b) {
-    std::vector<double> d(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k) d[k] = a[k] - b[k];
-    return d;
-}
-
 // aₖ·2^-exponent - bₖ·2^-exponent for every pair, without rounding.
 std::vector<DoubleDouble> exact_differences(std::span<const double> a, std::span<const double> b,
                                             int exponent) {
     std::vector<DoubleDouble> d(a.size());
     for (std::size_t k = 0; k < a.size(); ++k)
         d[k] = exact_difference(std::ldexp(a[k], -exponent), std::ldexp(b[k], -exponent));
+    return d;
+}
+
+// aₖ·2^-exponent - bₖ·2^-exponent for every pair, each rounded to a double.
+std::vector<double> rounded_differences(std::span<const double> a, std::span<const double> b,
+                                        int exponent) {
+    std::vector<double> d(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k)
+        d[k] = std::ldexp(a[k], -exponent) - std::ldexp(b[k], -exponent);
     return d;
 }
 
@@ -148,7 +151,11 @@ std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<co
 std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a,
                                                      std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::uint64_t w = positive_rank_sum(differences(a, b));
+    // The differences are rounded to doubles, so that differences equal in
+    // decimal (2.1 - 1.1 and 1.1 - 0.1) mostly tie as they do on paper.
+    // Scaling by a power of two rounds each the same way and keeps them
+    // finite at the edges of the range.
+    const std::uint64_t w = positive_rank_sum(rounded_differences(a, b, scale_exponent(a, b)));
     const std::uint64_t n = a.size();
     const std::uint64_t four_times_mean = n * (n + 1);
     const bool below_mean = 4 * w < four_times_mean;
