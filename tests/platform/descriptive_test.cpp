@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "platform/stats/ordering.h"
+#include "support/exact_reference.h"
 
 namespace {
 
@@ -198,6 +200,34 @@ TEST(Descriptive, EdgesOfTheDoubleRangeKeepEveryFiniteFigure) {
     const auto iqr = *stats::interquartile_interval_of_sorted(std::vector<double>{-1e308, 1e308});
     expect_13_digits(iqr.left, -5e307);
     expect_13_digits(iqr.right, 5e307);
+}
+
+// Random lists that mix magnitudes from 1e-300 to the largest doubles, of
+// both signs: the mean and the standard deviation against 100-digit
+// arithmetic (Boost.Multiprecision) over the same doubles.
+TEST(Descriptive, MixedMagnitudesAgreeWithWideArithmetic) {
+    using testing_support::Wide;
+    std::mt19937_64 random(20261224);
+    std::uniform_int_distribution<int> size(2, 12);
+    std::uniform_real_distribution<double> mantissa(-1.79, 1.79);
+    std::uniform_int_distribution<int> exponent_choice(0, 3);
+    const int exponents[] = {308, 200, 0, -300};
+    for (int round = 0; round < 300; ++round) {
+        std::vector<double> values(static_cast<std::size_t>(size(random)));
+        for (double& x : values)
+            x = mantissa(random) * std::pow(10.0, exponents[exponent_choice(random)]);
+        Wide sum = 0;
+        for (double x : values) sum += Wide(x);
+        const Wide mean = sum / values.size();
+        Wide squares = 0;
+        for (double x : values) squares += (Wide(x) - mean) * (Wide(x) - mean);
+        const double exact_mean = static_cast<double>(mean);
+        const double exact_sd = static_cast<double>(sqrt(squares / values.size()));
+        SCOPED_TRACE(testing::PrintToString(values));
+        const stats::Moments m = stats::central_moments(values);
+        expect_13_digits(m.mean, exact_mean);
+        if (std::isfinite(exact_sd)) expect_13_digits(stats::standard_deviation(m), exact_sd);
+    }
 }
 
 // Skewness on skewed data, so that a wrong sign or power shows. R: with
