@@ -1,34 +1,29 @@
 #include "platform/stats/descriptive.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <vector>
 
 #include "platform/stats/accurate_sum.h"
 #include "platform/stats/exact_sum.h"
-#include "platform/stats/wide_sums.h"
 
 namespace stats {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// x·2^-exponent - centre for every x, each rounded once from its exact
-// value. The centre is already scaled.
-std::vector<double> deviations_from(std::span<const double> values, DoubleDouble centre,
-                                    int exponent) {
-    std::vector<double> deviations;
-    deviations.reserve(values.size());
-    for (double x : values) {
-        const double scaled_x = std::ldexp(x, -exponent);
-        deviations.push_back(
-            to_double(exact_difference(scaled_x, centre.hi) - DoubleDouble{centre.lo, 0}));
+// x·2^-exponent - centre, the centre already scaled. For x close to the
+// centre the first difference is exact, so the low part of the centre keeps
+// the digits a large common offset would take; far from it each difference
+// rounds as its double must.
+struct Deviation {
+    DoubleDouble centre;
+    int exponent;
+    double operator()(double x) const {
+        const double scaled_x = exponent == 0 ? x : std::ldexp(x, -exponent);
+        return (scaled_x - centre.hi) - centre.lo;
     }
-    return deviations;
-}
+};
 
 double scaled_corrected_deviation(const Moments& m) {
     return std::sqrt(m.squared_deviations / static_cast<double>(m.n - 1));
@@ -45,14 +40,15 @@ Moments central_moments(std::span<const double> values) {
     }
     const DoubleDouble mean = exact_mean(values);
     m.mean = to_double(mean);
+    if (std::isfinite(m.mean)) m.mean_error = to_double(mean - DoubleDouble{m.mean, 0});
     // The mean lies between the smallest and the largest value.
     m.scale_exponent = scale_exponent(values);
-    const DoubleDouble centre = scaled(mean, m.scale_exponent);
-    const std::vector<double> deviations = deviations_from(values, centre, m.scale_exponent);
+    const Deviation deviation{scaled(mean, m.scale_exponent), m.scale_exponent};
     const auto n = static_cast<double>(values.size());
 
     AccurateSum squares, cubes;
-    for (double d : deviations) {
+    for (double x : values) {
+        const double d = deviation(x);
         squares.add(d * d);
         cubes.add(d * d * d);
     }
@@ -61,7 +57,8 @@ Moments central_moments(std::span<const double> values) {
     m.m3 = cubes.value() / n;
 
     AccurateSum spread;
-    for (double d : deviations) {
+    for (double x : values) {
+        const double d = deviation(x);
         double excess = d * d - m.m2;
         spread.add(excess * excess);
     }

@@ -11,12 +11,14 @@ namespace stats {
 // Mean and central moments (divisor n) of one sample. The mean is the exact
 // sum over n; the deviations are taken from it in double-double, so data with
 // a large common offset and a small spread keep their digits. Data beyond
-// 2^200 in magnitude have their moments kept for the values scaled by
-// 2^-scale_exponent (see scale_exponent), so that no square or fourth power
-// overflows; the functions below scale them back.
+// 2^200 in magnitude (or all below 2^-200) have their moments kept for the
+// values scaled by 2^-scale_exponent (see scale_exponent), so that no square
+// or fourth power overflows or underflows; the functions below scale them
+// back.
 struct Moments {
     std::size_t n = 0;
     double mean = 0;
+    double mean_error = 0;  // mean + mean_error is the mean to about 32 digits
     int scale_exponent = 0;
     double m2 = 0;                  // Σ(x - mean)² / n
     double m3 = 0;                  // Σ(x - mean)³ / n

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace stats {
 namespace {
@@ -28,9 +30,59 @@ int exponent_for(double largest) {
     return exponent;
 }
 
+// Ogita, Rump and Oishi's Sum2: the sum with its rounding errors carried
+// along, off from the exact sum S by at most u·|S| + γ²·Σ|x| (u = 2^-53,
+// γ ≈ n·u). Far quicker than the partials; nullopt when that bound does not
+// keep 15 digits (heavy cancellation), or on an overflow, infinity or NaN.
+std::optional<DoubleDouble> compensated_sum(std::span<const double> values) {
+    double sum = 0, error = 0, magnitudes = 0;
+    for (double x : values) {
+        const double next = sum + x;
+        const double x_part = next - sum;
+        error += (sum - (next - x_part)) + (x - x_part);
+        sum = next;
+        magnitudes += std::fabs(x);
+    }
+    if (!std::isfinite(sum) || !std::isfinite(magnitudes) || !std::isfinite(error))
+        return std::nullopt;
+    const double gamma = static_cast<double>(values.size()) * 0x1p-53;
+    const DoubleDouble total = DoubleDouble{sum, 0} + DoubleDouble{error, 0};
+    if (gamma * gamma * magnitudes > 0x1p-53 * std::fabs(total.hi)) return std::nullopt;
+    return total;
+}
+
+// The same authors' SumK for K = 4: three passes that turn the terms into
+// their rounded running sum and the rounding errors, then a plain sum of the
+// errors. Off by at most about u·|S| + γ⁴·Σ|x| (γ ≈ 2n·u): only extreme
+// cancellation leaves it to the partials.
+std::optional<DoubleDouble> cascaded_sum(std::span<const double> values) {
+    std::vector<double> terms(values.begin(), values.end());
+    double magnitudes = 0;
+    for (double x : terms) magnitudes += std::fabs(x);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t i = 1; i < terms.size(); ++i) {
+            const double next = terms[i] + terms[i - 1];
+            const double part = next - terms[i];
+            terms[i - 1] = (terms[i] - (next - part)) + (terms[i - 1] - part);
+            terms[i] = next;
+        }
+    }
+    double errors = 0;
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) errors += terms[i];
+    const double sum = terms.empty() ? 0.0 : terms.back();
+    if (!std::isfinite(sum) || !std::isfinite(errors) || !std::isfinite(magnitudes))
+        return std::nullopt;
+    const double gamma = 2.0 * static_cast<double>(values.size()) * 0x1p-53;
+    const DoubleDouble total = DoubleDouble{sum, 0} + DoubleDouble{errors, 0};
+    if (gamma * gamma * gamma * gamma * magnitudes > 0x1p-53 * std::fabs(total.hi))
+        return std::nullopt;
+    return total;
+}
+
 }  // namespace
 
 void ExactSum::add(double term) {
+    if (overflowed_) return;
     if (!std::isfinite(term)) {
         special_ = has_special_ ? special_ + term : term;
         has_special_ = true;
@@ -62,9 +114,11 @@ DoubleDouble ExactSum::value() const {
     return total;
 }
 
-DoubleDouble exact_mean(std::span<const double> values) {
-    const auto n = static_cast<double>(values.size());
-    if (values.empty()) return {std::numeric_limits<double>::quiet_NaN(), 0};
+DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t count) {
+    const auto n = static_cast<double>(count);
+    if (count == 0) return {std::numeric_limits<double>::quiet_NaN(), 0};
+    if (const std::optional<DoubleDouble> sum = compensated_sum(values)) return *sum / n;
+    if (const std::optional<DoubleDouble> sum = cascaded_sum(values)) return *sum / n;
     ExactSum sum;
     for (double x : values) sum.add(x);
     if (!sum.overflowed()) {
@@ -95,6 +149,13 @@ int scale_exponent(std::span<const std::vector<double>> lists) {
     for (const std::vector<double>& list : lists)
         largest = std::max(largest, largest_finite_magnitude(list));
     return exponent_for(largest);
+}
+
+ScaledList::ScaledList(std::span<const double> values, int exponent) : values_(values) {
+    if (exponent != 0) {
+        copy_ = scaled_copy(values, exponent);
+        values_ = copy_;
+    }
 }
 
 std::vector<double> scaled_copy(std::span<const double> values, int exponent) {

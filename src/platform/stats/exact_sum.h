@@ -24,9 +24,14 @@ class ExactSum {
     bool overflowed_ = false;
 };
 
-// Σx / n for every finite list whose mean is finite, to about 32 digits,
-// also when the sum itself would overflow; NaN for no values.
-DoubleDouble exact_mean(std::span<const double> values);
+// Σ terms / count for every finite list whose mean is finite, to far more
+// than 15 digits, also when the sum itself would overflow; NaN for a count
+// of 0. The terms may be more than the count: the high and low parts of
+// double-double values, say.
+DoubleDouble exact_mean_of_terms(std::span<const double> terms, std::size_t count);
+inline DoubleDouble exact_mean(std::span<const double> values) {
+    return exact_mean_of_terms(values, values.size());
+}
 
 // Near the edges of the double range a difference of two values or a power
 // of one overflows (or underflows) although the figure asked for is finite.
@@ -41,6 +46,20 @@ int scale_exponent(std::span<const std::vector<double>> lists);
 
 // Every value times 2^-exponent.
 std::vector<double> scaled_copy(std::span<const double> values, int exponent);
+
+// A list scaled by 2^-exponent, copied only when the exponent is not 0 (the
+// usual case needs no copy).
+class ScaledList {
+  public:
+    ScaledList(std::span<const double> values, int exponent);
+    ScaledList(const ScaledList&) = delete;
+    ScaledList& operator=(const ScaledList&) = delete;
+    std::span<const double> values() const { return values_; }
+
+  private:
+    std::vector<double> copy_;
+    std::span<const double> values_;
+};
 DoubleDouble scaled(DoubleDouble value, int exponent);
 
 }  // namespace stats

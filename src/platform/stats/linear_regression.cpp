@@ -18,8 +18,10 @@ std::optional<LinearRegressionResult> linear_regression(std::span<const double> 
     if (unscaled_x.size() != unscaled_y.size() || unscaled_x.size() < 3) return std::nullopt;
     const int ex = scale_exponent(unscaled_x);
     const int ey = scale_exponent(unscaled_y);
-    const std::vector<double> x = scaled_copy(unscaled_x, ex);
-    const std::vector<double> y = scaled_copy(unscaled_y, ey);
+    const ScaledList scaled_x(unscaled_x, ex);
+    const ScaledList scaled_y(unscaled_y, ey);
+    const std::span<const double> x = scaled_x.values();
+    const std::span<const double> y = scaled_y.values();
     const std::size_t n = x.size();
     const PairedSums sums = paired_sums(x, y);
     const DoubleDouble slope = divide(sums.sxy, sums.sxx);

@@ -26,7 +26,10 @@ std::vector<std::vector<double>> scaled_groups(std::span<const std::vector<doubl
 std::optional<OneWayAnovaResult> one_way_anova(std::span<const std::vector<double>> unscaled) {
     if (unscaled.size() < 2) return std::nullopt;
     const int exponent = scale_exponent(unscaled);
-    const std::vector<std::vector<double>> groups = scaled_groups(unscaled, exponent);
+    const std::vector<std::vector<double>> scaled =
+        exponent == 0 ? std::vector<std::vector<double>>{} : scaled_groups(unscaled, exponent);
+    const std::span<const std::vector<double>> groups =
+        exponent == 0 ? unscaled : std::span<const std::vector<double>>(scaled);
     const double shift = common_shift(groups);
 
     std::vector<DoubleDouble> group_centres(groups.size());

@@ -14,8 +14,9 @@ std::optional<TestOutcome> pearson_correlation(std::span<const double> x,
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
     // r is the same for each list scaled by a power of two; near the edges of
     // the double range the scaled lists keep their squares finite.
-    const PairedSums sums =
-        paired_sums(scaled_copy(x, scale_exponent(x)), scaled_copy(y, scale_exponent(y)));
+    const ScaledList sx(x, scale_exponent(x));
+    const ScaledList sy(y, scale_exponent(y));
+    const PairedSums sums = paired_sums(sx.values(), sy.values());
     double r =
         to_double(sums.sxy) / (std::sqrt(to_double(sums.sxx)) * std::sqrt(to_double(sums.syy)));
     // Rounding can carry a perfect correlation a step past ±1.

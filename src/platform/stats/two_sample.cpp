@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/stats/accurate_sum.h"
 #include "platform/stats/descriptive.h"
 #include "platform/stats/distributions.h"
 #include "platform/stats/exact_sum.h"
@@ -39,21 +40,28 @@ TestOutcome discrete_two_tailed(const char* name, std::uint64_t statistic, const
     return outcome;
 }
 
-// aₖ·2^-exponent - bₖ·2^-exponent for every pair, without rounding.
-std::vector<DoubleDouble> exact_differences(std::span<const double> a, std::span<const double> b,
-                                            int exponent) {
-    std::vector<DoubleDouble> d(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k)
-        d[k] = exact_difference(std::ldexp(a[k], -exponent), std::ldexp(b[k], -exponent));
-    return d;
+// aₖ·2^-exponent - bₖ·2^-exponent for every pair, without rounding: the
+// high and the low part of each, one after the other.
+std::vector<double> exact_difference_parts(std::span<const double> a, std::span<const double> b,
+                                           int exponent) {
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
+    std::vector<double> parts(2 * a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const DoubleDouble d = exact_difference(sa.values()[k], sb.values()[k]);
+        parts[2 * k] = d.hi;
+        parts[2 * k + 1] = d.lo;
+    }
+    return parts;
 }
 
 // aₖ·2^-exponent - bₖ·2^-exponent for every pair, each rounded to a double.
 std::vector<double> rounded_differences(std::span<const double> a, std::span<const double> b,
                                         int exponent) {
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
     std::vector<double> d(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k)
-        d[k] = std::ldexp(a[k], -exponent) - std::ldexp(b[k], -exponent);
+    for (std::size_t k = 0; k < a.size(); ++k) d[k] = sa.values()[k] - sb.values()[k];
     return d;
 }
 
@@ -95,15 +103,17 @@ std::uint64_t positive_rank_sum(const std::vector<double>& d) {
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
     const int exponent = scale_exponent(a, b);
-    const std::vector<double> sa = scaled_copy(a, exponent);
-    const std::vector<double> sb = scaled_copy(b, exponent);
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
     const double n1 = static_cast<double>(a.size());
     const double n2 = static_cast<double>(b.size());
     // Both means exact, so that their difference keeps its digits when the
     // samples share a large offset.
-    const double mean_difference = to_double(exact_mean(sa) - exact_mean(sb));
-    const double squares = sum_of_squared_deviations(central_moments(sa)) +
-                           sum_of_squared_deviations(central_moments(sb));
+    const Moments ma = central_moments(sa.values());
+    const Moments mb = central_moments(sb.values());
+    const double mean_difference =
+        to_double(DoubleDouble{ma.mean, ma.mean_error} - DoubleDouble{mb.mean, mb.mean_error});
+    const double squares = sum_of_squared_deviations(ma) + sum_of_squared_deviations(mb);
     const double df = n1 + n2 - 2;
     const double pooled = squares / df;
     const double t = mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
@@ -133,17 +143,17 @@ std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::spa
 std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
     const int exponent = scale_exponent(a, b);
-    const std::vector<DoubleDouble> d = exact_differences(a, b, exponent);
-    const double n = static_cast<double>(d.size());
-    DoubleDouble total;
-    for (const DoubleDouble& dk : d) total = total + dk;
-    const DoubleDouble mean = total / n;
-    DoubleDouble squares;
-    for (const DoubleDouble& dk : d) {
-        const DoubleDouble deviation = dk - mean;
-        squares = squares + deviation * deviation;
+    const std::vector<double> parts = exact_difference_parts(a, b, exponent);
+    const double n = static_cast<double>(a.size());
+    const DoubleDouble mean = exact_mean_of_terms(parts, a.size());
+    // Close to the mean the high parts cancel exactly, so each deviation
+    // rounds once.
+    AccurateSum squares;
+    for (std::size_t k = 0; k < parts.size(); k += 2) {
+        const double deviation = (parts[k] - mean.hi) + (parts[k + 1] - mean.lo);
+        squares.add(deviation * deviation);
     }
-    const double variance = to_double(squares) / (n - 1);
+    const double variance = squares.value() / (n - 1);
     const double t = to_double(mean) / std::sqrt(variance / n);
     return continuous_two_tailed("t", t, student_t_tails(t, n - 1), 0.0);
 }
