@@ -82,12 +82,12 @@ std::optional<DoubleDouble> cascaded_sum(std::span<const double> values) {
 }  // namespace
 
 void ExactSum::add(double term) {
-    if (overflowed_) return;
     if (!std::isfinite(term)) {
         special_ = has_special_ ? special_ + term : term;
         has_special_ = true;
         return;
     }
+    if (overflowed_) return;
     std::size_t kept = 0;
     for (double partial : partials_) {
         if (std::fabs(term) < std::fabs(partial)) std::swap(term, partial);
@@ -121,7 +121,7 @@ DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t cou
     if (const std::optional<DoubleDouble> sum = cascaded_sum(values)) return *sum / n;
     ExactSum sum;
     for (double x : values) sum.add(x);
-    if (!sum.overflowed()) {
+    if (!sum.overflowed() || sum.has_special()) {
         const DoubleDouble total = sum.value();
         // An infinite or NaN sum has no low part to divide.
         if (!std::isfinite(total.hi)) return {total.hi / n, 0};

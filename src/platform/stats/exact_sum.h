@@ -16,6 +16,8 @@ class ExactSum {
     void add(double term);
     DoubleDouble value() const;
     bool overflowed() const { return overflowed_; }
+    // An infinity or NaN was added: value() is their IEEE sum.
+    bool has_special() const { return has_special_; }
 
   private:
     std::vector<double> partials_;
