@@ -9,8 +9,9 @@
 namespace stats {
 
 // Mean and central moments (divisor n) of one sample. The mean is the exact
-// sum over n; the deviations are taken from it in double-double, so data with
-// a large common offset and a small spread keep their digits. Data beyond
+// sum over n, kept as a double-double; the deviations are taken from both of
+// its parts, so data with a large common offset and a small spread keep their
+// digits. Data beyond
 // 2^200 in magnitude (or all below 2^-200) have their moments kept for the
 // values scaled by 2^-scale_exponent (see scale_exponent), so that no square
 // or fourth power overflows or underflows; the functions below scale them
