@@ -82,6 +82,23 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
         {"a drop-down's entry",
          {"kod", "--set", "alfa.index=2", "--show", "alfa.index"},
          "alfa.index=2\n"},
+        {"an effect size: inputs in the culture, thresholds in the point form",
+         {"effect_size",   "--culture",    "de-DE",         "--set",        "girdi1=2",
+          "--set",         "girdi2=1.000", "--set",         "girdi3=1.000", "--set",
+          "sinir_alt=0.5", "--set",        "sinir_ort=0.8", "--set",        "sinir_ust=0.8",
+          "es_stundet_3",  "--show",       "sonuc",         "--show",       "yorum",
+          "--show",        "hesap",        "--show",        "sinir_alt"},
+         // 2 * sqrt(2000 / 1e6) = 0.0894427190999916
+         "sonuc=d=t*sqrt(N1+N2/N1*N2)= 0,089\nyorum=small\nhesap=0,089\nsinir_alt=0,5\n"},
+        {"a negative effect bands by its size",
+         {"effect_size", "--set", "girdi1=-2.5", "--set", "girdi2=25", "--set", "sinir_alt=0.3",
+          "--set", "sinir_ort=0.5", "--set", "sinir_ust=0.5", "es_wilks_2", "--show", "sonuc",
+          "--show", "yorum"},
+         // -2.5 / sqrt(25)
+         "sonuc=r=Z/sqrt(N)= -0.5\nyorum=large\n"},
+        {"an input that does not read leaves the result and logs",
+         {"effect_size", "--set", "girdi1=x", "hesapla", "--show", "sonuc", "--show", "hesap"},
+         "log: effect_size: 'x' is not a number\nsonuc=\nhesap=0\n"},
     };
     for (const CallCase& c : cases) EXPECT_EQ(call(c.args), c.out) << c.what;
 }
