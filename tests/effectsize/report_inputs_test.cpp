@@ -38,7 +38,7 @@ std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
         screen.kod().bf.set_text("40");
     }
     (screen.kod().*workbench::find_runner(c.runner)->run)();
-    const auto& number_culture = *platform::NumberCulture::for_tag(culture);
+    const platform::NumberCulture number_culture = *platform::NumberCulture::for_tag(culture);
     return effectsize::calculator_inputs(
         effectsize::report_figures(screen.kod().sonuc.text(), number_culture), c.operation,
         number_culture);
