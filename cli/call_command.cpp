@@ -173,7 +173,7 @@ int run_call(const CallRequest& request, std::ostream& out) {
     RecordingLog log(record);
     platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
                                     memory.objects,  screens,       memory.system, memory.random,
-                                    memory.adverts,  memory.files};
+                                    memory.adverts,  memory.files,  nullptr};
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -99,6 +99,15 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
         {"an input that does not read leaves the result and logs",
          {"effect_size", "--set", "girdi1=x", "hesapla", "--show", "sonuc", "--show", "hesap"},
          "log: effect_size: 'x' is not a number\nsonuc=\nhesap=0\n"},
+        {"a row goes, the others keep their names",
+         {"kod", "dekle", "dekle", "delete_row(1)", "--show", "deg_parent.1.ad"},
+         "deg_parent.1.ad=group_3\n"},
+        {"the lines under a typed value and the save control",
+         {"kod", "--culture", "de-DE", "--set", "zm=1.5", "--set", "dad=s1", "--show", "zm_note",
+          "--show", "save_control", "--show", "saved_names_note"},
+         "zm_note=1.5 reads as 15: this device writes decimals with ','\n"
+         "save_control=interactive\n"
+         "saved_names_note=Saved sets are listed here once you accept the agreement.\n"},
     };
     for (const CallCase& c : cases) EXPECT_EQ(call(c.args), c.out) << c.what;
 }
