@@ -1,3 +1,4 @@
+#include "effectsize/effectsize_registration.h"
 #include "platform/registry.h"
 #include "shell/shell_registration.h"
 #include "workbench/workbench_registration.h"
@@ -12,7 +13,7 @@ const Registry& behaviour_registry() {
         workbench::register_classes(all);
         // Guide pages.
         // Test selection wizards.
-        // Effect sizes.
+        effectsize::register_classes(all);
         // Teaching simulations.
         return all;
     }();
