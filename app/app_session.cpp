@@ -135,6 +135,10 @@ AppSession::AppSession(const AppOptions& options)
 AppSession::~AppSession() = default;
 
 bool AppSession::start() {
+    // The module's qmldir, which names its QML types (the bound controls),
+    // lives in the resources; Qt 6.4 does not look there by itself, and a
+    // program away from the build folder finds it nowhere else.
+    engine_.addImportPath(QStringLiteral("qrc:/"));
     engine_.load(QUrl("qrc:/Hypotest/qml/Main.qml"));
     QQuickWindow* main = window();
     if (!main) return false;

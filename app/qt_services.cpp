@@ -62,6 +62,7 @@ void QtLog::write(std::string_view line) {
     QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
     qCInfo(hypotestLog).noquote() << text;
     lines_.append(text);
+    ++written_;
     constexpr qsizetype kKept = 200;
     if (lines_.size() > kKept) lines_.removeFirst();
 }

@@ -53,9 +53,12 @@ class QtLog : public platform::DiagnosticLog {
   public:
     void write(std::string_view line) override;
     const QStringList& lines() const { return lines_; }
+    // Lines written so far, the dropped ones included.
+    std::size_t written() const { return written_; }
 
   private:
     QStringList lines_;
+    std::size_t written_ = 0;
 };
 
 class QtSystem : public platform::System {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "cli_app.h"
 #include "host.h"
 #include "platform/memory_services.h"
@@ -156,7 +157,7 @@ CallRequest parse_request(std::span<const std::string_view> args) {
 }
 
 int run_call(const CallRequest& request, std::ostream& out) {
-    const platform::Registry& registry = platform::behaviour_registry();
+    const platform::Registry& registry = hypotest::behaviour_registry();
     const platform::ClassInfo* info = registry.find(request.class_name);
     if (!info || !info->make) {
         throw UsageError{"unknown class '" + request.class_name +

@@ -1,13 +1,14 @@
-#include "platform/registry.h"
+#include "behaviour_registry.h"
+
 #include "shell/shell_registration.h"
 #include "workbench/workbench_registration.h"
 
-namespace platform {
+namespace hypotest {
 
 // One line per subsystem; each subsystem registers its own classes.
-const Registry& behaviour_registry() {
-    static const Registry registry = [] {
-        Registry all;
+const platform::Registry& behaviour_registry() {
+    static const platform::Registry registry = [] {
+        platform::Registry all;
         shell::register_classes(all);
         workbench::register_classes(all);
         // Guide pages.
@@ -19,4 +20,4 @@ const Registry& behaviour_registry() {
     return registry;
 }
 
-}  // namespace platform
+}  // namespace hypotest

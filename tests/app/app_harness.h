@@ -43,7 +43,14 @@ class AppTest : public ::testing::Test {
         ASSERT_TRUE(wait_for_open("ana2", 0));
     }
 
-    void TearDown() override { session_.reset(); }
+    // A layout that binds a path leading nowhere fails the test that shows it.
+    void TearDown() override {
+        if (!bad_bindings_expected_) {
+            for (const QString& line : host().logLines())
+                EXPECT_FALSE(line.startsWith("bad binding")) << line.toStdString();
+        }
+        session_.reset();
+    }
 
     // Options the test wants before the app starts.
     virtual void before_start(app::AppOptions&) {}
@@ -148,6 +155,7 @@ class AppTest : public ::testing::Test {
 
     QTemporaryDir folder_;
     std::unique_ptr<app::AppSession> session_;
+    bool bad_bindings_expected_ = false;
     int opens_ = 0;
     QString last_opened_;
 };
