@@ -79,11 +79,11 @@ void FieldWatch::refresh() {
 }
 
 // Subscribes to what announces a change of the field; a field that nothing
-// announces is read at every refresh.
+// announces, and that may change, is read at every refresh.
 void FieldWatch::follow(const platform::ResolvedField& field) {
     std::vector<const platform::Observable*> wanted = field.hops;
     if (field.ref.observed) wanted.push_back(field.ref.observed);
-    followed_ = field.ref.observed && field.hops_followed;
+    followed_ = (field.ref.observed || field.field->constant) && field.hops_followed;
     bool same = wanted.size() == subscriptions_.size();
     for (std::size_t i = 0; same && i < wanted.size(); ++i)
         same = subscriptions_[i].observable == wanted[i] && !subscriptions_[i].alive.expired();

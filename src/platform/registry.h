@@ -95,6 +95,8 @@ struct FieldInfo {
     std::function<void(void* self, void* other)> set_link;
     // Objects only: the elements stay the same for the object's life.
     bool fixed_elements = false;
+    // Set when the object is made and never changed after.
+    bool constant = false;
 };
 
 struct OperationInfo {
@@ -287,6 +289,15 @@ class ClassBuilder {
                                          {},
                                          {},
                                          {}});
+        return *this;
+    }
+
+    // A value set when the object is made that never changes: a host reads
+    // it once.
+    template <class M>
+    ClassBuilder& constant(std::string name, M T::*member) {
+        field(std::move(name), member);
+        info_.fields.back().constant = true;
         return *this;
     }
 

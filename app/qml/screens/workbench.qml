@@ -22,30 +22,6 @@ Page {
     }
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
 
-    // Each test's panel: the panel field, the operation its run control
-    // calls, and the typed values it reads.
-    readonly property var panels: [
-        { panel: "DescriptiveStatistics_panel", run: "Descriptivestatistics", inputs: [] },
-        { panel: "KolmogorovSmirnovTest_panel", run: "KolmogorovSmirnovTest", inputs: [] },
-        { panel: "ZTest_panel", run: "ZTest", inputs: [
-            { field: "zm", label: "Population mean" },
-            { field: "zv", label: "Population standard deviation" } ] },
-        { panel: "sign_panel", run: "SignTest", inputs: [ { field: "singin", label: "Reference median" } ] },
-        { panel: "StudentTTest_panel", run: "StudentTTest", inputs: [] },
-        { panel: "PairedStudentTTest_panel", run: "PairedStudentTTest", inputs: [] },
-        { panel: "OneWayAnovaTest_panel", run: "OneWayAnovaTest", inputs: [] },
-        { panel: "ki_kare_panel", run: "Ki_kare", inputs: [
-            { field: "at", label: "A, True" }, { field: "af", label: "A, False" },
-            { field: "bt", label: "B, True" }, { field: "bf", label: "B, False" } ] },
-        { panel: "MannWhitneyTest_panel", run: "MannWhitneyTest", inputs: [] },
-        { panel: "WilcoxonSignedRankTest_panel", run: "WilcoxonSignedRankTest", inputs: [] },
-        { panel: "KruskalWallisTest_panel", run: "KruskalWallisTest", inputs: [] },
-        { panel: "PearsonRTest_panel", run: "PearsonRTest", inputs: [] },
-        { panel: "SpearmanRhoTest_panel", run: "SpearmanRhoTest", inputs: [] },
-        { panel: "KendallTauTest_panel", run: "KendallTauTest", inputs: [] },
-        { panel: "LinearRegression_panel", run: "LinearRegression", inputs: [] }
-    ]
-
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
@@ -360,51 +336,61 @@ Page {
                                 path: "alfa"
                             }
                         }
+                        // One panel per test of the workbench's test list,
+                        // with the typed values it reads and its run control.
+                        Field { id: testCount; behaviour: wb; path: "tests" }
                         Repeater {
-                            model: screen.panels
+                            model: testCount.count
                             delegate: ColumnLayout {
                                 id: panel
-                                required property var modelData
                                 required property int index
-                                objectName: modelData.panel
+                                readonly property string base: "tests." + index + "."
+                                objectName: panelName.text
                                 visible: shown.flag
                                 Layout.fillWidth: true
                                 spacing: 4
-                                Field { id: shown; behaviour: wb; path: panel.modelData.panel }
-                                Label {
-                                    text: testList.field.items[panel.index] || ""
+                                Field { id: panelName; behaviour: wb; path: panel.base + "panel_name" }
+                                Field { id: runner; behaviour: wb; path: panel.base + "runner" }
+                                Field { id: shown; behaviour: wb; path: panel.base + "panel" }
+                                Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
+                                BoundLabel {
+                                    behaviour: wb
+                                    path: panel.base + "name"
                                     font.bold: true
                                 }
                                 // Each typed value keeps its name in sight once
                                 // it is filled in.
                                 Repeater {
-                                    model: panel.modelData.inputs
+                                    model: inputCount.count
                                     delegate: RowLayout {
                                         id: input
-                                        required property var modelData
+                                        required property int index
+                                        readonly property string base: panel.base + "inputs." + index + "."
                                         Layout.fillWidth: true
                                         spacing: 8
-                                        Label {
-                                            objectName: input.modelData.field + "Label"
+                                        Field { id: inputName; behaviour: wb; path: input.base + "field" }
+                                        BoundLabel {
+                                            objectName: inputName.text + "Label"
                                             Layout.preferredWidth: 130
-                                            text: input.modelData.label
+                                            behaviour: wb
+                                            path: input.base + "label"
                                             wrapMode: Text.WordWrap
                                         }
                                         BoundInput {
-                                            objectName: input.modelData.field
+                                            objectName: inputName.text
                                             Layout.fillWidth: true
                                             behaviour: wb
-                                            path: input.modelData.field
+                                            path: input.base + "value"
                                             inputMethodHints: Qt.ImhFormattedNumbersOnly
                                         }
                                     }
                                 }
                                 OperationButton {
-                                    objectName: "run_" + panel.modelData.run
+                                    objectName: "run_" + runner.text
                                     text: "Run"
                                     highlighted: true
                                     behaviour: wb
-                                    operation: panel.modelData.run
+                                    operation: panel.base + "run"
                                 }
                             }
                         }
