@@ -172,9 +172,7 @@ int run_call(const CallRequest& request, std::ostream& out) {
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
-                                    memory.objects,  screens,       memory.system, memory.random,
-                                    memory.adverts,  memory.files};
+    platform::ScreenContext context = memory.context_with({.log = &log, .screens = &screens});
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -104,41 +104,46 @@ std::string show_flag(bool on, const char* yes, const char* no) {
 // One adapter per kind, in the order of FieldKind.
 const FieldAdapter kAdapters[] = {
     // Label
-    {[](const FieldRef& r, const NumberCulture&) { return at<TextLabel>(r).text(); },
+    {"label", [](const FieldRef& r, const NumberCulture&) { return at<TextLabel>(r).text(); },
      [](const FieldRef& r, std::string_view v) { at<TextLabel>(r).set_text(std::string(v)); },
      [](const FieldRef& r) -> PlainValue { return at<TextLabel>(r).text(); }},
     // Input
-    {[](const FieldRef& r, const NumberCulture&) { return at<InputField>(r).text(); },
+    {"input", [](const FieldRef& r, const NumberCulture&) { return at<InputField>(r).text(); },
      [](const FieldRef& r, std::string_view v) { at<InputField>(r).set_text(std::string(v)); },
      [](const FieldRef& r) -> PlainValue { return at<InputField>(r).text(); }},
     // Dropdown: its options; ".index" names the selection.
-    {[](const FieldRef& r, const NumberCulture&) { return join(at<Dropdown>(r).options(), "|"); },
+    {"dropdown",
+     [](const FieldRef& r, const NumberCulture&) { return join(at<Dropdown>(r).options(), "|"); },
      [](const FieldRef& r, std::string_view v) { at<Dropdown>(r).set_options(split_items(v)); },
      [](const FieldRef& r) -> PlainValue { return at<Dropdown>(r).options(); }},
     // Toggle
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"toggle",
+     [](const FieldRef& r, const NumberCulture&) {
          return show_flag(at<Toggle>(r).is_on(), "on", "off");
      },
      [](const FieldRef& r, std::string_view v) { at<Toggle>(r).set_on(parse_flag(v)); },
      [](const FieldRef& r) -> PlainValue { return at<Toggle>(r).is_on(); }},
     // Panel
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"panel",
+     [](const FieldRef& r, const NumberCulture&) {
          return show_flag(at<Panel>(r).is_shown(), "shown", "hidden");
      },
      [](const FieldRef& r, std::string_view v) { at<Panel>(r).set_shown(parse_flag(v)); },
      [](const FieldRef& r) -> PlainValue { return at<Panel>(r).is_shown(); }},
     // Button
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"button",
+     [](const FieldRef& r, const NumberCulture&) {
          return show_flag(at<Button>(r).is_interactive(), "interactive", "disabled");
      },
      [](const FieldRef& r, std::string_view v) { at<Button>(r).set_interactive(parse_flag(v)); },
      [](const FieldRef& r) -> PlainValue { return at<Button>(r).is_interactive(); }},
     // Image
-    {[](const FieldRef& r, const NumberCulture&) { return at<ImageControl>(r).image(); },
+    {"image", [](const FieldRef& r, const NumberCulture&) { return at<ImageControl>(r).image(); },
      [](const FieldRef& r, std::string_view v) { at<ImageControl>(r).set_image(std::string(v)); },
      [](const FieldRef& r) -> PlainValue { return at<ImageControl>(r).image(); }},
     // Slider
-    {[](const FieldRef& r, const NumberCulture& c) {
+    {"slider",
+     [](const FieldRef& r, const NumberCulture& c) {
          return c.format_general(at<Slider>(r).value());
      },
      [](const FieldRef& r, std::string_view v) {
@@ -146,7 +151,8 @@ const FieldAdapter kAdapters[] = {
      },
      [](const FieldRef& r) -> PlainValue { return at<Slider>(r).value(); }},
     // Int: held, or copied from a getter (read only).
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"int",
+     [](const FieldRef& r, const NumberCulture&) {
          return std::to_string(r.read_only() ? r.copied : at<std::int32_t>(r));
      },
      [](const FieldRef& r, std::string_view v) {
@@ -156,23 +162,26 @@ const FieldAdapter kAdapters[] = {
          return r.read_only() ? r.copied : std::int64_t{at<std::int32_t>(r)};
      }},
     // Bool
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"bool",
+     [](const FieldRef& r, const NumberCulture&) {
          return show_flag(at<bool>(r), "true", "false");
      },
      [](const FieldRef& r, std::string_view v) { at<bool>(r) = parse_flag(v); },
      [](const FieldRef& r) -> PlainValue { return at<bool>(r); }},
     // Double
-    {[](const FieldRef& r, const NumberCulture& c) { return c.format_general(at<double>(r)); },
+    {"double",
+     [](const FieldRef& r, const NumberCulture& c) { return c.format_general(at<double>(r)); },
      [](const FieldRef& r, std::string_view v) {
          at<double>(r) = registry_detail::number_argument(std::string(v));
      },
      [](const FieldRef& r) -> PlainValue { return at<double>(r); }},
     // Text
-    {[](const FieldRef& r, const NumberCulture&) { return at<std::string>(r); },
+    {"text", [](const FieldRef& r, const NumberCulture&) { return at<std::string>(r); },
      [](const FieldRef& r, std::string_view v) { at<std::string>(r) = std::string(v); },
      [](const FieldRef& r) -> PlainValue { return at<std::string>(r); }},
     // TextList
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"text list",
+     [](const FieldRef& r, const NumberCulture&) {
          return join(at<std::vector<std::string>>(r), "|");
      },
      [](const FieldRef& r, std::string_view v) {
@@ -180,7 +189,8 @@ const FieldAdapter kAdapters[] = {
      },
      [](const FieldRef& r) -> PlainValue { return at<std::vector<std::string>>(r); }},
     // InputList: the fields' texts joined.
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"input list",
+     [](const FieldRef& r, const NumberCulture&) {
          std::vector<std::string> texts;
          for (const InputField* input : at<std::vector<InputField*>>(r))
              texts.push_back(input->text());
@@ -194,11 +204,12 @@ const FieldAdapter kAdapters[] = {
          return join(texts, "|");
      }},
     // Objects: their count.
-    {[](const FieldRef& r, const NumberCulture&) { return std::to_string(r.copied); },
+    {"objects", [](const FieldRef& r, const NumberCulture&) { return std::to_string(r.copied); },
      [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
      [](const FieldRef& r) -> PlainValue { return r.copied; }},
     // Link: whether it is linked.
-    {[](const FieldRef& r, const NumberCulture&) {
+    {"link",
+     [](const FieldRef& r, const NumberCulture&) {
          return std::string(r.copied ? "linked" : "none");
      },
      [](const FieldRef&, std::string_view) {
@@ -210,41 +221,7 @@ const FieldAdapter kAdapters[] = {
 }  // namespace
 
 std::string_view kind_name(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Label:
-            return "label";
-        case FieldKind::Input:
-            return "input";
-        case FieldKind::Dropdown:
-            return "dropdown";
-        case FieldKind::Toggle:
-            return "toggle";
-        case FieldKind::Panel:
-            return "panel";
-        case FieldKind::Button:
-            return "button";
-        case FieldKind::Image:
-            return "image";
-        case FieldKind::Slider:
-            return "slider";
-        case FieldKind::Int:
-            return "int";
-        case FieldKind::Bool:
-            return "bool";
-        case FieldKind::Double:
-            return "double";
-        case FieldKind::Text:
-            return "text";
-        case FieldKind::TextList:
-            return "text list";
-        case FieldKind::InputList:
-            return "input list";
-        case FieldKind::Objects:
-            return "objects";
-        case FieldKind::Link:
-            return "link";
-    }
-    return "?";
+    return adapter_for(kind).name;
 }
 
 const FieldInfo* ClassInfo::field(std::string_view field_name) const {

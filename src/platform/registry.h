@@ -70,9 +70,10 @@ struct FieldRef {
 using PlainValue =
     std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>>;
 
-// What a host does with a field of one kind: its shown form, setting it from
-// text, and its plain value. One adapter per kind.
+// What a host does with a field of one kind: its name, its shown form,
+// setting it from text, and its plain value. One adapter per kind.
 struct FieldAdapter {
+    std::string_view name;
     std::string (*show)(const FieldRef&, const NumberCulture&);
     // Throws RegistryError with the reason, without the field's name.
     void (*set)(const FieldRef&, std::string_view);
