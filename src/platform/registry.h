@@ -347,6 +347,7 @@ class ClassBuilder {
                                 Part part) {
         objects(std::move(name), member, std::move(element_class), part);
         info_.fields.back().fixed_elements = true;
+        info_.fields.back().constant = true;  // their count
         return *this;
     }
 
