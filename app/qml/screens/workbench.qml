@@ -345,52 +345,68 @@ Page {
                                 id: panel
                                 required property int index
                                 readonly property string base: "tests." + index + "."
+                                // Shown at least once: its controls are made.
+                                property bool made: false
                                 objectName: panelName.text
                                 visible: shown.flag
                                 Layout.fillWidth: true
-                                spacing: 4
                                 Field { id: panelName; behaviour: wb; path: panel.base + "panel_name" }
-                                Field { id: runner; behaviour: wb; path: panel.base + "runner" }
-                                Field { id: shown; behaviour: wb; path: panel.base + "panel" }
-                                Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
-                                BoundLabel {
+                                Field {
+                                    id: shown
                                     behaviour: wb
-                                    path: panel.base + "name"
-                                    font.bold: true
+                                    path: panel.base + "panel"
+                                    onValueChanged: if (flag) panel.made = true
                                 }
-                                // Each typed value keeps its name in sight once
-                                // it is filled in.
-                                Repeater {
-                                    model: inputCount.count
-                                    delegate: RowLayout {
-                                        id: input
-                                        required property int index
-                                        readonly property string base: panel.base + "inputs." + index + "."
-                                        Layout.fillWidth: true
-                                        spacing: 8
-                                        Field { id: inputName; behaviour: wb; path: input.base + "field" }
+                                // The controls of a test are made when its
+                                // panel first shows, so that opening the
+                                // screen does not make those of every test.
+                                Loader {
+                                    Layout.fillWidth: true
+                                    active: panel.made
+                                    sourceComponent: ColumnLayout {
+                                        spacing: 4
+                                        Field { id: runner; behaviour: wb; path: panel.base + "runner" }
+                                        Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
                                         BoundLabel {
-                                            objectName: inputName.text + "Label"
-                                            Layout.preferredWidth: 130
                                             behaviour: wb
-                                            path: input.base + "label"
-                                            wrapMode: Text.WordWrap
+                                            path: panel.base + "name"
+                                            font.bold: true
                                         }
-                                        BoundInput {
-                                            objectName: inputName.text
-                                            Layout.fillWidth: true
+                                        // Each typed value keeps its name in
+                                        // sight once it is filled in.
+                                        Repeater {
+                                            model: inputCount.count
+                                            delegate: RowLayout {
+                                                id: input
+                                                required property int index
+                                                readonly property string base: panel.base + "inputs." + index + "."
+                                                Layout.fillWidth: true
+                                                spacing: 8
+                                                Field { id: inputName; behaviour: wb; path: input.base + "field" }
+                                                BoundLabel {
+                                                    objectName: inputName.text + "Label"
+                                                    Layout.preferredWidth: 130
+                                                    behaviour: wb
+                                                    path: input.base + "label"
+                                                    wrapMode: Text.WordWrap
+                                                }
+                                                BoundInput {
+                                                    objectName: inputName.text
+                                                    Layout.fillWidth: true
+                                                    behaviour: wb
+                                                    path: input.base + "value"
+                                                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                                }
+                                            }
+                                        }
+                                        OperationButton {
+                                            objectName: "run_" + runner.text
+                                            text: "Run"
+                                            highlighted: true
                                             behaviour: wb
-                                            path: input.base + "value"
-                                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                            operation: panel.base + "run"
                                         }
                                     }
-                                }
-                                OperationButton {
-                                    objectName: "run_" + runner.text
-                                    text: "Run"
-                                    highlighted: true
-                                    behaviour: wb
-                                    operation: panel.base + "run"
                                 }
                             }
                         }
