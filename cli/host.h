@@ -8,6 +8,7 @@
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
+#include "workbench/texts.h"
 
 namespace cli {
 
@@ -17,7 +18,7 @@ std::string default_data_folder();
 
 // The command-line workbench keeps its stored settings in this file of the
 // data folder. No save name gives it (saves end in ".txt").
-inline constexpr std::string_view kSettingsFile = "hypotest-cli.settings";
+inline constexpr std::string_view kSettingsFile = workbench::texts::kCliSettingsFile;
 
 // The services of one command: files and stored settings in the data folder
 // on disk, everything else in memory.
@@ -31,6 +32,7 @@ class Host {
     const std::string& data_folder() const { return data_folder_; }
     // False when the last change of a stored setting could not be written.
     bool settings_saved() const { return settings_.saved(); }
+    const std::string& settings_problem() const { return settings_.problem(); }
 
   private:
     std::string data_folder_;
