@@ -132,7 +132,8 @@ AppSession::AppSession(const AppOptions& options)
                .system = system_,
                .random = random_,
                .adverts = adverts_,
-               .files = files_},
+               .files = files_,
+               .memory = &memory_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });

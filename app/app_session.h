@@ -64,6 +64,8 @@ class AppSession {
     QtRandom random_;
     StandInAdvertising adverts_;
     platform::DiskFiles files_;
+    // The screens' state while the app runs, so the back key loses nothing.
+    platform::ScreenMemory memory_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;

@@ -172,7 +172,9 @@ int run_call(const CallRequest& request, std::ostream& out) {
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context = memory.context_with({.log = &log, .screens = &screens});
+    // One command keeps nothing of the user's work between screens.
+    platform::ScreenContext context =
+        memory.context_with({.log = &log, .screens = &screens, .without_memory = true});
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

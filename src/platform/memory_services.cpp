@@ -164,6 +164,7 @@ ScreenContext MemoryPlatform::context_with(const OwnServices& own) {
         .random = random,
         .adverts = adverts,
         .files = own.files ? *own.files : files,
+        .memory = own.without_memory ? nullptr : &memory,
     };
 }
 

@@ -117,6 +117,8 @@ class MemorySystem : public System {
     OperatingSystem operating_system() const override { return os; }
     std::string system_language() const override { return language; }
     void open_link(std::string_view url) override { opened_links.emplace_back(url); }
+    void open_folder(std::string_view path) override { opened_folders.emplace_back(path); }
+    void copy_text(std::string_view text) override { clipboard = text; }
     void quit() override { quit_requested = true; }
     bool back_key_down() const override { return back_down; }
 
@@ -125,6 +127,8 @@ class MemorySystem : public System {
     bool back_down = false;
     bool quit_requested = false;
     std::vector<std::string> opened_links;
+    std::vector<std::string> opened_folders;
+    std::string clipboard;
 };
 
 class SeededRandom : public RandomSource {
@@ -164,6 +168,9 @@ struct OwnServices {
     DiagnosticLog* log = nullptr;
     Screens* screens = nullptr;
     Files* files = nullptr;
+    // A host that keeps nothing of the user's work between screens (a
+    // one-shot command): no screen memory.
+    bool without_memory = false;
 };
 
 // Every service in memory, and the screen context over them.
@@ -190,6 +197,7 @@ class MemoryPlatform {
     SeededRandom random;
     MemoryAdvertising adverts;
     MemoryFiles files;
+    ScreenMemory memory;
 
   private:
     ScreenContext context_;

@@ -30,10 +30,8 @@ const RunnerEntry* find_runner(std::string_view name) {
 std::span<const InputFieldEntry> input_fields() {
     static const std::vector<InputFieldEntry> all = [] {
         std::vector<InputFieldEntry> made;
-        for (const WorkbenchTest& test : workbench_tests()) {
-            for (const TypedInput& input : test.inputs)
-                made.push_back(InputFieldEntry{input.field, input.input});
-        }
+        for (const TypedInput& input : typed_inputs())
+            made.push_back(InputFieldEntry{input.field, input.input});
         return made;
     }();
     return all;

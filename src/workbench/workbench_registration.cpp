@@ -37,10 +37,13 @@ void register_row_toggle(platform::Registry& registry) {
         .field("al", &sayvever::al)
         .field("ad", &sayvever::ad)
         .field("onay", &sayvever::onay)
+        .field("summary", &sayvever::summary)
+        .field("warning", &sayvever::warning)
         .op("bul", &sayvever::bul)
         .op("degis", &sayvever::degis)
         .op("ekle", &sayvever::ekle)
-        .op("sil", &sayvever::sil);
+        .op("sil", &sayvever::sil)
+        .op("type_values", &sayvever::type_values);
 }
 
 // The tests as the layout's test section shows them.
@@ -65,6 +68,7 @@ void register_workbench(platform::Registry& registry) {
     auto builder = registry.add<kod>("kod");
     builder.make(make_workbench)
         .setup(&kod::setup)
+        .frame_end(&kod::frame_end)
         .field("sonuc", &kod::sonuc)
         .field("deneme", &kod::deneme)
         .field("secim_kutusu", &kod::secim_kutusu)
@@ -85,6 +89,15 @@ void register_workbench(platform::Registry& registry) {
         .field("dad", &kod::dad)
         .field("alfa", &kod::alfa)
         .field("sonuc_paneli", &kod::sonuc_paneli)
+        .field("draft_panel", &kod::draft_panel)
+        .field("draft_question", &kod::draft_question)
+        .field("replace_panel", &kod::replace_panel)
+        .field("replace_question", &kod::replace_question)
+        .field("save_control", &kod::save_control)
+        .field("saved_names_note", &kod::saved_names_note)
+        .field("import_note", &kod::import_note)
+        .field("saved_reports", &kod::saved_reports)
+        .field("opened_report", &kod::opened_report)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
@@ -110,14 +123,28 @@ void register_workbench(platform::Registry& registry) {
         .op("otokaydet2e", &kod::otokaydet2e)
         .op("excelicerik", &kod::excelicerik)
         .op("kaydet", &kod::kaydet)
-        .op("ac", &kod::ac);
+        .op("ac", &kod::ac)
+        .op("restore_draft", &kod::restore_draft)
+        .op("discard_draft", &kod::discard_draft)
+        .op("replace_confirmed", &kod::replace_confirmed)
+        .op("replace_cancelled", &kod::replace_cancelled)
+        .op("export_sheet", &kod::export_sheet)
+        .op("open_data_folder", &kod::open_data_folder)
+        .op("delete_row", &kod::delete_row)
+        .op("import_sheet", &kod::import_sheet)
+        .op("import_unreadable", &kod::import_unreadable)
+        .op("list_reports", &kod::list_reports)
+        .op("open_report", &kod::open_report)
+        .op("copy_report", &kod::copy_report);
     // Each test's panel, typed values and runner, and the run-all sequence,
     // from the tests' rows: a test added there is reachable from the screen
     // and the command line at once.
     for (const WorkbenchTest& test : workbench_tests()) {
         builder.field(std::string(test.panel), test.panel_field);
-        for (const TypedInput& input : test.inputs)
+        for (const TypedInput& input : test.inputs) {
             builder.field(std::string(input.field), input.input);
+            builder.field(std::string(input.note_field), input.note);
+        }
     }
     for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);
     auto itself = [](TestEntry& entry) -> void* { return &entry; };

@@ -1,22 +1,27 @@
 #include "workbench/workbench_tests.h"
 
+#include <vector>
+
 #include "workbench/texts.h"
 
 namespace workbench {
 namespace {
 
+using enum TypedValue;
+
 constexpr TypedInput kZInputs[] = {
-    {"zm", texts::kPopulationMeanLabel, &kod::zm},
-    {"zv", texts::kPopulationDeviationLabel, &kod::zv},
+    {"zm", texts::kPopulationMeanLabel, &kod::zm, "zm_note", &kod::zm_note, Number},
+    {"zv", texts::kPopulationDeviationLabel, &kod::zv, "zv_note", &kod::zv_note, Number},
 };
 constexpr TypedInput kSignInputs[] = {
-    {"singin", texts::kReferenceMedianLabel, &kod::singin},
+    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", &kod::singin_note,
+     Median},
 };
 constexpr TypedInput kChiSquareInputs[] = {
-    {"at", texts::kATrueLabel, &kod::at},
-    {"af", texts::kAFalseLabel, &kod::af},
-    {"bt", texts::kBTrueLabel, &kod::bt},
-    {"bf", texts::kBFalseLabel, &kod::bf},
+    {"at", texts::kATrueLabel, &kod::at, "at_note", &kod::at_note, Count},
+    {"af", texts::kAFalseLabel, &kod::af, "af_note", &kod::af_note, Count},
+    {"bt", texts::kBTrueLabel, &kod::bt, "bt_note", &kod::bt_note, Count},
+    {"bf", texts::kBFalseLabel, &kod::bf, "bf_note", &kod::bf_note, Count},
 };
 
 using enum Requirement;
@@ -148,6 +153,16 @@ constexpr WorkbenchTest kTests[] = {
 
 std::span<const WorkbenchTest> workbench_tests() {
     return kTests;
+}
+
+std::span<const TypedInput> typed_inputs() {
+    static const std::vector<TypedInput> all = [] {
+        std::vector<TypedInput> made;
+        for (const WorkbenchTest& test : kTests)
+            made.insert(made.end(), test.inputs.begin(), test.inputs.end());
+        return made;
+    }();
+    return all;
 }
 
 const WorkbenchTest* find_test(std::string_view runner) {

@@ -5,16 +5,21 @@
 #include <string_view>
 
 #include "platform/controls.h"
+#include "workbench/input_notes.h"
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 
 namespace workbench {
 
-// A value the user types for a test, beside its name.
+// A value the user types for a test, beside its name, with the line under it
+// that says what it needs.
 struct TypedInput {
     std::string_view field;  // the workbench's field, by its registered name
     std::string_view label;
     platform::InputField kod::*input;
+    std::string_view note_field;  // the note's field, by its registered name
+    platform::TextLabel kod::*note;
+    TypedValue kind;
 };
 
 // One test of the workbench, in one place: the test list, the runner table,
@@ -35,6 +40,8 @@ struct WorkbenchTest {
 
 // In the order of the test list.
 std::span<const WorkbenchTest> workbench_tests();
+// Every test's typed values, in the order of the test list.
+std::span<const TypedInput> typed_inputs();
 const WorkbenchTest* find_test(std::string_view runner);
 
 }  // namespace workbench

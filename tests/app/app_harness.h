@@ -28,6 +28,20 @@ class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
+        start_session();
+    }
+
+    // Quits the app and starts it again over the same settings and data
+    // folder, as a user's next start.
+    void restart() {
+        expect_no_bad_bindings();
+        session_.reset();
+        opens_ = 0;
+        last_opened_.clear();
+        start_session();
+    }
+
+    void start_session() {
         app::AppOptions options;
         options.settings_file = folder_.filePath("settings.ini");
         options.data_folder = folder_.filePath("data");
@@ -43,13 +57,16 @@ class AppTest : public ::testing::Test {
         ASSERT_TRUE(wait_for_open("ana2", 0));
     }
 
-    // A layout that binds a path leading nowhere fails the test that shows it.
     void TearDown() override {
-        if (!bad_bindings_expected_) {
-            for (const QString& line : host().logLines())
-                EXPECT_FALSE(line.startsWith("bad binding")) << line.toStdString();
-        }
+        expect_no_bad_bindings();
         session_.reset();
+    }
+
+    // A layout that binds a path leading nowhere fails the test that shows it.
+    void expect_no_bad_bindings() {
+        if (bad_bindings_expected_ || !session_) return;
+        for (const QString& line : host().logLines())
+            EXPECT_FALSE(line.startsWith("bad binding")) << line.toStdString();
     }
 
     // Options the test wants before the app starts.
@@ -128,13 +145,14 @@ class AppTest : public ::testing::Test {
         return item && item->isVisible();
     }
 
-    // The back key held for a few frames, then let go.
-    void hold_back_key() {
+    // The back key held for a few frames, then let go: Escape on the
+    // desktop, or Android's Back.
+    void hold_back_key(Qt::Key key = Qt::Key_Escape) {
         QQuickWindow* window = session_->window();
-        QTest::keyPress(window, Qt::Key_Escape);
+        QTest::keyPress(window, key);
         int frames = host().framesTicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() > frames + 2; }, 2000));
-        QTest::keyRelease(window, Qt::Key_Escape);
+        QTest::keyRelease(window, key);
     }
 
     static QObject* find_in(QObject* root, const QString& name) {

@@ -25,7 +25,7 @@ class DiskWorkbench {
     explicit DiskWorkbench(const TempFolder& folder, std::string_view culture = "en-US")
         : platform_(*platform::NumberCulture::for_tag(culture), folder.path().string()),
           files_(folder.path(), platform_.log),
-          context_(platform_.context_with({.files = &files_})) {
+          context_(platform_.context_with({.files = &files_, .without_memory = true})) {
         open_screen();
     }
 

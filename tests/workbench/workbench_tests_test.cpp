@@ -69,6 +69,7 @@ TEST(WorkbenchTests, TheListPanelsRunnersAndRegistrationFollowTheRows) {
         for (const workbench::TypedInput& input : test.inputs) {
             EXPECT_EQ(workbench::find_input_field(wb, input.field), &(wb.*input.input));
             ASSERT_NE(info->field(input.field), nullptr) << input.field;
+            ASSERT_NE(info->field(input.note_field), nullptr) << input.note_field;
         }
     }
 }
