@@ -125,8 +125,9 @@ call
 
 Exit status
   0  done (for run: whatever it appended, a count message included)
-  1  the run failed (refused data, an unreadable typed value, unequal sizes),
-     or a save, an open or a write failed
+  1  the run failed (refused data, an unreadable typed value, unequal sizes;
+     the reason follows on standard error, e.g. "hypotest-cli: zm: 'abc' is
+     not a number in de-DE"), or a save, an open or a write failed
   2  usage error: a message on standard error and nothing on standard output
 
 Examples

@@ -1,5 +1,6 @@
 #include "workbench/kod.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/number_culture.h"
@@ -8,6 +9,16 @@
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
+namespace {
+
+// The count goes on past the largest 32-bit number as two's complement
+// does: 2147483647 is followed by -2147483648. Unsigned arithmetic wraps by
+// definition, and the conversion back is modular.
+std::int32_t next_row_number(std::int32_t number) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + 1u);
+}
+
+}  // namespace
 
 RunStatus TestEntry::run() {
     return (workbench->*runs)();
@@ -55,7 +66,7 @@ void kod::setup() {
 
 void kod::dekle() {
     make_row(std::string(texts::kRowNamePrefix) + std::to_string(dsira), deg_go.values_text);
-    ++dsira;
+    dsira = next_row_number(dsira);
 }
 
 // The values field keeps the template's text unless the row is given one.
