@@ -107,8 +107,10 @@ call
   wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
   one line "FIELD=VALUE" per --show.
 
-  --set FIELD=VALUE  before the set-up: a number for a numeric field, true
-                    or false for a flag, text for a label or an input field;
+  --set FIELD=VALUE  before the set-up: a number for a numeric field (in the
+                    point form, whatever --culture), true or false for a
+                    flag, text for a label or an input field (an input's
+                    number is read by the operation, in the culture);
                     a list (a drop-down's options too) takes its items
                     separated by "|"; FIELD.index picks a drop-down's entry
   OPERATION         an operation name, with its arguments in parentheses cut
@@ -138,6 +140,9 @@ Examples
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
+  hypotest-cli call effect_size --culture de-DE --set girdi1=2,5 \
+      --set girdi2=25 --set sinir_alt=0.5 --set sinir_ort=0.8 \
+      --set sinir_ust=0.8 es_one_sample_2 --show sonuc --show yorum
 
 Runners
 )help";

@@ -1,5 +1,6 @@
 #include "behaviour_registry.h"
 
+#include "effectsize/effectsize_registration.h"
 #include "shell/shell_registration.h"
 #include "workbench/workbench_registration.h"
 
@@ -13,7 +14,7 @@ const platform::Registry& behaviour_registry() {
         workbench::register_classes(all);
         // Guide pages.
         // Test selection wizards.
-        // Effect sizes.
+        effectsize::register_classes(all);
         // Teaching simulations.
         return all;
     }();
