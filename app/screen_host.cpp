@@ -199,8 +199,7 @@ void ScreenHost::schedule_refresh() {
 
 void ScreenHost::report_bad_binding(const QString& class_name, const QString& path,
                                     const QString& reason) {
-    log_.write(
-        (QStringLiteral("bad binding: ") + class_name + " " + path + " - " + reason).toStdString());
+    log_.warn(QStringLiteral("bad binding: ") + class_name + " " + path + " - " + reason);
     schedule_refresh();
 }
 
