@@ -143,7 +143,11 @@ TEST_P(TextTable, MatchesTheEnglishTableAndIsTranslated) {
     for (std::size_t r = 1; r < english.size(); ++r) {
         const std::string where = std::to_string(language) + ".txt, record " + std::to_string(r) +
                                   " (" + std::string(english[r].front()) + ")";
-        ASSERT_EQ(table[r].size(), english[r].size()) << "field count of " << where;
+        if (table[r].size() != english[r].size()) {
+            ADD_FAILURE() << "field count of " << where << ": " << table[r].size() << " instead of "
+                          << english[r].size();
+            continue;
+        }
         EXPECT_EQ(table[r].front(), english[r].front()) << "key of " << where;
         if (r >= kFirstGuideRecord && r <= kLastGuideRecord) {
             EXPECT_FALSE(platform::trim(table[r][1]).empty()) << "heading of " << where;
