@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "arguments.h"
+#include "behaviour_registry.h"
 #include "call_command.h"
 #include "platform/registry.h"
 #include "run_command.h"
@@ -106,8 +107,10 @@ call
   wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
   one line "FIELD=VALUE" per --show.
 
-  --set FIELD=VALUE  before the set-up: a number for a numeric field, true
-                    or false for a flag, text for a label or an input field;
+  --set FIELD=VALUE  before the set-up: a number for a numeric field (in the
+                    point form, whatever --culture), true or false for a
+                    flag, text for a label or an input field (an input's
+                    number is read by the operation, in the culture);
                     a list (a drop-down's options too) takes its items
                     separated by "|"; FIELD.index picks a drop-down's entry
   OPERATION         an operation name, with its arguments in parentheses cut
@@ -124,8 +127,9 @@ call
 
 Exit status
   0  done (for run: whatever it appended, a count message included)
-  1  the run failed (refused data, an unreadable typed value, unequal sizes),
-     or a save, an open or a write failed
+  1  the run failed (refused data, an unreadable typed value, unequal sizes;
+     the reason follows on standard error, e.g. "hypotest-cli: zm: 'abc' is
+     not a number in de-DE"), or a save, an open or a write failed
   2  usage error: a message on standard error and nothing on standard output
 
 Examples
@@ -136,6 +140,9 @@ Examples
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
+  hypotest-cli call effect_size --culture de-DE --set girdi1=2,5 \
+      --set girdi2=25 --set sinir_alt=0.5 --set sinir_ort=0.8 \
+      --set sinir_ust=0.8 es_one_sample_2 --show sonuc --show yorum
 
 Runners
 )help";
@@ -144,7 +151,7 @@ void print_help(std::ostream& out) {
     out << kHelp;
     for (const auto& runner : workbench::runners()) out << "  " << runner.name << "\n";
     out << "\nClasses for call\n";
-    for (const platform::ClassInfo* info : platform::behaviour_registry().classes()) {
+    for (const platform::ClassInfo* info : hypotest::behaviour_registry().classes()) {
         if (info->make) out << "  " << info->name << "\n";
     }
 }

@@ -3,15 +3,18 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "host.h"
+#include "platform/registry.h"
 #include "workbench/kod.h"
 
 namespace cli {
 
-// The workbench screen of one command, set up as the app sets it up, over the
-// services of the data folder.
+// The workbench screen of one command, made and set up through the behaviour
+// registry as the app and `call` make it, over the services of the data
+// folder.
 class Session {
   public:
     explicit Session(const WorkbenchOptions& options);
@@ -20,6 +23,7 @@ class Session {
 
     workbench::kod& workbench() { return *workbench_; }
     const std::string& data_folder() const { return host_->data_folder(); }
+    const std::vector<std::string>& log_lines() const { return host_->log_lines(); }
     // After a command that changes stored settings: false (and a message on
     // err) when they could not be written, so the command must not report
     // success.
@@ -36,7 +40,8 @@ class Session {
     void choose_alpha(const std::string& alpha);
 
     std::unique_ptr<Host> host_;
-    std::unique_ptr<workbench::kod> workbench_;
+    platform::ObjectHandle object_;
+    workbench::kod* workbench_ = nullptr;
 };
 
 }  // namespace cli

@@ -46,6 +46,32 @@ inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
 
+// The test list's entries.
+inline constexpr std::string_view kDescriptiveStatisticsEntry = "Descriptive statistics";
+inline constexpr std::string_view kKolmogorovSmirnovEntry = "Kolmogorov Smirnov Test";
+inline constexpr std::string_view kZTestEntry = "Z Test";
+inline constexpr std::string_view kSignTestEntry = "Sign Test";
+inline constexpr std::string_view kStudentTEntry = "Student T Test";
+inline constexpr std::string_view kPairedStudentTEntry = "Paired Student T Test";
+inline constexpr std::string_view kOneWayAnovaEntry = "One Way Anova Test";
+inline constexpr std::string_view kChiSquareEntry = "Chi-Square";
+inline constexpr std::string_view kMannWhitneyEntry = "Mann Whitney Test";
+inline constexpr std::string_view kWilcoxonSignedRankEntry = "Wilcoxon Signed Rank Test";
+inline constexpr std::string_view kKruskalWallisEntry = "Kruskal Wallis Test";
+inline constexpr std::string_view kPearsonEntry = "PearsonR Test";
+inline constexpr std::string_view kSpearmanEntry = "Spearman Rho Test";
+inline constexpr std::string_view kKendallEntry = "KendallTau Test";
+inline constexpr std::string_view kRegressionEntry = "Simple Linear Regression";
+
+// The names of the typed values beside their fields.
+inline constexpr std::string_view kPopulationMeanLabel = "Population mean";
+inline constexpr std::string_view kPopulationDeviationLabel = "Population standard deviation";
+inline constexpr std::string_view kReferenceMedianLabel = "Reference median";
+inline constexpr std::string_view kATrueLabel = "A, True";
+inline constexpr std::string_view kAFalseLabel = "A, False";
+inline constexpr std::string_view kBTrueLabel = "B, True";
+inline constexpr std::string_view kBFalseLabel = "B, False";
+
 // The descriptive block of every test report. Result lines put one space
 // after the label, so "n: " prints as 'n:  3'.
 inline constexpr std::string_view kBlockNamePrefix = "# ";
@@ -266,5 +292,32 @@ inline constexpr std::string_view kSavedNamesBeforeAgreement =
     "Saved sets are listed here once you accept the agreement.";
 inline constexpr std::string_view kReportMissingStart = "Could not open ";
 inline constexpr std::string_view kReportMissingEnd = ": it is no longer there.";
+
+}  // namespace workbench::texts
+
+// Why a run failed, for the diagnostic log (the screen shows nothing of it;
+// the command-line workbench prints it on standard error).
+namespace workbench::texts {
+
+inline constexpr std::string_view kReasonSeparator = ": ";
+inline constexpr std::string_view kNothingTyped = "nothing typed";
+inline constexpr std::string_view kNotANumberIn = "' is not a number in ";
+inline constexpr std::string_view kNoMedian = "' is no median to test against";
+inline constexpr std::string_view kTooFewStart = "a data set has fewer than ";
+inline constexpr std::string_view kTooFewEnd = " numbers";
+inline constexpr std::string_view kSizesDifferStart = "the data sets differ in size (";
+inline constexpr std::string_view kSizesDifferAnd = " and ";
+inline constexpr std::string_view kSizesDifferEnd = ")";
+inline constexpr std::string_view kTooFewGroups = "fewer than 2 groups";
+inline constexpr std::string_view kInterquartileNeeds =
+    "the interquartile range needs at least 2 numbers";
+inline constexpr std::string_view kPopulationMeanNeeds =
+    "the population-mean estimate needs at least 2 numbers";
+inline constexpr std::string_view kPopulationDeviationNeeds =
+    "the population estimates of spread need at least 3 numbers";
+inline constexpr std::string_view kEmptyCount = "no count typed";
+inline constexpr std::string_view kNotAWholeNumber = "' is not a whole number";
+inline constexpr std::string_view kBeyondCountRange = "' is beyond 2147483647";
+inline constexpr std::string_view kNegativeCount = "' is negative";
 
 }  // namespace workbench::texts
