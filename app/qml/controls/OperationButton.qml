@@ -10,6 +10,8 @@ Button {
     required property string operation
     property var args: []
 
+    Accessible.name: text
+
     enabled: root.behaviour.ready && root.behaviour.operationBound(root.operation)
     onClicked: root.behaviour.call(root.operation, root.args)
 }
