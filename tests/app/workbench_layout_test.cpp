@@ -3,10 +3,13 @@
 // list's needs, the report in view at its verdict, and a name for every
 // control a screen reader reaches.
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRectF>
 #include <functional>
+#include <string>
 
 #include "app_harness.h"
 #include "qt_services.h"
@@ -187,6 +190,62 @@ TEST_F(WorkbenchLayoutTest, SavingOverASavedNameAsksFirst) {
     QFile saved(folder_.filePath("data") + "/s1.txt");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("3 4"));
+}
+
+// A saved report opens again inside the app; the copy control takes the
+// whole report.
+TEST_F(WorkbenchLayoutTest, ASavedReportOpensAndTheReportCopies) {
+    open_workbench();
+    tap("accept");
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    tap("copyReport");
+    ASSERT_NE(QGuiApplication::clipboard(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("result"));
+    tap("saveResult");
+    tap("clear");
+
+    EXPECT_FALSE(visible("openedReport"));
+    QObject* popup = find("savedReports")->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+    const QStringList listed = behaviour("kod")->value("saved_reports").toStringList();
+    ASSERT_EQ(listed.size(), 1);
+    choose("savedReports", listed[0]);
+    EXPECT_TRUE(visible("openedReport"));
+    EXPECT_TRUE(text_of("openedReport").contains("---------Descriptives---------"))
+        << text_of("openedReport").toStdString();
+}
+
+// Enter in a values field moves on; Tab goes from the rows to the test list,
+// and Enter on the run control runs the test.
+TEST_F(WorkbenchLayoutTest, TheKeyboardGoesFromTheRowsToTheTestAndRuns) {
+    open_workbench();
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    auto focused = [&] {
+        QQuickItem* item = window->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
+    for (char key : std::string("4 5 6")) QTest::keyClick(window, key);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(focused(), "rowToggle_0");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(text_of("selection"), "Selected: group_1");
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "rowDelete_0");
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "tests");
+
+    choose("tests", "Descriptive statistics");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find_in(screen(), "run_Descriptivestatistics"); }, 2000));
+    item("run_Descriptivestatistics")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(text_of("result").contains("\nMean  5\n")) << text_of("result").toStdString();
 }
 
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {

@@ -75,6 +75,22 @@ Page {
         target: scroller.contentItem
         function onContentHeightChanged() { Qt.callLater(screen.showPendingReport) }
     }
+    // The page follows the keyboard's focus.
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.window ? screen.Window.window.activeFocusItem : null
+            const page = scroller.contentItem
+            let inside = false
+            for (let up = item; up && !inside; up = up.parent) inside = up === page.contentItem
+            if (!inside) return
+            const top = item.mapToItem(page.contentItem, 0, 0).y - 8
+            const bottom = top + item.height + 16
+            if (top < page.contentY) page.contentY = Math.max(0, top)
+            else if (bottom > page.contentY + page.height)
+                page.contentY = Math.min(bottom - page.height, page.contentHeight - page.height)
+        }
+    }
     function showReportFrom(position) {
         const page = scroller.contentItem
         const text = resultText.text
@@ -281,6 +297,9 @@ Page {
                                         Accessible.name: "values of " + rowName.text
                                         onTextChanged: if (text !== rowValues.text)
                                                            wb.call(row.base + "type_values", [text])
+                                        // Enter moves on to the next field.
+                                        Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                        Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                                     }
                                     OperationButton {
                                         objectName: "rowToggle_" + row.index
@@ -324,134 +343,8 @@ Page {
 
             }
 
-            // Storage: below the data sets on a wide window, last on a phone.
-            ColumnLayout {
-                Layout.row: screen.wide ? 1 : 2
-                Layout.column: 0
-                Layout.fillWidth: true
-                // Takes up what the taller right column leaves, so that it
-                // follows the data sets without a gap.
-                Layout.fillHeight: screen.wide
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                spacing: 10
-
-                Section {
-                    objectName: "storage"
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 6
-                        Heading { text: "Save and open" }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            BoundInput {
-                                id: saveName
-                                objectName: "saveName"
-                                Layout.fillWidth: true
-                                placeholderText: "save name"
-                                placeholderTextColor: screen.quietText
-                                Accessible.name: "save name"
-                                behaviour: wb
-                                path: "dad"
-                            }
-                            OperationButton {
-                                objectName: "saveSets"
-                                text: "Save sets"
-                                behaviour: wb
-                                operation: "yazilankaydet"
-                                enabled: wb.ready && saveAllowed.flag
-                                Field { id: saveAllowed; behaviour: wb; path: "save_control" }
-                            }
-                        }
-                        // Saving over a name already there asks first.
-                        Frame {
-                            objectName: "replacePanel"
-                            Layout.fillWidth: true
-                            visible: replaceShown.flag
-                            Field { id: replaceShown; behaviour: wb; path: "replace_panel" }
-                            ColumnLayout {
-                                anchors.fill: parent
-                                BoundLabel {
-                                    objectName: "replaceQuestion"
-                                    Layout.fillWidth: true
-                                    wrapMode: Text.WordWrap
-                                    behaviour: wb
-                                    path: "replace_question"
-                                }
-                                RowLayout {
-                                    OperationButton {
-                                        objectName: "replaceConfirmed"
-                                        text: "Replace"
-                                        highlighted: true
-                                        behaviour: wb
-                                        operation: "replace_confirmed"
-                                    }
-                                    OperationButton {
-                                        objectName: "replaceCancelled"
-                                        text: "Keep"
-                                        flat: true
-                                        behaviour: wb
-                                        operation: "replace_cancelled"
-                                    }
-                                }
-                            }
-                        }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            BoundDropdown {
-                                id: savedSets
-                                objectName: "savedSets"
-                                Layout.fillWidth: true
-                                behaviour: wb
-                                path: "Maindropdown"
-                                displayText: currentText.length > 0 ? currentText : "Saved sets"
-                                Accessible.name: "saved sets"
-                                // Opening the list reads the saved names afresh.
-                                Connections {
-                                    target: savedSets.popup
-                                    function onAboutToShow() { wb.call("listele") }
-                                }
-                            }
-                            OperationButton { objectName: "listSets"; text: "List"; behaviour: wb; operation: "listele"; flat: true }
-                            OperationButton { objectName: "openSet"; text: "Open"; behaviour: wb; operation: "secileniac" }
-                        }
-                        Note { objectName: "savedNamesNote"; behaviour: wb; path: "saved_names_note" }
-                        Flow {
-                            Layout.fillWidth: true
-                            spacing: 6
-                            OperationButton { objectName: "saveResult"; text: "Save result"; behaviour: wb; operation: "sonuckaydet" }
-                            OperationButton { objectName: "exportSheet"; text: "Export sheet"; behaviour: wb; operation: "export_sheet" }
-                            OperationButton {
-                                objectName: "openFolder"
-                                text: "Open folder"
-                                flat: true
-                                visible: screen.desktop
-                                behaviour: wb
-                                operation: "open_data_folder"
-                            }
-                        }
-                        BoundLabel {
-                            objectName: "saved"
-                            Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
-                            visible: text.length > 0
-                            behaviour: wb
-                            path: "kayitadi"
-                        }
-                        BoundLabel {
-                            objectName: "u2"
-                            Layout.fillWidth: true
-                            wrapMode: Text.WrapAnywhere
-                            font.pixelSize: 12
-                            color: screen.quietText
-                            behaviour: wb
-                            path: "u2"
-                        }
-                    }
-                }
-                Item { Layout.fillHeight: true }
-            }
-
+            // The test column comes before the storage in the focus chain:
+            // Tab goes from the rows to the test list and the run control.
             // The test, its panel and the result: beside the data sets on a
             // wide window, below them on a phone.
             ColumnLayout {
@@ -713,7 +606,7 @@ Page {
                                 Layout.fillWidth: true
                                 behaviour: wb
                                 path: "saved_reports"
-                                displayText: "Saved reports"
+                                displayText: currentText.length > 0 ? currentText : "Saved reports"
                                 Accessible.name: "saved reports"
                                 onActivated: (chosen) => {
                                     field.select(chosen)
@@ -751,6 +644,134 @@ Page {
                     path: "u1"
                 }
                 Item { Layout.preferredHeight: 8 }
+            }
+
+            // Storage: below the data sets on a wide window, last on a phone.
+            ColumnLayout {
+                Layout.row: screen.wide ? 1 : 2
+                Layout.column: 0
+                Layout.fillWidth: true
+                // Takes up what the taller right column leaves, so that it
+                // follows the data sets without a gap.
+                Layout.fillHeight: screen.wide
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 10
+
+                Section {
+                    objectName: "storage"
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        Heading { text: "Save and open" }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            BoundInput {
+                                id: saveName
+                                objectName: "saveName"
+                                Layout.fillWidth: true
+                                placeholderText: "save name"
+                                placeholderTextColor: screen.quietText
+                                Accessible.name: "save name"
+                                behaviour: wb
+                                path: "dad"
+                            }
+                            OperationButton {
+                                objectName: "saveSets"
+                                text: "Save sets"
+                                behaviour: wb
+                                operation: "yazilankaydet"
+                                enabled: wb.ready && saveAllowed.flag
+                                Field { id: saveAllowed; behaviour: wb; path: "save_control" }
+                            }
+                        }
+                        // Saving over a name already there asks first.
+                        Frame {
+                            objectName: "replacePanel"
+                            Layout.fillWidth: true
+                            visible: replaceShown.flag
+                            Field { id: replaceShown; behaviour: wb; path: "replace_panel" }
+                            ColumnLayout {
+                                anchors.fill: parent
+                                BoundLabel {
+                                    objectName: "replaceQuestion"
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.WordWrap
+                                    behaviour: wb
+                                    path: "replace_question"
+                                }
+                                RowLayout {
+                                    OperationButton {
+                                        objectName: "replaceConfirmed"
+                                        text: "Replace"
+                                        highlighted: true
+                                        behaviour: wb
+                                        operation: "replace_confirmed"
+                                    }
+                                    OperationButton {
+                                        objectName: "replaceCancelled"
+                                        text: "Keep"
+                                        flat: true
+                                        behaviour: wb
+                                        operation: "replace_cancelled"
+                                    }
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            BoundDropdown {
+                                id: savedSets
+                                objectName: "savedSets"
+                                Layout.fillWidth: true
+                                behaviour: wb
+                                path: "Maindropdown"
+                                displayText: currentText.length > 0 ? currentText : "Saved sets"
+                                Accessible.name: "saved sets"
+                                // Opening the list reads the saved names afresh.
+                                Connections {
+                                    target: savedSets.popup
+                                    function onAboutToShow() { wb.call("listele") }
+                                }
+                            }
+                            OperationButton { objectName: "listSets"; text: "List"; behaviour: wb; operation: "listele"; flat: true }
+                            OperationButton { objectName: "openSet"; text: "Open"; behaviour: wb; operation: "secileniac" }
+                        }
+                        Note { objectName: "savedNamesNote"; behaviour: wb; path: "saved_names_note" }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            OperationButton { objectName: "saveResult"; text: "Save result"; behaviour: wb; operation: "sonuckaydet" }
+                            OperationButton { objectName: "exportSheet"; text: "Export sheet"; behaviour: wb; operation: "export_sheet" }
+                            OperationButton {
+                                objectName: "openFolder"
+                                text: "Open folder"
+                                flat: true
+                                visible: screen.desktop
+                                behaviour: wb
+                                operation: "open_data_folder"
+                            }
+                        }
+                        BoundLabel {
+                            objectName: "saved"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            visible: text.length > 0
+                            behaviour: wb
+                            path: "kayitadi"
+                        }
+                        BoundLabel {
+                            objectName: "u2"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WrapAnywhere
+                            font.pixelSize: 12
+                            color: screen.quietText
+                            behaviour: wb
+                            path: "u2"
+                        }
+                    }
+                }
+                Item { Layout.fillHeight: true }
             }
         }
     }
