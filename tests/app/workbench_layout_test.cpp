@@ -248,6 +248,28 @@ TEST_F(WorkbenchLayoutTest, TheKeyboardGoesFromTheRowsToTheTestAndRuns) {
     EXPECT_TRUE(text_of("result").contains("\nMean  5\n")) << text_of("result").toStdString();
 }
 
+// On a phone the page brings a focused control into view, and the run
+// control then stands above the advert banner, never under it.
+TEST_F(WorkbenchLayoutTest, TheRunControlComesIntoViewAboveTheBanner) {
+    open_workbench();
+    tap("addRow");
+    tap("addRow");
+    wait_for_row(2);
+    choose("tests", "Z Test");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "run_ZTest"); }, 2000));
+    QQuickItem* run = item("run_ZTest");
+    auto* banner = qobject_cast<QQuickItem*>(find_in(session().window(), "banner"));
+    ASSERT_TRUE(run && banner);
+    ASSERT_TRUE(banner->isVisible());
+    const double banner_top = banner->mapToScene(QPointF(0, 0)).y();
+    auto run_top = [&] { return run->mapToScene(QPointF(0, 0)).y(); };
+    ASSERT_GT(run_top() + run->height(), banner_top);  // below the fold to begin with
+    run->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return run_top() >= 0 && run_top() + run->height() <= banner_top; }, 2000))
+        << run_top() << " " << banner_top;
+}
+
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {
   protected:
     void before_start(app::AppOptions& options) override {
