@@ -19,7 +19,7 @@
 #include "workbench/runners.h"
 #include "workbench/texts.h"
 
-// Each runner as a user starts it: from a values file of normal values with
+// Each runner as a user starts it: from a values file of standard normal values with
 // all 17 significant digits, read, parsed and run, against the floor of the
 // same work done by hand (read the file, std::from_chars every value, sort).
 // The files are written once into a temporary folder and removed at exit.
@@ -59,7 +59,7 @@ class ValuesFiles {
   private:
     static void write(const fs::path& file, std::size_t count, unsigned seed) {
         std::mt19937_64 random(seed);
-        std::normal_distribution<double> normal(50, 10);
+        std::normal_distribution<double> normal(0, 1);
         std::string text;
         text.reserve(count * 20);
         char token[32];
@@ -144,9 +144,9 @@ struct Workbench {
         for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
         kod.alfa.set_options(options);
         kod.alfa.select(1);
-        kod.zm.set_text("50");
-        kod.zv.set_text("10");
-        kod.singin.set_text("50");
+        kod.zm.set_text("0");
+        kod.zv.set_text("1");
+        kod.singin.set_text("0");
     }
 };
 
