@@ -144,7 +144,7 @@ struct Workbench {
         for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
         kod.alfa.set_options(options);
         kod.alfa.select(1);
-        kod.zm.set_text("0");
+        kod.zm.set_text("0.1");  // a reference of 0 gives only a message
         kod.zv.set_text("1");
         kod.singin.set_text("0");
     }
