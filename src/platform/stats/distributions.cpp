@@ -20,6 +20,14 @@ using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
                                policies::evaluation_error<policies::ignore_error>,
                                policies::pole_error<policies::ignore_error>>;
 
+// The same in double throughout: Boost otherwise promotes double arguments to
+// long double, which costs more than it gives at the digits a report shows.
+using QuietDouble =
+    policies::policy<policies::domain_error<policies::ignore_error>,
+                     policies::overflow_error<policies::ignore_error>,
+                     policies::evaluation_error<policies::ignore_error>,
+                     policies::pole_error<policies::ignore_error>, policies::promote_double<false>>;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 template <class Distribution>
@@ -53,7 +61,8 @@ Tails chi_squared_tails(double x, double degrees_of_freedom) {
 }
 
 double normal_cdf(double x) {
-    return normal_tails(x).at_most;
+    if (std::isnan(x)) return kNaN;
+    return bm::cdf(bm::normal_distribution<double, QuietDouble>(), x);
 }
 
 double continuous_p(TailKind tails, const Tails& at_statistic, double statistic, double median) {
