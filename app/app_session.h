@@ -64,6 +64,7 @@ class AppSession {
     QtRandom random_;
     StandInAdvertising adverts_;
     platform::DiskFiles files_;
+    QtResources resources_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;

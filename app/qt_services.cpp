@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -99,6 +100,33 @@ void QtSystem::open_link(std::string_view url) {
 void QtSystem::quit() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
+}
+
+namespace {
+
+// Resource names are checked before they become a path, so no name reaches
+// outside the shipped folder.
+std::optional<QString> shipped_path(std::string_view name) {
+    if (platform::resource_name_problem(name)) return std::nullopt;
+    return QString::fromUtf8(QtResources::kResourcePrefix.data(),
+                             qsizetype(QtResources::kResourcePrefix.size())) +
+           QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+}  // namespace
+
+std::optional<std::string> QtResources::read(std::string_view name) const {
+    std::optional<QString> path = shipped_path(name);
+    if (!path) return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray content = file.readAll();
+    return std::string(content.constData(), std::size_t(content.size()));
+}
+
+bool QtResources::exists(std::string_view name) const {
+    std::optional<QString> path = shipped_path(name);
+    return path && QFile::exists(*path);
 }
 
 int QtRandom::uniform_int(int low, int high) {

@@ -12,6 +12,7 @@
 #include "platform/memory_services.h"
 #include "platform/registry.h"
 #include "shell/screen_order.h"
+#include "shipped_resources.h"
 
 namespace cli {
 namespace {
@@ -30,6 +31,7 @@ struct CallRequest {
     std::string culture = "en-US";
     unsigned seed = 1;
     std::vector<std::pair<std::string, std::string>> sets;
+    std::vector<std::pair<std::string, std::string>> settings;
     std::vector<Operation> operations;
     std::vector<std::string> shows;
 };
@@ -128,6 +130,18 @@ unsigned parse_seed(std::string_view text) {
     return seed;
 }
 
+// A whole number in the 32-bit range is stored as an integer setting ("lang",
+// "font_size"), anything else as a text setting ("son_sahne").
+void preset_setting(platform::Settings& settings, const std::string& key,
+                    const std::string& value) {
+    std::int32_t number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (!value.empty() && error == std::errc{} && end == value.data() + value.size())
+        settings.set_int(key, number);
+    else
+        settings.set_text(key, value);
+}
+
 CallRequest parse_request(std::span<const std::string_view> args) {
     if (args.empty()) throw UsageError{"call needs a class name"};
     CallRequest request;
@@ -144,6 +158,13 @@ CallRequest parse_request(std::span<const std::string_view> args) {
             if (equals == std::string::npos)
                 throw UsageError{"--set needs FIELD=VALUE, not '" + assignment + "'"};
             request.sets.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+        } else if (arg == "--setting") {
+            std::string assignment = next_value(args, i);
+            std::size_t equals = assignment.find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw UsageError{"--setting needs KEY=VALUE, not '" + assignment + "'"};
+            request.settings.emplace_back(assignment.substr(0, equals),
+                                          assignment.substr(equals + 1));
         } else if (arg == "--show") {
             request.shows.push_back(next_value(args, i));
         } else if (arg.starts_with("--")) {
@@ -168,12 +189,14 @@ int run_call(const CallRequest& request, std::ostream& out) {
 
     platform::MemoryPlatform memory(*culture, default_data_folder(), screen_names());
     memory.random = platform::SeededRandom(request.seed);
+    for (const auto& [key, value] : request.settings) preset_setting(memory.settings, key, value);
+    CliResources resources;
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
     platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
                                     memory.objects,  screens,       memory.system, memory.random,
-                                    memory.adverts,  memory.files};
+                                    memory.adverts,  memory.files,  resources};
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

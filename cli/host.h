@@ -8,6 +8,7 @@
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
+#include "shipped_resources.h"
 
 namespace cli {
 
@@ -37,6 +38,7 @@ class Host {
     platform::MemoryPlatform memory_;
     platform::DiskFiles files_;
     platform::FileSettings settings_;
+    CliResources resources_;
     platform::ScreenContext context_;
 };
 

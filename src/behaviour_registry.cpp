@@ -1,4 +1,6 @@
+#include "guide/guide_registration.h"
 #include "platform/registry.h"
+#include "selector/selector_registration.h"
 #include "shell/shell_registration.h"
 #include "workbench/workbench_registration.h"
 
@@ -10,8 +12,8 @@ const Registry& behaviour_registry() {
         Registry all;
         shell::register_classes(all);
         workbench::register_classes(all);
-        // Guide pages.
-        // Test selection wizards.
+        guide::register_classes(all);
+        selector::register_classes(all);
         // Effect sizes.
         // Teaching simulations.
         return all;

@@ -16,6 +16,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
+#include "platform/resources.h"
 #include "platform/screen_context.h"
 #include "platform/screens.h"
 #include "platform/settings.h"
@@ -162,6 +163,7 @@ class MemoryPlatform {
     SeededRandom random;
     MemoryAdvertising adverts;
     MemoryFiles files;
+    MemoryResources resources;
 
   private:
     ScreenContext context_;

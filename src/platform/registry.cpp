@@ -110,6 +110,8 @@ std::string_view kind_name(FieldKind kind) {
             return "objects";
         case FieldKind::Link:
             return "link";
+        case FieldKind::Controls:
+            return "control list";
     }
     return "?";
 }
@@ -169,7 +171,49 @@ std::vector<const ClassInfo*> Registry::classes() const {
     return all;
 }
 
+namespace {
+
+bool is_item_number(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "textler.2" and "b1.font_size": a part of a control that a path ends at.
+std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
+                                          std::string_view path) {
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    std::string_view last = path.substr(dot + 1);
+    if (last != "font_size" && !is_item_number(last)) return std::nullopt;
+    std::optional<ResolvedField> head;
+    try {
+        head = resolve_field(registry, root, path.substr(0, dot));
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    if (last == "font_size") {
+        if (head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
+        FieldRef ref{FieldKind::Int};
+        ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
+        return ResolvedField{head->owner, head->field, ref};
+    }
+    if (head->ref.kind != FieldKind::Controls) return std::nullopt;
+    std::size_t index =
+        parse_index(last, head->field->element_count(head->ref.target), head->field->name);
+    return ResolvedField{
+        head->owner, head->field,
+        FieldRef{head->field->element_kind, head->field->element_at(head->ref.target, index)}};
+}
+
+ResolvedField element_of(const ResolvedField& list, std::size_t index) {
+    return ResolvedField{
+        list.owner, list.field,
+        FieldRef{list.field->element_kind, list.field->element_at(list.ref.target, index)}};
+}
+
+}  // namespace
+
 ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path) {
+    if (auto part = control_part(registry, root, path)) return *part;
     auto parts = split_path(path);
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
@@ -256,6 +300,12 @@ std::string show_field(const ResolvedField& resolved, const NumberCulture& cultu
             return std::to_string(resolved.field->element_count(target));
         case FieldKind::Link:
             return {};
+        case FieldKind::Controls: {
+            std::vector<std::string> shown;
+            for (std::size_t i = 0; i < resolved.field->element_count(target); ++i)
+                shown.push_back(show_field(element_of(resolved, i), culture));
+            return join(shown, "|");
+        }
     }
     return {};
 }
@@ -312,6 +362,14 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
             throw RegistryError(name + " is made by the object's own operations");
         case FieldKind::Link:
             throw RegistryError(name + " links to another object of the screen, not to a text");
+        case FieldKind::Controls: {
+            // One item per control: the list takes as many controls as items.
+            std::vector<std::string> items = split_items(value);
+            resolved.field->resize(target, items.size());
+            for (std::size_t i = 0; i < items.size(); ++i)
+                set_field(element_of(resolved, i), items[i]);
+            return;
+        }
     }
 }
 

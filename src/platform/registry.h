@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/container.h"
+#include "platform/control_list.h"
 #include "platform/controls.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
@@ -42,6 +43,7 @@ enum class FieldKind {
     InputList,  // fields of other objects, in order
     Objects,    // objects of another registered class, in order
     Link,       // another object of the same screen (the advert slot beside a navigation)
+    Controls,   // controls of one kind, in order; "textler.2" is the third
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -74,6 +76,10 @@ struct FieldInfo {
     std::function<void*(void* field, std::size_t index)> element_at;
     // Link only: points the field at another object of element_class.
     std::function<void(void* self, void* other)> set_link;
+    // Controls only: the controls' kind, and how many the list holds (the
+    // count and each control through element_count and element_at).
+    FieldKind element_kind = FieldKind::Label;
+    std::function<void(void* field, std::size_t count)> resize;
 };
 
 struct OperationInfo {
@@ -231,6 +237,8 @@ class ClassBuilder {
             {},
             {},
             {},
+            {},
+            {},
             {}});
         return *this;
     }
@@ -249,7 +257,34 @@ class ClassBuilder {
             {},
             {},
             {},
+            {},
+            {},
             {}});
+        return *this;
+    }
+
+    // A list of controls of one kind, sized by the layout.
+    template <class M>
+    ClassBuilder& field(std::string name, ControlList<M> T::*member) {
+        constexpr auto kind = registry_detail::kind_of<M>();
+        static_assert(kind.has_value(), "no field kind for this control type");
+        FieldInfo info{std::move(name),
+                       FieldKind::Controls,
+                       [member](void* self) {
+                           return FieldRef{FieldKind::Controls, &(static_cast<T*>(self)->*member)};
+                       },
+                       {},
+                       [](void* field) { return static_cast<ControlList<M>*>(field)->size(); },
+                       [](void* field, std::size_t index) -> void* {
+                           return &static_cast<ControlList<M>*>(field)->at(index);
+                       },
+                       {},
+                       *kind,
+                       {}};
+        info.resize = [](void* field, std::size_t count) {
+            static_cast<ControlList<M>*>(field)->resize(count);
+        };
+        info_.fields.push_back(std::move(info));
         return *this;
     }
 
@@ -264,6 +299,8 @@ class ClassBuilder {
                                              ref.copied = (static_cast<T*>(self)->*getter)();
                                              return ref;
                                          },
+                                         {},
+                                         {},
                                          {},
                                          {},
                                          {},
@@ -286,6 +323,8 @@ class ClassBuilder {
                        [part](void* field, std::size_t index) -> void* {
                            return part(item_at(*static_cast<Holder*>(field), index));
                        },
+                       {},
+                       {},
                        {}};
         info_.fields.push_back(std::move(info));
         return *this;
@@ -302,6 +341,8 @@ class ClassBuilder {
                            return ref;
                        },
                        std::move(other_class),
+                       {},
+                       {},
                        {},
                        {},
                        {}};
@@ -405,7 +446,9 @@ class Registry {
 const Registry& behaviour_registry();
 
 // A field or operation reached from an object by a dotted path: "sonuc",
-// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis".
+// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis",
+// "textler.2" (the third label of a list), "b1.font_size" (a label's font
+// size, shown only), "alfa.index" (a drop-down's selected index).
 struct ObjectRef {
     const ClassInfo* info;
     void* object;

@@ -7,6 +7,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
+#include "platform/resources.h"
 #include "platform/screens.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -27,6 +28,7 @@ struct ScreenContext {
     RandomSource& random;
     AdvertisingService& adverts;
     Files& files;
+    const Resources& resources;
 };
 
 }  // namespace platform

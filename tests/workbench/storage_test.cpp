@@ -27,7 +27,8 @@ class DiskWorkbench {
                    platform_.log,      platform_.culture,
                    platform_.objects,  platform_.screens,
                    platform_.system,   platform_.random,
-                   platform_.adverts,  files_} {
+                   platform_.adverts,  files_,
+                   platform_.resources} {
         open_screen();
     }
 
