@@ -29,6 +29,7 @@ struct Operation {
 struct CallRequest {
     std::string class_name;
     std::string culture = "en-US";
+    std::string system_language = "English";
     unsigned seed = 1;
     std::vector<std::pair<std::string, std::string>> sets;
     std::vector<std::pair<std::string, std::string>> settings;
@@ -74,6 +75,27 @@ class RecordingLog : public platform::DiagnosticLog {
     void write(std::string_view line) override { record_.add("log: " + std::string(line)); }
 
   private:
+    EventRecord& record_;
+};
+
+// The device in memory; links the operations open are recorded, not opened.
+class RecordingSystem : public platform::System {
+  public:
+    RecordingSystem(platform::MemorySystem& system, EventRecord& record)
+        : system_(system), record_(record) {}
+    platform::OperatingSystem operating_system() const override {
+        return system_.operating_system();
+    }
+    std::string system_language() const override { return system_.system_language(); }
+    void open_link(std::string_view url) override {
+        system_.open_link(url);
+        record_.add("link: " + std::string(url));
+    }
+    void quit() override { system_.quit(); }
+    bool back_key_down() const override { return system_.back_key_down(); }
+
+  private:
+    platform::MemorySystem& system_;
     EventRecord& record_;
 };
 
@@ -150,6 +172,8 @@ CallRequest parse_request(std::span<const std::string_view> args) {
         std::string_view arg = args[i];
         if (arg == "--culture") {
             request.culture = next_value(args, i);
+        } else if (arg == "--system-language") {
+            request.system_language = next_value(args, i);
         } else if (arg == "--seed") {
             request.seed = parse_seed(next_value(args, i));
         } else if (arg == "--set") {
@@ -189,13 +213,15 @@ int run_call(const CallRequest& request, std::ostream& out) {
 
     platform::MemoryPlatform memory(*culture, default_data_folder(), screen_names());
     memory.random = platform::SeededRandom(request.seed);
+    memory.system.language = request.system_language;
     for (const auto& [key, value] : request.settings) preset_setting(memory.settings, key, value);
     CliResources resources;
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
-                                    memory.objects,  screens,       memory.system, memory.random,
+    RecordingSystem system(memory.system, record);
+    platform::ScreenContext context{memory.settings, memory.folder, log,      memory.culture,
+                                    memory.objects,  screens,       system,   memory.random,
                                     memory.adverts,  memory.files,  resources};
 
     platform::ObjectHandle object = info->make(context);

@@ -6,7 +6,8 @@
 
 namespace cli {
 
-// hypotest-cli call CLASS [--culture TAG] [--seed N] [--setting KEY=VALUE]...
+// hypotest-cli call CLASS [--culture TAG] [--seed N] [--system-language NAME]
+//                         [--setting KEY=VALUE]...
 //                         [--set FIELD=VALUE]... OPERATION... [--show FIELD]...
 int call_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 

@@ -21,8 +21,9 @@ Usage:
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
   hypotest-cli agree [--data-folder DIR]
-  hypotest-cli call CLASS [--culture TAG] [--seed N] [--setting KEY=VALUE]...
-                          [--set FIELD=VALUE]... OPERATION... [--show FIELD]...
+  hypotest-cli call CLASS [--culture TAG] [--seed N] [--system-language NAME]
+                          [--setting KEY=VALUE]... [--set FIELD=VALUE]...
+                          OPERATION... [--show FIELD]...
   hypotest-cli --help
 
 Every command but call works on the app's data folder: the files the app saves and
@@ -85,7 +86,8 @@ call
   would: the --set fields first, then the screen set-up, then every
   OPERATION in the order given. Prints, in the order they happened, the
   screens the operations loaded ("load: NAME"), the diagnostic log lines they
-  wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
+  wrote ("log: TEXT"), the links they opened ("link: URL", never opened
+  here) and what an operation returned ("result: TEXT"), then
   one line "FIELD=VALUE" per --show.
 
   --setting KEY=VALUE  a stored setting as a fresh installation would not
@@ -103,6 +105,8 @@ call
                     a panel, "interactive"/"disabled" for a button, a list's
                     items joined by "|"; line feeds print as \n
   --seed N          fixes the random source (default 1)
+  --system-language NAME  the device's language, as an English name
+                    (default English; German, Chinese, French, ...)
   --culture TAG     as for run
   Fields and operations of the rows of an object are reached by a dotted
   path: deg_parent.0.ad (the first row's name), deg_parent.0.degis; a label
