@@ -28,8 +28,10 @@ std::vector<int> degrees(int last_single, std::vector<int> more) {
     return all;
 }
 
+// The header's first cell says what the rows and columns are: the t values
+// are two-tailed, the others upper-tail.
 std::string t_table() {
-    std::string csv = "df," + std::string(kLevelsHeader) + "\n";
+    std::string csv = "df/α (two-tailed)," + std::string(kLevelsHeader) + "\n";
     for (int df : degrees(30, {40, 50, 60, 80, 100, 120})) {
         csv += std::to_string(df);
         for (double alpha : kLevels)
@@ -40,7 +42,7 @@ std::string t_table() {
 }
 
 std::string chi_square_table() {
-    std::string csv = "df," + std::string(kLevelsHeader) + "\n";
+    std::string csv = "df/α," + std::string(kLevelsHeader) + "\n";
     for (int df : degrees(30, {40, 50, 60, 70, 80, 90, 100})) {
         csv += std::to_string(df);
         for (double alpha : kLevels)

@@ -146,7 +146,7 @@ TEST(CliGrid, DisplaysTheWholeFileByteForByte) {
     EXPECT_EQ(result.out, "log: a,b\r,\nc\r,,\n,,\n\n");
 
     Called shipped = call({"csv", "--set", "csvFile=tables/t.csv", "DisplayGrid"});
-    EXPECT_TRUE(shipped.out.starts_with("log: df,0.10,0.05,0.01,\n1,6.314,12.706,63.657,\n"))
+    EXPECT_TRUE(shipped.out.starts_with("log: df/α (two-tailed),0.10,0.05,0.01,\n1,6.314,12.706,63.657,\n"))
         << shipped.out.substr(0, 80);
 }
 
