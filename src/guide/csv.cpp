@@ -40,6 +40,13 @@ std::string csv::grid_text(const Grid& grid) {
     return text;
 }
 
+std::string csv::cell(std::int32_t column, std::int32_t line) const {
+    if (column < 0 || line < 0 || std::size_t(column) >= column_count() ||
+        std::size_t(line) >= line_count())
+        return {};
+    return grid[std::size_t(column)][std::size_t(line)].value_or(std::string());
+}
+
 void csv::DisplayGrid(const Grid& grid, platform::DiagnosticLog& log) {
     log.write(grid_text(grid));
 }

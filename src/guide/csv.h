@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class csv {
 
     // The grid's lines as DisplayGrid writes them; for a screen that shows it.
     static std::string grid_text(const Grid& grid);
+    // A cell's text for a screen that lays the grid out; empty when absent
+    // or outside the grid.
+    std::string cell(std::int32_t column, std::int32_t line) const;
     std::size_t column_count() const { return grid.size(); }
     std::size_t line_count() const { return grid.empty() ? 0 : grid.front().size(); }
 

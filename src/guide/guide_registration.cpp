@@ -50,6 +50,9 @@ void register_classes(platform::Registry& registry) {
     registry.add<csv>("csv")
         .setup(&csv::setup)
         .field("csvFile", &csv::csvFile)
+        .value("columns", &csv::column_count)
+        .value("lines", &csv::line_count)
+        .op("cell", &csv::cell)
         .op("DisplayGrid", &csv::display_own_grid)
         .op("grid_text", &csv::grid_text_of_own);
 }

@@ -145,8 +145,14 @@ TEST(CliGrid, DisplaysTheWholeFileByteForByte) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "log: a,b\r,\nc\r,,\n,,\n\n");
 
+    Called cells =
+        call({"csv", "--set", "csvFile=" + (folder.path() / "g.csv").string(), "cell(1,0)",
+              "cell(1,1)", "cell(9,9)", "--show", "columns", "--show", "lines"});
+    EXPECT_EQ(cells.out, "result: b\r\nresult: \nresult: \ncolumns=3\nlines=4\n");
+
     Called shipped = call({"csv", "--set", "csvFile=tables/t.csv", "DisplayGrid"});
-    EXPECT_TRUE(shipped.out.starts_with("log: df/α (two-tailed),0.10,0.05,0.01,\n1,6.314,12.706,63.657,\n"))
+    EXPECT_TRUE(
+        shipped.out.starts_with("log: df/α (two-tailed),0.10,0.05,0.01,\n1,6.314,12.706,63.657,\n"))
         << shipped.out.substr(0, 80);
 }
 
