@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "guide/texts.h"
 #include "platform/text.h"
 
 namespace guide {
 
 void csv::setup() {
     std::optional<std::string> text = context_.resources.read(csvFile);
-    if (!text) context_.log.write("no grid resource '" + csvFile + "'");
+    if (!text) context_.log.write(std::string(texts::kNoGridResource) + "'" + csvFile + "'");
     grid = getCSVGrid(text.value_or(std::string()));
 }
 

@@ -97,7 +97,7 @@ void dil_kontrol::numarali_kaydet() {
     listing += '\n';
     std::ofstream out(std::string(texts::kListingPath), std::ios::binary | std::ios::app);
     if (out) out << listing;
-    if (!out) context_.log.write("the numbered listing could not be written");
+    if (!out) context_.log.write(texts::kListingNotWritten);
 }
 
 std::vector<platform::TextLabel*> dil_kontrol::page_labels() {
@@ -143,7 +143,7 @@ bool dil_kontrol::has_table(std::int32_t language) const {
 void dil_kontrol::dilsec(std::int32_t language) {
     if (language < 0 || static_cast<std::size_t>(language) >= diller.size()) return;
     if (!has_table(language)) {
-        context_.log.write("no text table for language " + std::to_string(language));
+        context_.log.write(std::string(texts::kNoTableForLanguage) + std::to_string(language));
         return;
     }
     auto k = static_cast<std::size_t>(language);

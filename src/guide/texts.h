@@ -36,6 +36,11 @@ inline constexpr std::string_view kPlaceholderStoreLink =
 inline constexpr std::string_view kListingPath = "Assets/Resources/nolar.txt";
 inline constexpr std::string_view kListingRecordPrefix = "DATA KOD_";
 
+// Diagnostic log lines.
+inline constexpr std::string_view kNoTableForLanguage = "no text table for language ";
+inline constexpr std::string_view kListingNotWritten = "the numbered listing could not be written";
+inline constexpr std::string_view kNoGridResource = "no grid resource ";
+
 // The guide pages, in the order of their records (1 to 21) in every table.
 inline constexpr std::array<std::string_view, 21> kGuidePages = {
     "1_par",     "1_nonpar", "1_kat",     "2_par",      "2_nonpar", "2_kat",    "2b_par",
