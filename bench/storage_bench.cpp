@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "platform/memory_services.h"
 #include "platform/stats/two_by_two.h"
 #include "ratio_reporter.h"
+#include "workbench/saved_files.h"
 
 namespace {
 
@@ -60,11 +62,43 @@ void PlainWrite10k(benchmark::State& state) {
     }
 }
 
+// A save: the four cell files, the data set and the names list, written in
+// full before any is renamed, under the folder's lock.
+void SaveOfSixFiles(benchmark::State& state) {
+    platform::MemoryLog log;
+    platform::DiskFiles files(bench_folder(), log);
+    const std::vector<platform::FileText> save = {
+        {"s_af.txt", "10"}, {"s_at.txt", "20"}, {"s_bf.txt", "30"},
+        {"s_bt.txt", "40"}, {"s.txt", kReport}, {"varnameskvoltest.txt", "@s"}};
+    for (auto _ : state) {
+        platform::FolderLock lock(files);
+        benchmark::DoNotOptimize(files.write_texts(save, nullptr));
+    }
+}
+
+// The longest names list a reader takes (16 MiB), cut into its options: of
+// twenty-byte names, and of nothing but separators (one option a byte).
+void NamesListOfLongNames(benchmark::State& state) {
+    std::string names;
+    while (names.size() + 20 <= platform::kMaxReadBytes) names += "@name_of_twenty_ch";
+    for (auto _ : state) benchmark::DoNotOptimize(workbench::saved_names(names));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * names.size()));
+}
+
+void NamesListOfSeparatorsOnly(benchmark::State& state) {
+    const std::string names(platform::kMaxReadBytes, '@');
+    for (auto _ : state) benchmark::DoNotOptimize(workbench::saved_names(names));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * names.size()));
+}
+
 BENCHMARK(FisherTotalsNear1e5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FisherTotalsNear1e7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FisherLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(AtomicWrite10k)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainWrite10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOfSixFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NamesListOfLongNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(NamesListOfSeparatorsOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "arguments.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/disk_files.h"
 
 namespace cli {
 namespace {
@@ -20,12 +22,24 @@ NamedText named_pair(std::string_view text, std::string_view what) {
     return *pair;
 }
 
-std::string read_whole_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"cannot read the values file '" + path + "'"};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+std::string read_values_file(const std::string& path) {
+    platform::ReadResult file = platform::read_outside_file(path);
+    switch (file.status) {
+        case platform::ReadResult::Status::Read:
+            return std::move(file.text);
+        case platform::ReadResult::Status::TooLarge:
+            throw InputError{"the values file '" + path + "' is larger than " +
+                             std::to_string(platform::kMaxReadBytes >> 20) +
+                             " MiB, the most a data set may hold"};
+        case platform::ReadResult::Status::Absent:
+            throw UsageError{"there is no values file '" + path + "'"};
+        case platform::ReadResult::Status::Unreadable:
+            break;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw UsageError{"the values file '" + path + "' is a folder"};
+    throw UsageError{"cannot read the values file '" + path + "'"};
 }
 
 }  // namespace
@@ -56,7 +70,7 @@ bool read_workbench_argument(std::span<const std::string_view> args, std::size_t
         options.fields.push_back(named_pair(*set, "--set"));
     } else if (auto file = option_value(args, i, "--values-file")) {
         NamedText row = named_pair(*file, "--values-file");
-        options.rows.emplace_back(row.first, read_whole_file(row.second));
+        options.rows.emplace_back(row.first, read_values_file(row.second));
     } else if (args[i].starts_with("--")) {
         return false;
     } else {

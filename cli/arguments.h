@@ -16,6 +16,12 @@ struct UsageError {
     std::string message;
 };
 
+// Input named on the command line that is there but cannot be taken (a
+// values file past the size limit): the command fails with exit status 1.
+struct InputError {
+    std::string message;
+};
+
 // What every workbench command may be given.
 struct WorkbenchOptions {
     std::string alpha;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "arguments.h"
 #include "call_command.h"
 #include "platform/registry.h"
 #include "run_command.h"
@@ -28,7 +29,11 @@ Usage:
 
 Every command but call works on the app's data folder: the files the app saves and
 reopens, and a small settings file of the command-line workbench
-("hypotest-cli.settings": the result counter and the agreement).
+("hypotest-cli.settings": the result counter and the agreement). Commands
+that change the folder take its lock (the file ".hypotest-lock"), as the app
+does, so that saves of several programs at once lose nothing; one that cannot
+have it within 10 seconds fails with exit 1. Files of the folder are read up
+to 16 MiB; a settings file that cannot be read is never replaced (exit 1).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set
@@ -42,6 +47,8 @@ run
                     spaces; 999999999999 marks a missing value)
   --values-file NAME=PATH
                     a data set whose number list is the content of PATH
+                    (a file, a pipe; at most 16 MiB: a longer input is
+                    refused with exit 1, a folder is a usage error)
   --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
                     "a=0,01"; any other text is added as an option and
                     selected, and the verdict then shows only "(TEXT)"
@@ -56,8 +63,9 @@ run
                     order; the data sets and --set fields of the command
                     line come after (exit 1 when nothing is saved under NAME)
   --save-result     after the run, saves the result text to the next
-                    results_N.txt and prints "SAVED: results_N.txt" on
-                    standard error
+                    results_N.txt that does not exist yet and prints
+                    "SAVED: results_N.txt" on standard error; past
+                    results_2147483647.txt nothing is saved (exit 1)
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)
@@ -69,12 +77,22 @@ save
   NAME appended to the saved-names list. The list exists once the agreement
   is accepted (see agree); before that the files are written but not listed.
   A NAME that cannot be a file name of the data folder (a "/" or "\", "..",
-  a control character, longer than the folder holds) is refused: a message
-  on standard error, nothing written, exit 1.
+  a control character, longer than the folder holds), that holds "@" or "#"
+  or ends in white space (the list would drop it),
+  or that would write over one of the folder's own files (a results_N.txt,
+  varnameskvoltest.txt, agreement.txt, myFile.txt, mySheet.csv, the settings
+  file, or another save's cell file: a NAME ending in _af, _at, _bf or _bt;
+  letter case aside) is refused: a message on standard error, nothing
+  written, exit 1. So is a data set whose name or values hold "@" (the
+  message says which), and a save whose files would pass 16 MiB. The new
+  files replace the old ones of NAME only once all are written, so a failed
+  save leaves the earlier one whole.
 
 list
   Prints the options of the saved-names list, one a line; the list starts
-  with an empty option, printed as an empty line.
+  with an empty option, printed as an empty line. Before the agreement is
+  accepted there is no list and nothing is printed. A data folder that is
+  missing or not a folder, or a list that cannot be read, is exit 1.
 
 agree
   Accepts the agreement: writes agreement.txt and empties the saved-names
@@ -160,11 +178,16 @@ int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostr
         print_help(out);
         return kExitOk;
     }
-    if (args[0] == "run") return run_command(args.subspan(1), out, err);
-    if (args[0] == "call") return call_command(args.subspan(1), out, err);
-    if (args[0] == "save") return save_command(args.subspan(1), out, err);
-    if (args[0] == "list") return list_command(args.subspan(1), out, err);
-    if (args[0] == "agree") return agree_command(args.subspan(1), out, err);
+    try {
+        if (args[0] == "run") return run_command(args.subspan(1), out, err);
+        if (args[0] == "call") return call_command(args.subspan(1), out, err);
+        if (args[0] == "save") return save_command(args.subspan(1), out, err);
+        if (args[0] == "list") return list_command(args.subspan(1), out, err);
+        if (args[0] == "agree") return agree_command(args.subspan(1), out, err);
+    } catch (const InputError& error) {
+        err << "hypotest-cli: " << error.message << "\n";
+        return kExitFailedRun;
+    }
     err << "hypotest-cli: unknown command '" << args[0] << "'\n(see hypotest-cli --help)\n";
     return kExitUsage;
 }

@@ -9,6 +9,7 @@
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
 #include "shipped_resources.h"
+#include "workbench/texts.h"
 
 namespace cli {
 
@@ -18,7 +19,7 @@ std::string default_data_folder();
 
 // The command-line workbench keeps its stored settings in this file of the
 // data folder. No save name gives it (saves end in ".txt").
-inline constexpr std::string_view kSettingsFile = "hypotest-cli.settings";
+inline constexpr std::string_view kSettingsFile = workbench::texts::kCliSettingsFile;
 
 // The services of one command: files and stored settings in the data folder
 // on disk, everything else in memory.
@@ -32,6 +33,7 @@ class Host {
     const std::string& data_folder() const { return data_folder_; }
     // False when the last change of a stored setting could not be written.
     bool settings_saved() const { return settings_.saved(); }
+    const std::string& settings_problem() const { return settings_.problem(); }
 
   private:
     std::string data_folder_;

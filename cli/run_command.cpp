@@ -7,6 +7,7 @@
 
 #include "arguments.h"
 #include "cli_app.h"
+#include "platform/files.h"
 #include "session.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
@@ -37,6 +38,20 @@ RunRequest parse_request(std::span<const std::string_view> args) {
     return request;
 }
 
+void report_failed_open(const std::string& name, platform::ReadResult::Status status,
+                        const std::string& folder, std::ostream& err) {
+    err << "hypotest-cli: ";
+    if (status == platform::ReadResult::Status::Absent) {
+        err << "there is no saved data set '" << name << "' in " << folder << "\n";
+    } else if (status == platform::ReadResult::Status::TooLarge) {
+        err << "the saved data set '" << name << "' in " << folder << " is larger than "
+            << (platform::kMaxReadBytes >> 20) << " MiB\n";
+    } else {
+        err << "the saved data set '" << name << "' in " << folder
+            << " cannot be read (not a readable file of the folder)\n";
+    }
+}
+
 }  // namespace
 
 int run_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -50,8 +65,8 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         workbench::kod& workbench = session.workbench();
         if (request.open) {
             if (!workbench.otoac2(*request.open)) {
-                err << "hypotest-cli: there is no saved data set '" << *request.open << "' in "
-                    << session.data_folder() << "\n";
+                report_failed_open(*request.open, workbench.last_open_status(),
+                                   session.data_folder(), err);
                 return kExitFailedRun;
             }
             session.select_every_row();

@@ -61,7 +61,7 @@ void Session::select_every_row() {
 bool Session::settings_kept(std::ostream& err) const {
     if (host_->settings_saved()) return true;
     err << "hypotest-cli: could not write the stored settings (" << kSettingsFile << ") in "
-        << data_folder() << "\n";
+        << data_folder() << ": " << host_->settings_problem() << "\n";
     return false;
 }
 

@@ -1,11 +1,15 @@
 #include "storage_commands.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 #include "arguments.h"
 #include "cli_app.h"
+#include "platform/files.h"
 #include "session.h"
+#include "workbench/texts.h"
 
 namespace cli {
 namespace {
@@ -28,6 +32,19 @@ WorkbenchOptions parse_folder_only(std::span<const std::string_view> args,
         throw UsageError{std::string(command) + " takes no data sets and no fields"};
     }
     return options;
+}
+
+// A listing of a folder that is not there would print nothing and look like
+// an empty list.
+bool folder_there(const std::string& folder, std::ostream& err) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    if (std::filesystem::exists(folder, error)) {
+        err << "hypotest-cli: the data folder " << folder << " is not a folder\n";
+    } else {
+        err << "hypotest-cli: there is no data folder " << folder << "\n";
+    }
+    return false;
 }
 
 int usage_error(const UsageError& error, std::ostream& err) {
@@ -60,6 +77,10 @@ int save_command(std::span<const std::string_view> args, std::ostream&, std::ost
             case workbench::StorageStatus::NothingToSave:
                 err << "hypotest-cli: no data sets given: nothing saved\n";
                 return kExitFailedRun;
+            case workbench::StorageStatus::NamesUnreadable:
+                err << "hypotest-cli: " << workbench.kayitadi.text() << " in "
+                    << session.data_folder() << "\n";
+                return kExitFailedRun;
             default:
                 err << "hypotest-cli: " << workbench.kayitadi.text() << "\n";
                 return kExitFailedRun;
@@ -72,8 +93,14 @@ int save_command(std::span<const std::string_view> args, std::ostream&, std::ost
 int list_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     try {
         Session session(parse_folder_only(args, "list"));
+        if (!folder_there(session.data_folder(), err)) return kExitFailedRun;
         workbench::kod& workbench = session.workbench();
-        workbench.listele();
+        if (workbench.refresh_list() == workbench::StorageStatus::NamesUnreadable) {
+            err << "hypotest-cli: cannot read the saved-names list " << workbench::texts::kNamesFile
+                << " in " << session.data_folder() << " (not a readable file, or larger than "
+                << (platform::kMaxReadBytes >> 20) << " MiB)\n";
+            return kExitFailedRun;
+        }
         for (const std::string& option : workbench.Maindropdown.options()) out << option << '\n';
         return kExitOk;
     } catch (const UsageError& error) {

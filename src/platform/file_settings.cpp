@@ -78,21 +78,44 @@ std::optional<int> whole_number(std::string_view text) {
 
 FileSettings::FileSettings(Files& files, std::string file_name, DiagnosticLog& log)
     : files_(files), file_name_(std::move(file_name)), log_(log) {
-    if (auto text = files_.read_text(file_name_)) values_ = parse(*text);
+    load();
 }
+
+namespace {
+
+// One line of the file; false when it does not read.
+bool read_line(std::string_view line, FileSettings::Values& values) {
+    std::vector<std::string_view> fields = cut(line, '\t');
+    if (fields.size() != 3) return false;
+    auto key = unescaped(fields[1]);
+    if (!key) return false;
+    if (fields[0] == "int") {
+        auto value = whole_number(fields[2]);
+        if (!value) return false;
+        values.ints[*key] = *value;
+        return true;
+    }
+    if (fields[0] == "text") {
+        auto value = unescaped(fields[2]);
+        if (!value) return false;
+        values.texts[*key] = *value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 FileSettings::Values FileSettings::parse(std::string_view file_text) {
     Values values;
+    for (std::string_view line : cut(file_text, '\n')) (void)read_line(line, values);
+    return values;
+}
+
+std::optional<FileSettings::Values> FileSettings::parse_whole(std::string_view file_text) {
+    Values values;
     for (std::string_view line : cut(file_text, '\n')) {
-        std::vector<std::string_view> fields = cut(line, '\t');
-        if (fields.size() != 3) continue;
-        auto key = unescaped(fields[1]);
-        if (!key) continue;
-        if (fields[0] == "int") {
-            if (auto value = whole_number(fields[2])) values.ints[*key] = *value;
-        } else if (fields[0] == "text") {
-            if (auto value = unescaped(fields[2])) values.texts[*key] = *value;
-        }
+        if (!line.empty() && !read_line(line, values)) return std::nullopt;
     }
     return values;
 }
@@ -106,29 +129,61 @@ std::string FileSettings::format(const Values& values) {
     return text;
 }
 
+bool FileSettings::load() const {
+    ReadResult file = files_.read(file_name_);
+    if (file.status == ReadResult::Status::Absent) {
+        values_ = {};
+        return true;
+    }
+    std::optional<Values> values;
+    if (file.read()) values = parse_whole(file.text);
+    if (!values) {
+        log_.write("the settings file '" + file_name_ + "' cannot be read");
+        return false;
+    }
+    values_ = std::move(*values);
+    return true;
+}
+
 std::optional<int> FileSettings::get_int(std::string_view key) const {
+    if (saved_) load();
     auto it = values_.ints.find(key);
     return it == values_.ints.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
-void FileSettings::set_int(std::string_view key, int value) {
-    values_.ints[std::string(key)] = value;
-    save();
-}
-
 std::optional<std::string> FileSettings::get_text(std::string_view key) const {
+    if (saved_) load();
     auto it = values_.texts.find(key);
     return it == values_.texts.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
-void FileSettings::set_text(std::string_view key, std::string_view value) {
-    values_.texts[std::string(key)] = std::string(value);
-    save();
+void FileSettings::set_int(std::string_view key, int value) {
+    change([&](Values& values) { values.ints[std::string(key)] = value; });
 }
 
-void FileSettings::save() {
-    saved_ = files_.write_text(file_name_, format(values_));
-    if (!saved_) log_.write("cannot save the settings to '" + file_name_ + "'");
+void FileSettings::set_text(std::string_view key, std::string_view value) {
+    change([&](Values& values) { values.texts[std::string(key)] = std::string(value); });
+}
+
+template <class Change>
+void FileSettings::change(Change&& apply) {
+    FolderLock lock(files_);
+    saved_ = false;
+    if (!lock.held()) {
+        problem_ = lock.status() == LockStatus::Busy
+                       ? "the data folder stayed locked by another process"
+                       : "the data folder cannot be locked";
+    } else if (!load()) {
+        problem_ = "it is there but cannot be read, so it is left as it is";
+    } else {
+        apply(values_);
+        saved_ = files_.write_text(file_name_, format(values_));
+        problem_ = saved_ ? "" : "it cannot be written";
+        if (saved_) return;
+    }
+    // Kept in memory for the rest of this run; the file stays as it was.
+    apply(values_);
+    log_.write("cannot save the settings to '" + file_name_ + "': " + problem_);
 }
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/sheet.h"
@@ -13,10 +15,39 @@ namespace platform {
 // Longest file name, in bytes, that every file system the app meets holds.
 inline constexpr std::size_t kMaxFileNameBytes = 255;
 
+// Largest file a reader takes in (16 MiB), far above any data set typed or
+// pasted (a million numbers of ten digits fill about 11 MB); anything longer
+// is refused whole rather than read until memory runs out.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
 // Why a file name cannot stand for a file directly inside the data folder:
 // empty, "." or "..", a path separator ('/' or '\'), a NUL or other control
 // character, or longer than kMaxFileNameBytes. nullopt for a usable name.
 std::optional<std::string> file_name_problem(std::string_view name);
+
+// What reading a file gave: its whole text, or why there is none.
+struct ReadResult {
+    enum class Status {
+        Read,
+        Absent,      // no such file
+        Unreadable,  // there, but not a readable regular file in the folder
+        TooLarge,    // longer than kMaxReadBytes
+    };
+    Status status = Status::Absent;
+    std::string text;
+
+    bool read() const { return status == Status::Read; }
+};
+
+// What a no-replace creation gave.
+enum class CreateStatus { Created, Taken, Failed };
+
+// What taking the folder's lock gave: Busy when another holder kept it past
+// the wait, Failed when there is no folder to lock (it cannot be made).
+enum class LockStatus { Held, Busy, Failed };
+
+// A file name and the whole text it is to hold.
+using FileText = std::pair<std::string, std::string>;
 
 // Whole UTF-8 text files by name in the app's data folder. Names are plain
 // file names; one that file_name_problem refuses is neither read nor written.
@@ -24,22 +55,65 @@ class Files {
   public:
     virtual ~Files() = default;
 
+    // The whole content, or why it cannot be had (a refused name is
+    // Unreadable).
+    virtual ReadResult read(std::string_view name) const = 0;
+
     // The whole content; nullopt when the file does not exist, cannot be read
     // or its name is refused.
-    virtual std::optional<std::string> read_text(std::string_view name) const = 0;
+    std::optional<std::string> read_text(std::string_view name) const {
+        ReadResult result = read(name);
+        if (!result.read()) return std::nullopt;
+        return std::move(result.text);
+    }
 
     // Replaces the whole file, without byte-order mark and without adding a
     // line break. The replacement is atomic: on failure (false) the file
     // keeps its old content, or stays absent, whole.
     virtual bool write_text(std::string_view name, std::string_view text) = 0;
 
+    // Replaces several files together: every new content is written in full
+    // before the first file is replaced, so a failure while writing leaves
+    // every file as it was. Files are replaced in the order given. On
+    // failure, failed (when given) names the file that could not be written.
+    virtual bool write_texts(std::span<const FileText> files, std::string* failed) = 0;
+
+    // Makes a file that must not exist yet; Taken when the name is in use,
+    // whatever another writer made it from, and then nothing is changed.
+    virtual CreateStatus create_text(std::string_view name, std::string_view text) = 0;
+
     // The names of the files in the folder, sorted.
     virtual std::vector<std::string> list_names() const = 0;
+
+    // The folder's advisory lock, shared by every process that changes the
+    // folder: a read-modify-write of the folder's files holds it. Taking it
+    // waits a bounded time. The lock nests within one Files object: only the
+    // outermost release lets it go; unlock only after a Held.
+    virtual LockStatus lock() = 0;
+    virtual void unlock() = 0;
 
     // The sheet in its comma-separated form, written as write_text does.
     bool write_sheet(std::string_view name, const Sheet& sheet) {
         return write_text(name, sheet.to_csv());
     }
+};
+
+// Holds the folder's lock for a scope.
+class FolderLock {
+  public:
+    explicit FolderLock(Files& files) : files_(files), status_(files.lock()) {}
+    ~FolderLock() {
+        if (held()) files_.unlock();
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return status_ == LockStatus::Held; }
+    LockStatus status() const { return status_; }
+
+  private:
+    Files& files_;
+    LockStatus status_;
 };
 
 }  // namespace platform

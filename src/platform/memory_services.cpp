@@ -38,27 +38,56 @@ std::string MemoryScreens::current_name() const {
     return order_[static_cast<std::size_t>(current_)];
 }
 
-std::optional<std::string> MemoryFiles::read_text(std::string_view name) const {
-    if (file_name_problem(name)) return std::nullopt;
+ReadResult MemoryFiles::read(std::string_view name) const {
+    if (file_name_problem(name) || unreadable_.contains(name))
+        return {ReadResult::Status::Unreadable, {}};
     auto it = files_.find(name);
-    return it == files_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    if (it == files_.end()) return {ReadResult::Status::Absent, {}};
+    if (it->second.size() > kMaxReadBytes) return {ReadResult::Status::TooLarge, {}};
+    return {ReadResult::Status::Read, it->second};
+}
+
+bool MemoryFiles::take_write() {
+    if (!writes_left_) return true;
+    if (*writes_left_ <= 0) return false;
+    --*writes_left_;
+    return true;
 }
 
 bool MemoryFiles::write_text(std::string_view name, std::string_view text) {
-    if (file_name_problem(name)) return false;
-    if (writes_left_) {
-        if (*writes_left_ <= 0) return false;
-        --*writes_left_;
+    const FileText file{std::string(name), std::string(text)};
+    return write_texts(std::span(&file, 1), nullptr);
+}
+
+bool MemoryFiles::write_texts(std::span<const FileText> files, std::string* failed) {
+    for (const auto& [name, text] : files) {
+        if (file_name_problem(name) || !take_write()) {
+            if (failed) *failed = name;
+            return false;
+        }
     }
-    files_[std::string(name)] = std::string(text);
-    written_.emplace_back(name);
+    for (const auto& [name, text] : files) {
+        files_[name] = text;
+        written_.push_back(name);
+    }
     return true;
+}
+
+CreateStatus MemoryFiles::create_text(std::string_view name, std::string_view text) {
+    if (files_.contains(name)) return CreateStatus::Taken;
+    return write_text(name, text) ? CreateStatus::Created : CreateStatus::Failed;
 }
 
 std::vector<std::string> MemoryFiles::list_names() const {
     std::vector<std::string> names;
     for (const auto& [name, text] : files_) names.push_back(name);
     return names;
+}
+
+LockStatus MemoryFiles::lock() {
+    if (held_elsewhere_) return LockStatus::Busy;
+    ++lock_depth_;
+    return LockStatus::Held;
 }
 
 int SeededRandom::uniform_int(int low, int high) {

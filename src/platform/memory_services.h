@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,20 +53,35 @@ class FixedDataFolder : public DataFolder {
 // content, as the disk's atomic replacement keeps it.
 class MemoryFiles : public Files {
   public:
-    std::optional<std::string> read_text(std::string_view name) const override;
+    ReadResult read(std::string_view name) const override;
     bool write_text(std::string_view name, std::string_view text) override;
+    bool write_texts(std::span<const FileText> files, std::string* failed) override;
+    CreateStatus create_text(std::string_view name, std::string_view text) override;
     std::vector<std::string> list_names() const override;
+    LockStatus lock() override;
+    void unlock() override { --lock_depth_; }
 
-    // Every write after the next `count` successful ones fails.
+    // Every write after the next `count` successful ones fails; a write of
+    // several files counts each file and changes nothing when one fails.
     void fail_after_writes(int count) { writes_left_ = count; }
     void stop_failing() { writes_left_.reset(); }
     // Names written successfully, in order.
     const std::vector<std::string>& written() const { return written_; }
+    // Reading this name reports an unreadable file.
+    void make_unreadable(std::string name) { unreadable_.insert(std::move(name)); }
+    // Taking the lock fails while set, as when another process holds it.
+    void hold_lock_elsewhere(bool held) { held_elsewhere_ = held; }
+    int lock_depth() const { return lock_depth_; }
 
   private:
+    bool take_write();
+
     std::map<std::string, std::string, std::less<>> files_;
+    std::set<std::string, std::less<>> unreadable_;
     std::optional<int> writes_left_;
     std::vector<std::string> written_;
+    bool held_elsewhere_ = false;
+    int lock_depth_ = 0;
 };
 
 class MemoryLog : public DiagnosticLog {

@@ -8,6 +8,7 @@
 
 #include "platform/container.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
 
@@ -23,10 +24,14 @@ enum class RunStatus { Completed, Failed };
 // workbench turns it into a message and an exit status.
 enum class StorageStatus {
     Done,
-    NothingToSave,  // no rows: nothing written
-    NameRefused,    // the save name cannot be a file name: nothing written
-    WriteFailed,    // a write failed; what came before it stays written
-    NotListed,      // saved, but there is no names file to list it in
+    NothingToSave,    // no rows: nothing written
+    NameRefused,      // the save name cannot be a file name: nothing written
+    TextRefused,      // a row's text cannot be kept by the file: nothing written
+    WriteFailed,      // a write failed; nothing of that save was changed
+    NotListed,        // saved, but there is no names file to list it in
+    NamesUnreadable,  // the names file is there but cannot be read: nothing written
+    FolderBusy,       // another process held the folder's lock too long: nothing written
+    CounterAtEnd,     // no result number is left: nothing written
 };
 
 // The analysis workbench: named data-set rows, their selection, the test
@@ -119,10 +124,14 @@ class kod {
     StorageStatus yazilankaydet();
     StorageStatus otokaydet2(std::string_view dosyaad);
     void listele();
+    // listele, saying whether the names file could be read.
+    StorageStatus refresh_list();
     void secileniac();
     // True when the data-set file was there to read.
     bool otoac2(std::string_view dosyaad);
     bool otoac2e(std::string_view dosyaad);
+    // How the data-set file of the last otoac2 or otoac2e read.
+    platform::ReadResult::Status last_open_status() const { return last_open_; }
     void otoac2dialog();
     StorageStatus sonuckaydet();
     std::int32_t siraal();
@@ -133,6 +142,9 @@ class kod {
     void ac();
     // Why dosyaad cannot be saved under; nullopt when it can.
     std::optional<std::string> save_name_problem(std::string_view dosyaad) const;
+    // Why the rows cannot be saved as they stand (the label's whole text);
+    // nullopt when they can.
+    std::optional<std::string> row_text_problem() const;
 
     // The two-by-two chi-square.
     RunStatus Ki_kare();
@@ -148,8 +160,13 @@ class kod {
     bool replace_rows(std::string_view dosyaad);
     void remove_all_rows();
     void restore_cells(std::string_view dosyaad);
+    StorageStatus refuse(StorageStatus status, std::string label);
+    StorageStatus lock_refused(platform::LockStatus status);
+    StorageStatus save_rows(std::string_view dosyaad, const std::string& rows_text);
+    StorageStatus save_result_under_lock();
 
     platform::ScreenContext& context_;
+    platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
 };
 
 }  // namespace workbench

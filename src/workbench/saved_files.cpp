@@ -6,8 +6,15 @@
 namespace workbench {
 namespace {
 
+// Sized once: a names file of nothing but separators makes as many pieces
+// as it has bytes, and growing the list by doubling would hold it twice.
 std::vector<std::string> cut_at_separator(std::string_view text) {
     std::vector<std::string> pieces;
+    std::size_t count = 1;
+    for (std::size_t at = text.find(texts::kFieldSeparator); at != std::string_view::npos;
+         at = text.find(texts::kFieldSeparator, at + texts::kFieldSeparator.size()))
+        ++count;
+    pieces.reserve(count);
     for (;;) {
         std::size_t at = text.find(texts::kFieldSeparator);
         pieces.emplace_back(text.substr(0, at));

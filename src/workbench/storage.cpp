@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/sheet.h"
+#include "platform/text.h"
 #include "workbench/kod.h"
 #include "workbench/saved_files.h"
 #include "workbench/texts.h"
@@ -27,15 +29,83 @@ std::string cell_file(std::string_view dosyaad, std::size_t cell) {
     return std::string(dosyaad) + std::string(texts::kCellFileSuffixes[cell]);
 }
 
+std::string result_file_name(std::int32_t number) {
+    return std::string(texts::kResultFilePrefix) + std::to_string(number) +
+           std::string(texts::kResultFileSuffix);
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Compared as a file system that ignores case would (phones' shared
+// storage, other desktops): "Agreement" is the agreement there.
+bool same_file(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool ends_with_file(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           same_file(name.substr(name.size() - suffix.size()), suffix);
+}
+
+bool is_result_file(std::string_view file) {
+    const std::string_view prefix = texts::kResultFilePrefix, suffix = texts::kResultFileSuffix;
+    if (file.size() <= prefix.size() + suffix.size() ||
+        !same_file(file.substr(0, prefix.size()), prefix) || !ends_with_file(file, suffix))
+        return false;
+    std::string_view number =
+        file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why the data-set file of a save would be a file the folder keeps for
+// something else; nullopt when it is free. The four cell files of a save end
+// in a cell suffix, which no other file of the folder does.
+std::optional<std::string> own_file_problem(std::string_view file) {
+    constexpr std::array<std::string_view, 5> kOwnFiles = {texts::kNamesFile, texts::kAgreementFile,
+                                                           texts::kSheetFile, texts::kLinesFile,
+                                                           texts::kCliSettingsFile};
+    for (std::string_view own : kOwnFiles) {
+        if (same_file(file, own)) return std::string(texts::kNameOfOwnFile);
+    }
+    if (is_result_file(file)) return std::string(texts::kNameOfResultFile);
+    for (std::string_view suffix : texts::kCellFileSuffixes) {
+        if (ends_with_file(file, suffix)) return std::string(texts::kNameEndsLikeCell);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> kod::save_name_problem(std::string_view dosyaad) const {
     // A name free of separators cannot leave the folder; ".." is refused as
     // well so that no save name ever reads as a way up.
     if (dosyaad.find("..") != std::string_view::npos) return std::string(texts::kNameWithDots);
+    // "@" cuts the names list into names; "#" stays out of names too, as the
+    // app's text lists cut their records at it.
+    if (dosyaad.find_first_of("@#") != std::string_view::npos)
+        return std::string(texts::kNameWithSeparator);
+    // The names list loses white space at its end, so the last name listed
+    // would open another set.
+    if (platform::trim_end(dosyaad).size() != dosyaad.size())
+        return std::string(texts::kNameEndsInSpace);
     if (auto problem = platform::file_name_problem(data_set_file(dosyaad))) return problem;
     for (std::size_t cell = 0; cell < kCellFields.size(); ++cell) {
         if (auto problem = platform::file_name_problem(cell_file(dosyaad, cell))) return problem;
+    }
+    return own_file_problem(data_set_file(dosyaad));
+}
+
+// The data-set file has no escape for its separator: a text holding one
+// would reopen as other rows.
+std::optional<std::string> kod::row_text_problem() const {
+    for (std::size_t i = 0; i < textler.size(); ++i) {
+        if (textler[i]->text().find(texts::kFieldSeparator) == std::string::npos) continue;
+        return std::string(texts::kRowTextStart) + std::to_string(i / 2 + 1) +
+               std::string(texts::kRowTextName) + textler[i - i % 2]->text() +
+               std::string(texts::kRowTextEnd);
     }
     return std::nullopt;
 }
@@ -49,6 +119,18 @@ bool kod::write_file(std::string_view name, std::string_view text) {
     return false;
 }
 
+StorageStatus kod::lock_refused(platform::LockStatus status) {
+    if (status == platform::LockStatus::Busy)
+        return refuse(StorageStatus::FolderBusy, std::string(texts::kFolderBusy));
+    return refuse(StorageStatus::WriteFailed, std::string(texts::kFolderUnlockable));
+}
+
+StorageStatus kod::refuse(StorageStatus status, std::string label) {
+    context_.log.write("storage: " + label);
+    kayitadi.set_text(std::move(label));
+    return status;
+}
+
 StorageStatus kod::yazilankaydet() {
     return otokaydet2(dad);
 }
@@ -56,37 +138,74 @@ StorageStatus kod::yazilankaydet() {
 StorageStatus kod::otokaydet2(std::string_view dosyaad) {
     if (textler.empty()) return StorageStatus::NothingToSave;
     if (auto problem = save_name_problem(dosyaad)) {
-        kayitadi.set_text(std::string(texts::kNameRefusedPrefix) + *problem +
-                          std::string(texts::kNameRefusedSuffix));
-        context_.log.write("storage: refused the save name '" + std::string(dosyaad) + "'");
-        return StorageStatus::NameRefused;
+        return refuse(StorageStatus::NameRefused, std::string(texts::kNameRefusedPrefix) +
+                                                      *problem +
+                                                      std::string(texts::kNameRefusedSuffix));
     }
-    // A refusal shown earlier no longer holds once a save goes through.
-    if (kayitadi.text().starts_with(texts::kNotSavedStart)) kayitadi.set_text("");
-
+    if (auto problem = row_text_problem()) return refuse(StorageStatus::TextRefused, *problem);
     std::vector<std::string> fields;
     for (const platform::InputField* field : textler) fields.push_back(field->text());
-    if (!write_file(data_set_file(dosyaad), data_set_text(fields)))
-        return StorageStatus::WriteFailed;
-    for (std::size_t cell = 0; cell < kCellFields.size(); ++cell) {
-        if (!write_file(cell_file(dosyaad, cell), (this->*kCellFields[cell]).text()))
-            return StorageStatus::WriteFailed;
+    std::string rows_text = data_set_text(fields);
+    if (rows_text.size() > platform::kMaxReadBytes)
+        return refuse(StorageStatus::TextRefused, std::string(texts::kSaveTooLarge));
+
+    platform::FolderLock lock(context_.files);
+    if (!lock.held()) return lock_refused(lock.status());
+    StorageStatus status = save_rows(dosyaad, rows_text);
+    if (status != StorageStatus::Done && status != StorageStatus::NotListed) return status;
+    // A refusal shown earlier no longer holds once a save goes through.
+    if (kayitadi.text().starts_with(texts::kNotSavedStart)) kayitadi.set_text("");
+    if (status == StorageStatus::Done) listele();
+    return status;
+}
+
+// Under the folder's lock: the names file is read first, so that one that
+// cannot be read stops the save before anything is written.
+StorageStatus kod::save_rows(std::string_view dosyaad, const std::string& rows_text) {
+    platform::ReadResult names = context_.files.read(texts::kNamesFile);
+    bool listed = names.read();
+    if (!listed && names.status != platform::ReadResult::Status::Absent) {
+        return refuse(StorageStatus::NamesUnreadable,
+                      std::string(texts::kNamesUnreadable) + std::string(texts::kNamesFile));
     }
-    std::optional<std::string> names = context_.files.read_text(texts::kNamesFile);
-    if (!names) return StorageStatus::NotListed;
-    if (!write_file(texts::kNamesFile,
-                    *names + std::string(texts::kFieldSeparator) + std::string(dosyaad))) {
-        return StorageStatus::WriteFailed;
+    std::vector<platform::FileText> files;
+    for (std::size_t cell = 0; cell < kCellFields.size(); ++cell)
+        files.emplace_back(cell_file(dosyaad, cell), (this->*kCellFields[cell]).text());
+    // The data-set file makes the set reopen and the names file lists it, so
+    // they are replaced last: a crash between two renames can then leave new
+    // cell files beside the old rows (or a set saved but not yet listed), but
+    // never a listed name without its rows.
+    files.emplace_back(data_set_file(dosyaad), rows_text);
+    if (listed) {
+        names.text += texts::kFieldSeparator;
+        names.text += dosyaad;
+        if (names.text.size() > platform::kMaxReadBytes)
+            return refuse(StorageStatus::TextRefused, std::string(texts::kNamesTooLarge));
+        files.emplace_back(std::string(texts::kNamesFile), std::move(names.text));
     }
-    listele();
-    return StorageStatus::Done;
+    std::string failed;
+    if (!context_.files.write_texts(files, &failed)) {
+        return refuse(StorageStatus::WriteFailed, std::string(texts::kWriteFailedPrefix) + failed);
+    }
+    return listed ? StorageStatus::Done : StorageStatus::NotListed;
 }
 
 void kod::listele() {
-    Maindropdown.clear_options();
-    std::optional<std::string> names = context_.files.read_text(texts::kNamesFile);
-    if (!names) return;
-    for (std::string& name : saved_names(*names)) Maindropdown.add_option(std::move(name));
+    (void)refresh_list();
+}
+
+StorageStatus kod::refresh_list() {
+    platform::ReadResult names = context_.files.read(texts::kNamesFile);
+    if (!names.read()) {
+        Maindropdown.clear_options();
+        if (names.status == platform::ReadResult::Status::Absent) return StorageStatus::NotListed;
+        context_.log.write("storage: the names file cannot be read");
+        return StorageStatus::NamesUnreadable;
+    }
+    // One change of the list, not one per name: a long names file costs
+    // one pass.
+    Maindropdown.set_options(saved_names(names.text));
+    return StorageStatus::Done;
 }
 
 void kod::secileniac() {
@@ -99,9 +218,10 @@ void kod::secileniac() {
 bool kod::replace_rows(std::string_view dosyaad) {
     remove_all_rows();
 
-    std::optional<std::string> text = context_.files.read_text(data_set_file(dosyaad));
-    if (!text) return false;
-    for (const SavedRow& saved : data_set_rows(*text)) {
+    platform::ReadResult file = context_.files.read(data_set_file(dosyaad));
+    last_open_ = file.status;
+    if (!file.read()) return false;
+    for (const SavedRow& saved : data_set_rows(file.text)) {
         auto row = std::make_unique<DataSetRow>(deg_go, context_.objects);
         row->fields.ad.set_text(saved.name);
         row->fields.veri.set_text(saved.values);
@@ -142,20 +262,35 @@ void kod::remove_all_rows() {
     degs.clear();
 }
 
-namespace {
-
-std::string result_file_name(std::int32_t number) {
-    return std::string(texts::kResultFilePrefix) + std::to_string(number) +
-           std::string(texts::kResultFileSuffix);
+StorageStatus kod::sonuckaydet() {
+    platform::FolderLock lock(context_.files);
+    if (!lock.held()) return lock_refused(lock.status());
+    return save_result_under_lock();
 }
 
-}  // namespace
-
-StorageStatus kod::sonuckaydet() {
-    std::string name = result_file_name(siraal());
-    if (!write_file(name, sonuc.text())) return StorageStatus::WriteFailed;
-    kayitadi.set_text(std::string(texts::kSavedPrefix) + name);
-    return StorageStatus::Done;
+// The counter and the folder may disagree (another program saves reports
+// too, or a counter was lost); the file is made only when its name is free,
+// so no saved report is ever replaced, and a taken number passes to the next.
+StorageStatus kod::save_result_under_lock() {
+    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    for (;;) {
+        if (context_.settings.get_int(texts::kResultCounterKey).value_or(0) == kLargest)
+            return refuse(StorageStatus::CounterAtEnd, std::string(texts::kCounterAtEnd));
+        std::int32_t number = siraal();
+        std::string name = result_file_name(number);
+        switch (context_.files.create_text(name, sonuc.text())) {
+            case platform::CreateStatus::Created:
+                kayitadi.set_text(std::string(texts::kSavedPrefix) + name);
+                return StorageStatus::Done;
+            case platform::CreateStatus::Taken:
+                if (number == kLargest)
+                    return refuse(StorageStatus::CounterAtEnd, std::string(texts::kCounterAtEnd));
+                break;
+            case platform::CreateStatus::Failed:
+                return refuse(StorageStatus::WriteFailed,
+                              std::string(texts::kWriteFailedPrefix) + name);
+        }
+    }
 }
 
 std::int32_t kod::siraal() {
@@ -164,8 +299,8 @@ std::int32_t kod::siraal() {
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     std::int32_t next = sira == kLargest ? sira : sira + 1;
     // The app and the command-line workbench share the data folder but keep
-    // counters of their own: a number that already has a report is passed
-    // over, so no saved report is overwritten.
+    // counters of their own: numbers that already have a report are passed
+    // over at once.
     const std::vector<std::string> names = context_.files.list_names();
     const std::set<std::string> taken(names.begin(), names.end());
     while (next < kLargest && taken.contains(result_file_name(next))) ++next;
@@ -174,9 +309,16 @@ std::int32_t kod::siraal() {
 }
 
 StorageStatus kod::sozlesme_kayit() {
-    if (!write_file(texts::kAgreementFile, texts::kAgreementSentence))
-        return StorageStatus::WriteFailed;
-    if (!write_file(texts::kNamesFile, "")) return StorageStatus::WriteFailed;
+    platform::FolderLock lock(context_.files);
+    if (!lock.held()) return lock_refused(lock.status());
+    const std::array<platform::FileText, 2> files = {
+        platform::FileText{std::string(texts::kAgreementFile),
+                           std::string(texts::kAgreementSentence)},
+        platform::FileText{std::string(texts::kNamesFile), ""}};
+    std::string failed;
+    if (!context_.files.write_texts(files, &failed)) {
+        return refuse(StorageStatus::WriteFailed, std::string(texts::kWriteFailedPrefix) + failed);
+    }
     context_.settings.set_int(texts::kAgreementKey, texts::kAgreementAccepted);
     return StorageStatus::Done;
 }

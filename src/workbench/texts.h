@@ -144,6 +144,31 @@ inline constexpr std::string_view kNameRefusedPrefix =
 inline constexpr std::string_view kNameRefusedSuffix = ")";
 inline constexpr std::string_view kNameWithDots = "the name holds \"..\"";
 inline constexpr std::string_view kWriteFailedPrefix = "NOT SAVED: could not write ";
+inline constexpr std::string_view kNameWithSeparator = "the name holds \"@\" or \"#\"";
+inline constexpr std::string_view kNameEndsInSpace = "the name ends in white space";
+inline constexpr std::string_view kNameOfOwnFile =
+    "the name is that of one of the folder's own files";
+inline constexpr std::string_view kNameOfResultFile = "the name is that of a result file";
+inline constexpr std::string_view kNameEndsLikeCell =
+    "the name ends like a cell file (\"_af\", \"_at\", \"_bf\", \"_bt\")";
+// "NOT SAVED: data set 2 (x@y) holds "@", which the saved file cannot keep"
+inline constexpr std::string_view kRowTextStart = "NOT SAVED: data set ";
+inline constexpr std::string_view kRowTextName = " (";
+inline constexpr std::string_view kRowTextEnd = ") holds \"@\", which the saved file cannot keep";
+inline constexpr std::string_view kSaveTooLarge =
+    "NOT SAVED: the data sets are larger than a saved file may be (16 MiB)";
+inline constexpr std::string_view kNamesTooLarge =
+    "NOT SAVED: the saved-names list would grow larger than a saved file may be (16 MiB)";
+inline constexpr std::string_view kNamesUnreadable =
+    "NOT SAVED: the saved-names list cannot be read: ";
+inline constexpr std::string_view kFolderBusy =
+    "NOT SAVED: the data folder is in use by another save; try again";
+inline constexpr std::string_view kFolderUnlockable =
+    "NOT SAVED: the data folder cannot be made or locked";
+inline constexpr std::string_view kCounterAtEnd =
+    "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)";
+// The settings file of the command-line workbench, in the same folder.
+inline constexpr std::string_view kCliSettingsFile = "hypotest-cli.settings";
 
 }  // namespace workbench::texts
 

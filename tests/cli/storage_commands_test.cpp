@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_app.h"
 #include "support/temp_folder.h"
+#include "workbench/saved_files.h"
 
 namespace {
 
@@ -23,9 +28,11 @@ class CliStorage : public testing::Test {
     TempFolder folder;
 
     // The command line with --data-folder added at its end.
-    CliResult run(std::vector<std::string> args) {
+    CliResult run(std::vector<std::string> args) { return run_at(folder.path(), std::move(args)); }
+
+    CliResult run_at(const std::filesystem::path& data_folder, std::vector<std::string> args) {
         args.push_back("--data-folder");
-        args.push_back(folder.path().string());
+        args.push_back(data_folder.string());
         std::vector<std::string_view> views(args.begin(), args.end());
         std::ostringstream out, err;
         int status = cli::run_cli(views, out, err);
@@ -120,6 +127,157 @@ TEST_F(CliStorage, UsageErrors) {
     EXPECT_EQ(run({"agree", "--bogus"}).status, 2);
     EXPECT_EQ(run({"save", "s", "--set", "nofield=1", "a=1"}).status, 2);
     EXPECT_EQ(folder.entries(), std::set<std::string>{});
+}
+
+// Two processes saving into one folder at once, results and sets, some of
+// them under one shared name: every report and every name is there
+// afterwards, and every set reopens whole, rows and cells from one save.
+TEST_F(CliStorage, TwoProcessesSavingAtOnceLoseNothing) {
+    ASSERT_EQ(run({"agree"}).status, 0);
+    constexpr int kSaves = 150;
+    auto saves = [this](char writer) {
+        int failures = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            std::string tag = std::string(1, writer) + std::to_string(i);
+            std::string name = i % 10 == 0 ? "shared" : tag;
+            failures +=
+                run({"run", "Descriptivestatistics", "--save-result", tag + "=1 2 3"}).status;
+            failures += run({"save", name, "--set", "at=" + tag, "r1=" + tag, "r2=" + tag}).status;
+        }
+        return failures;
+    };
+    std::vector<pid_t> writers;
+    for (char writer : {'a', 'b'}) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) ::_exit(saves(writer) == 0 ? 0 : 1);
+        writers.push_back(pid);
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    std::multiset<std::string> reports;
+    for (int number = 1; number <= 2 * kSaves; ++number) {
+        std::string report = folder.read("results_" + std::to_string(number) + ".txt");
+        // The report names its data set: "used data sets;", then "1-NAME".
+        std::size_t name_at = report.find("\n1-");
+        ASSERT_NE(name_at, std::string::npos) << number << ": " << report;
+        reports.insert(report.substr(name_at + 3, report.find('\n', name_at + 1) - name_at - 3));
+    }
+    EXPECT_EQ(folder.read("results_" + std::to_string(2 * kSaves + 1) + ".txt"), "<absent>");
+    std::multiset<std::string> expected_reports, expected_names;
+    for (char writer : {'a', 'b'}) {
+        for (int i = 0; i < kSaves; ++i) {
+            std::string tag = std::string(1, writer) + std::to_string(i);
+            expected_reports.insert(tag);
+            expected_names.insert(i % 10 == 0 ? "shared" : tag);
+            if (i % 10 == 0) continue;
+            EXPECT_EQ(folder.read(tag + ".txt"), "r1@" + tag + "@r2@" + tag);
+            EXPECT_EQ(folder.read(tag + "_at.txt"), tag);
+        }
+    }
+    EXPECT_EQ(reports, expected_reports);
+    std::vector<std::string> listed = workbench::saved_names(folder.read("varnameskvoltest.txt"));
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front(), "");
+    EXPECT_EQ(std::multiset<std::string>(listed.begin() + 1, listed.end()), expected_names);
+    std::string shared_tag = folder.read("shared_at.txt");
+    EXPECT_EQ(folder.read("shared.txt"), "r1@" + shared_tag + "@r2@" + shared_tag);
+}
+
+// Failures that must say so: a message naming what failed, and exit 1
+// (2 for a folder given as a values file); nothing is written.
+TEST_F(CliStorage, FailuresAreReportedWithTheirFile) {
+    namespace fs = std::filesystem;
+    TempFolder other;
+    other.write("plain-file", "");
+    EXPECT_EQ(run_at(other.path() / "missing", {"list"}).status, 1);
+    EXPECT_NE(run_at(other.path() / "missing", {"list"}).err.find("there is no data folder"),
+              std::string::npos);
+    CliResult file_folder = run_at(other.path() / "plain-file", {"list"});
+    EXPECT_EQ(file_folder.status, 1);
+    EXPECT_NE(file_folder.err.find("is not a folder"), std::string::npos);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", "s1", "a=1"},
+          std::vector<std::string>{"run", "Descriptivestatistics", "--save-result", "a=1 2 3"},
+          std::vector<std::string>{"agree"}}) {
+        CliResult failed = run_at(other.path() / "plain-file", args);
+        EXPECT_EQ(failed.status, 1) << args[0];
+        EXPECT_NE(failed.err.find("the data folder cannot be made or locked"), std::string::npos)
+            << failed.err;
+    }
+
+    fs::create_directory(folder.path() / "varnameskvoltest.txt");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list"}, std::vector<std::string>{"save", "s1", "a=1"}}) {
+        CliResult failed = run(args);
+        EXPECT_EQ(failed.status, 1) << args[0];
+        EXPECT_NE(failed.err.find("varnameskvoltest.txt"), std::string::npos) << failed.err;
+    }
+    EXPECT_EQ(folder.read("s1.txt"), "<absent>");
+    fs::remove(folder.path() / "varnameskvoltest.txt");
+
+    CliResult directory = run({"save", "s1", "--values-file", "a=" + other.path().string()});
+    EXPECT_EQ(directory.status, 2);
+    EXPECT_NE(directory.err.find("is a folder"), std::string::npos);
+    CliResult endless = run({"run", "Descriptivestatistics", "--values-file", "a=/dev/zero"});
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_NE(endless.err.find("larger than 16 MiB"), std::string::npos) << endless.err;
+    EXPECT_EQ(endless.out, "");
+
+    other.write("secret.txt", "a@1 2 3");
+    fs::create_symlink(other.path() / "secret.txt", folder.path() / "leak.txt");
+    CliResult leak = run({"run", "Descriptivestatistics", "--open", "leak"});
+    EXPECT_EQ(leak.status, 1);
+    EXPECT_NE(leak.err.find("cannot be read"), std::string::npos) << leak.err;
+    EXPECT_EQ(leak.out, "");
+}
+
+TEST_F(CliStorage, SavesThatWouldCorruptTheFolderAreRefused) {
+    ASSERT_EQ(run({"agree"}).status, 0);
+    ASSERT_EQ(run({"save", "s1", "--set", "at=1", "a=1 2"}).status, 0);
+    ASSERT_EQ(run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"}).status, 0);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : folder.entries()) before[name] = folder.read(name);
+
+    CliResult shifted = run({"save", "s2", "x@y=1 2 3", "g2=4 5 6@7", "g3=8 9"});
+    EXPECT_EQ(shifted.status, 1);
+    EXPECT_NE(shifted.err.find("data set 1 (x@y) holds \"@\""), std::string::npos) << shifted.err;
+    for (std::string name : {"results_1", "varnameskvoltest", "agreement", "s1_af", "s1_at"}) {
+        CliResult refused = run({"save", name, "a=9"});
+        EXPECT_EQ(refused.status, 1) << name;
+        EXPECT_NE(refused.err.find("NOT SAVED: the name cannot be a file name"), std::string::npos);
+    }
+    std::map<std::string, std::string> after;
+    for (const std::string& name : folder.entries()) after[name] = folder.read(name);
+    EXPECT_EQ(after, before);
+
+    // A save that cannot write one of its files leaves the earlier one whole.
+    std::filesystem::remove(folder.path() / "s1_bt.txt");
+    std::filesystem::create_directory(folder.path() / "s1_bt.txt");
+    EXPECT_EQ(run({"save", "s1", "--set", "at=2", "b=3 4"}).status, 1);
+    EXPECT_EQ(folder.read("s1.txt"), "a@1 2");
+    EXPECT_EQ(folder.read("s1_at.txt"), "1");
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "@s1");
+}
+
+TEST_F(CliStorage, TheResultCounterAndTheSettingsFileAreNeverOverrun) {
+    folder.write("hypotest-cli.settings", "int\tKEY_INT\t2147483647\n");
+    CliResult at_end = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    EXPECT_EQ(at_end.status, 1);
+    EXPECT_NE(at_end.err.find("used up"), std::string::npos) << at_end.err;
+    EXPECT_EQ(folder.read("results_2147483647.txt"), "<absent>");
+
+    const std::string unreadable = "int\toku\t77\nint\tKEY_INT\t4\n\x7f\x45LF garbage\n";
+    folder.write("hypotest-cli.settings", unreadable);
+    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    EXPECT_EQ(saved.status, 1);
+    EXPECT_NE(saved.err.find("hypotest-cli.settings"), std::string::npos) << saved.err;
+    EXPECT_EQ(run({"agree"}).status, 1);
+    EXPECT_EQ(folder.read("hypotest-cli.settings"), unreadable);
 }
 
 }  // namespace

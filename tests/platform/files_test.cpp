@@ -2,7 +2,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +138,104 @@ TEST_F(DiskFilesTest, ListingHidesLeftoverTemporaryFiles) {
     EXPECT_EQ(files.list_names(), std::vector<std::string>{"b.txt"});
 }
 
+// A result file is made only under a free name: whoever made the name first
+// keeps it.
+TEST_F(DiskFilesTest, CreatingNeverReplacesAFile) {
+    EXPECT_EQ(files.create_text("results_1.txt", "first"), platform::CreateStatus::Created);
+    EXPECT_EQ(files.create_text("results_1.txt", "second"), platform::CreateStatus::Taken);
+    std::filesystem::create_directory(folder.path() / "results_2.txt");
+    EXPECT_EQ(files.create_text("results_2.txt", "x"), platform::CreateStatus::Taken);
+    EXPECT_EQ(files.create_text("../results_3.txt", "x"), platform::CreateStatus::Failed);
+    EXPECT_EQ(folder.read("results_1.txt"), "first");
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"results_1.txt", "results_2.txt"}));
+}
+
+// Several files are replaced together or not at all; a folder standing in
+// the way of the last one is found before the first is touched.
+TEST_F(DiskFilesTest, WritingSeveralFilesIsAllOrNothing) {
+    ASSERT_TRUE(files.write_text("a.txt", "old a"));
+    std::filesystem::create_directory(folder.path() / "c.txt");
+    const std::vector<platform::FileText> batch = {
+        {"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}};
+    std::string failed;
+    EXPECT_FALSE(files.write_texts(batch, &failed));
+    EXPECT_EQ(failed, "c.txt");
+    EXPECT_EQ(folder.read("a.txt"), "old a");
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"a.txt", "c.txt"}));
+
+    std::filesystem::remove(folder.path() / "c.txt");
+    EXPECT_TRUE(files.write_texts(batch, &failed));
+    EXPECT_EQ(folder.read("a.txt") + folder.read("b.txt") + folder.read("c.txt"),
+              "new anew bnew c");
+}
+
+// What a read finds in the folder: links are followed only to files of the
+// folder itself; anything but a regular file is unreadable, and so is a file
+// past the size limit.
+TEST_F(DiskFilesTest, ReadsTakeRegularFilesOfTheFolderOnly) {
+    TempFolder outside;
+    outside.write("secret.txt", "outside");
+    folder.write("inside.txt", "inside");
+    namespace fs = std::filesystem;
+    fs::create_symlink(outside.path() / "secret.txt", folder.path() / "out.txt");
+    fs::create_symlink(folder.path() / ".." / outside.path().filename() / "secret.txt",
+                       folder.path() / "up.txt");
+    fs::create_symlink("inside.txt", folder.path() / "link.txt");
+    fs::create_symlink("missing.txt", folder.path() / "dangling.txt");
+    fs::create_directory(folder.path() / "dir.txt");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.txt").c_str(), 0600), 0);
+    {
+        std::ofstream big(folder.path() / "big.txt", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(platform::kMaxReadBytes));
+        big << 'x';  // one byte past the limit, sparse
+    }
+    using Status = platform::ReadResult::Status;
+    const std::vector<std::pair<std::string, Status>> cases = {
+        {"inside.txt", Status::Read},     {"link.txt", Status::Read},
+        {"out.txt", Status::Unreadable},  {"up.txt", Status::Unreadable},
+        {"dangling.txt", Status::Absent}, {"missing.txt", Status::Absent},
+        {"dir.txt", Status::Unreadable},  {"pipe.txt", Status::Unreadable},
+        {"big.txt", Status::TooLarge},    {"../inside.txt", Status::Unreadable},
+    };
+    for (const auto& [name, status] : cases) EXPECT_EQ(files.read(name).status, status) << name;
+    EXPECT_EQ(files.read("link.txt").text, "inside");
+    EXPECT_EQ(files.read_text("out.txt"), std::nullopt);
+}
+
+TEST(OutsideFile, ReadsPipesAndDevicesUpToTheLimit) {
+    using Status = platform::ReadResult::Status;
+    EXPECT_EQ(platform::read_outside_file("/dev/zero").status, Status::TooLarge);
+    EXPECT_EQ(platform::read_outside_file("/dev/null").status, Status::Read);
+    EXPECT_EQ(platform::read_outside_file("/").status, Status::Unreadable);
+    TempFolder folder;
+    EXPECT_EQ(platform::read_outside_file(folder.path() / "none").status, Status::Absent);
+    folder.write("v.txt", "1 2 3");
+    EXPECT_EQ(platform::read_outside_file(folder.path() / "v.txt").text, "1 2 3");
+}
+
+// The lock is one per folder across processes (and across objects of one
+// process); it nests within one object, and a second taker gives up after
+// its wait.
+TEST_F(DiskFilesTest, TheFolderLockIsExclusiveNestsAndWaitsBoundedly) {
+    platform::DiskFiles other(folder.path(), log, std::chrono::milliseconds(50));
+    using platform::LockStatus;
+    ASSERT_EQ(files.lock(), LockStatus::Held);
+    ASSERT_EQ(files.lock(), LockStatus::Held);
+    files.unlock();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(other.lock(), LockStatus::Busy);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    files.unlock();
+    EXPECT_EQ(other.lock(), LockStatus::Held);
+    other.unlock();
+    EXPECT_EQ(files.list_names(), std::vector<std::string>{});  // the lock file is not listed
+
+    // A data folder that is a file cannot be locked at all.
+    folder.write("plain", "");
+    platform::DiskFiles no_folder(folder.path() / "plain", log);
+    EXPECT_EQ(no_folder.lock(), LockStatus::Failed);
+}
+
 TEST(MemoryFiles, AFailedWriteKeepsTheOldContent) {
     platform::MemoryFiles files;
     ASSERT_TRUE(files.write_text("a.txt", "old"));
@@ -190,6 +293,65 @@ TEST(FileSettings, KeepsValuesAcrossInstancesAndSkipsBadLines) {
         "text\tbroken\\\tz\nnonsense\nint\tk\t-2\r\ntext\tt\tv");
     EXPECT_EQ(values.ints, (std::map<std::string, int, std::less<>>{{"good", 5}}));
     EXPECT_EQ(values.texts, (std::map<std::string, std::string, std::less<>>{{"t", "v"}}));
+}
+
+// A settings file that is there but cannot be read whole is never replaced:
+// the change fails and says so.
+TEST(FileSettings, AnUnreadableFileIsNeverReplaced) {
+    struct Case {
+        std::string what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"bytes that do not parse",
+         [](const auto& path) { std::ofstream(path) << "int\toku\t77\n\x01garbage\n"; }},
+        {"over the size limit",
+         [](const auto& path) {
+             std::ofstream big(path, std::ios::binary);
+             big.seekp(static_cast<std::streamoff>(platform::kMaxReadBytes));
+             big << '\n';
+         }},
+        {"no permission",
+         [](const auto& path) {
+             std::ofstream(path) << "int\toku\t77\n";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.what == "no permission" && ::geteuid() == 0) continue;  // root reads anything
+        TempFolder folder;
+        platform::MemoryLog log;
+        platform::DiskFiles files(folder.path(), log);
+        const auto path = folder.path() / "s.settings";
+        c.make(path);
+        const auto size_before =
+            std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0;
+        platform::FileSettings settings(files, "s.settings", log);
+        settings.set_int("KEY_INT", 5);
+        EXPECT_FALSE(settings.saved()) << c.what;
+        EXPECT_NE(settings.problem(), "") << c.what;
+        if (std::filesystem::is_regular_file(path))
+            EXPECT_EQ(std::filesystem::file_size(path), size_before) << c.what;
+        else
+            EXPECT_TRUE(std::filesystem::is_directory(path));
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+}
+
+// Two programs on one file: each change is made to the file as it is then,
+// so neither loses the other's settings, and each sees the other's values.
+TEST(FileSettings, ChangesOfAnotherWriterAreKept) {
+    TempFolder folder;
+    platform::MemoryLog log;
+    platform::DiskFiles files(folder.path(), log);
+    platform::FileSettings first(files, "s.settings", log);
+    platform::FileSettings second(files, "s.settings", log);
+    first.set_int("KEY_INT", 1);
+    second.set_int("oku", 77);
+    first.set_int("KEY_INT", 2);
+    EXPECT_EQ(second.get_int("KEY_INT"), 2);
+    EXPECT_EQ(folder.read("s.settings"), "int\tKEY_INT\t2\nint\toku\t77\n");
 }
 
 TEST(FileSettings, AFailedSaveIsReportedAndKeptInMemory) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,8 +179,8 @@ TEST_F(StorageTest, NoNamesFileBeforeTheAgreement) {
     screen.kod().listele();
     EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
     EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NotListed);
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s1.txt", "s1_af.txt", "s1_at.txt",
-                                                       "s1_bf.txt", "s1_bt.txt"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "s1.txt", "s1_af.txt",
+                                                       "s1_at.txt", "s1_bf.txt", "s1_bt.txt"}));
 }
 
 TEST_F(StorageTest, EmptySaveNameAndNoRows) {
@@ -226,6 +228,122 @@ TEST_F(StorageTest, UnsafeSaveNamesWriteNothingAnywhere) {
     // good save clears the refusal.
     EXPECT_EQ(screen.kod().otokaydet2(std::string(248, 'n')), StorageStatus::Done);
     EXPECT_EQ(screen.kod().kayitadi.text(), "");
+}
+
+// A save name whose files would be the folder's own files, another save's
+// cell file, or that the names list cannot hold, is refused like an unsafe
+// one; the near misses are ordinary names.
+TEST_F(StorageTest, NamesOfTheFoldersOwnFilesAreRefused) {
+    screen.kod().sozlesme_kayit();
+    screen.kod().sonuc.set_text("report");
+    screen.kod().sonuckaydet();
+    screen.make_rows({{"a", "1"}});
+    ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : folder.entries()) before[name] = folder.read(name);
+    for (const std::string& name : std::vector<std::string>{
+             "results_1", "results_77", "RESULTS_2", "varnameskvoltest", "agreement", "Agreement",
+             "myFile", "s1_af", "s1_at", "s1_bf", "s1_bt", "x_AF", "a@b", "@", "a#b",
+             "draft@workbench", "s1 ", "s1\u00a0"}) {
+        EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::NameRefused) << name;
+        EXPECT_TRUE(
+            screen.kod().kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("))
+            << screen.kod().kayitadi.text();
+    }
+    std::map<std::string, std::string> after;
+    for (const std::string& name : folder.entries()) after[name] = folder.read(name);
+    EXPECT_EQ(after, before);
+
+    for (const std::string& name :
+         std::vector<std::string>{"results_", "results_1a", "results", "agreements", "s1_a", "af",
+                                  "_afx", " lead", "mySheet", "hypotest-cli"}) {
+        EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::Done) << name;
+    }
+}
+
+// The data-set file has no escape for "@": a set holding one is refused and
+// the label says which data set holds it.
+TEST_F(StorageTest, RowTextsHoldingTheSeparatorAreRefused) {
+    screen.kod().sozlesme_kayit();
+    screen.make_rows({{"x@y", "1 2 3"}, {"g2", "4 5 6"}, {"g3", "8 9"}});
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::TextRefused);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: data set 1 (x@y) holds \"@\", which the saved file cannot keep");
+    screen.make_rows({{"x", "1 2 3"}, {"g2", "4 5 6@7"}});
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::TextRefused);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: data set 2 (g2) holds \"@\", which the saved file cannot keep");
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "agreement.txt", "varnameskvoltest.txt"}));
+    EXPECT_EQ(folder.read("varnameskvoltest.txt"), "");
+
+    // The cells keep any text: they have files of their own.
+    screen.make_rows({{"x", "1 2 3"}, {"g2", "4 5 6"}});
+    screen.set_cells("a@b", "#", "", "@");
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+    EXPECT_EQ(folder.read("s1_at.txt"), "a@b");
+}
+
+// Past the last number nothing is saved, however the end is reached.
+TEST_F(StorageTest, NoResultIsSavedPastTheLastNumber) {
+    screen.kod().sonuc.set_text("report");
+    screen.platform().settings.set_int("KEY_INT", 2147483647);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)");
+
+    folder.write("results_2147483647.txt", "kept");
+    screen.platform().settings.set_int("KEY_INT", 2147483646);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+    EXPECT_EQ(folder.read("results_2147483647.txt"), "kept");
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "results_2147483647.txt"}));
+
+    std::filesystem::remove(folder.path() / "results_2147483647.txt");
+    screen.platform().settings.set_int("KEY_INT", 2147483646);
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::Done);
+    EXPECT_EQ(folder.read("results_2147483647.txt"), "report");
+    EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterAtEnd);
+}
+
+// Another program holding the folder's lock past the wait: nothing is
+// written, and the label says why.
+TEST_F(StorageTest, ABusyFolderWritesNothing) {
+    screen.kod().sozlesme_kayit();
+    platform::MemoryLog log;
+    platform::DiskFiles holder(folder.path(), log);
+    ASSERT_EQ(holder.lock(), platform::LockStatus::Held);
+    platform::DiskFiles waiting(folder.path(), log, std::chrono::milliseconds(20));
+    const platform::ScreenContext& base = screen.kod().context();
+    platform::ScreenContext context{base.settings, base.data_folder, base.log,    base.culture,
+                                    base.objects,  base.screens,     base.system, base.random,
+                                    base.adverts,  waiting};
+    workbench::kod kod(context);
+    kod.setup();
+    const auto before = folder.entries();
+    kod.sonuc.set_text("report");
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::FolderBusy);
+    EXPECT_EQ(kod.kayitadi.text(),
+              "NOT SAVED: the data folder is in use by another save; try again");
+    EXPECT_EQ(kod.sonuckaydet(), StorageStatus::FolderBusy);
+    EXPECT_EQ(kod.sozlesme_kayit(), StorageStatus::FolderBusy);
+    EXPECT_EQ(folder.entries(), before);
+    holder.unlock();
+    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+}
+
+// A names list that is there but cannot be read stops the save before any
+// file is written (the agreement is not the matter), and empties the list.
+TEST_F(StorageTest, AnUnreadableNamesListStopsTheSave) {
+    screen.make_rows({{"a", "1"}});
+    std::filesystem::create_directory(folder.path() / "varnameskvoltest.txt");
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::NamesUnreadable);
+    EXPECT_EQ(screen.kod().kayitadi.text(),
+              "NOT SAVED: the saved-names list cannot be read: varnameskvoltest.txt");
+    EXPECT_EQ(folder.read("s1.txt"), "<absent>");
+    screen.kod().Maindropdown.add_option("stale");
+    EXPECT_EQ(screen.kod().refresh_list(), StorageStatus::NamesUnreadable);
+    EXPECT_TRUE(screen.kod().Maindropdown.options().empty());
 }
 
 TEST_F(StorageTest, ResultFilesCountUpAcrossVisits) {
@@ -310,35 +428,86 @@ TEST_F(StorageTest, SampleSheetAndTheLinesFile) {
     screen.kod().ac();
 }
 
-// A write that fails in the middle of a save ends it there: the earlier files
-// stay whole, the label says which file failed, and the screen goes on.
-TEST(StorageFaults, AFailedWriteEndsTheSaveAndIsShown) {
+// Every file of the folder and its content.
+std::map<std::string, std::string> snapshot(const platform::Files& files) {
+    std::map<std::string, std::string> all;
+    for (const std::string& name : files.list_names()) all[name] = *files.read_text(name);
+    return all;
+}
+
+// A save that fails at any one of its files (the four cells, the data set,
+// the names list) changes none of them: the earlier save stays whole and
+// listed once, the label says which file failed, and the screen goes on.
+TEST(StorageFaults, AFailureAtEachFileOfASaveLeavesTheEarlierSaveWhole) {
+    const std::vector<std::string> order = {"s1_af.txt", "s1_at.txt", "s1_bf.txt",
+                                            "s1_bt.txt", "s1.txt",    "varnameskvoltest.txt"};
+    for (int failing = 0; failing < 6; ++failing) {
+        testing_support::WorkbenchScreen screen;
+        platform::MemoryFiles& files = screen.platform().files;
+        workbench::kod& kod = screen.kod();
+        kod.sozlesme_kayit();
+        kod.deg_parent.at(0).fields.veri.set_text("1 2");
+        kod.at.set_text("10");
+        ASSERT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+        const auto before = snapshot(files);
+
+        kod.deg_parent.at(0).fields.veri.set_text("changed");
+        kod.at.set_text("20");
+        files.fail_after_writes(failing);
+        EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::WriteFailed) << failing;
+        EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write " + order[failing]);
+        EXPECT_EQ(snapshot(files), before) << failing;
+        EXPECT_FALSE(screen.platform().log.lines().empty());
+
+        files.stop_failing();
+        EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
+        EXPECT_EQ(files.read_text("s1.txt"), "group_1@changed");
+        EXPECT_EQ(files.read_text("s1_at.txt"), "20");
+        EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1@s1");
+    }
+}
+
+// On disk: a folder where one file of the save belongs makes the save fail
+// before any file is replaced.
+TEST(StorageFaults, AFolderInPlaceOfAnyFileOfASaveChangesNothing) {
+    for (std::string blocked :
+         {"s1_af.txt", "s1_at.txt", "s1_bf.txt", "s1_bt.txt", "s1.txt", "varnameskvoltest.txt"}) {
+        TempFolder folder;
+        DiskWorkbench screen(folder);
+        screen.kod().sozlesme_kayit();
+        screen.make_rows({{"a", "1 2"}});
+        screen.set_cells("1", "2", "3", "4");
+        ASSERT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::Done);
+        std::filesystem::remove(folder.path() / blocked);
+        std::filesystem::create_directory(folder.path() / blocked);
+        std::map<std::string, std::string> before;
+        for (const std::string& name : folder.entries()) before[name] = folder.read(name);
+
+        screen.make_rows({{"b", "3 4"}});
+        screen.set_cells("5", "6", "7", "8");
+        EXPECT_NE(screen.kod().otokaydet2("s1"), StorageStatus::Done) << blocked;
+        EXPECT_TRUE(screen.kod().kayitadi.text().starts_with("NOT SAVED: "));
+        std::map<std::string, std::string> after;
+        for (const std::string& name : folder.entries()) after[name] = folder.read(name);
+        EXPECT_EQ(after, before) << blocked;  // no temporary file left either
+    }
+}
+
+// Results, the agreement and the counter after failed writes.
+TEST(StorageFaults, FailedResultAndAgreementWritesAreShown) {
     testing_support::WorkbenchScreen screen;
     platform::MemoryFiles& files = screen.platform().files;
     workbench::kod& kod = screen.kod();
-    kod.sozlesme_kayit();
-    kod.deg_parent.at(0).fields.veri.set_text("1 2");
-    ASSERT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
-
-    kod.deg_parent.at(0).fields.veri.set_text("changed");
-    files.fail_after_writes(2);  // s1.txt and s1_af.txt, then s1_at.txt fails
-    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::WriteFailed);
-    EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write s1_at.txt");
-    EXPECT_EQ(files.read_text("s1.txt"), "group_1@changed");
-    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1");
-    EXPECT_FALSE(screen.platform().log.lines().empty());
-
     files.fail_after_writes(0);
     kod.sonuc.set_text("report");
     EXPECT_EQ(kod.sonuckaydet(), StorageStatus::WriteFailed);
     EXPECT_EQ(kod.kayitadi.text(), "NOT SAVED: could not write results_1.txt");
     EXPECT_EQ(kod.sozlesme_kayit(), StorageStatus::WriteFailed);
+    EXPECT_EQ(files.read_text("agreement.txt"), std::nullopt);
 
     files.stop_failing();
     EXPECT_EQ(kod.sonuckaydet(), StorageStatus::Done);
     EXPECT_EQ(kod.kayitadi.text(), "SAVED: results_2.txt");
-    EXPECT_EQ(kod.otokaydet2("s1"), StorageStatus::Done);
-    EXPECT_EQ(files.read_text("varnameskvoltest.txt"), "@s1@s1");
 }
 
 TEST(StorageFaults, AFailedAgreementWriteDoesNotRecordTheAcceptance) {
