@@ -123,8 +123,8 @@ AppSession::AppSession(const AppOptions& options)
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
       host_(log_, adverts_),
-      context_{settings_, folder_, log_,     culture_, objects_,  host_,
-               system_,   random_, adverts_, files_,   resources_},
+      context_{settings_, folder_, log_,     culture_, objects_,   host_,
+               system_,   random_, adverts_, files_,   resources_, &memory_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });

@@ -65,6 +65,8 @@ class AppSession {
     StandInAdvertising adverts_;
     platform::DiskFiles files_;
     QtResources resources_;
+    // The screens' state while the app runs, so the back key loses nothing.
+    platform::ScreenMemory memory_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;

@@ -1,9 +1,11 @@
 #include "qt_services.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -94,6 +96,22 @@ void QtSystem::open_link(std::string_view url) {
         return;
     }
     QDesktopServices::openUrl(link);
+}
+
+// Only an existing folder, as a local file address: the path never reaches a
+// shell or another program's arguments.
+void QtSystem::open_folder(std::string_view path) {
+    QString folder = QString::fromUtf8(path.data(), qsizetype(path.size()));
+    if (!QDir(folder).exists()) {
+        qCWarning(hypotestLog) << "not opening a folder that is not there:" << folder;
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void QtSystem::copy_text(std::string_view text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 // After the current operation has returned, like a screen load.

@@ -64,6 +64,8 @@ class QtSystem : public platform::System {
     platform::OperatingSystem operating_system() const override;
     std::string system_language() const override;
     void open_link(std::string_view url) override;
+    void open_folder(std::string_view path) override;
+    void copy_text(std::string_view text) override;
     void quit() override;
     // Down in this frame: held now, or pressed since the last frame ended,
     // so a tap shorter than a frame still counts.

@@ -1,6 +1,7 @@
 #include "screen_host.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QVariantMap>
 #include <algorithm>
@@ -142,6 +143,24 @@ void ScreenHost::tick() {
     ++frames_;
     for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->frame_end();
     if (frame_end_hook_) frame_end_hook_();
+}
+
+QVariantMap ScreenHost::readPickedFile(const QUrl& file) const {
+    QVariantMap picked;
+    if (!file.isLocalFile()) {
+        log_.write("not reading a picked file that is not on this device");
+        return picked;
+    }
+    const QString path = file.toLocalFile();
+    picked["name"] = QFileInfo(path).fileName();
+    QFile opened(path);
+    if (!opened.open(QIODevice::ReadOnly) || opened.size() > kLargestPickedFile) {
+        log_.write("could not read the picked file '" + path.toStdString() + "'");
+        return picked;
+    }
+    const QByteArray bytes = opened.readAll();
+    picked["text"] = QString::fromUtf8(bytes);
+    return picked;
 }
 
 void ScreenHost::add_bridge(BehaviourBridge* bridge) {

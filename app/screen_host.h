@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -75,6 +76,11 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_INVOKABLE void screenOpened();
     // Every frame, after the frame's other updates.
     Q_INVOKABLE void tick();
+    // A text file the user picked in a file dialog, for an import: its
+    // "name" (the file name alone) and, when it could be read, its "text".
+    // Only local files, and none larger than kLargestPickedFile.
+    Q_INVOKABLE QVariantMap readPickedFile(const QUrl& file) const;
+    static constexpr qint64 kLargestPickedFile = 64 * 1024 * 1024;
 
     void add_bridge(BehaviourBridge* bridge);
     void remove_bridge(BehaviourBridge* bridge);

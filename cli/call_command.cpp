@@ -91,6 +91,8 @@ class RecordingSystem : public platform::System {
         system_.open_link(url);
         record_.add("link: " + std::string(url));
     }
+    void open_folder(std::string_view path) override { system_.open_folder(path); }
+    void copy_text(std::string_view text) override { system_.copy_text(text); }
     void quit() override { system_.quit(); }
     bool back_key_down() const override { return system_.back_key_down(); }
 
@@ -220,9 +222,9 @@ int run_call(const CallRequest& request, std::ostream& out) {
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
     RecordingSystem system(memory.system, record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,      memory.culture,
-                                    memory.objects,  screens,       system,   memory.random,
-                                    memory.adverts,  memory.files,  resources};
+    platform::ScreenContext context{memory.settings, memory.folder, log,       memory.culture,
+                                    memory.objects,  screens,       system,    memory.random,
+                                    memory.adverts,  memory.files,  resources, nullptr};
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -19,6 +19,6 @@ Host::Host(const platform::NumberCulture& culture, const std::string& data_folde
       settings_(files_, std::string(kSettingsFile), memory_.log),
       context_{settings_,       memory_.folder,  memory_.log,    memory_.culture,
                memory_.objects, memory_.screens, memory_.system, memory_.random,
-               memory_.adverts, files_,          resources_} {}
+               memory_.adverts, files_,          resources_,     nullptr} {}
 
 }  // namespace cli

@@ -150,7 +150,7 @@ MemoryPlatform::MemoryPlatform(NumberCulture culture_in, std::string data_folder
     : folder(std::move(data_folder)),
       culture(std::move(culture_in)),
       screens(std::move(screen_order)),
-      context_{settings, folder, log,     culture, objects,  screens,
-               system,   random, adverts, files,   resources} {}
+      context_{settings, folder, log,     culture, objects,   screens,
+               system,   random, adverts, files,   resources, &memory} {}
 
 }  // namespace platform

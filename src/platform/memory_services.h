@@ -118,6 +118,8 @@ class MemorySystem : public System {
     OperatingSystem operating_system() const override { return os; }
     std::string system_language() const override { return language; }
     void open_link(std::string_view url) override { opened_links.emplace_back(url); }
+    void open_folder(std::string_view path) override { opened_folders.emplace_back(path); }
+    void copy_text(std::string_view text) override { clipboard = text; }
     void quit() override { quit_requested = true; }
     bool back_key_down() const override { return back_down; }
 
@@ -126,6 +128,8 @@ class MemorySystem : public System {
     bool back_down = false;
     bool quit_requested = false;
     std::vector<std::string> opened_links;
+    std::vector<std::string> opened_folders;
+    std::string clipboard;
 };
 
 class SeededRandom : public RandomSource {
@@ -180,6 +184,7 @@ class MemoryPlatform {
     MemoryAdvertising adverts;
     MemoryFiles files;
     MemoryResources resources;
+    ScreenMemory memory;
 
   private:
     ScreenContext context_;

@@ -15,6 +15,10 @@ class System {
     // The device's language, as an English language name ("Turkish").
     virtual std::string system_language() const = 0;
     virtual void open_link(std::string_view url) = 0;
+    // Shows a folder of this device in the system's file browser.
+    virtual void open_folder(std::string_view path) = 0;
+    // Puts the text on the system clipboard, in place of what was there.
+    virtual void copy_text(std::string_view text) = 0;
     virtual void quit() = 0;
     // The back key (Android's Back; Escape on the desktop) is down in this frame.
     virtual bool back_key_down() const = 0;

@@ -36,27 +36,46 @@ constexpr std::array<TestEntry, 15> kTestList = {{
 
 }  // namespace
 
-kod::kod(platform::ScreenContext& context) : context_(context) {}
+kod::kod(platform::ScreenContext& context) : context_(context) {
+    deg_parent.observe([this] { rows_edited(); });
+    watch_typed_values();
+}
 
+// A screen the host kept comes back as it was left; a first visit starts
+// with one row and offers the draft of an earlier run, if there is one.
 void kod::setup() {
     if (context_.settings.has_int(texts::kAgreementKey)) {
         soz_panel.hide();
         use_panel.hide();
     }
-    dekle();
-    listelea();
+    const bool kept = restore_kept_state();
+    if (!kept) {
+        dekle();
+        listelea();
+    }
     u1.set_text(std::string(texts::kDataFolderPrefix) + std::string(texts::kLineBreak) +
                 context_.data_folder.path());
     u2.set_text(u1.text());
+    if (!kept) offer_draft();
+    explain_typed_values();
+    explain_saved_names();
+    follow_save_name();
 }
 
 void kod::dekle() {
+    make_row(std::string(texts::kRowNamePrefix) + std::to_string(dsira), deg_go.values_text);
+    ++dsira;
+}
+
+// The values field keeps the template's text unless the row is given one.
+DataSetRow& kod::make_row(std::string name, std::string values) {
     auto row = std::make_unique<DataSetRow>(deg_go, context_.objects);
-    row->fields.ad.set_text(std::string(texts::kRowNamePrefix) + std::to_string(dsira));
+    row->fields.ad.set_text(std::move(name));
+    if (values != row->fields.veri.text()) row->fields.veri.set_text(std::move(values));
     DataSetRow& made = deg_parent.add(std::move(row), kRowMarker);
     textler.push_back(&made.fields.ad);
     textler.push_back(&made.fields.veri);
-    ++dsira;
+    return made;
 }
 
 void kod::listelea() {

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
+#include "workbench/selection_owners.h"
 
 namespace workbench {
 
@@ -32,13 +33,20 @@ enum class StorageStatus {
     NamesUnreadable,  // the names file is there but cannot be read: nothing written
     FolderBusy,       // another process held the folder's lock too long: nothing written
     CounterAtEnd,     // no result number is left: nothing written
+    Asked,            // the name is saved already: nothing written until the
+                      // replace question is answered
 };
+
+struct WorkbenchState;
 
 // The analysis workbench: named data-set rows, their selection, the test
 // list with its panels and the result text that the runners append to.
 class kod {
   public:
     explicit kod(platform::ScreenContext& context);
+    // Hands the screen's state to the host's memory, and brings the draft up
+    // to date, when the host keeps them.
+    ~kod();
     kod(const kod&) = delete;
     kod& operator=(const kod&) = delete;
 
@@ -48,6 +56,8 @@ class kod {
     platform::TextLabel u1, u2;
     std::vector<std::string> veriler;
     std::vector<std::string> ad;
+    // Declared before the rows: the rows' toggles reach it while they go.
+    SelectionOwners selection_owners;
     platform::Panel soz_panel;
     platform::Panel use_panel;
     platform::Dropdown testler;
@@ -72,8 +82,28 @@ class kod {
     platform::Panel sonuc_paneli{false};
     platform::InputField at, af, bt, bf;
 
+    // The draft of the rows from an earlier run, offered at set-up.
+    platform::Panel draft_panel{false};
+    platform::TextLabel draft_question;
+    // Asked before a save replaces the data sets saved under a name.
+    platform::Panel replace_panel{false};
+    platform::TextLabel replace_question;
+    // The save control: usable while the save name holds more than blanks.
+    platform::Button save_control;
+    // Why the saved-names list stays empty until the agreement is accepted.
+    platform::TextLabel saved_names_note;
+    // Under each typed value: what it needs, or why it cannot be read.
+    platform::TextLabel singin_note, zm_note, zv_note, at_note, af_note, bt_note, bf_note;
+    // What the last import of a comma-separated file came to.
+    platform::TextLabel import_note;
+    // The saved reports, newest first, and the one opened.
+    platform::Dropdown saved_reports;
+    platform::TextLabel opened_report;
+
     // Screen set-up, when the workbench screen opens.
     void setup();
+    // Once per frame: the save control and the draft follow the screen.
+    void frame_end();
 
     void dekle();
     void listelea();
@@ -149,6 +179,36 @@ class kod {
     // The two-by-two chi-square.
     RunStatus Ki_kare();
 
+    // The draft offered at set-up: take its rows, or throw it away.
+    void restore_draft();
+    void discard_draft();
+    // The answer to the replace question.
+    StorageStatus replace_confirmed();
+    void replace_cancelled();
+    // Writes the rows' numbers to the sheet and says where it went.
+    StorageStatus export_sheet();
+    void open_data_folder();
+
+    // Removes the row at `index` (in row order); the other rows keep their
+    // names, and a selected row's entry leaves the selection.
+    void delete_row(std::int32_t index);
+    // One row per column of a comma-separated file; false (and the reason in
+    // import_note) when nothing could be read from it.
+    bool import_sheet(std::string_view file_name, std::string_view text);
+    // The file chosen for import could not be opened at all.
+    void import_unreadable(std::string_view file_name);
+
+    void list_reports();
+    // Shows the report chosen in saved_reports; false when it is not there.
+    bool open_report();
+    // The whole result text to the clipboard.
+    void copy_report();
+
+    // A row's name or values changed, or rows came or went.
+    void rows_edited() { draft_stale_ = true; }
+    // The selection text rebuilt from ad, after a selected row's name changed.
+    void rebuild_selection_text();
+
     // The 15 test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
 
@@ -165,8 +225,25 @@ class kod {
     StorageStatus save_rows(std::string_view dosyaad, const std::string& rows_text);
     StorageStatus save_result_under_lock();
 
+    DataSetRow& make_row(std::string name, std::string values);
+    void remove_own_entry(const sayvever& row);
+    void watch_typed_values();
+    void explain_typed_values();
+    void explain_saved_names();
+    void follow_save_name();
+    bool restore_kept_state();
+    WorkbenchState kept_state();
+    void offer_draft();
+    void write_draft();
+    StorageStatus save_and_confirm(const std::string& name);
+    StorageStatus save_confirmed(const std::string& name);
+    bool names_saved_set(std::string_view dosyaad) const;
+
     platform::ScreenContext& context_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
+    bool draft_stale_ = false;
+    int frames_since_draft_ = 0;
+    std::optional<std::string> pending_save_;
 };
 
 }  // namespace workbench

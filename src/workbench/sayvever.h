@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/object_directory.h"
@@ -10,25 +12,52 @@ namespace workbench {
 class kod;
 
 // A data-set row's selection toggle. It copies the row's texts into the
-// workbench's selection lists when selected and takes them out again.
+// workbench's selection lists when selected and takes them out again; while
+// the row is selected, edits of its fields reach its entry in the lists.
 class sayvever {
   public:
     sayvever(platform::InputField& values, platform::InputField& name,
              const platform::ObjectDirectory& objects, std::string indicator);
+    ~sayvever();
+    sayvever(const sayvever&) = delete;
+    sayvever& operator=(const sayvever&) = delete;
 
     kod* beyin = nullptr;
     platform::TextLabel gosterge;
     platform::InputField* al;
     platform::InputField* ad;
     bool onay = false;
+    // What the values field reads as, and a warning when a decimal comma
+    // seems meant.
+    platform::TextLabel summary;
+    platform::TextLabel warning;
 
     void bul();
     void degis();
     void ekle();
     void sil();
 
+    // The values field as the user types or pastes it: a pasted column or
+    // row of cells arrives as a number list.
+    void type_values(std::string_view text);
+
+    // Marks the row selected with the texts its entry holds, as a kept
+    // screen comes back.
+    void restore_selected(std::string indicator, platform::Colour colour, bool selected);
+
   private:
+    void values_changed();
+    void name_changed();
+    void follow_edit(bool name_changed);
+    void describe_values();
+    std::size_t own_position() const;
+
     const platform::ObjectDirectory& objects_;
+    std::size_t values_watch_ = 0;
+    std::size_t name_watch_ = 0;
+    // The texts as the selection lists hold them for this row.
+    std::string chosen_name_;
+    std::string chosen_values_;
 };
 
 }  // namespace workbench

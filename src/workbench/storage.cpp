@@ -132,7 +132,7 @@ StorageStatus kod::refuse(StorageStatus status, std::string label) {
 }
 
 StorageStatus kod::yazilankaydet() {
-    return otokaydet2(dad);
+    return save_and_confirm(dad);
 }
 
 StorageStatus kod::otokaydet2(std::string_view dosyaad) {

@@ -192,3 +192,79 @@ inline constexpr std::string_view kFisherStart = "Fisher exact test has P = ";
 inline constexpr std::string_view kLogOddsStart = "Oddsratio / log(r) = ";
 
 }  // namespace workbench::texts
+
+// Lines under the values fields and the typed values.
+namespace workbench::texts {
+
+inline constexpr std::string_view kOneNumber = "1 number";
+inline constexpr std::string_view kNumbersSuffix = " numbers";
+inline constexpr std::string_view kMissingSuffix = " missing";
+inline constexpr std::string_view kNotReadStart = "not read: ";
+inline constexpr std::string_view kNoteSeparator = "; ";
+inline constexpr std::string_view kTokenSeparator = ", ";
+inline constexpr std::string_view kMoreTokens = ", ...";
+inline constexpr std::size_t kTokensShown = 5;
+inline constexpr std::string_view kReadsAs = " reads as ";
+inline constexpr std::string_view kListsUseAPoint = ": lists use a decimal point";
+inline constexpr std::string_view kDeviceDecimalsWith = ": this device writes decimals with ";
+inline constexpr std::string_view kNeedsANumber = "needed: a number, such as ";
+inline constexpr std::string_view kNeedsACount = "needed: a whole number, such as 12";
+inline constexpr std::string_view kNotANumber = " is not a number; type one such as ";
+inline constexpr std::string_view kNotACount = " is not a count; type a whole number such as 12";
+inline constexpr double kExampleNumber = 2.5;
+
+}  // namespace workbench::texts
+
+// Importing a comma-separated file.
+namespace workbench::texts {
+
+inline constexpr std::string_view kImportedStart = "Imported ";
+inline constexpr std::string_view kImportedOneSet = "1 data set";
+inline constexpr std::string_view kImportedSetsSuffix = " data sets";
+inline constexpr std::string_view kImportedFrom = " from ";
+inline constexpr std::string_view kImportFailedStart = "Could not read ";
+inline constexpr std::string_view kImportFailedSeparator = ": ";
+inline constexpr std::string_view kCannotOpenStart = "Could not open ";
+inline constexpr std::string_view kSentenceEnd = ".";
+inline constexpr std::string_view kSheetEmpty = "the file is empty";
+inline constexpr std::string_view kSheetNotText = "it is not a text file";
+inline constexpr std::string_view kSheetOpenQuote = "a quotation mark is never closed";
+inline constexpr std::string_view kSheetNoNumbers = "no column holds a number";
+
+}  // namespace workbench::texts
+
+// Keeping the user's work: the screen's state while the app runs, and the
+// draft of the rows for the next start.
+namespace workbench::texts {
+
+inline constexpr std::string_view kStateKey = "workbench";
+// The "@" keeps it apart from every save name's files.
+inline constexpr std::string_view kDraftFile = "draft@workbench.txt";
+inline constexpr std::string_view kDraftQuestion = "Restore the data sets you were working on?";
+// The draft follows the rows at most this often while they change.
+inline constexpr int kDraftEveryFrames = 30;
+
+}  // namespace workbench::texts
+
+// What saving, exporting and the saved reports tell the user.
+namespace workbench::texts {
+
+inline constexpr std::string_view kSavedSetsStart = "SAVED: ";
+inline constexpr std::string_view kOneDataSet = "1 data set";
+inline constexpr std::string_view kDataSetsSuffix = " data sets";
+inline constexpr std::string_view kSavedAs = " as \"";
+inline constexpr std::string_view kSavedAsEnd = "\". ";
+inline constexpr std::string_view kOpenFromTheList = "The saved sets list opens them again.";
+inline constexpr std::string_view kListedAfterAgreement =
+    "The saved sets list shows them once you accept the agreement.";
+inline constexpr std::string_view kSheetSaved =
+    "SAVED: the numbers as the sheet mySheet.csv, which a spreadsheet program opens. It is in "
+    "this app's own folder on this device:";
+inline constexpr std::string_view kReplaceStart = "\"";
+inline constexpr std::string_view kReplaceEnd = "\" is saved already. Replace those data sets?";
+inline constexpr std::string_view kSavedNamesBeforeAgreement =
+    "Saved sets are listed here once you accept the agreement.";
+inline constexpr std::string_view kReportMissingStart = "Could not open ";
+inline constexpr std::string_view kReportMissingEnd = ": it is no longer there.";
+
+}  // namespace workbench::texts

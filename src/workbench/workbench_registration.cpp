@@ -36,10 +36,13 @@ void register_row_toggle(platform::Registry& registry) {
         .field("al", &sayvever::al)
         .field("ad", &sayvever::ad)
         .field("onay", &sayvever::onay)
+        .field("summary", &sayvever::summary)
+        .field("warning", &sayvever::warning)
         .op("bul", &sayvever::bul)
         .op("degis", &sayvever::degis)
         .op("ekle", &sayvever::ekle)
-        .op("sil", &sayvever::sil);
+        .op("sil", &sayvever::sil)
+        .op("type_values", &sayvever::type_values);
 }
 
 void register_workbench(platform::Registry& registry) {
@@ -47,6 +50,7 @@ void register_workbench(platform::Registry& registry) {
     auto builder = registry.add<kod>("kod");
     builder.make(make_workbench)
         .setup(&kod::setup)
+        .frame_end(&kod::frame_end)
         .field("sonuc", &kod::sonuc)
         .field("deneme", &kod::deneme)
         .field("secim_kutusu", &kod::secim_kutusu)
@@ -89,6 +93,22 @@ void register_workbench(platform::Registry& registry) {
         .field("af", &kod::af)
         .field("bt", &kod::bt)
         .field("bf", &kod::bf)
+        .field("draft_panel", &kod::draft_panel)
+        .field("draft_question", &kod::draft_question)
+        .field("replace_panel", &kod::replace_panel)
+        .field("replace_question", &kod::replace_question)
+        .field("save_control", &kod::save_control)
+        .field("saved_names_note", &kod::saved_names_note)
+        .field("singin_note", &kod::singin_note)
+        .field("zm_note", &kod::zm_note)
+        .field("zv_note", &kod::zv_note)
+        .field("at_note", &kod::at_note)
+        .field("af_note", &kod::af_note)
+        .field("bt_note", &kod::bt_note)
+        .field("bf_note", &kod::bf_note)
+        .field("import_note", &kod::import_note)
+        .field("saved_reports", &kod::saved_reports)
+        .field("opened_report", &kod::opened_report)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
@@ -114,7 +134,19 @@ void register_workbench(platform::Registry& registry) {
         .op("otokaydet2e", &kod::otokaydet2e)
         .op("excelicerik", &kod::excelicerik)
         .op("kaydet", &kod::kaydet)
-        .op("ac", &kod::ac);
+        .op("ac", &kod::ac)
+        .op("restore_draft", &kod::restore_draft)
+        .op("discard_draft", &kod::discard_draft)
+        .op("replace_confirmed", &kod::replace_confirmed)
+        .op("replace_cancelled", &kod::replace_cancelled)
+        .op("export_sheet", &kod::export_sheet)
+        .op("open_data_folder", &kod::open_data_folder)
+        .op("delete_row", &kod::delete_row)
+        .op("import_sheet", &kod::import_sheet)
+        .op("import_unreadable", &kod::import_unreadable)
+        .op("list_reports", &kod::list_reports)
+        .op("open_report", &kod::open_report)
+        .op("copy_report", &kod::copy_report);
     // Every runner of the runner list, so a runner added there is reachable
     // from the screen and the command line at once.
     for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);

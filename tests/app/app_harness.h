@@ -28,6 +28,21 @@ class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
+        start_session();
+    }
+
+    void TearDown() override { session_.reset(); }
+
+    // Quits the app and starts it again over the same settings and data
+    // folder, as a user's next start.
+    void restart() {
+        session_.reset();
+        opens_ = 0;
+        last_opened_.clear();
+        start_session();
+    }
+
+    void start_session() {
         app::AppOptions options;
         options.settings_file = folder_.filePath("settings.ini");
         options.data_folder = folder_.filePath("data");
@@ -42,8 +57,6 @@ class AppTest : public ::testing::Test {
         ASSERT_TRUE(session_->start());
         ASSERT_TRUE(wait_for_open("ana2", 0));
     }
-
-    void TearDown() override { session_.reset(); }
 
     // Options the test wants before the app starts.
     virtual void before_start(app::AppOptions&) {}
@@ -121,13 +134,14 @@ class AppTest : public ::testing::Test {
         return item && item->isVisible();
     }
 
-    // The back key held for a few frames, then let go.
-    void hold_back_key() {
+    // The back key held for a few frames, then let go: Escape on the
+    // desktop, or Android's Back.
+    void hold_back_key(Qt::Key key = Qt::Key_Escape) {
         QQuickWindow* window = session_->window();
-        QTest::keyPress(window, Qt::Key_Escape);
+        QTest::keyPress(window, key);
         int frames = host().framesTicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() > frames + 2; }, 2000));
-        QTest::keyRelease(window, Qt::Key_Escape);
+        QTest::keyRelease(window, key);
     }
 
     static QObject* find_in(QObject* root, const QString& name) {

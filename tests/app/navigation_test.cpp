@@ -23,6 +23,18 @@ TEST_F(AppTest, BackKeyOnTheWorkbenchReturnsToTheMainScreen) {
     EXPECT_EQ(host().currentScreen(), "ana2");
 }
 
+TEST_F(AppTest, AndroidsBackKeyActsAsEscapeDoes) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    auto* field = qobject_cast<QQuickItem*>(find("rowName_0"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    int before = opens();
+    hold_back_key(Qt::Key_Back);  // first it leaves the field
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_EQ(opens(), before);
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(Qt::Key_Back); }));
+}
+
 TEST_F(AppTest, BackKeyWhileTypingFirstLeavesTheField) {
     ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
     auto* field = qobject_cast<QQuickItem*>(find("rowName_0"));

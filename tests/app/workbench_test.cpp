@@ -1,7 +1,9 @@
 // The workbench screen in the running app: rows, selection, the test list,
 // a run and its report, and the panels of tests not yet there.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRectF>
 #include <cmath>
 
@@ -42,6 +44,86 @@ TEST_F(WorkbenchScreenTest, TwoRowsSelectedRunAndReported) {
     EXPECT_EQ(text_of("selection"), "Selected: group_1 group_2");
     tap("run_Descriptivestatistics");
     EXPECT_EQ(text_of("result"), "\n#you must select 1 data set for this test!");
+}
+
+// The back key loses nothing: the rows, their selection, the chosen test and
+// the report are there again when the user comes back.
+TEST_F(WorkbenchScreenTest, BackAndReturnKeepsTheWork) {
+    open_workbench();
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    ASSERT_TRUE(report.contains("Descriptives")) << report.toStdString();
+    // An edit after selecting reaches the selection the next run reads.
+    type("rowValues_0", "4 5 6");
+    EXPECT_EQ(behaviour("kod")->value("veriler"), QVariant(QStringList{"4 5 6"}));
+
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_EQ(text_of("rowValues_0"), "4 5 6");
+    EXPECT_EQ(text_of("rowToggle_0"), "+");
+    EXPECT_EQ(text_of("result"), report);
+    EXPECT_TRUE(visible("DescriptiveStatistics_panel"));
+    EXPECT_EQ(behaviour("kod")->value("draft_panel"), QVariant(false));
+}
+
+// The rows of the last run are offered again after a restart, from the
+// draft in the data folder.
+TEST_F(WorkbenchScreenTest, ARestartOffersTheDraft) {
+    open_workbench();
+    type("rowValues_0", "7 8 9");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    EXPECT_TRUE(QFile::exists(folder_.filePath("data") + "/draft@workbench.txt"));
+
+    restart();
+    open_workbench();
+    EXPECT_EQ(text_of("rowValues_0"), "");
+    app::BehaviourBridge* wb = behaviour("kod");
+    ASSERT_NE(wb, nullptr);
+    EXPECT_EQ(wb->value("draft_panel"), QVariant(true));
+    EXPECT_EQ(wb->value("draft_question"), QVariant("Restore the data sets you were working on?"));
+    wb->call("restore_draft");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowValues_0") == "7 8 9"; }, 2000));
+}
+
+// A comma-separated file picked for import, read by the app and handed to
+// the workbench: each column a row named by its header.
+TEST_F(WorkbenchScreenTest, APickedSheetBecomesRows) {
+    open_workbench();
+    const QString path = folder_.filePath("scores.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("before;after\r\n1,5;2\r\n3;4,25\r\n");
+    file.close();
+
+    QVariantMap picked = host().readPickedFile(QUrl::fromLocalFile(path));
+    EXPECT_EQ(picked.value("name"), QVariant("scores.csv"));
+    ASSERT_TRUE(picked.contains("text"));
+    app::BehaviourBridge* wb = behaviour("kod");
+    ASSERT_NE(wb, nullptr);
+    wb->call("import_sheet", {picked["name"], picked["text"]});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_0") == "before"; }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), "1.5 3");
+    EXPECT_EQ(text_of("rowValues_1"), "2 4.25");
+    EXPECT_EQ(wb->value("import_note"), QVariant("Imported 2 data sets from scores.csv."));
+
+    QVariantMap missing = host().readPickedFile(QUrl::fromLocalFile(folder_.filePath("gone.csv")));
+    EXPECT_EQ(missing.value("name"), QVariant("gone.csv"));
+    EXPECT_FALSE(missing.contains("text"));
+    EXPECT_TRUE(host().readPickedFile(QUrl("https://example.org/a.csv")).isEmpty());
+}
+
+TEST_F(WorkbenchScreenTest, CopyingTheReportPutsItOnTheClipboard) {
+    open_workbench();
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    behaviour("kod")->call("copy_report");
+    ASSERT_NE(QGuiApplication::clipboard(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("result"));
 }
 
 TEST_F(WorkbenchScreenTest, ShowsTheDataFolderAndTheThreeLevels) {

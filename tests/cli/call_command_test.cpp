@@ -82,6 +82,15 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
         {"a drop-down's entry",
          {"kod", "--set", "alfa.index=2", "--show", "alfa.index"},
          "alfa.index=2\n"},
+        {"a row goes, the others keep their names",
+         {"kod", "dekle", "dekle", "delete_row(1)", "--show", "deg_parent.1.ad"},
+         "deg_parent.1.ad=group_3\n"},
+        {"the lines under a typed value and the save control",
+         {"kod", "--culture", "de-DE", "--set", "zm=1.5", "--set", "dad=s1", "--show", "zm_note",
+          "--show", "save_control", "--show", "saved_names_note"},
+         "zm_note=1.5 reads as 15: this device writes decimals with ','\n"
+         "save_control=interactive\n"
+         "saved_names_note=Saved sets are listed here once you accept the agreement.\n"},
     };
     for (const CallCase& c : cases) EXPECT_EQ(call(c.args), c.out) << c.what;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/workbench_fixture.h"
 
 namespace {
@@ -21,9 +23,10 @@ TEST(Selection, SelectingCopiesTrimmedTextsAndDeselectingTakesThemOut) {
     EXPECT_EQ(row.toggle.gosterge.text(), "+");
     EXPECT_EQ(row.toggle.gosterge.colour(), platform::kGreen);
 
-    // The selection holds copies: editing the field later changes nothing.
-    row.fields.veri.set_text("9 9");
-    EXPECT_EQ(k.veriler, Texts{"1 2"});
+    // An edit of the selected row reaches its entry, tidied as a tap tidies.
+    row.fields.veri.set_text("9 9 ");
+    EXPECT_EQ(k.veriler, Texts{"9 9"});
+    EXPECT_EQ(row.fields.veri.text(), "9 9 ");
 
     row.toggle.degis();
     EXPECT_TRUE(k.veriler.empty());
@@ -32,6 +35,10 @@ TEST(Selection, SelectingCopiesTrimmedTextsAndDeselectingTakesThemOut) {
     EXPECT_FALSE(row.toggle.onay);
     EXPECT_EQ(row.toggle.gosterge.text(), "-");
     EXPECT_EQ(row.toggle.gosterge.colour(), platform::kBlack);
+
+    // Once deselected, edits stay in the row.
+    row.fields.veri.set_text("5");
+    EXPECT_TRUE(k.veriler.empty());
 }
 
 TEST(Selection, DeselectingCollapsesTheSelectionText) {
@@ -74,6 +81,90 @@ TEST(Selection, DuplicateNamesLeaveTogetherUnlessAdjacent) {
         EXPECT_EQ(k.veriler, (Texts{"3", "2"}));
         EXPECT_EQ(k.secim_kutusu.text(), " b");
     }
+}
+
+// An edit of a selected row reaches the next run: the report describes the
+// numbers on screen, under the name on screen, in selection order.
+TEST(Selection, EditsOfSelectedRowsReachTheNextReport) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    auto& first = screen.add_selected("a", "1 2 3");
+    screen.add_selected("b", "4 5 6");
+    first.fields.veri.set_text("10 20 30");
+    first.fields.ad.set_text("renamed");
+    EXPECT_EQ(k.ad, (Texts{"renamed", "b"}));
+    EXPECT_EQ(k.veriler, (Texts{"10 20 30", "4 5 6"}));
+    EXPECT_EQ(k.secim_kutusu.text(), " renamed b");
+
+    screen.add_row("c", "7");  // not selected: nothing to follow
+    EXPECT_EQ(k.ad.size(), 2u);
+
+    first.toggle.degis();  // deselect the first, select it again: now last
+    first.toggle.degis();
+    EXPECT_EQ(k.ad, (Texts{"b", "renamed"}));
+    k.deg_parent.at(2).toggle.degis();  // b leaves (row 0 is group_1)
+    k.sonucsil();
+    k.Descriptivestatistics();
+    const std::vector<std::string> lines = screen.result_lines();
+    auto has = [&lines](std::string_view line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("1-renamed")) << k.sonuc.text();
+    EXPECT_TRUE(has("Mean  20")) << k.sonuc.text();  // of 10 20 30, not of 1 2 3
+}
+
+// Two rows with the same texts, both selected: the edit reaches the entry of
+// the row that was edited, so the selection order stays the user's.
+TEST(Selection, AnEditFindsItsOwnEntryAmongEqualOnes) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    screen.add_selected("a", "1 2");
+    auto& second = screen.add_selected("a", "1 2");
+    second.fields.veri.set_text("8 9");
+    EXPECT_EQ(k.veriler, (Texts{"1 2", "8 9"}));
+
+    // Lists changed behind the toggles' back: the edit still finds the
+    // entry by its texts.
+    k.ad.insert(k.ad.begin(), "z");
+    k.veriler.insert(k.veriler.begin(), "0");
+    second.fields.veri.set_text("7");
+    EXPECT_EQ(k.veriler, (Texts{"0", "1 2", "7"}));
+}
+
+// Deselecting a row whose values another selected row also holds takes out
+// the row's own pair; the names after it keep their own values.
+TEST(Selection, DeselectingKeepsTheOtherPairsTogether) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    screen.add_selected("x", "1 2");
+    screen.add_selected("y", "3");
+    auto& a = screen.add_selected("a", "1 2");
+    a.toggle.degis();
+    EXPECT_EQ(k.ad, (Texts{"x", "y"}));
+    EXPECT_EQ(k.veriler, (Texts{"1 2", "3"}));
+}
+
+TEST(Selection, DeletingARowTakesOnlyItsOwnEntryAndKeepsTheOtherNames) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    screen.add_selected("a", "1");
+    screen.add_selected("b", "2");
+    screen.add_selected("a", "3");
+    k.delete_row(1);  // group_1 from the set-up is row 0
+    EXPECT_EQ(k.ad, (Texts{"b", "a"}));
+    EXPECT_EQ(k.veriler, (Texts{"2", "3"}));
+    EXPECT_EQ(k.secim_kutusu.text(), " b a");
+    k.delete_row(7);  // no such row: nothing changes
+    ASSERT_EQ(k.deg_parent.size(), 3u);
+    ASSERT_EQ(k.textler.size(), 6u);
+    EXPECT_EQ(k.textler[2], &k.deg_parent.at(1).fields.ad);
+    EXPECT_EQ(k.deg_parent.at(1).fields.ad.text(), "b");
+    k.dekle();
+    EXPECT_EQ(k.deg_parent.at(3).fields.ad.text(), "group_5");
+
+    // The survivors still follow their edits.
+    k.deg_parent.at(2).fields.veri.set_text("30");
+    EXPECT_EQ(k.veriler, (Texts{"2", "30"}));
 }
 
 TEST(Selection, ARowWithoutAWorkbenchChangesOnlyItsIndicator) {

@@ -1,0 +1,143 @@
+#include "workbench/input_notes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/whole_number.h"
+#include "workbench/number_list.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+bool is_cell_break(char c) {
+    return c == '\n' || c == '\r' || c == '\t';
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// True when some `mark` in the text is not followed by exactly three digits,
+// so it cannot be a thousands separator the writer meant.
+bool has_misplaced_group_mark(std::string_view text, char mark) {
+    for (std::size_t at = text.find(mark); at != std::string_view::npos;
+         at = text.find(mark, at + 1)) {
+        std::size_t digits = 0;
+        while (at + 1 + digits < text.size() && is_digit(text[at + 1 + digits])) ++digits;
+        if (digits != 3) return true;
+    }
+    return false;
+}
+
+std::string count_text(std::size_t count) {
+    if (count == 1) return std::string(texts::kOneNumber);
+    return std::to_string(count) + std::string(texts::kNumbersSuffix);
+}
+
+std::string example_number(const platform::NumberCulture& culture) {
+    return culture.format_general(texts::kExampleNumber);
+}
+
+}  // namespace
+
+std::optional<std::string> pasted_as_number_list(std::string_view text) {
+    bool pasted = false;
+    for (char c : text) pasted = pasted || is_cell_break(c);
+    if (!pasted) return std::nullopt;
+    std::string list;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !is_cell_break(text[i]) && text[i] != ' ') continue;
+        std::string_view cell = platform::trim(text.substr(start, i - start));
+        start = i + 1;
+        if (cell.empty()) continue;
+        if (!list.empty()) list += ' ';
+        list += cell;
+    }
+    return list;
+}
+
+// One pass over the pieces the list reader cuts: a piece that reads counts
+// as a number, an empty one or the missing-value mark as missing, any other
+// is not read. Cut from the text trimmed at its end only, as the missing
+// count is; the numbers come out as the value reader finds them, since a
+// piece of leading blanks never reads.
+std::string number_list_summary(std::string_view text) {
+    text = platform::trim_end(text);
+    if (platform::trim_start(text).empty()) return {};
+    const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
+    std::size_t read = 0, missing = 0, not_read = 0;
+    std::vector<std::string_view> shown;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t cut = text.find(' ', start);
+        const std::string_view piece = platform::trim(text.substr(start, cut - start));
+        if (std::optional<double> value = list_form.parse(piece);
+            value && *value != kMissingValue) {
+            ++read;
+        } else if (piece.empty() || value) {
+            ++missing;
+        } else if (++not_read <= texts::kTokensShown) {
+            shown.push_back(piece);
+        }
+        if (cut == std::string_view::npos) break;
+        start = cut + 1;
+    }
+    std::string summary = count_text(read);
+    if (missing > 0) {
+        summary += texts::kNoteSeparator;
+        summary += std::to_string(missing) + std::string(texts::kMissingSuffix);
+    }
+    if (not_read > 0) {
+        summary += texts::kNoteSeparator;
+        summary += texts::kNotReadStart;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0) summary += texts::kTokenSeparator;
+            summary += shown[i];
+        }
+        if (not_read > shown.size()) summary += texts::kMoreTokens;
+    }
+    return summary;
+}
+
+std::string decimal_comma_warning(std::string_view text, const platform::NumberCulture& culture) {
+    if (culture.decimal_separator() != "," || text.find(',') == std::string_view::npos) return {};
+    const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
+    for (std::string_view piece : platform::split_on_space(platform::trim(text))) {
+        piece = platform::trim(piece);
+        if (piece.find(',') == std::string_view::npos) continue;
+        std::optional<double> value = list_form.parse(piece);
+        if (!value || *value == kMissingValue) continue;
+        return std::string(piece) + std::string(texts::kReadsAs) +
+               list_form.format_general(*value) + std::string(texts::kListsUseAPoint);
+    }
+    return {};
+}
+
+std::string typed_value_note(std::string_view text, TypedValue kind,
+                             const platform::NumberCulture& culture) {
+    std::string_view typed = platform::trim(text);
+    if (kind == TypedValue::Count) {
+        if (typed.empty()) return std::string(texts::kNeedsACount);
+        std::optional<std::int32_t> count = platform::parse_whole_number(typed);
+        if (count && *count >= 0) return {};
+        return std::string(typed) + std::string(texts::kNotACount);
+    }
+    if (typed.empty()) return std::string(texts::kNeedsANumber) + example_number(culture);
+    std::optional<double> value = culture.parse(typed);
+    if (!value || (kind == TypedValue::Median && std::isnan(*value)))
+        return std::string(typed) + std::string(texts::kNotANumber) + example_number(culture);
+    // The mark this culture does not use for decimals reads as a group
+    // separator, if at all: '1.5' in a decimal-comma culture is 15.
+    const char other_mark = culture.decimal_separator() == "," ? '.' : ',';
+    if (has_misplaced_group_mark(typed, other_mark)) {
+        return std::string(typed) + std::string(texts::kReadsAs) + culture.format_general(*value) +
+               std::string(texts::kDeviceDecimalsWith) + "'" + culture.decimal_separator() + "'";
+    }
+    return {};
+}
+
+}  // namespace workbench

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/number_culture.h"
+
+// Lines that tell the user what a typed text reads as, so that a run never
+// silently works on other numbers than the ones meant.
+namespace workbench {
+
+// A pasted column or row of cells (line breaks, carriage returns, tabs
+// between the numbers) as a number list: the cells separated by single
+// spaces, blank cells left out. nullopt for a text without any of those
+// characters, which stays as typed.
+std::optional<std::string> pasted_as_number_list(std::string_view text);
+
+// How many numbers a values text holds and which of its pieces do not read:
+// "4 numbers; not read: x". Empty for a blank text.
+std::string number_list_summary(std::string_view text);
+
+// In a culture that writes decimal commas, the first piece whose comma the
+// list reader skips: "1,5 reads as 15: lists use a decimal point". Empty
+// otherwise.
+std::string decimal_comma_warning(std::string_view text, const platform::NumberCulture& culture);
+
+// What a typed single value must be to be used.
+enum class TypedValue {
+    Number,  // any number in the current culture (the Z test's references)
+    Median,  // a number other than NaN (the sign test's median)
+    Count,   // a whole number, zero or more (the cells of the two-by-two table)
+};
+
+// The line under a typed value: what is needed while it is empty, why it
+// cannot be read, or what it reads as when a separator looks misplaced
+// ("1.5 reads as 15: this device writes decimals with ','"). Empty when it
+// reads as typed.
+std::string typed_value_note(std::string_view text, TypedValue kind,
+                             const platform::NumberCulture& culture);
+
+}  // namespace workbench

@@ -1,0 +1,134 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/text.h"
+#include "workbench/input_notes.h"
+#include "workbench/kod.h"
+#include "workbench/sheet_import.h"
+#include "workbench/texts.h"
+
+// Rows added from a file and rows taken away, the selection text following
+// renamed rows, and the lines under the typed values.
+namespace workbench {
+namespace {
+
+struct TypedNote {
+    platform::InputField kod::*field;
+    platform::TextLabel kod::*note;
+    TypedValue kind;
+};
+
+constexpr std::array<TypedNote, 7> kTypedNotes = {{
+    {&kod::singin, &kod::singin_note, TypedValue::Median},
+    {&kod::zm, &kod::zm_note, TypedValue::Number},
+    {&kod::zv, &kod::zv_note, TypedValue::Number},
+    {&kod::at, &kod::at_note, TypedValue::Count},
+    {&kod::af, &kod::af_note, TypedValue::Count},
+    {&kod::bt, &kod::bt_note, TypedValue::Count},
+    {&kod::bf, &kod::bf_note, TypedValue::Count},
+}};
+
+std::string data_set_count(std::size_t count) {
+    if (count == 1) return std::string(texts::kImportedOneSet);
+    return std::to_string(count) + std::string(texts::kImportedSetsSuffix);
+}
+
+}  // namespace
+
+void kod::watch_typed_values() {
+    for (const TypedNote& typed : kTypedNotes) {
+        (this->*typed.field).observe([this, typed] {
+            (this->*typed.note)
+                .set_text(
+                    typed_value_note((this->*typed.field).text(), typed.kind, context_.culture));
+        });
+    }
+}
+
+void kod::explain_typed_values() {
+    for (const TypedNote& typed : kTypedNotes) {
+        (this->*typed.note)
+            .set_text(typed_value_note((this->*typed.field).text(), typed.kind, context_.culture));
+    }
+}
+
+void kod::rebuild_selection_text() {
+    std::string text;
+    for (const std::string& name : ad) text += ' ' + name;
+    secim_kutusu.set_text(std::move(text));
+}
+
+// Exactly the row's own entry leaves, found as an edit finds it; other rows
+// of the same name keep theirs.
+void kod::remove_own_entry(const sayvever& row) {
+    std::optional<std::size_t> position = selection_owners.position_of(&row, ad.size());
+    if (!position) {
+        const std::string name(platform::trim(row.ad->text()));
+        const std::string values(platform::trim(row.al->text()));
+        for (std::size_t i = 0; i < ad.size() && i < veriler.size(); ++i) {
+            if (ad[i] == name && veriler[i] == values) {
+                position = i;
+                break;
+            }
+        }
+    }
+    if (!position || *position >= veriler.size()) return;
+    const bool owned = selection_owners.rows().size() == ad.size();
+    ad.erase(ad.begin() + std::ptrdiff_t(*position));
+    veriler.erase(veriler.begin() + std::ptrdiff_t(*position));
+    if (owned) selection_owners.removed(*position);
+    rebuild_selection_text();
+}
+
+void kod::delete_row(std::int32_t index) {
+    if (index < 0 || std::size_t(index) >= deg_parent.size()) {
+        context_.log.write("workbench: no row " + std::to_string(index) + " to delete");
+        return;
+    }
+    DataSetRow& row = deg_parent.at(std::size_t(index));
+    if (row.toggle.onay) remove_own_entry(row.toggle);
+    std::erase_if(textler, [&row](const platform::InputField* field) {
+        return field == &row.fields.ad || field == &row.fields.veri;
+    });
+    deg_parent.remove(row);
+}
+
+// Rows that hold nothing yet and are not selected (the first row of a fresh
+// screen) give way to the file's columns; every other row stays.
+bool kod::import_sheet(std::string_view file_name, std::string_view text) {
+    SheetColumns sheet = read_sheet_columns(text, context_.culture);
+    if (!sheet.problem.empty()) {
+        import_note.set_text(std::string(texts::kImportFailedStart) + std::string(file_name) +
+                             std::string(texts::kImportFailedSeparator) + sheet.problem +
+                             std::string(texts::kSentenceEnd));
+        context_.log.write("workbench: import of '" + std::string(file_name) +
+                           "': " + sheet.problem);
+        return false;
+    }
+    for (std::size_t i = deg_parent.size(); i-- > 0;) {
+        const DataSetRow& row = deg_parent.at(i);
+        if (!row.toggle.onay && platform::trim(row.fields.veri.text()).empty())
+            delete_row(std::int32_t(i));
+    }
+    for (SavedRow& column : sheet.columns) {
+        if (column.name.empty()) {
+            dekle();
+            deg_parent.at(deg_parent.size() - 1).fields.veri.set_text(std::move(column.values));
+        } else {
+            make_row(std::move(column.name), std::move(column.values));
+        }
+    }
+    import_note.set_text(std::string(texts::kImportedStart) + data_set_count(sheet.columns.size()) +
+                         std::string(texts::kImportedFrom) + std::string(file_name) +
+                         std::string(texts::kSentenceEnd));
+    return true;
+}
+
+void kod::import_unreadable(std::string_view file_name) {
+    import_note.set_text(std::string(texts::kCannotOpenStart) + std::string(file_name) +
+                         std::string(texts::kSentenceEnd));
+    context_.log.write("workbench: could not open '" + std::string(file_name) + "' for import");
+}
+
+}  // namespace workbench

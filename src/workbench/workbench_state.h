@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace workbench {
+
+// What the workbench screen hands to the host's memory when it leaves: the
+// rows with their selection, the chosen test and level, the typed values and
+// the report, so that coming back loses nothing.
+struct WorkbenchState {
+    struct Row {
+        std::string name;
+        std::string values;
+        std::string indicator;
+        platform::Colour colour;
+        bool selected = false;
+    };
+    std::vector<Row> rows;
+    std::vector<std::string> veriler;
+    std::vector<std::string> ad;
+    // For each entry of the lists, the row it came from; nullopt for none.
+    std::vector<std::optional<std::size_t>> owners;
+    bool owners_known = false;
+    std::string selection_text;
+    std::int32_t next_row = 1;
+    std::size_t test = 0;
+    std::optional<std::size_t> shown_panel;
+    std::size_t alpha = 0;
+    // singin, zm, zv, at, af, bt, bf
+    std::array<std::string, 7> typed;
+    std::string result;
+    std::string confirmation;
+    std::string save_name;
+    bool agreement_shown = true;
+    bool usage_shown = true;
+    bool result_panel_shown = false;
+    bool draft_offered = false;
+    std::string import_note;
+};
+
+}  // namespace workbench

@@ -1,0 +1,133 @@
+#include "workbench/input_notes.h"
+
+#include <gtest/gtest.h>
+
+#include "support/workbench_fixture.h"
+
+namespace {
+
+using testing_support::WorkbenchScreen;
+using workbench::TypedValue;
+
+const platform::NumberCulture& english() {
+    return platform::NumberCulture::invariant();
+}
+platform::NumberCulture turkish() {
+    return *platform::NumberCulture::for_tag("tr-TR");
+}
+
+TEST(InputNotes, PastedCellsBecomeANumberList) {
+    const struct {
+        const char* pasted;
+        const char* list;
+    } cases[] = {
+        {"1\n2\n3\n", "1 2 3"},                // a column
+        {"1\r\n2.5\r\n\r\n3\r\n", "1 2.5 3"},  // with carriage returns and a blank cell
+        {"4\t5\t6", "4 5 6"},                  // a row of cells
+        {"1\t2\n3\t4\n", "1 2 3 4"},           // a block, row by row
+        {" 7 \n\t8  9", "7 8 9"},              // blanks around the cells
+        {"x\ny", "x y"},                       // words stay for the summary to name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(workbench::pasted_as_number_list(c.pasted), std::optional<std::string>(c.list))
+            << c.pasted;
+    }
+    // Typed text stays as it is, double spaces included: the reading rules
+    // count them.
+    EXPECT_EQ(workbench::pasted_as_number_list("1  2 "), std::nullopt);
+}
+
+TEST(InputNotes, SummarySaysWhatWasReadAndWhatNot) {
+    const struct {
+        const char* values;
+        const char* summary;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"5", "1 number"},
+        {"1 2 3 4", "4 numbers"},
+        {"1 2 x 4 5", "4 numbers; not read: x"},
+        {"1  2 999999999999", "2 numbers; 2 missing"},
+        {"a b c d e f g", "0 numbers; not read: a, b, c, d, e, ..."},
+        {"1\t2 3", "1 number; not read: 1\t2"},
+        {"1,5 NaN", "2 numbers"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(workbench::number_list_summary(c.values), c.summary) << c.values;
+}
+
+TEST(InputNotes, DecimalCommaWarnsOnlyWhereCommasAreDecimals) {
+    EXPECT_EQ(workbench::decimal_comma_warning("2 1,5 3,25", turkish()),
+              "1,5 reads as 15: lists use a decimal point");
+    EXPECT_EQ(workbench::decimal_comma_warning("1.5 2", turkish()), "");
+    EXPECT_EQ(workbench::decimal_comma_warning("x,y 1,000", turkish()),
+              "1,000 reads as 1000: lists use a decimal point");
+    EXPECT_EQ(workbench::decimal_comma_warning("1,5", english()), "");
+}
+
+TEST(InputNotes, TypedValuesSayWhyTheyCannotBeUsed) {
+    const platform::NumberCulture tr = turkish();
+    const struct {
+        const char* typed;
+        TypedValue kind;
+        const platform::NumberCulture* culture;
+        const char* note;
+    } cases[] = {
+        {"", TypedValue::Number, &english(), "needed: a number, such as 2.5"},
+        {"", TypedValue::Number, &tr, "needed: a number, such as 2,5"},
+        {"2.5", TypedValue::Number, &english(), ""},
+        {"2,5", TypedValue::Number, &tr, ""},
+        {"1.000", TypedValue::Number, &tr, ""},  // a thousand, written as Turkish writes it
+        {"abc", TypedValue::Number, &english(), "abc is not a number; type one such as 2.5"},
+        {"1.5", TypedValue::Number, &tr, "1.5 reads as 15: this device writes decimals with ','"},
+        {"1,5", TypedValue::Number, &english(),
+         "1,5 reads as 15: this device writes decimals with '.'"},
+        {"NaN", TypedValue::Number, &english(), ""},
+        {"NaN", TypedValue::Median, &english(), "NaN is not a number; type one such as 2.5"},
+        {"", TypedValue::Count, &english(), "needed: a whole number, such as 12"},
+        {"12", TypedValue::Count, &english(), ""},
+        {"2.5", TypedValue::Count, &english(),
+         "2.5 is not a count; type a whole number such as 12"},
+        {"-1", TypedValue::Count, &english(), "-1 is not a count; type a whole number such as 12"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(workbench::typed_value_note(c.typed, c.kind, *c.culture), c.note)
+            << c.typed << " in " << c.culture->tag();
+    }
+}
+
+// The lines follow the fields as the user types, on the row and under the
+// typed values; a pasted column turns into a list in the field itself.
+TEST(InputNotes, LinesFollowTheFieldsOnTheScreen) {
+    WorkbenchScreen screen("tr-TR");
+    auto& k = screen.kod();
+    auto& row = screen.add_row("a", "1 2");
+    EXPECT_EQ(row.toggle.summary.text(), "2 numbers");
+    row.toggle.type_values("1,5\n2\nx\n");
+    EXPECT_EQ(row.fields.veri.text(), "1,5 2 x");
+    EXPECT_EQ(row.toggle.summary.text(), "2 numbers; not read: x");
+    EXPECT_EQ(row.toggle.warning.text(), "1,5 reads as 15: lists use a decimal point");
+    row.fields.veri.set_text("1 2");
+    EXPECT_EQ(row.toggle.warning.text(), "");
+
+    // A pasted column into a selected row reaches the selection as a list.
+    row.toggle.degis();
+    row.toggle.type_values("4\n5\n");
+    EXPECT_EQ(k.veriler, std::vector<std::string>{"4 5"});
+    // Typed text stays as typed; so does text a reopened set puts there.
+    row.toggle.type_values("4  5");
+    EXPECT_EQ(row.fields.veri.text(), "4  5");
+    row.fields.veri.set_text("1\t2");
+    EXPECT_EQ(row.fields.veri.text(), "1\t2");
+    EXPECT_EQ(row.toggle.summary.text(), "0 numbers; not read: 1\t2");
+
+    EXPECT_EQ(k.zm_note.text(), "needed: a number, such as 2,5");
+    k.zm.set_text("x");
+    EXPECT_EQ(k.zm_note.text(), "x is not a number; type one such as 2,5");
+    k.at.set_text("3");
+    EXPECT_EQ(k.at_note.text(), "");
+    k.bf.set_text("3,5");
+    EXPECT_EQ(k.bf_note.text(), "3,5 is not a count; type a whole number such as 12");
+}
+
+}  // namespace
