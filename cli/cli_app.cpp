@@ -112,8 +112,10 @@ call
                     have it, before the object is made: a whole number is
                     stored as an integer setting, anything else as a text
                     (--setting lang=3 --setting font_size=60)
-  --set FIELD=VALUE  before the set-up: a number for a numeric field, true
-                    or false for a flag, text for a label or an input field;
+  --set FIELD=VALUE  before the set-up: a number for a numeric field (in the
+                    point form, whatever --culture), true or false for a
+                    flag, text for a label or an input field (an input's
+                    number is read by the operation, in the culture);
                     a list (a drop-down's options too) takes its items
                     separated by "|", a label list one label per item;
                     FIELD.index picks a drop-down's entry
@@ -138,8 +140,9 @@ call
 
 Exit status
   0  done (for run: whatever it appended, a count message included)
-  1  the run failed (refused data, an unreadable typed value, unequal sizes),
-     or a save, an open or a write failed
+  1  the run failed (refused data, an unreadable typed value, unequal sizes;
+     the reason follows on standard error, e.g. "hypotest-cli: zm: 'abc' is
+     not a number in de-DE"), or a save, an open or a write failed
   2  usage error: a message on standard error and nothing on standard output
 
 Examples
@@ -150,6 +153,9 @@ Examples
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
+  hypotest-cli call effect_size --culture de-DE --set girdi1=2,5 \
+      --set girdi2=25 --set sinir_alt=0.5 --set sinir_ort=0.8 \
+      --set sinir_ust=0.8 es_one_sample_2 --show sonuc --show yorum
   hypotest-cli call dil_kontrol --setting lang=7 --set test_ekrani=true \
       --set text_index=4 --show b1_tanim --show b1.font_size
   hypotest-cli call testsecici grupazalt yenitestara sahneyegit --show test

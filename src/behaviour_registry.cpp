@@ -1,3 +1,4 @@
+#include "effectsize/effectsize_registration.h"
 #include "guide/guide_registration.h"
 #include "platform/registry.h"
 #include "selector/selector_registration.h"
@@ -14,7 +15,7 @@ const Registry& behaviour_registry() {
         workbench::register_classes(all);
         guide::register_classes(all);
         selector::register_classes(all);
-        // Effect sizes.
+        effectsize::register_classes(all);
         // Teaching simulations.
         return all;
     }();
