@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "cli_app.h"
 #include "host.h"
 #include "platform/memory_services.h"
@@ -203,7 +204,7 @@ CallRequest parse_request(std::span<const std::string_view> args) {
 }
 
 int run_call(const CallRequest& request, std::ostream& out) {
-    const platform::Registry& registry = platform::behaviour_registry();
+    const platform::Registry& registry = hypotest::behaviour_registry();
     const platform::ClassInfo* info = registry.find(request.class_name);
     if (!info || !info->make) {
         throw UsageError{"unknown class '" + request.class_name +
@@ -222,9 +223,12 @@ int run_call(const CallRequest& request, std::ostream& out) {
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
     RecordingSystem system(memory.system, record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,       memory.culture,
-                                    memory.objects,  screens,       system,    memory.random,
-                                    memory.adverts,  memory.files,  resources, nullptr};
+    // One command keeps nothing of the user's work between screens.
+    platform::ScreenContext context = memory.context_with({.log = &log,
+                                                           .screens = &screens,
+                                                           .system = &system,
+                                                           .resources = &resources,
+                                                           .without_memory = true});
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -49,20 +49,33 @@ std::size_t parse_index(std::string_view text, std::size_t count, std::string_vi
     return index;
 }
 
+struct Walked {
+    ObjectRef owner;
+    std::string_view name;
+    std::vector<const Observable*> hops;
+    bool hops_followed = true;
+};
+
 // Walks "a.1.b" down to the object that holds the last part.
-std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, ObjectRef root,
-                                                const std::vector<std::string_view>& parts) {
-    ObjectRef at = root;
+Walked owner_of(const Registry& registry, ObjectRef root,
+                const std::vector<std::string_view>& parts) {
+    Walked walked{root, {}, {}, true};
     std::size_t i = 0;
     while (i + 1 < parts.size()) {
-        const FieldInfo* field = at.info->field(parts[i]);
+        const FieldInfo* field = walked.owner.info->field(parts[i]);
         if (!field || field->kind != FieldKind::Objects) break;
         if (i + 2 >= parts.size()) break;
-        void* holder = field->locate(at.object).target;
-        std::size_t index = parse_index(parts[i + 1], field->element_count(holder), parts[i]);
+        FieldRef holder = field->locate(walked.owner.object);
+        if (holder.observed) {
+            walked.hops.push_back(holder.observed);
+        } else if (!field->fixed_elements) {
+            walked.hops_followed = false;
+        }
+        std::size_t index =
+            parse_index(parts[i + 1], field->element_count(holder.target), parts[i]);
         const ClassInfo* element = registry.find(field->element_class);
         if (!element) throw RegistryError("no class " + field->element_class);
-        at = ObjectRef{element, field->element_at(holder, index)};
+        walked.owner = ObjectRef{element, field->element_at(holder.target, index)};
         i += 2;
     }
     if (i + 1 != parts.size()) {
@@ -71,49 +84,180 @@ std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, Object
             path += (k ? "." : "") + std::string(parts[k]);
         throw RegistryError("cannot reach '" + path + "' from " + root.info->name);
     }
-    return {at, parts.back()};
+    walked.name = parts.back();
+    return walked;
+}
+
+template <class M>
+M& at(const FieldRef& ref) {
+    return *static_cast<M*>(ref.target);
+}
+
+[[noreturn]] void refuse(std::string reason) {
+    throw RegistryError(std::move(reason));
+}
+
+std::string show_flag(bool on, const char* yes, const char* no) {
+    return on ? yes : no;
+}
+
+const FieldAdapter& adapter_of(FieldKind kind);
+
+FieldRef control_at(const FieldRef& list, std::size_t index) {
+    FieldRef ref{list.list->element_kind, list.list->at(list.target, index)};
+    ref.observed = list.list->observed_at(list.target, index);
+    return ref;
+}
+
+// A list's controls in their shown forms.
+std::vector<std::string> shown_controls(const FieldRef& list, const NumberCulture& culture) {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < list.list->count(list.target); ++i)
+        shown.push_back(adapter_of(list.list->element_kind).show(control_at(list, i), culture));
+    return shown;
+}
+
+// One adapter per kind, in the order of FieldKind.
+const FieldAdapter kAdapters[] = {
+    // Label
+    {"label", [](const FieldRef& r, const NumberCulture&) { return at<TextLabel>(r).text(); },
+     [](const FieldRef& r, std::string_view v) { at<TextLabel>(r).set_text(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<TextLabel>(r).text(); }},
+    // Input
+    {"input", [](const FieldRef& r, const NumberCulture&) { return at<InputField>(r).text(); },
+     [](const FieldRef& r, std::string_view v) { at<InputField>(r).set_text(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<InputField>(r).text(); }},
+    // Dropdown: its options; ".index" names the selection.
+    {"dropdown",
+     [](const FieldRef& r, const NumberCulture&) { return join(at<Dropdown>(r).options(), "|"); },
+     [](const FieldRef& r, std::string_view v) { at<Dropdown>(r).set_options(split_items(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Dropdown>(r).options(); }},
+    // Toggle
+    {"toggle",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Toggle>(r).is_on(), "on", "off");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Toggle>(r).set_on(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Toggle>(r).is_on(); }},
+    // Panel
+    {"panel",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Panel>(r).is_shown(), "shown", "hidden");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Panel>(r).set_shown(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Panel>(r).is_shown(); }},
+    // Button
+    {"button",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Button>(r).is_interactive(), "interactive", "disabled");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Button>(r).set_interactive(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Button>(r).is_interactive(); }},
+    // Image
+    {"image", [](const FieldRef& r, const NumberCulture&) { return at<ImageControl>(r).image(); },
+     [](const FieldRef& r, std::string_view v) { at<ImageControl>(r).set_image(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<ImageControl>(r).image(); }},
+    // Slider
+    {"slider",
+     [](const FieldRef& r, const NumberCulture& c) {
+         return c.format_general(at<Slider>(r).value());
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<Slider>(r).set_value(registry_detail::number_argument(std::string(v)));
+     },
+     [](const FieldRef& r) -> PlainValue { return at<Slider>(r).value(); }},
+    // Int: held, or copied from a getter (read only).
+    {"int",
+     [](const FieldRef& r, const NumberCulture&) {
+         return std::to_string(r.read_only() ? r.copied : at<std::int32_t>(r));
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<std::int32_t>(r) = registry_detail::integer_argument(std::string(v));
+     },
+     [](const FieldRef& r) -> PlainValue {
+         return r.read_only() ? r.copied : std::int64_t{at<std::int32_t>(r)};
+     }},
+    // Bool
+    {"bool",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<bool>(r), "true", "false");
+     },
+     [](const FieldRef& r, std::string_view v) { at<bool>(r) = parse_flag(v); },
+     [](const FieldRef& r) -> PlainValue { return at<bool>(r); }},
+    // Double
+    {"double",
+     [](const FieldRef& r, const NumberCulture& c) { return c.format_general(at<double>(r)); },
+     [](const FieldRef& r, std::string_view v) {
+         at<double>(r) = registry_detail::number_argument(std::string(v));
+     },
+     [](const FieldRef& r) -> PlainValue { return at<double>(r); }},
+    // Text
+    {"text", [](const FieldRef& r, const NumberCulture&) { return at<std::string>(r); },
+     [](const FieldRef& r, std::string_view v) { at<std::string>(r) = std::string(v); },
+     [](const FieldRef& r) -> PlainValue { return at<std::string>(r); }},
+    // TextList
+    {"text list",
+     [](const FieldRef& r, const NumberCulture&) {
+         return join(at<std::vector<std::string>>(r), "|");
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<std::vector<std::string>>(r) = split_items(v);
+     },
+     [](const FieldRef& r) -> PlainValue { return at<std::vector<std::string>>(r); }},
+    // InputList: the fields' texts joined.
+    {"input list",
+     [](const FieldRef& r, const NumberCulture&) {
+         std::vector<std::string> texts;
+         for (const InputField* input : at<std::vector<InputField*>>(r))
+             texts.push_back(input->text());
+         return join(texts, "|");
+     },
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue {
+         std::vector<std::string> texts;
+         for (const InputField* input : at<std::vector<InputField*>>(r))
+             texts.push_back(input->text());
+         return join(texts, "|");
+     }},
+    // Objects: their count.
+    {"objects", [](const FieldRef& r, const NumberCulture&) { return std::to_string(r.copied); },
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue { return r.copied; }},
+    // Link: whether it is linked.
+    {"link",
+     [](const FieldRef& r, const NumberCulture&) {
+         return std::string(r.copied ? "linked" : "none");
+     },
+     [](const FieldRef&, std::string_view) {
+         refuse("links to another object of the screen, not to a text");
+     },
+     [](const FieldRef& r) -> PlainValue { return r.copied != 0; }},
+    // Controls: one item per control; setting makes as many controls as items.
+    {"control list",
+     [](const FieldRef& r, const NumberCulture& c) { return join(shown_controls(r, c), "|"); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::string> items = split_items(v);
+         r.list->resize(r.target, items.size());
+         for (std::size_t i = 0; i < items.size(); ++i)
+             adapter_of(r.list->element_kind).set(control_at(r, i), items[i]);
+     },
+     [](const FieldRef& r) -> PlainValue { return shown_controls(r, NumberCulture::invariant()); }},
+};
+
+const FieldAdapter& adapter_of(FieldKind kind) {
+    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Controls) + 1,
+                  "one adapter per field kind");
+    return kAdapters[static_cast<std::size_t>(kind)];
+}
+
+bool is_item_number(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
 
 std::string_view kind_name(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Label:
-            return "label";
-        case FieldKind::Input:
-            return "input";
-        case FieldKind::Dropdown:
-            return "dropdown";
-        case FieldKind::Toggle:
-            return "toggle";
-        case FieldKind::Panel:
-            return "panel";
-        case FieldKind::Button:
-            return "button";
-        case FieldKind::Image:
-            return "image";
-        case FieldKind::Slider:
-            return "slider";
-        case FieldKind::Int:
-            return "int";
-        case FieldKind::Bool:
-            return "bool";
-        case FieldKind::Double:
-            return "double";
-        case FieldKind::Text:
-            return "text";
-        case FieldKind::TextList:
-            return "text list";
-        case FieldKind::InputList:
-            return "input list";
-        case FieldKind::Objects:
-            return "objects";
-        case FieldKind::Link:
-            return "link";
-        case FieldKind::Controls:
-            return "control list";
-    }
-    return "?";
+    return adapter_for(kind).name;
 }
 
 const FieldInfo* ClassInfo::field(std::string_view field_name) const {
@@ -173,11 +317,7 @@ std::vector<const ClassInfo*> Registry::classes() const {
 
 namespace {
 
-bool is_item_number(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// "textler.2" and "b1.font_size": a part of a control that a path ends at.
+// "textler.2" and "b1.font_size": a control of a list, a label's size.
 std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
                                           std::string_view path) {
     std::size_t dot = path.rfind('.');
@@ -194,20 +334,17 @@ std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef ro
         if (head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
         FieldRef ref{FieldKind::Int};
         ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
-        return ResolvedField{head->owner, head->field, ref};
+        ref.observed = head->ref.observed;
+        head->ref = ref;
+        return head;
     }
     if (head->ref.kind != FieldKind::Controls) return std::nullopt;
     std::size_t index =
-        parse_index(last, head->field->element_count(head->ref.target), head->field->name);
-    return ResolvedField{
-        head->owner, head->field,
-        FieldRef{head->field->element_kind, head->field->element_at(head->ref.target, index)}};
-}
-
-ResolvedField element_of(const ResolvedField& list, std::size_t index) {
-    return ResolvedField{
-        list.owner, list.field,
-        FieldRef{list.field->element_kind, list.field->element_at(list.ref.target, index)}};
+        parse_index(last, head->ref.list->count(head->ref.target), head->field->name);
+    // The list announces when it grows or shrinks, as a container does.
+    head->hops.push_back(head->ref.observed);
+    head->ref = control_at(head->ref, index);
+    return head;
 }
 
 }  // namespace
@@ -218,33 +355,38 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
         std::vector<std::string_view> head(parts.begin(), parts.end() - 1);
-        auto [owner, name] = owner_of(registry, root, head);
-        const FieldInfo* field = owner.info->field(name);
+        Walked walked = owner_of(registry, root, head);
+        const FieldInfo* field = walked.owner.info->field(walked.name);
         if (field && field->kind == FieldKind::Dropdown) {
-            auto* dropdown = static_cast<Dropdown*>(field->locate(owner.object).target);
+            FieldRef dropdown = field->locate(walked.owner.object);
             FieldRef ref{FieldKind::Int};
-            ref.copied = static_cast<std::int64_t>(dropdown->selected_index());
-            return ResolvedField{owner, field, ref};
+            ref.copied = static_cast<std::int64_t>(
+                static_cast<Dropdown*>(dropdown.target)->selected_index());
+            ref.observed = dropdown.observed;
+            return ResolvedField{walked.owner, field, ref, std::move(walked.hops),
+                                 walked.hops_followed};
         }
     }
-    auto [owner, name] = owner_of(registry, root, parts);
-    const FieldInfo* field = owner.info->field(name);
+    Walked walked = owner_of(registry, root, parts);
+    const FieldInfo* field = walked.owner.info->field(walked.name);
     if (!field) {
-        throw RegistryError(owner.info->name + " has no field '" + std::string(name) +
-                            "'; its fields: " + owner.info->field_names());
+        throw RegistryError(walked.owner.info->name + " has no field '" + std::string(walked.name) +
+                            "'; its fields: " + walked.owner.info->field_names());
     }
-    return ResolvedField{owner, field, field->locate(owner.object)};
+    return ResolvedField{walked.owner, field, field->locate(walked.owner.object),
+                         std::move(walked.hops), walked.hops_followed};
 }
 
 ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root,
                                     std::string_view path) {
-    auto [owner, name] = owner_of(registry, root, split_path(path));
-    const OperationInfo* operation = owner.info->operation(name);
+    Walked walked = owner_of(registry, root, split_path(path));
+    const OperationInfo* operation = walked.owner.info->operation(walked.name);
     if (!operation) {
-        throw RegistryError(owner.info->name + " has no operation '" + std::string(name) +
-                            "'; its operations: " + owner.info->operation_names());
+        throw RegistryError(walked.owner.info->name + " has no operation '" +
+                            std::string(walked.name) +
+                            "'; its operations: " + walked.owner.info->operation_names());
     }
-    return ResolvedOperation{owner, operation};
+    return ResolvedOperation{walked.owner, operation};
 }
 
 std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& field) {
@@ -258,119 +400,49 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
     return found;
 }
 
+const FieldAdapter& adapter_for(FieldKind kind) {
+    return adapter_of(kind);
+}
+
 std::string show_field(const ResolvedField& resolved, const NumberCulture& culture) {
-    const FieldRef& ref = resolved.ref;
-    if (ref.kind == FieldKind::Link) return ref.copied ? "linked" : "none";
-    if (ref.read_only()) return std::to_string(ref.copied);
-    void* target = ref.target;
-    switch (ref.kind) {
-        case FieldKind::Label:
-            return static_cast<TextLabel*>(target)->text();
-        case FieldKind::Input:
-            return static_cast<InputField*>(target)->text();
-        case FieldKind::Dropdown:
-            return join(static_cast<Dropdown*>(target)->options(), "|");
-        case FieldKind::Toggle:
-            return static_cast<Toggle*>(target)->is_on() ? "on" : "off";
-        case FieldKind::Panel:
-            return static_cast<Panel*>(target)->is_shown() ? "shown" : "hidden";
-        case FieldKind::Button:
-            return static_cast<Button*>(target)->is_interactive() ? "interactive" : "disabled";
-        case FieldKind::Image:
-            return static_cast<ImageControl*>(target)->image();
-        case FieldKind::Slider:
-            return culture.format_general(static_cast<Slider*>(target)->value());
-        case FieldKind::Int:
-            return std::to_string(*static_cast<std::int32_t*>(target));
-        case FieldKind::Bool:
-            return *static_cast<bool*>(target) ? "true" : "false";
-        case FieldKind::Double:
-            return culture.format_general(*static_cast<double*>(target));
-        case FieldKind::Text:
-            return *static_cast<std::string*>(target);
-        case FieldKind::TextList:
-            return join(*static_cast<std::vector<std::string>*>(target), "|");
-        case FieldKind::InputList: {
-            std::vector<std::string> texts;
-            for (const InputField* input : *static_cast<std::vector<InputField*>*>(target))
-                texts.push_back(input->text());
-            return join(texts, "|");
-        }
-        case FieldKind::Objects:
-            return std::to_string(resolved.field->element_count(target));
-        case FieldKind::Link:
-            return {};
-        case FieldKind::Controls: {
-            std::vector<std::string> shown;
-            for (std::size_t i = 0; i < resolved.field->element_count(target); ++i)
-                shown.push_back(show_field(element_of(resolved, i), culture));
-            return join(shown, "|");
-        }
-    }
-    return {};
+    return adapter_for(resolved.ref.kind).show(resolved.ref, culture);
 }
 
 void set_field(const ResolvedField& resolved, std::string_view value) {
     const FieldRef& ref = resolved.ref;
     const std::string& name = resolved.field->name;
-    if (ref.kind == FieldKind::Link)
-        throw RegistryError(name + " links to another object of the screen, not to a text");
     if (ref.read_only() && resolved.field->kind == FieldKind::Dropdown) {
         auto* dropdown =
             static_cast<Dropdown*>(resolved.field->locate(resolved.owner.object).target);
         dropdown->select(parse_index(value, dropdown->options().size(), name));
         return;
     }
-    if (ref.read_only()) throw RegistryError(name + " is read only");
-    void* target = ref.target;
-    switch (ref.kind) {
-        case FieldKind::Label:
-            return static_cast<TextLabel*>(target)->set_text(std::string(value));
-        case FieldKind::Input:
-            return static_cast<InputField*>(target)->set_text(std::string(value));
-        case FieldKind::Dropdown:
-            return static_cast<Dropdown*>(target)->set_options(split_items(value));
-        case FieldKind::Toggle:
-            return static_cast<Toggle*>(target)->set_on(parse_flag(value));
-        case FieldKind::Panel:
-            return static_cast<Panel*>(target)->set_shown(parse_flag(value));
-        case FieldKind::Button:
-            return static_cast<Button*>(target)->set_interactive(parse_flag(value));
-        case FieldKind::Image:
-            return static_cast<ImageControl*>(target)->set_image(std::string(value));
-        case FieldKind::Slider:
-            return static_cast<Slider*>(target)->set_value(
-                registry_detail::number_argument(std::string(value)));
-        case FieldKind::Int:
-            *static_cast<std::int32_t*>(target) =
-                registry_detail::integer_argument(std::string(value));
-            return;
-        case FieldKind::Bool:
-            *static_cast<bool*>(target) = parse_flag(value);
-            return;
-        case FieldKind::Double:
-            *static_cast<double*>(target) = registry_detail::number_argument(std::string(value));
-            return;
-        case FieldKind::Text:
-            *static_cast<std::string*>(target) = std::string(value);
-            return;
-        case FieldKind::TextList:
-            *static_cast<std::vector<std::string>*>(target) = split_items(value);
-            return;
-        case FieldKind::InputList:
-        case FieldKind::Objects:
-            throw RegistryError(name + " is made by the object's own operations");
-        case FieldKind::Link:
-            throw RegistryError(name + " links to another object of the screen, not to a text");
-        case FieldKind::Controls: {
-            // One item per control: the list takes as many controls as items.
-            std::vector<std::string> items = split_items(value);
-            resolved.field->resize(target, items.size());
-            for (std::size_t i = 0; i < items.size(); ++i)
-                set_field(element_of(resolved, i), items[i]);
-            return;
-        }
+    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects)
+        throw RegistryError(name + " is read only");
+    try {
+        adapter_for(ref.kind).set(ref, value);
+    } catch (const RegistryError& error) {
+        // A refusal of the field's own kind names the field; a value that does
+        // not read says so as it stands.
+        if (ref.kind == FieldKind::Link || ref.kind == FieldKind::Objects ||
+            ref.kind == FieldKind::InputList)
+            throw RegistryError(name + " " + error.what());
+        throw;
     }
+}
+
+PlainValue field_value(const ResolvedField& resolved) {
+    return adapter_for(resolved.ref.kind).value(resolved.ref);
+}
+
+std::optional<Colour> label_colour(const ResolvedField& resolved) {
+    if (resolved.ref.kind != FieldKind::Label || resolved.ref.read_only()) return std::nullopt;
+    return static_cast<const TextLabel*>(resolved.ref.target)->colour();
+}
+
+std::optional<std::size_t> selected_index(const ResolvedField& resolved) {
+    if (resolved.ref.kind != FieldKind::Dropdown || resolved.ref.read_only()) return std::nullopt;
+    return static_cast<const Dropdown*>(resolved.ref.target)->selected_index();
 }
 
 namespace registry_detail {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/container.h"
@@ -54,15 +55,45 @@ class RegistryError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How a host reaches the controls of a list field, whatever their kind.
+struct ControlListAccess {
+    FieldKind element_kind;
+    std::size_t (*count)(const void* list);
+    void* (*at)(void* list, std::size_t index);
+    const Observable* (*observed_at)(void* list, std::size_t index);
+    void (*resize)(void* list, std::size_t count);
+};
+
 // Where a field lives in one object. `target` points at the control or value
 // of the kind; for a value read through a getter it is null and `copied`
-// holds the value.
+// holds the value (an object list's count is copied too). `observed` is what
+// tells of a change: the control itself, an object list's container, null
+// for plain values that nothing announces.
 struct FieldRef {
     FieldKind kind;
     void* target = nullptr;
     std::int64_t copied = 0;
+    const Observable* observed = nullptr;
+    // Controls only: how to reach the list's controls.
+    const ControlListAccess* list = nullptr;
     bool read_only() const { return target == nullptr; }
 };
+
+// A field's value as a host takes it, whatever its kind.
+using PlainValue =
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>>;
+
+// What a host does with a field of one kind: its name, its shown form,
+// setting it from text, and its plain value. One adapter per kind.
+struct FieldAdapter {
+    std::string_view name;
+    std::string (*show)(const FieldRef&, const NumberCulture&);
+    // Throws RegistryError with the reason, without the field's name.
+    void (*set)(const FieldRef&, std::string_view);
+    PlainValue (*value)(const FieldRef&);
+};
+
+const FieldAdapter& adapter_for(FieldKind kind);
 
 struct ClassInfo;
 
@@ -76,10 +107,10 @@ struct FieldInfo {
     std::function<void*(void* field, std::size_t index)> element_at;
     // Link only: points the field at another object of element_class.
     std::function<void(void* self, void* other)> set_link;
-    // Controls only: the controls' kind, and how many the list holds (the
-    // count and each control through element_count and element_at).
-    FieldKind element_kind = FieldKind::Label;
-    std::function<void(void* field, std::size_t count)> resize;
+    // Objects only: the elements stay the same for the object's life.
+    bool fixed_elements = false;
+    // Set when the object is made and never changed after.
+    bool constant = false;
 };
 
 struct OperationInfo {
@@ -143,6 +174,37 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::InputList;
     else
         return std::nullopt;
+}
+
+template <class M>
+FieldRef ref_to(M* target) {
+    FieldRef ref{*kind_of<M>(), target};
+    if constexpr (std::is_base_of_v<Observable, M>) ref.observed = target;
+    return ref;
+}
+
+// An object list's holder: a container announces its changes, a list of
+// pointers does not.
+template <class Holder>
+FieldRef ref_to_objects(Holder* holder) {
+    FieldRef ref{FieldKind::Objects, holder, static_cast<std::int64_t>(holder->size())};
+    if constexpr (std::is_base_of_v<Observable, Holder>) ref.observed = holder;
+    return ref;
+}
+
+template <class M>
+const ControlListAccess& control_list_access() {
+    static const ControlListAccess access{
+        *kind_of<M>(),
+        [](const void* list) { return static_cast<const ControlList<M>*>(list)->size(); },
+        [](void* list, std::size_t index) -> void* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t index) -> const Observable* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t count) { static_cast<ControlList<M>*>(list)->resize(count); }};
+    return access;
 }
 
 const std::string& argument_text(const std::vector<std::string>& args, std::size_t index);
@@ -228,18 +290,16 @@ class ClassBuilder {
     ClassBuilder& field(std::string name, M T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            *kind,
-            [member](void* self) {
-                return FieldRef{*registry_detail::kind_of<M>(), &(static_cast<T*>(self)->*member)};
-            },
-            {},
-            {},
-            {},
-            {},
-            {},
-            {}});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [member](void* self) {
+                                             return registry_detail::ref_to(
+                                                 &(static_cast<T*>(self)->*member));
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
         return *this;
     }
 
@@ -248,43 +308,45 @@ class ClassBuilder {
     ClassBuilder& field(std::string name, M* T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            *kind,
-            [member](void* self) {
-                return FieldRef{*registry_detail::kind_of<M>(), static_cast<T*>(self)->*member};
-            },
-            {},
-            {},
-            {},
-            {},
-            {},
-            {}});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [member](void* self) {
+                                             return registry_detail::ref_to(
+                                                 static_cast<T*>(self)->*member);
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
         return *this;
     }
 
     // A list of controls of one kind, sized by the layout.
     template <class M>
     ClassBuilder& field(std::string name, ControlList<M> T::*member) {
-        constexpr auto kind = registry_detail::kind_of<M>();
-        static_assert(kind.has_value(), "no field kind for this control type");
-        FieldInfo info{std::move(name),
-                       FieldKind::Controls,
-                       [member](void* self) {
-                           return FieldRef{FieldKind::Controls, &(static_cast<T*>(self)->*member)};
-                       },
-                       {},
-                       [](void* field) { return static_cast<ControlList<M>*>(field)->size(); },
-                       [](void* field, std::size_t index) -> void* {
-                           return &static_cast<ControlList<M>*>(field)->at(index);
-                       },
-                       {},
-                       *kind,
-                       {}};
-        info.resize = [](void* field, std::size_t count) {
-            static_cast<ControlList<M>*>(field)->resize(count);
-        };
-        info_.fields.push_back(std::move(info));
+        static_assert(registry_detail::kind_of<M>().has_value(), "no field kind for this control");
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         FieldKind::Controls,
+                                         [member](void* self) {
+                                             auto* list = &(static_cast<T*>(self)->*member);
+                                             FieldRef ref{FieldKind::Controls, list};
+                                             ref.observed = list;
+                                             ref.list = &registry_detail::control_list_access<M>();
+                                             return ref;
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
+    // A value set when the object is made that never changes: a host reads
+    // it once.
+    template <class M>
+    ClassBuilder& constant(std::string name, M T::*member) {
+        field(std::move(name), member);
+        info_.fields.back().constant = true;
         return *this;
     }
 
@@ -302,8 +364,6 @@ class ClassBuilder {
                                          {},
                                          {},
                                          {},
-                                         {},
-                                         {},
                                          {}});
         return *this;
     }
@@ -313,20 +373,29 @@ class ClassBuilder {
     template <class Holder, class Part>
     ClassBuilder& objects(std::string name, Holder T::*member, std::string element_class,
                           Part part) {
-        FieldInfo info{std::move(name),
-                       FieldKind::Objects,
-                       [member](void* self) {
-                           return FieldRef{FieldKind::Objects, &(static_cast<T*>(self)->*member)};
-                       },
-                       std::move(element_class),
-                       [](void* field) { return static_cast<Holder*>(field)->size(); },
-                       [part](void* field, std::size_t index) -> void* {
-                           return part(item_at(*static_cast<Holder*>(field), index));
-                       },
-                       {},
-                       {},
-                       {}};
+        FieldInfo info{
+            std::move(name),
+            FieldKind::Objects,
+            [member](void* self) {
+                return registry_detail::ref_to_objects(&(static_cast<T*>(self)->*member));
+            },
+            std::move(element_class),
+            [](void* field) { return static_cast<Holder*>(field)->size(); },
+            [part](void* field, std::size_t index) -> void* {
+                return part(item_at(*static_cast<Holder*>(field), index));
+            },
+            {}};
         info_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // Objects made with the object that stay until it ends (its own table).
+    template <class Holder, class Part>
+    ClassBuilder& fixed_objects(std::string name, Holder T::*member, std::string element_class,
+                                Part part) {
+        objects(std::move(name), member, std::move(element_class), part);
+        info_.fields.back().fixed_elements = true;
+        info_.fields.back().constant = true;  // their count
         return *this;
     }
 
@@ -341,8 +410,6 @@ class ClassBuilder {
                            return ref;
                        },
                        std::move(other_class),
-                       {},
-                       {},
                        {},
                        {},
                        {}};
@@ -404,6 +471,11 @@ class ClassBuilder {
     static Item& item_at(const std::vector<Item*>& list, std::size_t index) {
         return *list.at(index);
     }
+    template <class Item>
+    requires(!std::is_pointer_v<Item>) static Item& item_at(std::vector<Item>& list,
+                                                            std::size_t index) {
+        return list.at(index);
+    }
 
     template <class... A, class Bind>
     void add_operation(std::string name, Bind bind) {
@@ -442,12 +514,9 @@ class Registry {
     std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 
-// Every registered class of the system.
-const Registry& behaviour_registry();
-
 // A field or operation reached from an object by a dotted path: "sonuc",
 // "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis",
-// "textler.2" (the third label of a list), "b1.font_size" (a label's font
+// "textler.2" (the third control of a list), "b1.font_size" (a label's font
 // size, shown only), "alfa.index" (a drop-down's selected index).
 struct ObjectRef {
     const ClassInfo* info;
@@ -458,6 +527,11 @@ struct ResolvedField {
     ObjectRef owner;
     const FieldInfo* field;
     FieldRef ref;
+    // The containers the path passed through, and whether every list it
+    // passed through either announces its changes or never changes: then
+    // following `ref.observed` and these tells of every change.
+    std::vector<const Observable*> hops;
+    bool hops_followed = true;
 };
 
 struct ResolvedOperation {
@@ -479,5 +553,13 @@ std::string show_field(const ResolvedField& field, const NumberCulture& culture)
 // "true"/"false" for flags, a list's items separated by "|" (a drop-down's
 // options, the first selected).
 void set_field(const ResolvedField& field, std::string_view value);
+// The field's plain value: a flag for panels (shown), buttons (interactive)
+// and toggles, a number for numbers and counts, a list of texts for lists and
+// a drop-down's options, a text otherwise.
+PlainValue field_value(const ResolvedField& field);
+// A label's colour; nothing for other kinds.
+std::optional<Colour> label_colour(const ResolvedField& field);
+// A drop-down's selected index; nothing for other kinds.
+std::optional<std::size_t> selected_index(const ResolvedField& field);
 
 }  // namespace platform
