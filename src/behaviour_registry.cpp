@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 #include "shell/shell_registration.h"
+#include "teaching/teaching_registration.h"
 #include "workbench/workbench_registration.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ const Registry& behaviour_registry() {
         // Guide pages.
         // Test selection wizards.
         // Effect sizes.
-        // Teaching simulations.
+        teaching::register_classes(all);
         return all;
     }();
     return registry;

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -74,6 +75,48 @@ std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, Object
     return {at, parts.back()};
 }
 
+// The parameter `name` of the material that `head` leads to, if it does.
+std::optional<ResolvedField> material_parameter(const Registry& registry, ObjectRef root,
+                                                const std::vector<std::string_view>& head,
+                                                std::string_view name) {
+    std::pair<ObjectRef, std::string_view> found{root, {}};
+    try {
+        found = owner_of(registry, root, head);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    auto [owner, material_name] = found;
+    const FieldInfo* field = owner.info->field(material_name);
+    if (!field || field->kind != FieldKind::Material) return std::nullopt;
+    FieldRef ref = field->locate(owner.object);
+    auto* material = static_cast<Material*>(ref.target);
+    if (!material) throw RegistryError(field->name + " has no material yet");
+    if (!material->get_float(name)) {
+        std::vector<std::string> names = material->parameter_names();
+        throw RegistryError(field->name + " has no parameter '" + std::string(name) +
+                            "'; its parameters: " + join(names, " "));
+    }
+    ref.kind = FieldKind::MaterialParameter;
+    ref.parameter = std::string(name);
+    return ResolvedField{owner, field, std::move(ref)};
+}
+
+// A number list's items, separated by single spaces; none in an empty text.
+std::vector<std::string_view> list_items(std::string_view text) {
+    text = trim(text);
+    if (text.empty()) return {};
+    return split_on_space(text);
+}
+
+// A float as short as it reads back, then in the general form.
+std::string float_text(float value, const NumberCulture& culture) {
+    std::array<char, 32> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0;
+    std::from_chars(buffer.data(), result.ptr, shortest);
+    return culture.format_general(shortest);
+}
+
 }  // namespace
 
 std::string_view kind_name(FieldKind kind) {
@@ -110,6 +153,14 @@ std::string_view kind_name(FieldKind kind) {
             return "objects";
         case FieldKind::Link:
             return "link";
+        case FieldKind::IntList:
+            return "whole-number list";
+        case FieldKind::DoubleList:
+            return "number list";
+        case FieldKind::Material:
+            return "material";
+        case FieldKind::MaterialParameter:
+            return "material parameter";
     }
     return "?";
 }
@@ -183,6 +234,12 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
             return ResolvedField{owner, field, ref};
         }
     }
+    // "thisMaterial._TL" names one parameter of a material.
+    if (parts.size() >= 2) {
+        std::vector<std::string_view> head(parts.begin(), parts.end() - 1);
+        if (auto parameter = material_parameter(registry, root, head, parts.back()))
+            return *parameter;
+    }
     auto [owner, name] = owner_of(registry, root, parts);
     const FieldInfo* field = owner.info->field(name);
     if (!field) {
@@ -217,6 +274,7 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
 std::string show_field(const ResolvedField& resolved, const NumberCulture& culture) {
     const FieldRef& ref = resolved.ref;
     if (ref.kind == FieldKind::Link) return ref.copied ? "linked" : "none";
+    if (ref.kind == FieldKind::Material && ref.read_only()) return "none";
     if (ref.read_only()) return std::to_string(ref.copied);
     void* target = ref.target;
     switch (ref.kind) {
@@ -256,6 +314,28 @@ std::string show_field(const ResolvedField& resolved, const NumberCulture& cultu
             return std::to_string(resolved.field->element_count(target));
         case FieldKind::Link:
             return {};
+        case FieldKind::IntList: {
+            std::vector<std::string> texts;
+            for (std::int32_t value : *static_cast<std::vector<std::int32_t>*>(target))
+                texts.push_back(std::to_string(value));
+            return join(texts, " ");
+        }
+        case FieldKind::DoubleList: {
+            std::vector<std::string> texts;
+            for (double value : *static_cast<std::vector<double>*>(target))
+                texts.push_back(culture.format_general(value));
+            return join(texts, " ");
+        }
+        case FieldKind::Material: {
+            auto* material = static_cast<Material*>(target);
+            std::vector<std::string> texts;
+            for (const std::string& name : material->parameter_names())
+                texts.push_back(name + ":" + float_text(*material->get_float(name), culture));
+            return join(texts, " ");
+        }
+        case FieldKind::MaterialParameter:
+            return float_text(static_cast<Material*>(target)->get_float(ref.parameter).value_or(0),
+                              culture);
     }
     return {};
 }
@@ -307,6 +387,26 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
         case FieldKind::TextList:
             *static_cast<std::vector<std::string>*>(target) = split_items(value);
             return;
+        case FieldKind::IntList: {
+            std::vector<std::int32_t> values;
+            for (std::string_view item : list_items(value))
+                values.push_back(registry_detail::integer_argument(std::string(item)));
+            *static_cast<std::vector<std::int32_t>*>(target) = std::move(values);
+            return;
+        }
+        case FieldKind::DoubleList: {
+            std::vector<double> values;
+            for (std::string_view item : list_items(value))
+                values.push_back(registry_detail::number_argument(std::string(item)));
+            *static_cast<std::vector<double>*>(target) = std::move(values);
+            return;
+        }
+        case FieldKind::MaterialParameter:
+            static_cast<Material*>(target)->set_float(
+                ref.parameter,
+                static_cast<float>(registry_detail::number_argument(std::string(value))));
+            return;
+        case FieldKind::Material:
         case FieldKind::InputList:
         case FieldKind::Objects:
             throw RegistryError(name + " is made by the object's own operations");
