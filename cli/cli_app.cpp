@@ -118,7 +118,10 @@ call
   --seed N          fixes the random source (default 1)
   --culture TAG     as for run
   Fields and operations of the rows of an object are reached by a dotted
-  path: deg_parent.0.ad (the first row's name), deg_parent.0.degis.
+  path: deg_parent.0.ad (the first row's name), deg_parent.0.degis; a
+  material's parameter by its name: tiles.0.thisMaterial._TL. Whole-number
+  lists show joined by single spaces, other numbers in the fifteen-digit
+  form.
   Exit status: 0, or 2 for an unknown class, field or operation or a value
   that does not read, with a message that lists the valid ones.
 
@@ -136,6 +139,11 @@ Examples
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
+  hypotest-cli call kupuret --seed 7 kirmizicubukuret 'medianhesapla(data,topmed)' \
+      --show data --show topmed
+  hypotest-cli call toplamakodu --set 'gelenverilerx=1 2 3 4' \
+      'xverileri_cek(gelenverilerx)' hesapla_x --show tumx --show xsayilar
+  hypotest-cli call TileBoard --set 'grid=#.#|###' --show tiles.1.thisMaterial._BL
 
 Runners
 )help";
