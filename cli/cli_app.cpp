@@ -106,8 +106,10 @@ call
   wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
   one line "FIELD=VALUE" per --show.
 
-  --set FIELD=VALUE  before the set-up: a number for a numeric field, true
-                    or false for a flag, text for a label or an input field;
+  --set FIELD=VALUE  before the set-up: a number for a numeric field (in the
+                    point form, whatever --culture), true or false for a
+                    flag, text for a label or an input field (an input's
+                    number is read by the operation, in the culture);
                     a list (a drop-down's options too) takes its items
                     separated by "|"; FIELD.index picks a drop-down's entry
   OPERATION         an operation name, with its arguments in parentheses cut
@@ -127,8 +129,9 @@ call
 
 Exit status
   0  done (for run: whatever it appended, a count message included)
-  1  the run failed (refused data, an unreadable typed value, unequal sizes),
-     or a save, an open or a write failed
+  1  the run failed (refused data, an unreadable typed value, unequal sizes;
+     the reason follows on standard error, e.g. "hypotest-cli: zm: 'abc' is
+     not a number in de-DE"), or a save, an open or a write failed
   2  usage error: a message on standard error and nothing on standard output
 
 Examples
@@ -139,6 +142,9 @@ Examples
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
+  hypotest-cli call effect_size --culture de-DE --set girdi1=2,5 \
+      --set girdi2=25 --set sinir_alt=0.5 --set sinir_ort=0.8 \
+      --set sinir_ust=0.8 es_one_sample_2 --show sonuc --show yorum
   hypotest-cli call kupuret --seed 7 kirmizicubukuret 'medianhesapla(data,topmed)' \
       --show data --show topmed
   hypotest-cli call toplamakodu --set 'gelenverilerx=1 2 3 4' \

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "platform/file_settings.h"
@@ -33,6 +34,8 @@ class Host {
     // False when the last change of a stored setting could not be written.
     bool settings_saved() const { return settings_.saved(); }
     const std::string& settings_problem() const { return settings_.problem(); }
+    // Every diagnostic log line so far, oldest first.
+    const std::vector<std::string>& log_lines() const { return memory_.log.lines(); }
 
   private:
     std::string data_folder_;

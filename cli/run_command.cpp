@@ -74,8 +74,15 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         session.set_fields(request.options);
         for (const NamedText& row : request.options.rows) session.add_row(row, true);
 
+        const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = (workbench.*(runner->run))();
         out << workbench.sonuc.text() << '\n';
+        // The screen shows nothing of why a run failed; a script reads it here.
+        if (status == workbench::RunStatus::Failed) {
+            const std::vector<std::string>& lines = session.log_lines();
+            for (std::size_t i = logged_before; i < lines.size(); ++i)
+                err << "hypotest-cli: " << lines[i] << '\n';
+        }
         if (request.save_result) {
             workbench::StorageStatus saved = workbench.sonuckaydet();
             err << workbench.kayitadi.text() << '\n';

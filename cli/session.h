@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arguments.h"
 #include "host.h"
@@ -20,6 +21,7 @@ class Session {
 
     workbench::kod& workbench() { return *workbench_; }
     const std::string& data_folder() const { return host_->data_folder(); }
+    const std::vector<std::string>& log_lines() const { return host_->log_lines(); }
     // After a command that changes stored settings: false (and a message on
     // err) when they could not be written, so the command must not report
     // success.

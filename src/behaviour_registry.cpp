@@ -1,3 +1,4 @@
+#include "effectsize/effectsize_registration.h"
 #include "platform/registry.h"
 #include "shell/shell_registration.h"
 #include "teaching/teaching_registration.h"
@@ -13,7 +14,7 @@ const Registry& behaviour_registry() {
         workbench::register_classes(all);
         // Guide pages.
         // Test selection wizards.
-        // Effect sizes.
+        effectsize::register_classes(all);
         teaching::register_classes(all);
         return all;
     }();

@@ -274,14 +274,26 @@ std::string NumberCulture::format_fixed(double value, int decimals, int signific
     return out;
 }
 
-double round_to_four_places(double value) {
+namespace {
+
+double round_half_even_at(double value, double scale) {
     if (!(std::fabs(value) < 1e16)) return value;
-    double product = value * 10000.0;
+    double product = value * scale;
     double rounded = std::round(product);  // halves away from zero...
     if (std::fabs(product - std::trunc(product)) == 0.5) {
         rounded = 2.0 * std::round(product / 2.0);  // ...so an exact half goes to even
     }
-    return rounded / 10000.0;
+    return rounded / scale;
+}
+
+}  // namespace
+
+double round_to_four_places(double value) {
+    return round_half_even_at(value, 10000.0);
+}
+
+double round_to_three_places(double value) {
+    return round_half_even_at(value, 1000.0);
 }
 
 }  // namespace platform

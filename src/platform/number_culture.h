@@ -52,5 +52,7 @@ class NumberCulture {
 // Four decimal places, an exact half of the double product going to the even
 // neighbour; magnitudes of 1e16 and more (and NaN) come back unchanged.
 double round_to_four_places(double value);
+// The same rule at three places (the effect sizes).
+double round_to_three_places(double value);
 
 }  // namespace platform

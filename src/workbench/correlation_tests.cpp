@@ -16,13 +16,14 @@ using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const do
                                                               std::span<const double>);
 
 // The three correlation runners differ only in their title and their test.
-RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTest test) {
+RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTest test,
+                          std::size_t minimum) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    if (!frame.check_equal_sizes(data)) return RunStatus::Failed;
+    if (!frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);
     const auto outcome = test(data[0].values, data[1].values);
-    if (!outcome) return RunStatus::Failed;
+    if (!outcome) return frame.refuse(title, minimum);
     frame.append_report(title, data, *outcome, Verdict::Relation);
     return RunStatus::Completed;
 }
@@ -30,15 +31,15 @@ RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTes
 }  // namespace
 
 RunStatus kod::PearsonRTest() {
-    return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation);
+    return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation, 3);
 }
 
 RunStatus kod::SpearmanRhoTest() {
-    return run_correlation(*this, texts::kSpearmanTitle, &stats::spearman_correlation);
+    return run_correlation(*this, texts::kSpearmanTitle, &stats::spearman_correlation, 3);
 }
 
 RunStatus kod::KendallTauTest() {
-    return run_correlation(*this, texts::kKendallTitle, &stats::kendall_correlation);
+    return run_correlation(*this, texts::kKendallTitle, &stats::kendall_correlation, 2);
 }
 
 }  // namespace workbench

@@ -8,6 +8,14 @@
 #include "workbench/texts.h"
 
 namespace workbench {
+namespace {
+
+std::string refusal(std::string_view what) {
+    return std::string(texts::kDescriptivesTitle) + std::string(texts::kReasonSeparator) +
+           std::string(what);
+}
+
+}  // namespace
 
 // Summary statistics of one data set. The estimates need two or three
 // values; with fewer, the report stops where the first of them refuses and
@@ -32,20 +40,24 @@ RunStatus kod::Descriptivestatistics() {
                  yuvarlayaz(texts::kVarianceRow, stats::variance(moments)) + br);
 
     auto quartiles = stats::interquartile_interval_of_sorted(sorted);
-    if (!quartiles) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kInterquartileRow) + stats::format_interval(*quartiles, culture) + br);
+    if (!quartiles) return frame.fail(refusal(texts::kInterquartileNeeds));
+    sonuc.append(std::string(texts::kInterquartileRow) +
+                 stats::format_interval(*quartiles, culture) + br);
     auto mean_estimate = stats::population_mean_estimate(moments);
-    if (!mean_estimate) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kPopulationMeanRow) + stats::format_estimate(*mean_estimate, culture) + br);
+    if (!mean_estimate) return frame.fail(refusal(texts::kPopulationMeanNeeds));
+    sonuc.append(std::string(texts::kPopulationMeanRow) +
+                 stats::format_estimate(*mean_estimate, culture) + br);
     auto sd_estimate = stats::population_standard_deviation_estimate(moments);
-    if (!sd_estimate) return RunStatus::Failed;
+    if (!sd_estimate) return frame.fail(refusal(texts::kPopulationDeviationNeeds));
     sonuc.append(
-        std::string(texts::kPopulationDeviationRow) + stats::format_estimate(*sd_estimate, culture) +
+        std::string(texts::kPopulationDeviationRow) +
+        stats::format_estimate(*sd_estimate, culture) +
         yuvarlayaz(texts::kCorrectedDeviationRow, stats::corrected_standard_deviation(moments)) +
         br);
     auto variance_estimate = stats::population_variance_estimate(moments);
-    if (!variance_estimate) return RunStatus::Failed;
-    sonuc.append(std::string(texts::kPopulationVarianceRow) + stats::format_estimate(*variance_estimate, culture) + br);
+    if (!variance_estimate) return frame.fail(refusal(texts::kPopulationDeviationNeeds));
+    sonuc.append(std::string(texts::kPopulationVarianceRow) +
+                 stats::format_estimate(*variance_estimate, culture) + br);
     sonuc.append(yuvarlayaz(texts::kSkewnessRow, stats::skewness(moments)));
     return RunStatus::Completed;
 }

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/stats/distributions.h"
 #include "platform/stats/printed_forms.h"
 #include "platform/stats/two_by_two.h"
+#include "platform/text.h"
 #include "platform/whole_number.h"
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
@@ -17,6 +21,23 @@ std::string total_line(std::string_view label, std::string_view name, std::int64
            std::to_string(total);
 }
 
+constexpr std::array<std::string_view, 4> kCellNames = {"at", "af", "bt", "bf"};
+
+// Why a cell's text is no count: parse_whole_number refuses a text that is
+// not sign and digits, or one outside the 32-bit range.
+std::string count_problem(std::string_view cell, const std::string& text,
+                          std::optional<std::int32_t> count) {
+    std::string problem = std::string(cell) + std::string(texts::kReasonSeparator) + "'" + text;
+    std::string_view digits = platform::trim(text);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '+' || negative)) digits.remove_prefix(1);
+    const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                      [](char c) { return c >= '0' && c <= '9'; });
+    if (count || (whole && negative)) return problem + std::string(texts::kNegativeCount);
+    if (whole) return problem + std::string(texts::kBeyondCountRange);
+    return problem + std::string(texts::kNotAWholeNumber);
+}
+
 }  // namespace
 
 // The two-by-two table of the four typed counts: totals, estimated
@@ -25,19 +46,18 @@ std::string total_line(std::string_view label, std::string_view name, std::int64
 RunStatus kod::Ki_kare() {
     RunFrame frame(*this);
     const std::array<const platform::InputField*, 4> cells = {&at, &af, &bt, &bf};
-    for (const platform::InputField* cell : cells) {
-        if (cell->text().empty()) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]->text().empty()) {
             frame.append_line(texts::kFillMessage);
-            return RunStatus::Failed;
+            return frame.fail(std::string(kCellNames[i]) + std::string(texts::kReasonSeparator) +
+                              std::string(texts::kEmptyCount));
         }
     }
     std::array<std::int32_t, 4> counts{};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::optional<std::int32_t> count = platform::parse_whole_number(cells[i]->text());
-        if (!count || *count < 0) {
-            context_.log.write("Ki_kare: '" + cells[i]->text() + "' is not a count");
-            return RunStatus::Failed;
-        }
+        if (!count || *count < 0)
+            return frame.fail(count_problem(kCellNames[i], cells[i]->text(), count));
         counts[i] = *count;
     }
     const stats::TwoByTwoCounts table{counts[0], counts[1], counts[2], counts[3]};

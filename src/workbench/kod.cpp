@@ -1,6 +1,7 @@
 #include "workbench/kod.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/number_culture.h"
@@ -34,6 +35,13 @@ constexpr std::array<TestEntry, 15> kTestList = {{
     {"Simple Linear Regression", &kod::LinearRegression_panel},
 }};
 
+// The count goes on past the largest 32-bit number as two's complement
+// does: 2147483647 is followed by -2147483648. Unsigned arithmetic wraps by
+// definition, and the conversion back is modular.
+std::int32_t next_row_number(std::int32_t number) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + 1u);
+}
+
 }  // namespace
 
 kod::kod(platform::ScreenContext& context) : context_(context) {
@@ -64,7 +72,7 @@ void kod::setup() {
 
 void kod::dekle() {
     make_row(std::string(texts::kRowNamePrefix) + std::to_string(dsira), deg_go.values_text);
-    ++dsira;
+    dsira = next_row_number(dsira);
 }
 
 // The values field keeps the template's text unless the row is given one.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/stats/one_sample.h"
 #include "workbench/kod.h"
@@ -10,20 +11,39 @@
 namespace workbench {
 namespace {
 
-// A typed reference in the current culture; nullopt when it does not read.
-std::optional<double> read_reference(const platform::NumberCulture& culture,
-                                     const platform::InputField& field) {
-    return culture.parse(field.text());
+// A typed reference in the current culture. When it does not read, the
+// reason names the field, its text and the culture.
+struct Reference {
+    std::optional<double> value;
+    std::string problem;
+};
+
+Reference read_reference(const platform::NumberCulture& culture, std::string_view field_name,
+                         const platform::InputField& field) {
+    const std::string& text = field.text();
+    if (const std::optional<double> value = culture.parse(text)) return {value, {}};
+    std::string problem(field_name);
+    problem += texts::kReasonSeparator;
+    if (text.empty()) {
+        problem += texts::kNothingTyped;
+    } else {
+        problem += "'" + text + std::string(texts::kNotANumberIn) + culture.tag();
+    }
+    return {std::nullopt, problem};
 }
 
 // "NaN" reads by the token rule but is no median to test against: the sign
 // test would count no value above it and report a difference that is not
 // there. (A NaN in the Z test's references just gives z and p NaN.)
-std::optional<double> read_median(const platform::NumberCulture& culture,
-                                  const platform::InputField& field) {
-    const std::optional<double> value = read_reference(culture, field);
-    if (!value || std::isnan(*value)) return std::nullopt;
-    return value;
+Reference read_median(const platform::NumberCulture& culture, std::string_view field_name,
+                      const platform::InputField& field) {
+    Reference median = read_reference(culture, field_name, field);
+    if (median.value && std::isnan(*median.value)) {
+        median.value.reset();
+        median.problem = std::string(field_name) + std::string(texts::kReasonSeparator) + "'" +
+                         field.text() + std::string(texts::kNoMedian);
+    }
+    return median;
 }
 
 }  // namespace
@@ -35,16 +55,18 @@ RunStatus kod::ZTest() {
     RunFrame frame(*this);
     if (!frame.count_met(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    const std::optional<double> mu0 = read_reference(context_.culture, zm);
-    if (!mu0) return RunStatus::Failed;
-    const std::optional<double> sigma = read_reference(context_.culture, zv);
-    if (!sigma) return RunStatus::Failed;
-    if (*mu0 == 0 || *sigma == 0) {
+    const Reference mu0_reference = read_reference(context_.culture, "zm", zm);
+    if (!mu0_reference.value) return frame.fail(mu0_reference.problem);
+    const Reference sigma_reference = read_reference(context_.culture, "zv", zv);
+    if (!sigma_reference.value) return frame.fail(sigma_reference.problem);
+    const double mu0 = *mu0_reference.value;
+    const double sigma = *sigma_reference.value;
+    if (mu0 == 0 || sigma == 0) {
         frame.append_count_message(Requirement::ExactlyOne);
         return RunStatus::Completed;
     }
-    const auto outcome = stats::z_test(data.front().values, *mu0, *sigma);
-    if (!outcome) return RunStatus::Failed;
+    const auto outcome = stats::z_test(data.front().values, mu0, sigma);
+    if (!outcome) return frame.refuse(texts::kZTestTitle, 1);
     frame.append_report(texts::kZTestTitle, data, *outcome, Verdict::Difference);
     return RunStatus::Completed;
 }
@@ -53,10 +75,10 @@ RunStatus kod::SignTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    const std::optional<double> m0 = read_median(context_.culture, singin);
-    if (!m0) return RunStatus::Failed;
-    const auto outcome = stats::sign_test(data.front().values, *m0);
-    if (!outcome) return RunStatus::Failed;
+    const Reference m0 = read_median(context_.culture, "singin", singin);
+    if (!m0.value) return frame.fail(m0.problem);
+    const auto outcome = stats::sign_test(data.front().values, *m0.value);
+    if (!outcome) return frame.refuse(texts::kSignTestTitle, 1);
     frame.append_report(texts::kSignTestTitle, data, *outcome, Verdict::Difference);
     return RunStatus::Completed;
 }
@@ -66,7 +88,7 @@ RunStatus kod::KolmogorovSmirnovTest() {
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
     const auto outcome = stats::kolmogorov_smirnov_normal(data.front().values);
-    if (!outcome) return RunStatus::Failed;
+    if (!outcome) return frame.refuse(texts::kKolmogorovSmirnovTitle, 1);
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
     return RunStatus::Completed;
 }

@@ -49,6 +49,30 @@ bool RunFrame::check_equal_sizes(const std::vector<NumberList>& data) {
     return false;
 }
 
+RunStatus RunFrame::fail(std::string_view reason) {
+    kod_.context().log.write(reason);
+    return RunStatus::Failed;
+}
+
+RunStatus RunFrame::refuse(std::string_view title, std::size_t minimum) {
+    return fail(std::string(title) + std::string(texts::kReasonSeparator) +
+                std::string(texts::kTooFewStart) + std::to_string(minimum) +
+                std::string(texts::kTooFewEnd));
+}
+
+RunStatus RunFrame::fail_unequal_sizes(std::string_view title,
+                                       const std::vector<NumberList>& data) {
+    std::string reason(title);
+    reason += texts::kReasonSeparator;
+    reason += texts::kSizesDifferStart;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (i > 0) reason += texts::kSizesDifferAnd;
+        reason += std::to_string(data[i].values.size());
+    }
+    reason += texts::kSizesDifferEnd;
+    return fail(reason);
+}
+
 void RunFrame::append_line(std::string_view text) {
     std::string line(texts::kLineBreak);
     line += text;
@@ -95,7 +119,8 @@ void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
     for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
         stats::Moments moments = stats::central_moments(data[i].values);
         std::string block(texts::kLineBreak);
-        block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] + std::string(texts::kDescriptivesSuffix);
+        block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] +
+                 std::string(texts::kDescriptivesSuffix);
         block += kod_.yuvarlayaz(texts::kBlockCount, static_cast<double>(data[i].values.size()));
         block += std::string(texts::kBlockMissing) + std::to_string(data[i].missing);
         block += kod_.yuvarlayaz(texts::kBlockMean, moments.mean);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,14 @@ class RunFrame {
 
     // The fit, residual and total rows, sums of squares unrounded.
     void append_table(const stats::AnovaTable& table, const TableLayout& layout);
+
+    // Every failed run ends here: the screen stays as it is and the reason
+    // goes to the diagnostic log.
+    RunStatus fail(std::string_view reason);
+    // The statistics operation refused data of fewer than minimum numbers.
+    RunStatus refuse(std::string_view title, std::size_t minimum);
+    // After check_equal_sizes said no.
+    RunStatus fail_unequal_sizes(std::string_view title, const std::vector<NumberList>& data);
 
     void append_line(std::string_view text);
     void append_result_line(std::string_view label, double value);

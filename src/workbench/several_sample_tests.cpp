@@ -26,7 +26,9 @@ RunStatus kod::OneWayAnovaTest() {
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
     const auto result = stats::one_way_anova(groups_of(data));
-    if (!result) return RunStatus::Failed;
+    if (!result)
+        return frame.fail(std::string(texts::kOneWayAnovaTitle) +
+                          std::string(texts::kReasonSeparator) + std::string(texts::kTooFewGroups));
 
     const auto& culture = context_.culture;
     const stats::AnovaTable& table = result->table;
@@ -46,7 +48,9 @@ RunStatus kod::KruskalWallisTest() {
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
     auto outcome = stats::kruskal_wallis(groups_of(data));
-    if (!outcome) return RunStatus::Failed;
+    if (!outcome)
+        return frame.fail(std::string(texts::kKruskalWallisTitle) +
+                          std::string(texts::kReasonSeparator) + std::string(texts::kTooFewGroups));
     // The report labels H "ks:" rather than by its name.
     outcome->statistic_name = texts::kKruskalWallisLabel;
     frame.append_report(texts::kKruskalWallisTitle, data, *outcome, Verdict::Difference);

@@ -268,3 +268,30 @@ inline constexpr std::string_view kReportMissingStart = "Could not open ";
 inline constexpr std::string_view kReportMissingEnd = ": it is no longer there.";
 
 }  // namespace workbench::texts
+
+// Why a run failed, for the diagnostic log (the screen shows nothing of it;
+// the command-line workbench prints it on standard error).
+namespace workbench::texts {
+
+inline constexpr std::string_view kReasonSeparator = ": ";
+inline constexpr std::string_view kNothingTyped = "nothing typed";
+inline constexpr std::string_view kNotANumberIn = "' is not a number in ";
+inline constexpr std::string_view kNoMedian = "' is no median to test against";
+inline constexpr std::string_view kTooFewStart = "a data set has fewer than ";
+inline constexpr std::string_view kTooFewEnd = " numbers";
+inline constexpr std::string_view kSizesDifferStart = "the data sets differ in size (";
+inline constexpr std::string_view kSizesDifferAnd = " and ";
+inline constexpr std::string_view kSizesDifferEnd = ")";
+inline constexpr std::string_view kTooFewGroups = "fewer than 2 groups";
+inline constexpr std::string_view kInterquartileNeeds =
+    "the interquartile range needs at least 2 numbers";
+inline constexpr std::string_view kPopulationMeanNeeds =
+    "the population-mean estimate needs at least 2 numbers";
+inline constexpr std::string_view kPopulationDeviationNeeds =
+    "the population estimates of spread need at least 3 numbers";
+inline constexpr std::string_view kEmptyCount = "no count typed";
+inline constexpr std::string_view kNotAWholeNumber = "' is not a whole number";
+inline constexpr std::string_view kBeyondCountRange = "' is beyond 2147483647";
+inline constexpr std::string_view kNegativeCount = "' is negative";
+
+}  // namespace workbench::texts

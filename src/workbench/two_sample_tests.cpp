@@ -21,9 +21,10 @@ RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired,
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const std::vector<NumberList> data = frame.selected_data();
-    if (paired && !frame.check_equal_sizes(data)) return RunStatus::Failed;
+    if (paired && !frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);
     const auto outcome = operation(data[0].values, data[1].values);
-    if (!outcome) return RunStatus::Failed;
+    // Each of the four needs two numbers in every sample.
+    if (!outcome) return frame.refuse(title, 2);
     frame.append_report(title, data, *outcome, Verdict::Difference);
     return RunStatus::Completed;
 }

@@ -79,9 +79,29 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
         {"culture of the printed numbers",
          {"kod", "--culture", "de-DE", "yuvarlayaz(x,2.5)"},
          "result: \\nx 2,5\n"},
+        {"the row count wraps at the end of the integer range (set-up adds a row too)",
+         {"kod", "--set", "dsira=2147483647", "dekle", "dekle", "--show", "dsira"},
+         "dsira=-2147483646\n"},
         {"a drop-down's entry",
          {"kod", "--set", "alfa.index=2", "--show", "alfa.index"},
          "alfa.index=2\n"},
+        {"an effect size: inputs in the culture, thresholds in the point form",
+         {"effect_size",   "--culture",    "de-DE",         "--set",        "girdi1=2",
+          "--set",         "girdi2=1.000", "--set",         "girdi3=1.000", "--set",
+          "sinir_alt=0.5", "--set",        "sinir_ort=0.8", "--set",        "sinir_ust=0.8",
+          "es_stundet_3",  "--show",       "sonuc",         "--show",       "yorum",
+          "--show",        "hesap",        "--show",        "sinir_alt"},
+         // 2 * sqrt(2000 / 1e6) = 0.0894427190999916
+         "sonuc=d=t*sqrt(N1+N2/N1*N2)= 0,089\nyorum=small\nhesap=0,089\nsinir_alt=0,5\n"},
+        {"a negative effect bands by its size",
+         {"effect_size", "--set", "girdi1=-2.5", "--set", "girdi2=25", "--set", "sinir_alt=0.3",
+          "--set", "sinir_ort=0.5", "--set", "sinir_ust=0.5", "es_wilks_2", "--show", "sonuc",
+          "--show", "yorum"},
+         // -2.5 / sqrt(25)
+         "sonuc=r=Z/sqrt(N)= -0.5\nyorum=large\n"},
+        {"an input that does not read leaves the result and logs",
+         {"effect_size", "--set", "girdi1=x", "hesapla", "--show", "sonuc", "--show", "hesap"},
+         "log: effect_size: 'x' is not a number\nsonuc=\nhesap=0\n"},
         {"a row goes, the others keep their names",
          {"kod", "dekle", "dekle", "delete_row(1)", "--show", "deg_parent.1.ad"},
          "deg_parent.1.ad=group_3\n"},
@@ -100,8 +120,8 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
 TEST(CliCall, RefusesWhatItDoesNotKnow) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"nosuchclass"},
-         "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod kupuret "
-         "toplamakodu"},
+         "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod "
+         "effect_size kupuret toplamakodu"},
         {{"sayvever"}, "unknown class 'sayvever'"},
         {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},
         {{"resimdegis", "nosuchoperation"}, "its operations: sonraki onceki"},

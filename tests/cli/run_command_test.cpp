@@ -51,6 +51,38 @@ TEST(CliRun, FailedAndCountOnlyRuns) {
     EXPECT_EQ(count.out, "\n#you must select 1 data set for this test!\n");
 }
 
+// A failed run prints what the screen shows, exits 1, and says why on
+// standard error.
+TEST(CliRun, FailedRunsSayWhyOnStandardError) {
+    struct FailedCase {
+        std::vector<std::string_view> args;
+        std::string err;
+    };
+    const std::vector<FailedCase> cases = {
+        {{"run", "ZTest", "--culture", "de-DE", "--set", "zm=abc", "--set", "zv=1", "a=1 2 3"},
+         "hypotest-cli: zm: 'abc' is not a number in de-DE\n"},
+        {{"run", "ZTest", "--set", "zm=1", "a=1 2 3"}, "hypotest-cli: zv: nothing typed\n"},
+        {{"run", "Ki_kare", "--set", "at=1", "--set", "af=-3", "--set", "bt=1", "--set", "bf=1"},
+         "hypotest-cli: af: '-3' is negative\n"},
+        {{"run", "Ki_kare", "--set", "at=2147483648", "--set", "af=1", "--set", "bt=1", "--set",
+          "bf=1"},
+         "hypotest-cli: at: '2147483648' is beyond 2147483647\n"},
+        {{"run", "Ki_kare", "--set", "at=1", "--set", "af=1", "--set", "bt=1x", "--set", "bf=1"},
+         "hypotest-cli: bt: '1x' is not a whole number\n"},
+        {{"run", "PairedStudentTTest", "a=1 2 3", "b=1 2"},
+         "hypotest-cli: PairedStudentTTest: the data sets differ in size (3 and 2)\n"},
+    };
+    for (const FailedCase& c : cases) {
+        CliResult r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.err;
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_EQ(
+        run({"run", "ZTest", "--culture", "de-DE", "--set", "zm=abc", "--set", "zv=1", "a=1 2 3"})
+            .out,
+        "\n");
+}
+
 TEST(CliRun, UsageErrorsPrintNothingOnStandardOutput) {
     const std::vector<std::vector<std::string_view>> bad = {
         {"run"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,17 +135,37 @@ TEST(SeveralSampleStatistics, BadDataGivesNumbersOrNaN) {
     }
 }
 
-// An empty group still counts among the groups (its degrees of freedom) but
-// adds nothing to the sums.
-TEST(SeveralSampleStatistics, EmptyGroupAddsNoTerm) {
-    const auto anova = stats::one_way_anova(Groups{{1, 2, 3}, {}, {4, 5, 6}});
-    ASSERT_TRUE(anova);
-    EXPECT_EQ(anova->table.fit.degrees_of_freedom, 2);
-    EXPECT_DOUBLE_EQ(anova->table.fit.sum_of_squares, 13.5);
-    EXPECT_DOUBLE_EQ(anova->table.residual.sum_of_squares, 4);
-    const auto kruskal = stats::kruskal_wallis(Groups{{1, 2, 3}, {}, {4, 5, 6}});
-    ASSERT_TRUE(kruskal);
-    EXPECT_TRUE(std::isfinite(kruskal->statistic));
+// An empty group counts among the groups (its degrees of freedom) and its
+// mean, 0/0, is NaN: the between-groups sum, the total, F and p are NaN,
+// while the within-groups sum keeps its finite value. Its mean rank makes H
+// and p NaN the same way.
+TEST(SeveralSampleStatistics, AnEmptyGroupGivesNaNAsTheFormulasDo) {
+    struct EmptyGroupCase {
+        Groups groups;
+        std::int64_t fit_df, residual_df;
+        double residual_ss;
+    };
+    const std::vector<EmptyGroupCase> cases = {
+        {{{1, 2, 3}, {}, {4, 5, 6}}, 2, 3, 4},
+        {{{}, {1, 2}, {3, 5}}, 2, 1, 2.5},
+        {{{1, 2, 4}, {}}, 1, 1, 14.0 / 3},
+        {{{}, {}}, 1, -2, 0},
+    };
+    for (const EmptyGroupCase& c : cases) {
+        const auto anova = stats::one_way_anova(c.groups);
+        ASSERT_TRUE(anova);
+        EXPECT_EQ(anova->table.fit.degrees_of_freedom, c.fit_df);
+        EXPECT_EQ(anova->table.residual.degrees_of_freedom, c.residual_df);
+        EXPECT_TRUE(std::isnan(anova->table.fit.sum_of_squares));
+        expect_relative(anova->table.residual.sum_of_squares, c.residual_ss, 1e-15);
+        EXPECT_TRUE(std::isnan(anova->table.total.sum_of_squares));
+        EXPECT_TRUE(std::isnan(anova->f_test.statistic));
+        EXPECT_TRUE(std::isnan(anova->f_test.p));
+        const auto kruskal = stats::kruskal_wallis(c.groups);
+        ASSERT_TRUE(kruskal);
+        EXPECT_TRUE(std::isnan(kruskal->statistic));
+        EXPECT_TRUE(std::isnan(kruskal->p));
+    }
 }
 
 Groups nist_groups(const std::string& name) {

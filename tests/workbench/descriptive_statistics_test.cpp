@@ -104,4 +104,34 @@ TEST(Descriptivestatistics, SpecialValuesRunThroughWithoutFault) {
     EXPECT_EQ(lines[9], "Mean  NaN");
 }
 
+// Values whose differences pass the largest double. Exact values for these
+// doubles from Python's fractions.Fraction, square roots in mpmath at 40
+// digits: mean 1/3, SD 7.3484692283495347012e+307, s 9.000000000000000498e+307,
+// s/√3 5.1961524227066321681e+307, the estimate 9.2812500000000005135e+307 ±
+// 1.4545454545454546259e+307; the variance and its estimate pass the largest
+// double. The skewness, -1.4e-308, rounds to 0.
+TEST(Descriptivestatistics, ValuesAtTheEdgesOfTheDoubleRange) {
+    WorkbenchScreen screen;
+    screen.add_selected("group_1", "9e307 -9e307 1");
+    EXPECT_EQ(screen.kod().Descriptivestatistics(), RunStatus::Completed);
+    const std::vector<std::string> lines = screen.result_lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()),
+              (std::vector<std::string>{
+                  "Mean  0.3333", "Median  1", "Maximum  9E+307", "Minimum  -9E+307", "",
+                  "StandardDeviation  7.34846922834953E+307", "Variance  Infinity",
+                  "InterquartileRange [-4.5E+307,4.5E+307]",
+                  "PopulationMean 0.333333333333333 \u00b1 5.19615242270663E+307",
+                  "PopulationStandardDeviation 9.28125E+307 \u00b1 1.45454545454545E+307",
+                  "CorrectedStandardDeviation  9E+307",
+                  "PopulationVariance Infinity \u00b1 Infinity", "", "Skewness  0"}));
+    // The same mean in the descriptive block of a test runner.
+    screen.kod().sonucsil();
+    screen.add_selected("group_2", "1 2 3");
+    EXPECT_EQ(screen.kod().StudentTTest(), RunStatus::Completed);
+    EXPECT_NE(std::string(screen.kod().sonuc.text())
+                  .find("\nMean:  0.3333\nSD:  7.34846922834953E+307\n"),
+              std::string::npos)
+        << screen.kod().sonuc.text();
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "support/workbench_fixture.h"
 
@@ -63,6 +65,20 @@ TEST(Kod, NewRowsContinueTheCountAndKeepTheTemplateValues) {
     EXPECT_EQ(k.textler[4], &k.deg_parent.at(2).fields.ad);
     EXPECT_EQ(k.textler[5], &k.deg_parent.at(2).fields.veri);
     EXPECT_EQ(k.dsira, 4);
+}
+
+TEST(Kod, TheRowCountWrapsAroundAtTheEndOfTheIntegerRange) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    k.dsira = std::numeric_limits<std::int32_t>::max();
+    k.dekle();
+    k.dekle();
+    k.dekle();
+    ASSERT_EQ(k.deg_parent.size(), 4u);
+    EXPECT_EQ(k.deg_parent.at(1).fields.ad.text(), "group_2147483647");
+    EXPECT_EQ(k.deg_parent.at(2).fields.ad.text(), "group_-2147483648");
+    EXPECT_EQ(k.deg_parent.at(3).fields.ad.text(), "group_-2147483647");
+    EXPECT_EQ(k.dsira, std::numeric_limits<std::int32_t>::min() + 2);
 }
 
 TEST(Kod, ChoosingATestShowsExactlyItsPanel) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/workbench_fixture.h"
 
@@ -36,6 +39,74 @@ TEST(RunFrame, UnequalPairedSizesShowTheResultPanel) {
     EXPECT_FALSE(frame.check_equal_sizes(frame.selected_data()));
     EXPECT_EQ(screen.kod().sonuc.text(), "\n#data size must be equal");
     EXPECT_TRUE(screen.kod().sonuc_paneli.is_shown());
+}
+
+// Every failed run leaves the screen as it was (or with its fixed message)
+// and writes why to the diagnostic log.
+TEST(RunFrame, FailedRunsLogTheirReason) {
+    struct FailedCase {
+        std::vector<std::pair<std::string, std::string>> data_sets;
+        std::vector<std::pair<platform::InputField workbench::kod::*, std::string>> typed;
+        workbench::RunStatus (workbench::kod::*runner)();
+        std::string reason;
+    };
+    using K = workbench::kod;
+    const std::vector<FailedCase> cases = {
+        {{{"a", "1 2"}},
+         {{&K::zm, "abc"}, {&K::zv, "1"}},
+         &K::ZTest,
+         "zm: 'abc' is not a number in en-US"},
+        {{{"a", "1 2"}}, {{&K::zm, "1"}}, &K::ZTest, "zv: nothing typed"},
+        {{{"a", ""}},
+         {{&K::zm, "1"}, {&K::zv, "1"}},
+         &K::ZTest,
+         "ZTest: a data set has fewer than 1 numbers"},
+        {{{"a", "1 2"}},
+         {{&K::singin, "NaN"}},
+         &K::SignTest,
+         "singin: 'NaN' is no median to test against"},
+        {{{"a", ""}},
+         {},
+         &K::KolmogorovSmirnovTest,
+         "KolmogorovSmirnovTest: a data set has fewer than 1 numbers"},
+        {{{"a", "1"}, {"b", "2 3"}},
+         {},
+         &K::MannWhitneyTest,
+         "MannWhitneyTest: a data set has fewer than 2 numbers"},
+        {{{"a", "1 2 3"}, {"b", "1 2"}},
+         {},
+         &K::WilcoxonSignedRankTest,
+         "WilcoxonSignedRankTest: the data sets differ in size (3 and 2)"},
+        {{{"a", "1 2"}, {"b", "1 2"}},
+         {},
+         &K::SpearmanRhoTest,
+         "SpearmanRhoTest: a data set has fewer than 3 numbers"},
+        {{{"a", "1 2"}, {"b", "1 2"}},
+         {},
+         &K::LinearRegression,
+         "LinearRegression: a data set has fewer than 3 numbers"},
+        {{{"a", "7"}},
+         {},
+         &K::Descriptivestatistics,
+         "Descriptives: the interquartile range needs at least 2 numbers"},
+        {{{"a", "1 3"}},
+         {},
+         &K::Descriptivestatistics,
+         "Descriptives: the population estimates of spread need at least 3 numbers"},
+        {{},
+         {{&K::at, ""}, {&K::af, "1"}, {&K::bt, "1"}, {&K::bf, "1"}},
+         &K::Ki_kare,
+         "at: no count typed"},
+    };
+    for (const FailedCase& c : cases) {
+        SCOPED_TRACE(c.reason);
+        WorkbenchScreen screen;
+        for (const auto& [name, values] : c.data_sets) screen.add_selected(name, values);
+        for (const auto& [field, text] : c.typed) (screen.kod().*field).set_text(text);
+        EXPECT_EQ((screen.kod().*c.runner)(), workbench::RunStatus::Failed);
+        ASSERT_FALSE(screen.platform().log.lines().empty());
+        EXPECT_EQ(screen.platform().log.lines().back(), c.reason);
+    }
 }
 
 // The Mann–Whitney report of '1 2 3' against '4 5 6' at "a=0,1"; its statistic

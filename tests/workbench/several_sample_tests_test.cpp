@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,42 @@ TEST(SeveralSampleRunners, BadDataCompletes) {
             << first;
         EXPECT_EQ(screen.kod().KruskalWallisTest(), RunStatus::Completed) << first;
     }
+}
+
+// An empty data set among the selected ones: its mean is NaN, and so are the
+// figures that use it; the residual row keeps its sum, and the verdict is the
+// one for a p that is not a number. The run-all sequence prints the same.
+TEST(SeveralSampleRunners, AnEmptyDataSetGivesNaNFigures) {
+    const Lines anova = {" F NaN",
+                         " p:NaN",
+                         " Fit           dof = 2 SS = NaN",
+                         " Residual   dof = 3 SS = 4",
+                         " Total        dof = 5 SS = NaN",
+                         "There was not a significant differences.(a=0,05)"};
+    const Lines kruskal = {"ks: NaN", "p: NaN", "RightTailed",
+                           "There was not a significant differences.(a=0,05)"};
+    const auto tail_of = [](const Lines& lines, std::size_t count) {
+        return Lines(lines.end() - static_cast<std::ptrdiff_t>(count), lines.end());
+    };
+    const auto contains = [](const std::string& text, const Lines& lines) {
+        std::string joined;
+        for (const std::string& line : lines) joined += "\n" + line;
+        return text.find(joined) != std::string::npos;
+    };
+    WorkbenchScreen screen;
+    screen.add_selected("a", "1 2 3");
+    screen.add_selected("b", "");
+    screen.add_selected("c", "4 5 6");
+    EXPECT_EQ(screen.kod().OneWayAnovaTest(), RunStatus::Completed);
+    EXPECT_EQ(tail_of(screen.result_lines(), anova.size()), anova);
+    screen.kod().sonucsil();
+    EXPECT_EQ(screen.kod().KruskalWallisTest(), RunStatus::Completed);
+    EXPECT_EQ(tail_of(screen.result_lines(), kruskal.size()), kruskal);
+    screen.kod().sonucsil();
+    EXPECT_EQ(screen.kod().tum(), RunStatus::Completed);
+    const std::string all(screen.kod().sonuc.text());
+    EXPECT_TRUE(contains(all, kruskal)) << all;
+    EXPECT_TRUE(contains(all, anova)) << all;
 }
 
 // With a decimal-comma culture the unrounded numbers use the comma too.

@@ -5,12 +5,29 @@
 #include <numeric>
 
 #include "platform/stats/accurate_sum.h"
-#include "platform/stats/shifted_sum.h"
+#include "platform/stats/exact_sum.h"
 
 namespace stats {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// x·2^-exponent - centre, the centre already scaled. For x close to the
+// centre the first difference is exact, so the low part of the centre keeps
+// the digits a large common offset would take; far from it each difference
+// rounds as its double must.
+struct Deviation {
+    DoubleDouble centre;
+    int exponent;
+    double operator()(double x) const {
+        const double scaled_x = exponent == 0 ? x : std::ldexp(x, -exponent);
+        return (scaled_x - centre.hi) - centre.lo;
+    }
+};
+
+double scaled_corrected_deviation(const Moments& m) {
+    return std::sqrt(m.squared_deviations / static_cast<double>(m.n - 1));
+}
 
 }  // namespace
 
@@ -21,16 +38,17 @@ Moments central_moments(std::span<const double> values) {
         m.mean = m.m2 = m.m3 = m.fourth_spread = m.squared_deviations = kNaN;
         return m;
     }
-    const double shift = first_finite(values);
+    const DoubleDouble mean = exact_mean(values);
+    m.mean = to_double(mean);
+    if (std::isfinite(m.mean)) m.mean_error = to_double(mean - DoubleDouble{m.mean, 0});
+    // The mean lies between the smallest and the largest value.
+    m.scale_exponent = scale_exponent(values);
+    const Deviation deviation{scaled(mean, m.scale_exponent), m.scale_exponent};
     const auto n = static_cast<double>(values.size());
-    AccurateSum sum;
-    for (double x : values) sum.add(x - shift);
-    const double shifted_mean = sum.value() / n;
-    m.mean = shift + shifted_mean;
 
     AccurateSum squares, cubes;
     for (double x : values) {
-        double d = (x - shift) - shifted_mean;
+        const double d = deviation(x);
         squares.add(d * d);
         cubes.add(d * d * d);
     }
@@ -40,7 +58,7 @@ Moments central_moments(std::span<const double> values) {
 
     AccurateSum spread;
     for (double x : values) {
-        double d = (x - shift) - shifted_mean;
+        const double d = deviation(x);
         double excess = d * d - m.m2;
         spread.add(excess * excess);
     }
@@ -49,18 +67,23 @@ Moments central_moments(std::span<const double> values) {
 }
 
 double standard_deviation(const Moments& m) {
-    return std::sqrt(m.m2);
+    return std::ldexp(std::sqrt(m.m2), m.scale_exponent);
 }
 
 double variance(const Moments& m) {
-    return m.m2;
+    return std::ldexp(m.m2, 2 * m.scale_exponent);
+}
+
+double sum_of_squared_deviations(const Moments& m) {
+    return std::ldexp(m.squared_deviations, 2 * m.scale_exponent);
 }
 
 double corrected_standard_deviation(const Moments& m) {
     if (m.n < 2) return kNaN;
-    return std::sqrt(m.squared_deviations / static_cast<double>(m.n - 1));
+    return std::ldexp(scaled_corrected_deviation(m), m.scale_exponent);
 }
 
+// Scale-free: the same for the scaled values.
 double skewness(const Moments& m) {
     return m.m3 / std::pow(m.m2, 1.5);
 }
@@ -68,22 +91,26 @@ double skewness(const Moments& m) {
 std::optional<EstimatedValue> population_mean_estimate(const Moments& m) {
     if (m.n < 2) return std::nullopt;
     double n = static_cast<double>(m.n);
-    return EstimatedValue{m.mean, corrected_standard_deviation(m) / std::sqrt(n)};
+    // Scaled back last: s may pass the largest double while s/√n does not.
+    return EstimatedValue{
+        m.mean, std::ldexp(scaled_corrected_deviation(m) / std::sqrt(n), m.scale_exponent)};
 }
 
 std::optional<EstimatedValue> population_standard_deviation_estimate(const Moments& m) {
     if (m.n < 3) return std::nullopt;
     double n1 = static_cast<double>(m.n - 1);
-    double s = corrected_standard_deviation(m);
+    double s = scaled_corrected_deviation(m);
     double estimate = s * (1.0 + m.fourth_spread / (8.0 * n1 * m.m2 * m.m2));
     double uncertainty = 0.5 * std::sqrt(m.fourth_spread / n1) / estimate;
-    return EstimatedValue{estimate, uncertainty};
+    return EstimatedValue{std::ldexp(estimate, m.scale_exponent),
+                          std::ldexp(uncertainty, m.scale_exponent)};
 }
 
 std::optional<EstimatedValue> population_variance_estimate(const Moments& m) {
     if (m.n < 3) return std::nullopt;
     double n1 = static_cast<double>(m.n - 1);
-    return EstimatedValue{m.squared_deviations / n1, std::sqrt(m.fourth_spread / n1)};
+    return EstimatedValue{std::ldexp(m.squared_deviations / n1, 2 * m.scale_exponent),
+                          std::ldexp(std::sqrt(m.fourth_spread / n1), 2 * m.scale_exponent)};
 }
 
 double median_of_sorted(std::span<const double> sorted) {
@@ -114,7 +141,12 @@ double quantile_of_sorted(std::span<const double> sorted, double probability) {
     // would turn an infinite value into NaN (0 · (∞ − ∞)).
     if (fraction == 0) return below;
     double above = sorted[static_cast<std::size_t>(std::ceil(h))];
-    return below + fraction * (above - below);
+    const double gap = above - below;
+    // Two finite values more than the largest double apart: the weighted sum
+    // of the two cannot overflow.
+    if (std::isinf(gap) && std::isfinite(below) && std::isfinite(above))
+        return below * (1 - fraction) + above * fraction;
+    return below + fraction * gap;
 }
 
 std::optional<ValueInterval> interquartile_interval_of_sorted(std::span<const double> sorted) {

@@ -8,11 +8,19 @@
 
 namespace stats {
 
-// Mean and central moments (divisor n) of one sample, computed so that data
-// with a large common offset and a small spread keep their digits.
+// Mean and central moments (divisor n) of one sample. The mean is the exact
+// sum over n, kept as a double-double; the deviations are taken from both of
+// its parts, so data with a large common offset and a small spread keep their
+// digits. Data beyond
+// 2^200 in magnitude (or all below 2^-200) have their moments kept for the
+// values scaled by 2^-scale_exponent (see scale_exponent), so that no square
+// or fourth power overflows or underflows; the functions below scale them
+// back.
 struct Moments {
     std::size_t n = 0;
     double mean = 0;
+    double mean_error = 0;  // mean + mean_error is the mean to about 32 digits
+    int scale_exponent = 0;
     double m2 = 0;                  // Σ(x - mean)² / n
     double m3 = 0;                  // Σ(x - mean)³ / n
     double fourth_spread = 0;       // m4 - m2², as Σ((x - mean)² - m2)² / n
@@ -27,6 +35,8 @@ double variance(const Moments& moments);
 // Divisor n - 1; NaN below two values.
 double corrected_standard_deviation(const Moments& moments);
 double skewness(const Moments& moments);
+// Σ(x - mean)², scaled back.
+double sum_of_squared_deviations(const Moments& moments);
 
 // nullopt marks a refusal for lack of data.
 std::optional<EstimatedValue> population_mean_estimate(const Moments& moments);

@@ -23,7 +23,7 @@ std::optional<TestOutcome> kruskal_wallis(std::span<const std::vector<double>> g
         for (std::size_t j = 0; j < group.size(); ++j)
             rank_sum += static_cast<double>(ranks[at + j]);
         at += group.size();
-        if (group.empty()) continue;
+        // An empty group's mean rank is 0/0: its term, H and p are NaN.
         const auto size = static_cast<double>(group.size());
         const double bracket = 2.0 * rank_sum - size * (total + 1.0);
         sum.add(bracket * bracket / (4.0 * size));

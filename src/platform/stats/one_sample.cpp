@@ -1,6 +1,7 @@
 #include "platform/stats/one_sample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,9 +9,9 @@
 
 #include "platform/stats/binomial_half.h"
 #include "platform/stats/distributions.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/ordering.h"
-#include "platform/stats/shifted_sum.h"
 
 namespace stats {
 namespace {
@@ -37,12 +38,17 @@ double largest_distance_from_normal(std::span<const double> values) {
 std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, double sigma) {
     if (values.empty()) return std::nullopt;
     const double n = static_cast<double>(values.size());
-    // The mean's distance from mu0, summed about mu0 itself: with data close
-    // to mu0 every difference is exact.
-    const double distance = shifted_sum(values, mu0) / n;
+    // The exact mean's distance from mu0 in double-double, so that data close
+    // to mu0 keep their digits; near the edges of the double range all three
+    // are scaled by one power of two, which leaves z as it is.
+    const DoubleDouble mean = exact_mean(values);
+    const std::array<double, 3> magnitudes = {mean.hi, mu0, sigma};
+    const int exponent = scale_exponent(magnitudes);
+    const double distance =
+        to_double(scaled(mean, exponent) - DoubleDouble{std::ldexp(mu0, -exponent), 0});
     TestOutcome outcome;
     outcome.statistic_name = "z";
-    outcome.statistic = distance / (sigma / std::sqrt(n));
+    outcome.statistic = distance / (std::ldexp(sigma, -exponent) / std::sqrt(n));
     outcome.null_distribution = NullDistributionKind::Continuous;
     outcome.tails = TailKind::TwoTailed;
     outcome.p =

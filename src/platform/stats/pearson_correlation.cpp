@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/stats/distributions.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/wide_sums.h"
 
 namespace stats {
@@ -11,7 +12,11 @@ namespace stats {
 std::optional<TestOutcome> pearson_correlation(std::span<const double> x,
                                                std::span<const double> y) {
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
-    const PairedSums sums = paired_sums(x, y);
+    // r is the same for each list scaled by a power of two; near the edges of
+    // the double range the scaled lists keep their squares finite.
+    const ScaledList sx(x, scale_exponent(x));
+    const ScaledList sy(y, scale_exponent(y));
+    const PairedSums sums = paired_sums(sx.values(), sy.values());
     double r =
         to_double(sums.sxy) / (std::sqrt(to_double(sums.sxx)) * std::sqrt(to_double(sums.syy)));
     // Rounding can carry a perfect correlation a step past ±1.

@@ -1,16 +1,19 @@
 #include "platform/stats/two_sample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "platform/stats/accurate_sum.h"
 #include "platform/stats/descriptive.h"
 #include "platform/stats/distributions.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/ordering.h"
-#include "platform/stats/shifted_sum.h"
 #include "platform/stats/signed_rank_distribution.h"
+#include "platform/stats/wide_sums.h"
 
 namespace stats {
 namespace {
@@ -37,9 +40,28 @@ TestOutcome discrete_two_tailed(const char* name, std::uint64_t statistic, const
     return outcome;
 }
 
-std::vector<double> differences(std::span<const double> a, std::span<const double> b) {
+// aₖ·2^-exponent - bₖ·2^-exponent for every pair, without rounding: the
+// high and the low part of each, one after the other.
+std::vector<double> exact_difference_parts(std::span<const double> a, std::span<const double> b,
+                                           int exponent) {
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
+    std::vector<double> parts(2 * a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        const DoubleDouble d = exact_difference(sa.values()[k], sb.values()[k]);
+        parts[2 * k] = d.hi;
+        parts[2 * k + 1] = d.lo;
+    }
+    return parts;
+}
+
+// aₖ·2^-exponent - bₖ·2^-exponent for every pair, each rounded to a double.
+std::vector<double> rounded_differences(std::span<const double> a, std::span<const double> b,
+                                        int exponent) {
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
     std::vector<double> d(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k) d[k] = a[k] - b[k];
+    for (std::size_t k = 0; k < a.size(); ++k) d[k] = sa.values()[k] - sb.values()[k];
     return d;
 }
 
@@ -76,16 +98,22 @@ std::uint64_t positive_rank_sum(const std::vector<double>& d) {
 
 }  // namespace
 
+// t is the same for both samples scaled by one power of two, so data near
+// the edges of the double range are scaled down first (see scale_exponent).
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
+    const int exponent = scale_exponent(a, b);
+    const ScaledList sa(a, exponent);
+    const ScaledList sb(b, exponent);
     const double n1 = static_cast<double>(a.size());
     const double n2 = static_cast<double>(b.size());
-    // Both means about one shift from the data, so that their difference
-    // keeps its digits when the samples share a large offset.
-    const double shift = first_finite(a);
-    const double mean_difference = shifted_sum(a, shift) / n1 - shifted_sum(b, shift) / n2;
-    const double squares =
-        central_moments(a).squared_deviations + central_moments(b).squared_deviations;
+    // Both means exact, so that their difference keeps its digits when the
+    // samples share a large offset.
+    const Moments ma = central_moments(sa.values());
+    const Moments mb = central_moments(sb.values());
+    const double mean_difference =
+        to_double(DoubleDouble{ma.mean, ma.mean_error} - DoubleDouble{mb.mean, mb.mean_error});
+    const double squares = sum_of_squared_deviations(ma) + sum_of_squared_deviations(mb);
     const double df = n1 + n2 - 2;
     const double pooled = squares / df;
     const double t = mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
@@ -108,20 +136,36 @@ std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::spa
     return continuous_two_tailed("U", statistic, normal_tails(statistic, mean, sd), mean);
 }
 
+// Every difference is taken exactly, as a double-double: large values with
+// small differences would lose digits of each one in double. The pairs are
+// scaled by a power of two near the edges of the range, which leaves t as it
+// is.
 std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::vector<double> d = differences(a, b);
-    const Moments moments = central_moments(d);
-    const double n = static_cast<double>(d.size());
-    const double variance = moments.squared_deviations / (n - 1);
-    const double t = moments.mean / std::sqrt(variance / n);
+    const int exponent = scale_exponent(a, b);
+    const std::vector<double> parts = exact_difference_parts(a, b, exponent);
+    const double n = static_cast<double>(a.size());
+    const DoubleDouble mean = exact_mean_of_terms(parts, a.size());
+    // Close to the mean the high parts cancel exactly, so each deviation
+    // rounds once.
+    AccurateSum squares;
+    for (std::size_t k = 0; k < parts.size(); k += 2) {
+        const double deviation = (parts[k] - mean.hi) + (parts[k + 1] - mean.lo);
+        squares.add(deviation * deviation);
+    }
+    const double variance = squares.value() / (n - 1);
+    const double t = to_double(mean) / std::sqrt(variance / n);
     return continuous_two_tailed("t", t, student_t_tails(t, n - 1), 0.0);
 }
 
 std::optional<TestOutcome> wilcoxon_signed_rank_test(std::span<const double> a,
                                                      std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    const std::uint64_t w = positive_rank_sum(differences(a, b));
+    // The differences are rounded to doubles, so that differences equal in
+    // decimal (2.1 - 1.1 and 1.1 - 0.1) mostly tie as they do on paper.
+    // Scaling by a power of two rounds each the same way and keeps them
+    // finite at the edges of the range.
+    const std::uint64_t w = positive_rank_sum(rounded_differences(a, b, scale_exponent(a, b)));
     const std::uint64_t n = a.size();
     const std::uint64_t four_times_mean = n * (n + 1);
     const bool below_mean = 4 * w < four_times_mean;

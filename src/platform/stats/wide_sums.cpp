@@ -9,6 +9,8 @@ namespace stats {
 
 DoubleDouble exact_difference(double a, double b) {
     const double difference = a - b;
+    // An infinite or NaN difference has no rounding error to carry.
+    if (!std::isfinite(difference)) return {difference, 0};
     const double a_part = difference + b;
     const double b_part = difference - a_part;
     return {difference, (a - a_part) + (-b - b_part)};

@@ -14,7 +14,7 @@ namespace stats {
 // keep their digits, and so do figures that cancel (an intercept near zero
 // beside values near 1e12, residuals of a near-perfect fit).
 
-// a - b exactly, for finite a and b.
+// a - b exactly when it is finite; otherwise the IEEE difference.
 DoubleDouble exact_difference(double a, double b);
 DoubleDouble divide(DoubleDouble x, DoubleDouble y);
 

@@ -1,0 +1,27 @@
+#include "effectsize/effectsize_registration.h"
+
+#include <string>
+
+#include "effectsize/effect_size.h"
+
+namespace effectsize {
+
+void register_classes(platform::Registry& registry) {
+    auto builder = registry.add<effect_size>("effect_size");
+    builder.field("girdi1", &effect_size::girdi1)
+        .field("girdi2", &effect_size::girdi2)
+        .field("girdi3", &effect_size::girdi3)
+        .field("girdi4", &effect_size::girdi4)
+        .field("sonuc", &effect_size::sonuc)
+        .field("yorum", &effect_size::yorum)
+        .field("sinir_alt", &effect_size::sinir_alt)
+        .field("sinir_ort", &effect_size::sinir_ort)
+        .field("sinir_ust", &effect_size::sinir_ust)
+        .field("hesap", &effect_size::hesap);
+    // Every operation of the operation list, so the layouts and the command
+    // line reach the same ones.
+    for (const Operation& operation : operations())
+        builder.op(std::string(operation.name), operation.run);
+}
+
+}  // namespace effectsize

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/number_culture.h"
+
+namespace effectsize {
+
+// The figures of a workbench report that a guide page's calculator reads.
+struct ReportFigures {
+    std::string statistic_name;  // as the report prints it: "t", "ks:", "F", "r", ...
+    std::optional<double> statistic;
+    std::vector<double> group_sizes;        // the n of each data set, in report order
+    std::optional<double> between_squares;  // one-way ANOVA
+    std::optional<double> total_squares;
+    std::optional<double> chi_square;  // two-by-two table
+    std::optional<double> total_count;
+};
+
+// Reads the last report of a workbench result text, whose numbers are in
+// `culture`'s form.
+ReportFigures report_figures(std::string_view report, const platform::NumberCulture& culture);
+
+// The texts of girdi1 to girdi4 for the calculator operation `operation`,
+// from the figures, in `culture`'s number form; nullopt when the figures do
+// not hold what the operation reads (or the operation reads none of a
+// report's figures). Inputs the operation does not read hold "0".
+std::optional<std::array<std::string, 4>> calculator_inputs(const ReportFigures& figures,
+                                                            std::string_view operation,
+                                                            const platform::NumberCulture& culture);
+
+}  // namespace effectsize

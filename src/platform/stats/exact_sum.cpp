@@ -1,0 +1,173 @@
+#include "platform/stats/exact_sum.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace stats {
+namespace {
+
+constexpr int kUnscaledLimitExponent = 200;
+
+double largest_finite_magnitude(std::span<const double> values) {
+    double largest = 0;
+    for (double x : values) {
+        if (std::isfinite(x)) largest = std::max(largest, std::fabs(x));
+    }
+    return largest;
+}
+
+int exponent_for(double largest) {
+    if (largest == 0) return 0;
+    if (largest < std::ldexp(1.0, kUnscaledLimitExponent) &&
+        largest > std::ldexp(1.0, -kUnscaledLimitExponent))
+        return 0;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return exponent;
+}
+
+// Ogita, Rump and Oishi's Sum2: the sum with its rounding errors carried
+// along, off from the exact sum S by at most u·|S| + γ²·Σ|x| (u = 2^-53,
+// γ ≈ n·u). Far quicker than the partials; nullopt when that bound does not
+// keep 15 digits (heavy cancellation), or on an overflow, infinity or NaN.
+std::optional<DoubleDouble> compensated_sum(std::span<const double> values) {
+    double sum = 0, error = 0, magnitudes = 0;
+    for (double x : values) {
+        const double next = sum + x;
+        const double x_part = next - sum;
+        error += (sum - (next - x_part)) + (x - x_part);
+        sum = next;
+        magnitudes += std::fabs(x);
+    }
+    if (!std::isfinite(sum) || !std::isfinite(magnitudes) || !std::isfinite(error))
+        return std::nullopt;
+    const double gamma = static_cast<double>(values.size()) * 0x1p-53;
+    const DoubleDouble total = DoubleDouble{sum, 0} + DoubleDouble{error, 0};
+    if (gamma * gamma * magnitudes > 0x1p-53 * std::fabs(total.hi)) return std::nullopt;
+    return total;
+}
+
+// The same authors' SumK for K = 4: three passes that turn the terms into
+// their rounded running sum and the rounding errors, then a plain sum of the
+// errors. Off by at most about u·|S| + γ⁴·Σ|x| (γ ≈ 2n·u): only extreme
+// cancellation leaves it to the partials.
+std::optional<DoubleDouble> cascaded_sum(std::span<const double> values) {
+    std::vector<double> terms(values.begin(), values.end());
+    double magnitudes = 0;
+    for (double x : terms) magnitudes += std::fabs(x);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t i = 1; i < terms.size(); ++i) {
+            const double next = terms[i] + terms[i - 1];
+            const double part = next - terms[i];
+            terms[i - 1] = (terms[i] - (next - part)) + (terms[i - 1] - part);
+            terms[i] = next;
+        }
+    }
+    double errors = 0;
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) errors += terms[i];
+    const double sum = terms.empty() ? 0.0 : terms.back();
+    if (!std::isfinite(sum) || !std::isfinite(errors) || !std::isfinite(magnitudes))
+        return std::nullopt;
+    const double gamma = 2.0 * static_cast<double>(values.size()) * 0x1p-53;
+    const DoubleDouble total = DoubleDouble{sum, 0} + DoubleDouble{errors, 0};
+    if (gamma * gamma * gamma * gamma * magnitudes > 0x1p-53 * std::fabs(total.hi))
+        return std::nullopt;
+    return total;
+}
+
+}  // namespace
+
+void ExactSum::add(double term) {
+    if (!std::isfinite(term)) {
+        special_ = has_special_ ? special_ + term : term;
+        has_special_ = true;
+        return;
+    }
+    if (overflowed_) return;
+    std::size_t kept = 0;
+    for (double partial : partials_) {
+        if (std::fabs(term) < std::fabs(partial)) std::swap(term, partial);
+        const double hi = term + partial;
+        if (!std::isfinite(hi)) {
+            overflowed_ = true;
+            return;
+        }
+        const double lo = partial - (hi - term);
+        if (lo != 0) partials_[kept++] = lo;
+        term = hi;
+    }
+    partials_.resize(kept);
+    partials_.push_back(term);
+}
+
+// The partials are non-overlapping and in increasing magnitude, so summing
+// them from the largest down in double-double loses nothing that matters.
+DoubleDouble ExactSum::value() const {
+    if (has_special_) return {special_, 0};
+    DoubleDouble total;
+    for (auto it = partials_.rbegin(); it != partials_.rend(); ++it)
+        total = total + DoubleDouble{*it, 0};
+    return total;
+}
+
+DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t count) {
+    const auto n = static_cast<double>(count);
+    if (count == 0) return {std::numeric_limits<double>::quiet_NaN(), 0};
+    if (const std::optional<DoubleDouble> sum = compensated_sum(values)) return *sum / n;
+    if (const std::optional<DoubleDouble> sum = cascaded_sum(values)) return *sum / n;
+    ExactSum sum;
+    for (double x : values) sum.add(x);
+    if (!sum.overflowed() || sum.has_special()) {
+        const DoubleDouble total = sum.value();
+        // An infinite or NaN sum has no low part to divide.
+        if (!std::isfinite(total.hi)) return {total.hi / n, 0};
+        return total / n;
+    }
+    // Scaled so that no partial can pass the largest double; a few bits of
+    // values below about 1e-290 may go, far below any mean such data have.
+    const int exponent = static_cast<int>(std::bit_width(values.size())) + 1;
+    ExactSum scaled_sum;
+    for (double x : values) scaled_sum.add(std::ldexp(x, -exponent));
+    return scaled(scaled_sum.value() / n, -exponent);
+}
+
+int scale_exponent(std::span<const double> magnitudes) {
+    return exponent_for(largest_finite_magnitude(magnitudes));
+}
+
+int scale_exponent(std::span<const double> first, std::span<const double> second) {
+    return exponent_for(
+        std::max(largest_finite_magnitude(first), largest_finite_magnitude(second)));
+}
+
+int scale_exponent(std::span<const std::vector<double>> lists) {
+    double largest = 0;
+    for (const std::vector<double>& list : lists)
+        largest = std::max(largest, largest_finite_magnitude(list));
+    return exponent_for(largest);
+}
+
+ScaledList::ScaledList(std::span<const double> values, int exponent) : values_(values) {
+    if (exponent != 0) {
+        copy_ = scaled_copy(values, exponent);
+        values_ = copy_;
+    }
+}
+
+std::vector<double> scaled_copy(std::span<const double> values, int exponent) {
+    std::vector<double> copy(values.begin(), values.end());
+    if (exponent != 0) {
+        for (double& x : copy) x = std::ldexp(x, -exponent);
+    }
+    return copy;
+}
+
+DoubleDouble scaled(DoubleDouble value, int exponent) {
+    return {std::ldexp(value.hi, -exponent), std::ldexp(value.lo, -exponent)};
+}
+
+}  // namespace stats

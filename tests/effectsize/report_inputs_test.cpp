@@ -1,0 +1,156 @@
+#include "effectsize/report_inputs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "effectsize/effect_size.h"
+#include "platform/memory_services.h"
+#include "support/workbench_fixture.h"
+#include "workbench/runners.h"
+
+namespace {
+
+using testing_support::WorkbenchScreen;
+using Inputs = std::array<std::string, 4>;
+
+struct ReportCase {
+    std::string_view runner;
+    std::vector<std::pair<std::string_view, std::string_view>> data_sets;
+    std::string_view operation;
+    std::optional<Inputs> inputs;
+};
+
+// Runs the runner on the data sets, as a user would before following the
+// link to the guide page, and fills that page's calculator from the report.
+std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
+    WorkbenchScreen screen(culture, true);
+    for (const auto& [name, values] : c.data_sets) screen.add_selected(name, values);
+    if (c.runner == "Ki_kare") {
+        screen.kod().at.set_text("10");
+        screen.kod().af.set_text("20");
+        screen.kod().bt.set_text("30");
+        screen.kod().bf.set_text("40");
+    }
+    (screen.kod().*workbench::find_runner(c.runner)->run)();
+    const platform::NumberCulture number_culture = *platform::NumberCulture::for_tag(culture);
+    return effectsize::calculator_inputs(
+        effectsize::report_figures(screen.kod().sonuc.text(), number_culture), c.operation,
+        number_culture);
+}
+
+constexpr std::string_view kA = "1 2 3 4 5 7";
+constexpr std::string_view kB = "2 4 5 4 5 9 8";
+
+// The report's figures as it prints them (statistics to four places, sums of
+// squares and chi-square unrounded), in the number form of the culture.
+TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
+    const std::vector<ReportCase> cases = {
+        // R: t.test(a, b, var.equal = TRUE)$statistic = -1.25910225417676
+        {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_stundet_3", Inputs{"-1.2591", "6", "7", "0"}},
+        // R: t.test(1:5, c(2, 4, 5, 4, 6), paired = TRUE)$statistic = -3.20713490294909
+        {"PairedStudentTTest",
+         {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 6"}},
+         "es_paired_2",
+         Inputs{"-3.2071", "5", "0", "0"}},
+        // R: summary(aov(y ~ g)): Sum Sq 16.2222222222 of 48.8888888889
+        {"OneWayAnovaTest",
+         {{"a", "1 2 3"}, {"b", "4 5 6"}, {"c", "2 3 9"}},
+         "es_anova_2",
+         Inputs{"16.2222222222222", "48.8888888888889", "0", "0"}},
+        // R: kruskal.test(y, g)$statistic = 7.2 over N = 9
+        {"KruskalWallisTest",
+         {{"a", "1 2 3"}, {"b", "4 5 6"}, {"c", "7 8 10"}},
+         "es_kruskal_2",
+         Inputs{"7.2", "9", "0", "0"}},
+        // R: chisq.test(matrix(c(10, 30, 20, 40), 2), correct = FALSE) = 0.793650793650794
+        {"Ki_kare", {}, "es_ki_kare2", Inputs{"0.793650793650794", "100", "0", "0"}},
+        // R: cor(1:5, c(2, 4, 5, 4, 5)) = 0.774596669241483
+        {"PearsonRTest",
+         {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 5"}},
+         "hesapla",
+         Inputs{"0.7746", "0", "0", "0"}},
+        // R: cor(1:6, c(2, 1, 4, 3, 6, 5), method = "spearman") = 0.828571428571429
+        {"SpearmanRhoTest",
+         {{"x", "1 2 3 4 5 6"}, {"y", "2 1 4 3 6 5"}},
+         "hesapla",
+         Inputs{"0.8286", "0", "0", "0"}},
+        // Reports that do not hold what the operation reads.
+        {"MannWhitneyTest", {{"a", kA}, {"b", kB}}, "es_wilks_2", std::nullopt},
+        {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_anova_2", std::nullopt},
+        {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_one_sample_2", std::nullopt},
+        {"KendallTauTest", {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 5"}}, "hesapla", std::nullopt},
+        {"StudentTTest", {{"a", kA}}, "es_stundet_3", std::nullopt},  // refused: one data set
+    };
+    for (const ReportCase& c : cases) {
+        EXPECT_EQ(filled(c, "en-US"), c.inputs) << c.runner << " " << c.operation;
+    }
+}
+
+TEST(ReportInputs, ReadsAndWritesTheCurrentCulture) {
+    const ReportCase student{"StudentTTest", {{"a", kA}, {"b", kB}}, "es_stundet_3", {}};
+    EXPECT_EQ(filled(student, "de-DE"), (Inputs{"-1,2591", "6", "7", "0"}));
+    const ReportCase anova{
+        "OneWayAnovaTest", {{"a", "1 2 3"}, {"b", "4 5 6"}, {"c", "2 3 9"}}, "es_anova_2", {}};
+    EXPECT_EQ(filled(anova, "fr-FR"), (Inputs{"16,2222222222222", "48,8888888888889", "0", "0"}));
+}
+
+// Only the last report of the result text counts: a later correlation hides
+// the t test above it.
+TEST(ReportInputs, ReadsTheLastReport) {
+    WorkbenchScreen screen("en-US", true);
+    screen.add_selected("x", "1 2 3 4 5");
+    screen.add_selected("y", "2 4 5 4 5");
+    screen.kod().StudentTTest();
+    screen.kod().PearsonRTest();
+    const auto& culture = platform::NumberCulture::invariant();
+    const effectsize::ReportFigures figures =
+        effectsize::report_figures(screen.kod().sonuc.text(), culture);
+    EXPECT_EQ(effectsize::calculator_inputs(figures, "es_stundet_3", culture), std::nullopt);
+    EXPECT_EQ(effectsize::calculator_inputs(figures, "hesapla", culture),
+              (Inputs{"0.7746", "0", "0", "0"}));
+}
+
+// From the report to the band: the calculator reads what the filling wrote.
+TEST(ReportInputs, TheFilledCalculatorComputesTheEffect) {
+    const ReportCase student{"StudentTTest", {{"a", kA}, {"b", kB}}, "es_stundet_3", {}};
+    for (std::string_view culture : {"en-US", "de-DE"}) {
+        std::optional<Inputs> inputs = filled(student, culture);
+        ASSERT_TRUE(inputs);
+        platform::MemoryPlatform platform(*platform::NumberCulture::for_tag(culture), "/data",
+                                          {"2_par"});
+        effectsize::effect_size calculator(platform.context());
+        calculator.sinir_alt = 0.5;
+        calculator.sinir_ort = calculator.sinir_ust = 0.8;
+        calculator.girdi1.set_text((*inputs)[0]);
+        calculator.girdi2.set_text((*inputs)[1]);
+        calculator.girdi3.set_text((*inputs)[2]);
+        calculator.girdi4.set_text((*inputs)[3]);
+        calculator.es_stundet_3();
+        // R: -1.2591 * sqrt(13 / 42) = -0.700498572956638
+        EXPECT_EQ(calculator.hesap, -0.7) << culture;
+        EXPECT_EQ(calculator.yorum.text(), "medium") << culture;
+    }
+}
+
+// A text that is no report, or a report cut short, fills nothing.
+TEST(ReportInputs, IgnoresTextThatIsNoReport) {
+    const auto& culture = platform::NumberCulture::invariant();
+    for (std::string_view text :
+         {"", "# Test Values", "# Test Values\nt", "# Test Values\nt x\nn:  5",
+          " Fit           dof = 2", "Pearson \xCF\x87\xC2\xB2 = 1 has P = 0.3"}) {
+        const effectsize::ReportFigures figures = effectsize::report_figures(text, culture);
+        for (std::string_view operation :
+             {"es_stundet_3", "es_paired_2", "es_anova_2", "es_ki_kare2", "hesapla"}) {
+            EXPECT_EQ(effectsize::calculator_inputs(figures, operation, culture), std::nullopt)
+                << text << " " << operation;
+        }
+    }
+}
+
+}  // namespace
