@@ -99,7 +99,8 @@ TextLabel& label_named(T& self, const LabelTable<T>& labels, const std::string& 
     std::string known;
     for (const auto& [label_name, member] : labels) {
         if (label_name == name) return self.*member;
-        known += (known.empty() ? "" : " ") + std::string(label_name);
+        if (!known.empty()) known += ' ';
+        known += label_name;
     }
     throw platform::RegistryError("no label '" + name + "'; the labels: " + known);
 }
