@@ -123,8 +123,17 @@ AppSession::AppSession(const AppOptions& options)
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
       host_(log_, adverts_),
-      context_{settings_, folder_, log_,     culture_, objects_, host_,
-               system_,   random_, adverts_, files_,   &memory_},
+      context_{.settings = settings_,
+               .data_folder = folder_,
+               .log = log_,
+               .culture = culture_,
+               .objects = objects_,
+               .screens = host_,
+               .system = system_,
+               .random = random_,
+               .adverts = adverts_,
+               .files = files_,
+               .memory = &memory_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });
@@ -135,6 +144,10 @@ AppSession::AppSession(const AppOptions& options)
 AppSession::~AppSession() = default;
 
 bool AppSession::start() {
+    // The module's qmldir, which names its QML types (the bound controls),
+    // lives in the resources; Qt 6.4 does not look there by itself, and a
+    // program away from the build folder finds it nowhere else.
+    engine_.addImportPath(QStringLiteral("qrc:/"));
     engine_.load(QUrl("qrc:/Hypotest/qml/Main.qml"));
     QQuickWindow* main = window();
     if (!main) return false;

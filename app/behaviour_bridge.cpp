@@ -1,5 +1,11 @@
 #include "behaviour_bridge.h"
 
+#include <QPointer>
+#include <algorithm>
+#include <limits>
+
+#include "behaviour_registry.h"
+#include "field_watch.h"
 #include "qt_services.h"
 #include "screen_host.h"
 
@@ -7,7 +13,7 @@ namespace app {
 namespace {
 
 const platform::Registry& registry() {
-    return platform::behaviour_registry();
+    return hypotest::behaviour_registry();
 }
 
 std::string utf8(const QString& text) {
@@ -22,6 +28,19 @@ QStringList texts(const std::vector<std::string>& items) {
     for (const std::string& item : items) list.append(qt(item));
     return list;
 }
+
+struct ToQml {
+    QVariant operator()(std::monostate) const { return {}; }
+    QVariant operator()(bool flag) const { return flag; }
+    QVariant operator()(std::int64_t number) const {
+        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+            return int(number);
+        return QVariant::fromValue(qint64(number));
+    }
+    QVariant operator()(double number) const { return number; }
+    QVariant operator()(const std::string& text) const { return qt(text); }
+    QVariant operator()(const std::vector<std::string>& items) const { return texts(items); }
+};
 
 // The text form a field takes from a layout value (as on the command line).
 std::string field_text(const QVariant& value) {
@@ -45,11 +64,15 @@ std::string field_text(const QVariant& value) {
 
 }  // namespace
 
-BehaviourBridge::BehaviourBridge(QObject* parent) : QObject(parent), host_(ScreenHost::instance()) {
-    if (host_) connect(host_, &ScreenHost::objectsChanged, this, &BehaviourBridge::bump);
+QVariant qml_value(const platform::PlainValue& value) {
+    return std::visit(ToQml{}, value);
 }
 
+BehaviourBridge::BehaviourBridge(QObject* parent)
+    : QObject(parent), host_(ScreenHost::instance()) {}
+
 BehaviourBridge::~BehaviourBridge() {
+    for (FieldWatch* watch : std::vector<FieldWatch*>(watches_)) watch->bridge_gone();
     if (host_) host_->remove_bridge(this);
 }
 
@@ -112,24 +135,70 @@ void BehaviourBridge::apply_links() {
 
 void BehaviourBridge::run_setup() {
     if (object_ && info_->setup) info_->setup(object_.get());
+    opened_ = true;
+    emit readyChanged();
 }
 
 void BehaviourBridge::frame_end() {
     if (object_ && info_->frame_end) info_->frame_end(object_.get());
 }
 
+// The old screen's watches let go of its controls before they end.
 void BehaviourBridge::release() {
+    bool was_open = opened();
+    opened_ = false;
+    for (FieldWatch* watch : std::vector<FieldWatch*>(watches_)) watch->bridge_gone();
+    watches_.clear();
     object_.reset();
     if (host_) host_->remove_bridge(this);
+    if (was_open) emit readyChanged();
 }
 
-void BehaviourBridge::bump() {
-    ++revision_;
-    emit revisionChanged();
+void BehaviourBridge::attach(FieldWatch* watch) {
+    watches_.push_back(watch);
+}
+
+void BehaviourBridge::detach(FieldWatch* watch) {
+    std::erase(watches_, watch);
+}
+
+// A watch's change may make or end other watches (a row's delegates), so
+// each is looked at only while it still follows this object.
+void BehaviourBridge::refresh_watches() {
+    std::vector<QPointer<FieldWatch>> now(watches_.begin(), watches_.end());
+    for (const QPointer<FieldWatch>& watch : now) {
+        if (watch && std::find(watches_.begin(), watches_.end(), watch.data()) != watches_.end())
+            watch->refresh();
+    }
+}
+
+std::optional<platform::ResolvedField> BehaviourBridge::resolve(const QString& path) const {
+    return field(path);
+}
+
+const platform::NumberCulture& BehaviourBridge::culture() const {
+    return host_->context().culture;
+}
+
+void BehaviourBridge::field_changed() {
+    if (host_) host_->schedule_refresh();
+}
+
+void BehaviourBridge::report_bad_path(const QString& path) {
+    if (!host_) return;
+    std::string reason = "no object";
+    if (object_) {
+        try {
+            platform::resolve_field(registry(), object(), utf8(path));
+        } catch (const platform::RegistryError& error) {
+            reason = error.what();
+        }
+    }
+    host_->report_bad_binding(class_name_, path, qt(reason));
 }
 
 void BehaviourBridge::changed() {
-    if (host_) host_->notify_changed();
+    if (host_) host_->refresh_now();
 }
 
 std::optional<platform::ResolvedField> BehaviourBridge::field(const QString& path) const {
@@ -143,54 +212,19 @@ std::optional<platform::ResolvedField> BehaviourBridge::field(const QString& pat
 
 QVariant BehaviourBridge::value(const QString& path) const {
     auto resolved = field(path);
-    if (!resolved) return {};
-    const platform::FieldRef& ref = resolved->ref;
-    if (ref.read_only() && ref.kind != platform::FieldKind::Link)
-        return QVariant::fromValue(qint64(ref.copied));
-    void* target = ref.target;
-    using platform::FieldKind;
-    switch (ref.kind) {
-        case FieldKind::Panel:
-            return static_cast<platform::Panel*>(target)->is_shown();
-        case FieldKind::Button:
-            return static_cast<platform::Button*>(target)->is_interactive();
-        case FieldKind::Toggle:
-            return static_cast<platform::Toggle*>(target)->is_on();
-        case FieldKind::Bool:
-            return *static_cast<bool*>(target);
-        case FieldKind::Int:
-            return *static_cast<std::int32_t*>(target);
-        case FieldKind::Double:
-            return *static_cast<double*>(target);
-        case FieldKind::Slider:
-            return static_cast<platform::Slider*>(target)->value();
-        case FieldKind::Dropdown:
-            return texts(static_cast<platform::Dropdown*>(target)->options());
-        case FieldKind::TextList:
-            return texts(*static_cast<std::vector<std::string>*>(target));
-        case FieldKind::Objects:
-            return int(resolved->field->element_count(target));
-        case FieldKind::Link:
-            return ref.copied != 0;
-        default:
-            return qt(platform::show_field(*resolved, host_->context().culture));
-    }
+    return resolved ? qml_value(platform::field_value(*resolved)) : QVariant();
 }
 
 int BehaviourBridge::selectedIndex(const QString& path) const {
     auto resolved = field(path);
-    if (!resolved || resolved->ref.kind != platform::FieldKind::Dropdown ||
-        resolved->ref.read_only())
-        return -1;
-    return int(static_cast<platform::Dropdown*>(resolved->ref.target)->selected_index());
+    auto index = resolved ? platform::selected_index(*resolved) : std::nullopt;
+    return index ? int(*index) : -1;
 }
 
 QColor BehaviourBridge::colour(const QString& path) const {
     auto resolved = field(path);
-    if (!resolved || resolved->ref.kind != platform::FieldKind::Label || resolved->ref.read_only())
-        return {};
-    platform::Colour c = static_cast<platform::TextLabel*>(resolved->ref.target)->colour();
-    return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
+    auto c = resolved ? platform::label_colour(*resolved) : std::nullopt;
+    return c ? QColor::fromRgbF(c->red, c->green, c->blue, c->alpha) : QColor();
 }
 
 bool BehaviourBridge::hasField(const QString& path) const {
@@ -205,6 +239,20 @@ bool BehaviourBridge::hasOperation(const QString& path) const {
     } catch (const platform::RegistryError&) {
         return false;
     }
+}
+
+bool BehaviourBridge::operationBound(const QString& path) {
+    if (hasOperation(path)) return true;
+    if (opened()) {
+        std::string reason;
+        try {
+            platform::resolve_operation(registry(), object(), utf8(path));
+        } catch (const platform::RegistryError& error) {
+            reason = error.what();
+        }
+        if (host_) host_->report_bad_binding(class_name_, path, qt(reason));
+    }
+    return false;
 }
 
 void BehaviourBridge::set(const QString& path, const QVariant& value) {
@@ -224,14 +272,18 @@ void BehaviourBridge::set(const QString& path, const QVariant& value) {
     changed();
 }
 
+// An index outside the options selects nothing, as a list that was just
+// refilled may be asked for an old one.
 void BehaviourBridge::select(const QString& path, int index) {
     auto resolved = field(path);
-    if (!resolved || resolved->ref.kind != platform::FieldKind::Dropdown ||
-        resolved->ref.read_only())
+    if (!resolved || !platform::selected_index(*resolved)) return;
+    auto selection = field(path + ".index");
+    if (!selection || index < 0) return;
+    try {
+        platform::set_field(*selection, std::to_string(index));
+    } catch (const platform::RegistryError&) {
         return;
-    auto* dropdown = static_cast<platform::Dropdown*>(resolved->ref.target);
-    if (index < 0 || std::size_t(index) >= dropdown->options().size()) return;
-    dropdown->select(std::size_t(index));
+    }
     changed();
 }
 

@@ -9,18 +9,21 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
+#include <vector>
 
 #include "platform/registry.h"
 
 namespace app {
 
+class FieldWatch;
 class ScreenHost;
 
 // One behaviour object of the core, of any registered class, for a screen
 // layout: the layout names the class, sets the fields that operations only
-// read, links objects that share a place, and binds controls to fields and
-// operations by name. Bindings read through value() and friends and follow
-// `revision`, which moves whenever anything on the screen changes.
+// read, links objects that share a place, and binds controls to its fields
+// through Field objects (and the bound controls made of them), each of which
+// follows one field and notifies only when that field changes.
 class BehaviourBridge : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -28,7 +31,8 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString className READ className WRITE setClassName NOTIFY classNameChanged)
     Q_PROPERTY(QVariantMap init READ init WRITE setInit NOTIFY initChanged)
     Q_PROPERTY(QVariantMap links READ links WRITE setLinks NOTIFY linksChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    // Made and set up, with the screen open.
+    Q_PROPERTY(bool ready READ opened NOTIFY readyChanged)
 
   public:
     explicit BehaviourBridge(QObject* parent = nullptr);
@@ -40,18 +44,20 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     void setInit(const QVariantMap& init);
     QVariantMap links() const { return links_; }
     void setLinks(const QVariantMap& links);
-    int revision() const { return revision_; }
 
-    // A field by dotted path ("sonuc", "deg_parent.0.gosterge"): a text for
-    // labels, inputs, texts and images, a flag for panels (shown), buttons
-    // (interactive) and toggles, a number, a list of texts for lists and a
-    // drop-down's options, the count of an object list. Undefined when the
-    // path leads nowhere.
+    // A field by dotted path ("sonuc", "deg_parent.0.gosterge"), read once: a
+    // text for labels, inputs, texts and images, a flag for panels (shown),
+    // buttons (interactive) and toggles, a number, a list of texts for lists
+    // and a drop-down's options, the count of an object list. Undefined when
+    // the path leads nowhere. Layouts bind through Field instead.
     Q_INVOKABLE QVariant value(const QString& path) const;
     Q_INVOKABLE int selectedIndex(const QString& path) const;
     Q_INVOKABLE QColor colour(const QString& path) const;
     Q_INVOKABLE bool hasField(const QString& path) const;
     Q_INVOKABLE bool hasOperation(const QString& path) const;
+    // As hasOperation, for a control bound to the operation: on an open
+    // screen a path that names no operation is reported as a bad binding.
+    Q_INVOKABLE bool operationBound(const QString& path);
     Q_INVOKABLE void set(const QString& path, const QVariant& value);
     Q_INVOKABLE void select(const QString& path, int index);
     // Runs an operation; its printed result, if it has one.
@@ -65,14 +71,26 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     void run_setup();
     void frame_end();
     void release();
-    void bump();
+    void refresh_watches();
     platform::ObjectRef object() const { return {info_, object_.get()}; }
+    // Made and set up: from now on a path that leads nowhere is a fault of
+    // the layout.
+    bool opened() const { return object_ && opened_; }
+
+    // For the Field objects that follow this object's fields.
+    void attach(FieldWatch* watch);
+    void detach(FieldWatch* watch);
+    std::optional<platform::ResolvedField> resolve(const QString& path) const;
+    const platform::NumberCulture& culture() const;
+    // A subscribed field changed: the watches hear of it once the change is done.
+    void field_changed();
+    void report_bad_path(const QString& path);
 
   signals:
     void classNameChanged();
     void initChanged();
     void linksChanged();
-    void revisionChanged();
+    void readyChanged();
 
   private:
     std::optional<platform::ResolvedField> field(const QString& path) const;
@@ -81,10 +99,14 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     QString class_name_;
     QVariantMap init_;
     QVariantMap links_;
-    int revision_ = 0;
     const platform::ClassInfo* info_ = nullptr;
     platform::ObjectHandle object_;
     ScreenHost* host_ = nullptr;
+    bool opened_ = false;
+    std::vector<FieldWatch*> watches_;
 };
+
+// A QVariant of a field's plain value, as QML takes it.
+QVariant qml_value(const platform::PlainValue& value);
 
 }  // namespace app

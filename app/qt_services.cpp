@@ -63,7 +63,17 @@ QtDataFolder::QtDataFolder(QString override_path) {
 void QtLog::write(std::string_view line) {
     QString text = QString::fromUtf8(line.data(), qsizetype(line.size()));
     qCInfo(hypotestLog).noquote() << text;
+    keep(text);
+}
+
+void QtLog::warn(const QString& text) {
+    qCWarning(hypotestLog).noquote() << text;
+    keep(text);
+}
+
+void QtLog::keep(const QString& text) {
     lines_.append(text);
+    ++written_;
     constexpr qsizetype kKept = 200;
     if (lines_.size() > kKept) lines_.removeFirst();
 }

@@ -52,10 +52,17 @@ class QtDataFolder : public platform::DataFolder {
 class QtLog : public platform::DiagnosticLog {
   public:
     void write(std::string_view line) override;
+    // A fault of the app itself (a layout's bad binding), at warning level.
+    void warn(const QString& text);
     const QStringList& lines() const { return lines_; }
+    // Lines written so far, the dropped ones included.
+    std::size_t written() const { return written_; }
 
   private:
+    void keep(const QString& text);
+
     QStringList lines_;
+    std::size_t written_ = 0;
 };
 
 class QtSystem : public platform::System {

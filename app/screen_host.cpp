@@ -135,7 +135,7 @@ void ScreenHost::screenOpened() {
     std::vector<BehaviourBridge*> opening(bridges_);
     for (BehaviourBridge* bridge : opening) bridge->apply_links();
     for (BehaviourBridge* bridge : opening) bridge->run_setup();
-    notify_changed();
+    refresh_now();
     emit opened(current_);
 }
 
@@ -143,6 +143,9 @@ void ScreenHost::tick() {
     ++frames_;
     for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->frame_end();
     if (frame_end_hook_) frame_end_hook_();
+    emit frameEnded();
+    // What the frame changed reaches the screen in the same frame.
+    refresh_now();
 }
 
 QVariantMap ScreenHost::readPickedFile(const QUrl& file) const {
@@ -171,9 +174,33 @@ void ScreenHost::remove_bridge(BehaviourBridge* bridge) {
     std::erase(bridges_, bridge);
 }
 
-void ScreenHost::notify_changed() {
-    emit objectsChanged();
-    emit logged();
+void ScreenHost::refresh_now() {
+    refresh_pending_ = false;
+    for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) {
+        if (std::find(bridges_.begin(), bridges_.end(), bridge) != bridges_.end())
+            bridge->refresh_watches();
+    }
+    if (log_.written() != log_lines_shown_) {
+        log_lines_shown_ = log_.written();
+        emit logged();
+    }
+}
+
+void ScreenHost::schedule_refresh() {
+    if (refresh_pending_) return;
+    refresh_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (refresh_pending_) refresh_now();
+        },
+        Qt::QueuedConnection);
+}
+
+void ScreenHost::report_bad_binding(const QString& class_name, const QString& path,
+                                    const QString& reason) {
+    log_.warn(QStringLiteral("bad binding: ") + class_name + " " + path + " - " + reason);
+    schedule_refresh();
 }
 
 void ScreenHost::start_ticking(int interval_ms) {

@@ -84,8 +84,14 @@ class ScreenHost : public QObject, public platform::Screens {
 
     void add_bridge(BehaviourBridge* bridge);
     void remove_bridge(BehaviourBridge* bridge);
-    // Something of the current screen changed through a bridge.
-    void notify_changed();
+    // An operation or an edit through a bridge has ended: every field that
+    // changed tells its bindings, now.
+    void refresh_now();
+    // A control changed outside an operation of a bridge: its bindings hear
+    // of it once the event at hand is done.
+    void schedule_refresh();
+    // A layout binds a path that leads nowhere: said in the log, loudly.
+    void report_bad_binding(const QString& class_name, const QString& path, const QString& reason);
     void start_ticking(int interval_ms);
     // Runs at the very end of every frame.
     void on_frame_end(std::function<void()> hook) { frame_end_hook_ = std::move(hook); }
@@ -95,8 +101,10 @@ class ScreenHost : public QObject, public platform::Screens {
     void screenChanged();
     void bannerChanged();
     void logged();
-    void objectsChanged();
     void opened(const QString& screen);
+    // Every frame, after the behaviour objects' own frame updates and before
+    // what changed reaches the screen.
+    void frameEnded();
 
   private:
     void apply_pending();
@@ -111,6 +119,8 @@ class ScreenHost : public QObject, public platform::Screens {
     QTimer ticker_;
     int frames_ = 0;
     bool opening_ = false;
+    bool refresh_pending_ = false;
+    std::size_t log_lines_shown_ = 0;
     std::function<void()> frame_end_hook_;
 };
 

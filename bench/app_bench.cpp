@@ -1,5 +1,5 @@
-// The app's start-up to its first frame, and one screen change (tap to the
-// next screen's first frame), offscreen.
+// The app's start-up to its first frame, one screen change (tap to the next
+// screen's first frame) and one frame's tick on the workbench, offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -97,6 +97,33 @@ void BM_ScreenChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+
+// One frame's tick on the workbench with three rows: the objects' frame
+// updates, and every bound field that may have changed read again.
+void BM_WorkbenchFrame(benchmark::State& state) {
+    QTemporaryDir folder;
+    app::AppSession session(options_in(folder));
+    if (!session.start() || !wait_for_frame_of(session, "ana2")) {
+        state.SkipWithError("the app did not start");
+        return;
+    }
+    session.host().load("workbench");
+    if (!wait_for_frame_of(session, "workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return;
+    }
+    QObject* loader = session.window()->findChild<QObject*>("screenLoader");
+    QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
+    auto* workbench = screen ? screen->findChild<app::BehaviourBridge*>("kod") : nullptr;
+    if (!workbench) {
+        state.SkipWithError("no workbench on the screen");
+        return;
+    }
+    workbench->call("dekle");
+    workbench->call("dekle");
+    for (auto _ : state) session.host().tick();
+}
+BENCHMARK(BM_WorkbenchFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

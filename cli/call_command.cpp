@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "cli_app.h"
 #include "host.h"
 #include "platform/memory_services.h"
@@ -156,7 +157,7 @@ CallRequest parse_request(std::span<const std::string_view> args) {
 }
 
 int run_call(const CallRequest& request, std::ostream& out) {
-    const platform::Registry& registry = platform::behaviour_registry();
+    const platform::Registry& registry = hypotest::behaviour_registry();
     const platform::ClassInfo* info = registry.find(request.class_name);
     if (!info || !info->make) {
         throw UsageError{"unknown class '" + request.class_name +
@@ -171,9 +172,9 @@ int run_call(const CallRequest& request, std::ostream& out) {
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
-    platform::ScreenContext context{memory.settings, memory.folder, log,           memory.culture,
-                                    memory.objects,  screens,       memory.system, memory.random,
-                                    memory.adverts,  memory.files,  nullptr};
+    // One command keeps nothing of the user's work between screens.
+    platform::ScreenContext context =
+        memory.context_with({.log = &log, .screens = &screens, .without_memory = true});
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "arguments.h"
+#include "behaviour_registry.h"
 #include "call_command.h"
 #include "platform/registry.h"
 #include "run_command.h"
@@ -158,7 +159,7 @@ void print_help(std::ostream& out) {
     out << kHelp;
     for (const auto& runner : workbench::runners()) out << "  " << runner.name << "\n";
     out << "\nClasses for call\n";
-    for (const platform::ClassInfo* info : platform::behaviour_registry().classes()) {
+    for (const platform::ClassInfo* info : hypotest::behaviour_registry().classes()) {
         if (info->make) out << "  " << info->name << "\n";
     }
 }

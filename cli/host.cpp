@@ -17,8 +17,8 @@ Host::Host(const platform::NumberCulture& culture, const std::string& data_folde
       memory_(culture, data_folder, {"workbench"}),
       files_(data_folder, memory_.log),
       settings_(files_, std::string(kSettingsFile), memory_.log),
-      context_{settings_,       memory_.folder,  memory_.log,    memory_.culture,
-               memory_.objects, memory_.screens, memory_.system, memory_.random,
-               memory_.adverts, files_,          nullptr} {}
+      // One command keeps nothing of the user's work between screens.
+      context_(memory_.context_with(
+          {.settings = &settings_, .files = &files_, .without_memory = true})) {}
 
 }  // namespace cli

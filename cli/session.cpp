@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "workbench/runners.h"
-#include "workbench/texts.h"
 
 namespace cli {
 Session::Session(const WorkbenchOptions& options) {
@@ -12,23 +12,23 @@ Session::Session(const WorkbenchOptions& options) {
     if (!culture) throw UsageError{"unknown culture '" + options.culture + "'"};
     std::string folder = options.data_folder.empty() ? default_data_folder() : options.data_folder;
     host_ = std::make_unique<Host>(*culture, folder);
-    workbench_ = std::make_unique<workbench::kod>(host_->context());
+    const platform::ClassInfo* info = hypotest::behaviour_registry().find("kod");
+    object_ = info->make(host_->context());
+    workbench_ = static_cast<workbench::kod*>(object_.get());
     for (const NamedText& field : options.fields) {
         if (!workbench::find_input_field(*workbench_, field.first)) {
             throw UsageError{"unknown field '" + field.first +
                              "'; fields: " + joined_names(workbench::input_fields())};
         }
     }
-    host_->context().objects.put(workbench::kWorkbenchMarker, *workbench_);
-    choose_alpha(options.alpha.empty() ? std::string(workbench::texts::kDefaultAlpha)
-                                       : options.alpha);
-    workbench_->setup();
+    if (!options.alpha.empty()) choose_alpha(options.alpha);
+    info->setup(object_.get());
 }
 
+// One of the levels the workbench offers, or one more that the verdicts then
+// do not know.
 void Session::choose_alpha(const std::string& alpha) {
-    std::vector<std::string> options;
-    for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
-    workbench_->alfa.set_options(options);
+    const std::vector<std::string>& options = workbench_->alfa.options();
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (options[i] == alpha) {
             workbench_->alfa.select(i);
@@ -36,7 +36,7 @@ void Session::choose_alpha(const std::string& alpha) {
         }
     }
     workbench_->alfa.add_option(alpha);
-    workbench_->alfa.select(options.size());
+    workbench_->alfa.select(options.size() - 1);
 }
 
 void Session::set_fields(const WorkbenchOptions& options) {

@@ -7,12 +7,14 @@
 
 #include "arguments.h"
 #include "host.h"
+#include "platform/registry.h"
 #include "workbench/kod.h"
 
 namespace cli {
 
-// The workbench screen of one command, set up as the app sets it up, over the
-// services of the data folder.
+// The workbench screen of one command, made and set up through the behaviour
+// registry as the app and `call` make it, over the services of the data
+// folder.
 class Session {
   public:
     explicit Session(const WorkbenchOptions& options);
@@ -38,7 +40,8 @@ class Session {
     void choose_alpha(const std::string& alpha);
 
     std::unique_ptr<Host> host_;
-    std::unique_ptr<workbench::kod> workbench_;
+    platform::ObjectHandle object_;
+    workbench::kod* workbench_ = nullptr;
 };
 
 }  // namespace cli

@@ -1,15 +1,16 @@
+#include "behaviour_registry.h"
+
 #include "effectsize/effectsize_registration.h"
-#include "platform/registry.h"
 #include "shell/shell_registration.h"
 #include "teaching/teaching_registration.h"
 #include "workbench/workbench_registration.h"
 
-namespace platform {
+namespace hypotest {
 
 // One line per subsystem; each subsystem registers its own classes.
-const Registry& behaviour_registry() {
-    static const Registry registry = [] {
-        Registry all;
+const platform::Registry& behaviour_registry() {
+    static const platform::Registry registry = [] {
+        platform::Registry all;
         shell::register_classes(all);
         workbench::register_classes(all);
         // Guide pages.
@@ -21,4 +22,4 @@ const Registry& behaviour_registry() {
     return registry;
 }
 
-}  // namespace platform
+}  // namespace hypotest

@@ -150,7 +150,22 @@ MemoryPlatform::MemoryPlatform(NumberCulture culture_in, std::string data_folder
     : folder(std::move(data_folder)),
       culture(std::move(culture_in)),
       screens(std::move(screen_order)),
-      context_{settings, folder, log,     culture, objects, screens,
-               system,   random, adverts, files,   &memory} {}
+      context_(context_with({})) {}
+
+ScreenContext MemoryPlatform::context_with(const OwnServices& own) {
+    return ScreenContext{
+        .settings = own.settings ? *own.settings : settings,
+        .data_folder = own.data_folder ? *own.data_folder : folder,
+        .log = own.log ? *own.log : log,
+        .culture = culture,
+        .objects = objects,
+        .screens = own.screens ? *own.screens : screens,
+        .system = system,
+        .random = random,
+        .adverts = adverts,
+        .files = own.files ? *own.files : files,
+        .memory = own.without_memory ? nullptr : &memory,
+    };
+}
 
 }  // namespace platform

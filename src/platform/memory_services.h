@@ -161,6 +161,18 @@ class MemoryAdvertising : public AdvertisingService {
     std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
 };
 
+// Services a host brings in place of the in-memory ones.
+struct OwnServices {
+    Settings* settings = nullptr;
+    DataFolder* data_folder = nullptr;
+    DiagnosticLog* log = nullptr;
+    Screens* screens = nullptr;
+    Files* files = nullptr;
+    // A host that keeps nothing of the user's work between screens (a
+    // one-shot command): no screen memory.
+    bool without_memory = false;
+};
+
 // Every service in memory, and the screen context over them.
 class MemoryPlatform {
   public:
@@ -171,6 +183,9 @@ class MemoryPlatform {
     MemoryPlatform& operator=(const MemoryPlatform&) = delete;
 
     ScreenContext& context() { return context_; }
+    // A context over these services with the host's own in place of some:
+    // context_with({.settings = &disk_settings, .files = &disk_files}).
+    ScreenContext context_with(const OwnServices& own);
 
     MemorySettings settings;
     FixedDataFolder folder;

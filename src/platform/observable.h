@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,13 @@ class Observable {
     void forget(std::size_t id) {
         std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
     }
+    // Expires when the object ends, so an observer that may outlive it (a
+    // screen binding to a row that is removed) knows not to forget its
+    // subscription on a dead object.
+    std::weak_ptr<const void> lifetime() const {
+        if (!alive_) alive_ = std::make_shared<char>();
+        return alive_;
+    }
 
   protected:
     ~Observable() = default;
@@ -35,6 +43,7 @@ class Observable {
   private:
     std::vector<std::pair<std::size_t, Observer>> observers_;
     std::size_t last_id_ = 0;
+    mutable std::shared_ptr<const void> alive_;
 };
 
 }  // namespace platform

@@ -50,20 +50,33 @@ std::size_t parse_index(std::string_view text, std::size_t count, std::string_vi
     return index;
 }
 
+struct Walked {
+    ObjectRef owner;
+    std::string_view name;
+    std::vector<const Observable*> hops;
+    bool hops_followed = true;
+};
+
 // Walks "a.1.b" down to the object that holds the last part.
-std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, ObjectRef root,
-                                                const std::vector<std::string_view>& parts) {
-    ObjectRef at = root;
+Walked owner_of(const Registry& registry, ObjectRef root,
+                const std::vector<std::string_view>& parts) {
+    Walked walked{root, {}, {}, true};
     std::size_t i = 0;
     while (i + 1 < parts.size()) {
-        const FieldInfo* field = at.info->field(parts[i]);
+        const FieldInfo* field = walked.owner.info->field(parts[i]);
         if (!field || field->kind != FieldKind::Objects) break;
         if (i + 2 >= parts.size()) break;
-        void* holder = field->locate(at.object).target;
-        std::size_t index = parse_index(parts[i + 1], field->element_count(holder), parts[i]);
+        FieldRef holder = field->locate(walked.owner.object);
+        if (holder.observed) {
+            walked.hops.push_back(holder.observed);
+        } else if (!field->fixed_elements) {
+            walked.hops_followed = false;
+        }
+        std::size_t index =
+            parse_index(parts[i + 1], field->element_count(holder.target), parts[i]);
         const ClassInfo* element = registry.find(field->element_class);
         if (!element) throw RegistryError("no class " + field->element_class);
-        at = ObjectRef{element, field->element_at(holder, index)};
+        walked.owner = ObjectRef{element, field->element_at(holder.target, index)};
         i += 2;
     }
     if (i + 1 != parts.size()) {
@@ -72,40 +85,21 @@ std::pair<ObjectRef, std::string_view> owner_of(const Registry& registry, Object
             path += (k ? "." : "") + std::string(parts[k]);
         throw RegistryError("cannot reach '" + path + "' from " + root.info->name);
     }
-    return {at, parts.back()};
+    walked.name = parts.back();
+    return walked;
 }
 
-// The parameter `name` of the material that `head` leads to, if it does.
-std::optional<ResolvedField> material_parameter(const Registry& registry, ObjectRef root,
-                                                const std::vector<std::string_view>& head,
-                                                std::string_view name) {
-    std::pair<ObjectRef, std::string_view> found{root, {}};
-    try {
-        found = owner_of(registry, root, head);
-    } catch (const RegistryError&) {
-        return std::nullopt;
-    }
-    auto [owner, material_name] = found;
-    const FieldInfo* field = owner.info->field(material_name);
-    if (!field || field->kind != FieldKind::Material) return std::nullopt;
-    FieldRef ref = field->locate(owner.object);
-    auto* material = static_cast<Material*>(ref.target);
-    if (!material) throw RegistryError(field->name + " has no material yet");
-    if (!material->get_float(name)) {
-        std::vector<std::string> names = material->parameter_names();
-        throw RegistryError(field->name + " has no parameter '" + std::string(name) +
-                            "'; its parameters: " + join(names, " "));
-    }
-    ref.kind = FieldKind::MaterialParameter;
-    ref.parameter = std::string(name);
-    return ResolvedField{owner, field, std::move(ref)};
+template <class M>
+M& at(const FieldRef& ref) {
+    return *static_cast<M*>(ref.target);
 }
 
-// A number list's items, separated by single spaces; none in an empty text.
-std::vector<std::string_view> list_items(std::string_view text) {
-    text = trim(text);
-    if (text.empty()) return {};
-    return split_on_space(text);
+[[noreturn]] void refuse(std::string reason) {
+    throw RegistryError(std::move(reason));
+}
+
+std::string show_flag(bool on, const char* yes, const char* no) {
+    return on ? yes : no;
 }
 
 // A float as short as it reads back, then in the general form.
@@ -117,52 +111,216 @@ std::string float_text(float value, const NumberCulture& culture) {
     return culture.format_general(shortest);
 }
 
+// A number list's items, separated by single spaces; none in an empty text.
+std::vector<std::string_view> list_items(std::string_view text) {
+    text = trim(text);
+    if (text.empty()) return {};
+    return split_on_space(text);
+}
+
+std::string show_ints(const FieldRef& r) {
+    std::vector<std::string> texts;
+    for (std::int32_t value : at<std::vector<std::int32_t>>(r))
+        texts.push_back(std::to_string(value));
+    return join(texts, " ");
+}
+
+std::string show_doubles(const FieldRef& r, const NumberCulture& culture) {
+    std::vector<std::string> texts;
+    for (double value : at<std::vector<double>>(r)) texts.push_back(culture.format_general(value));
+    return join(texts, " ");
+}
+
+// Every parameter as "name:value", by name.
+std::string show_material(const FieldRef& r, const NumberCulture& culture) {
+    if (r.read_only()) return "none";
+    const Material& material = at<Material>(r);
+    std::vector<std::string> texts;
+    for (const std::string& name : material.parameter_names())
+        texts.push_back(name + ":" + float_text(*material.get_float(name), culture));
+    return join(texts, " ");
+}
+
+float parameter_of(const FieldRef& r) {
+    return at<Material>(r).get_float(r.parameter).value_or(0);
+}
+
+// The parameter `name` of the material that `head` leads to, if it does.
+std::optional<ResolvedField> material_parameter(const Registry& registry, ObjectRef root,
+                                                const std::vector<std::string_view>& head,
+                                                std::string_view name) {
+    std::optional<Walked> walked;
+    try {
+        walked = owner_of(registry, root, head);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    const FieldInfo* field = walked->owner.info->field(walked->name);
+    if (!field || field->kind != FieldKind::Material) return std::nullopt;
+    FieldRef ref = field->locate(walked->owner.object);
+    auto* material = static_cast<Material*>(ref.target);
+    if (!material) throw RegistryError(field->name + " has no material yet");
+    if (!material->get_float(name)) {
+        throw RegistryError(field->name + " has no parameter '" + std::string(name) +
+                            "'; its parameters: " + join(material->parameter_names(), " "));
+    }
+    ref.kind = FieldKind::MaterialParameter;
+    ref.parameter = std::string(name);
+    return ResolvedField{walked->owner, field, std::move(ref), std::move(walked->hops),
+                         walked->hops_followed};
+}
+
+// One adapter per kind, in the order of FieldKind.
+const FieldAdapter kAdapters[] = {
+    // Label
+    {"label", [](const FieldRef& r, const NumberCulture&) { return at<TextLabel>(r).text(); },
+     [](const FieldRef& r, std::string_view v) { at<TextLabel>(r).set_text(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<TextLabel>(r).text(); }},
+    // Input
+    {"input", [](const FieldRef& r, const NumberCulture&) { return at<InputField>(r).text(); },
+     [](const FieldRef& r, std::string_view v) { at<InputField>(r).set_text(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<InputField>(r).text(); }},
+    // Dropdown: its options; ".index" names the selection.
+    {"dropdown",
+     [](const FieldRef& r, const NumberCulture&) { return join(at<Dropdown>(r).options(), "|"); },
+     [](const FieldRef& r, std::string_view v) { at<Dropdown>(r).set_options(split_items(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Dropdown>(r).options(); }},
+    // Toggle
+    {"toggle",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Toggle>(r).is_on(), "on", "off");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Toggle>(r).set_on(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Toggle>(r).is_on(); }},
+    // Panel
+    {"panel",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Panel>(r).is_shown(), "shown", "hidden");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Panel>(r).set_shown(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Panel>(r).is_shown(); }},
+    // Button
+    {"button",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<Button>(r).is_interactive(), "interactive", "disabled");
+     },
+     [](const FieldRef& r, std::string_view v) { at<Button>(r).set_interactive(parse_flag(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<Button>(r).is_interactive(); }},
+    // Image
+    {"image", [](const FieldRef& r, const NumberCulture&) { return at<ImageControl>(r).image(); },
+     [](const FieldRef& r, std::string_view v) { at<ImageControl>(r).set_image(std::string(v)); },
+     [](const FieldRef& r) -> PlainValue { return at<ImageControl>(r).image(); }},
+    // Slider
+    {"slider",
+     [](const FieldRef& r, const NumberCulture& c) {
+         return c.format_general(at<Slider>(r).value());
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<Slider>(r).set_value(registry_detail::number_argument(std::string(v)));
+     },
+     [](const FieldRef& r) -> PlainValue { return at<Slider>(r).value(); }},
+    // Int: held, or copied from a getter (read only).
+    {"int",
+     [](const FieldRef& r, const NumberCulture&) {
+         return std::to_string(r.read_only() ? r.copied : at<std::int32_t>(r));
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<std::int32_t>(r) = registry_detail::integer_argument(std::string(v));
+     },
+     [](const FieldRef& r) -> PlainValue {
+         return r.read_only() ? r.copied : std::int64_t{at<std::int32_t>(r)};
+     }},
+    // Bool
+    {"bool",
+     [](const FieldRef& r, const NumberCulture&) {
+         return show_flag(at<bool>(r), "true", "false");
+     },
+     [](const FieldRef& r, std::string_view v) { at<bool>(r) = parse_flag(v); },
+     [](const FieldRef& r) -> PlainValue { return at<bool>(r); }},
+    // Double
+    {"double",
+     [](const FieldRef& r, const NumberCulture& c) { return c.format_general(at<double>(r)); },
+     [](const FieldRef& r, std::string_view v) {
+         at<double>(r) = registry_detail::number_argument(std::string(v));
+     },
+     [](const FieldRef& r) -> PlainValue { return at<double>(r); }},
+    // Text
+    {"text", [](const FieldRef& r, const NumberCulture&) { return at<std::string>(r); },
+     [](const FieldRef& r, std::string_view v) { at<std::string>(r) = std::string(v); },
+     [](const FieldRef& r) -> PlainValue { return at<std::string>(r); }},
+    // TextList
+    {"text list",
+     [](const FieldRef& r, const NumberCulture&) {
+         return join(at<std::vector<std::string>>(r), "|");
+     },
+     [](const FieldRef& r, std::string_view v) {
+         at<std::vector<std::string>>(r) = split_items(v);
+     },
+     [](const FieldRef& r) -> PlainValue { return at<std::vector<std::string>>(r); }},
+    // InputList: the fields' texts joined.
+    {"input list",
+     [](const FieldRef& r, const NumberCulture&) {
+         std::vector<std::string> texts;
+         for (const InputField* input : at<std::vector<InputField*>>(r))
+             texts.push_back(input->text());
+         return join(texts, "|");
+     },
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue {
+         std::vector<std::string> texts;
+         for (const InputField* input : at<std::vector<InputField*>>(r))
+             texts.push_back(input->text());
+         return join(texts, "|");
+     }},
+    // Objects: their count.
+    {"objects", [](const FieldRef& r, const NumberCulture&) { return std::to_string(r.copied); },
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue { return r.copied; }},
+    // Link: whether it is linked.
+    {"link",
+     [](const FieldRef& r, const NumberCulture&) {
+         return std::string(r.copied ? "linked" : "none");
+     },
+     [](const FieldRef&, std::string_view) {
+         refuse("links to another object of the screen, not to a text");
+     },
+     [](const FieldRef& r) -> PlainValue { return r.copied != 0; }},
+    // IntList
+    {"whole-number list", [](const FieldRef& r, const NumberCulture&) { return show_ints(r); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::int32_t> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::integer_argument(std::string(item)));
+         at<std::vector<std::int32_t>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_ints(r); }},
+    // DoubleList
+    {"number list", show_doubles,
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<double> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::number_argument(std::string(item)));
+         at<std::vector<double>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_doubles(r, NumberCulture::invariant()); }},
+    // Material: every parameter; "material._Name" reaches one.
+    {"material", show_material,
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue { return show_material(r, NumberCulture::invariant()); }},
+    // MaterialParameter
+    {"material parameter",
+     [](const FieldRef& r, const NumberCulture& c) { return float_text(parameter_of(r), c); },
+     [](const FieldRef& r, std::string_view v) {
+         at<Material>(r).set_float(
+             r.parameter, static_cast<float>(registry_detail::number_argument(std::string(v))));
+     },
+     [](const FieldRef& r) -> PlainValue { return static_cast<double>(parameter_of(r)); }},
+};
+
 }  // namespace
 
 std::string_view kind_name(FieldKind kind) {
-    switch (kind) {
-        case FieldKind::Label:
-            return "label";
-        case FieldKind::Input:
-            return "input";
-        case FieldKind::Dropdown:
-            return "dropdown";
-        case FieldKind::Toggle:
-            return "toggle";
-        case FieldKind::Panel:
-            return "panel";
-        case FieldKind::Button:
-            return "button";
-        case FieldKind::Image:
-            return "image";
-        case FieldKind::Slider:
-            return "slider";
-        case FieldKind::Int:
-            return "int";
-        case FieldKind::Bool:
-            return "bool";
-        case FieldKind::Double:
-            return "double";
-        case FieldKind::Text:
-            return "text";
-        case FieldKind::TextList:
-            return "text list";
-        case FieldKind::InputList:
-            return "input list";
-        case FieldKind::Objects:
-            return "objects";
-        case FieldKind::Link:
-            return "link";
-        case FieldKind::IntList:
-            return "whole-number list";
-        case FieldKind::DoubleList:
-            return "number list";
-        case FieldKind::Material:
-            return "material";
-        case FieldKind::MaterialParameter:
-            return "material parameter";
-    }
-    return "?";
+    return adapter_for(kind).name;
 }
 
 const FieldInfo* ClassInfo::field(std::string_view field_name) const {
@@ -225,13 +383,16 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
         std::vector<std::string_view> head(parts.begin(), parts.end() - 1);
-        auto [owner, name] = owner_of(registry, root, head);
-        const FieldInfo* field = owner.info->field(name);
+        Walked walked = owner_of(registry, root, head);
+        const FieldInfo* field = walked.owner.info->field(walked.name);
         if (field && field->kind == FieldKind::Dropdown) {
-            auto* dropdown = static_cast<Dropdown*>(field->locate(owner.object).target);
+            FieldRef dropdown = field->locate(walked.owner.object);
             FieldRef ref{FieldKind::Int};
-            ref.copied = static_cast<std::int64_t>(dropdown->selected_index());
-            return ResolvedField{owner, field, ref};
+            ref.copied = static_cast<std::int64_t>(
+                static_cast<Dropdown*>(dropdown.target)->selected_index());
+            ref.observed = dropdown.observed;
+            return ResolvedField{walked.owner, field, ref, std::move(walked.hops),
+                                 walked.hops_followed};
         }
     }
     // "thisMaterial._TL" names one parameter of a material.
@@ -240,24 +401,26 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
         if (auto parameter = material_parameter(registry, root, head, parts.back()))
             return *parameter;
     }
-    auto [owner, name] = owner_of(registry, root, parts);
-    const FieldInfo* field = owner.info->field(name);
+    Walked walked = owner_of(registry, root, parts);
+    const FieldInfo* field = walked.owner.info->field(walked.name);
     if (!field) {
-        throw RegistryError(owner.info->name + " has no field '" + std::string(name) +
-                            "'; its fields: " + owner.info->field_names());
+        throw RegistryError(walked.owner.info->name + " has no field '" + std::string(walked.name) +
+                            "'; its fields: " + walked.owner.info->field_names());
     }
-    return ResolvedField{owner, field, field->locate(owner.object)};
+    return ResolvedField{walked.owner, field, field->locate(walked.owner.object),
+                         std::move(walked.hops), walked.hops_followed};
 }
 
 ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root,
                                     std::string_view path) {
-    auto [owner, name] = owner_of(registry, root, split_path(path));
-    const OperationInfo* operation = owner.info->operation(name);
+    Walked walked = owner_of(registry, root, split_path(path));
+    const OperationInfo* operation = walked.owner.info->operation(walked.name);
     if (!operation) {
-        throw RegistryError(owner.info->name + " has no operation '" + std::string(name) +
-                            "'; its operations: " + owner.info->operation_names());
+        throw RegistryError(walked.owner.info->name + " has no operation '" +
+                            std::string(walked.name) +
+                            "'; its operations: " + walked.owner.info->operation_names());
     }
-    return ResolvedOperation{owner, operation};
+    return ResolvedOperation{walked.owner, operation};
 }
 
 std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& field) {
@@ -271,148 +434,53 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
     return found;
 }
 
+const FieldAdapter& adapter_for(FieldKind kind) {
+    static_assert(
+        std::size(kAdapters) == static_cast<std::size_t>(FieldKind::MaterialParameter) + 1,
+        "one adapter per field kind");
+    return kAdapters[static_cast<std::size_t>(kind)];
+}
+
 std::string show_field(const ResolvedField& resolved, const NumberCulture& culture) {
-    const FieldRef& ref = resolved.ref;
-    if (ref.kind == FieldKind::Link) return ref.copied ? "linked" : "none";
-    if (ref.kind == FieldKind::Material && ref.read_only()) return "none";
-    if (ref.read_only()) return std::to_string(ref.copied);
-    void* target = ref.target;
-    switch (ref.kind) {
-        case FieldKind::Label:
-            return static_cast<TextLabel*>(target)->text();
-        case FieldKind::Input:
-            return static_cast<InputField*>(target)->text();
-        case FieldKind::Dropdown:
-            return join(static_cast<Dropdown*>(target)->options(), "|");
-        case FieldKind::Toggle:
-            return static_cast<Toggle*>(target)->is_on() ? "on" : "off";
-        case FieldKind::Panel:
-            return static_cast<Panel*>(target)->is_shown() ? "shown" : "hidden";
-        case FieldKind::Button:
-            return static_cast<Button*>(target)->is_interactive() ? "interactive" : "disabled";
-        case FieldKind::Image:
-            return static_cast<ImageControl*>(target)->image();
-        case FieldKind::Slider:
-            return culture.format_general(static_cast<Slider*>(target)->value());
-        case FieldKind::Int:
-            return std::to_string(*static_cast<std::int32_t*>(target));
-        case FieldKind::Bool:
-            return *static_cast<bool*>(target) ? "true" : "false";
-        case FieldKind::Double:
-            return culture.format_general(*static_cast<double*>(target));
-        case FieldKind::Text:
-            return *static_cast<std::string*>(target);
-        case FieldKind::TextList:
-            return join(*static_cast<std::vector<std::string>*>(target), "|");
-        case FieldKind::InputList: {
-            std::vector<std::string> texts;
-            for (const InputField* input : *static_cast<std::vector<InputField*>*>(target))
-                texts.push_back(input->text());
-            return join(texts, "|");
-        }
-        case FieldKind::Objects:
-            return std::to_string(resolved.field->element_count(target));
-        case FieldKind::Link:
-            return {};
-        case FieldKind::IntList: {
-            std::vector<std::string> texts;
-            for (std::int32_t value : *static_cast<std::vector<std::int32_t>*>(target))
-                texts.push_back(std::to_string(value));
-            return join(texts, " ");
-        }
-        case FieldKind::DoubleList: {
-            std::vector<std::string> texts;
-            for (double value : *static_cast<std::vector<double>*>(target))
-                texts.push_back(culture.format_general(value));
-            return join(texts, " ");
-        }
-        case FieldKind::Material: {
-            auto* material = static_cast<Material*>(target);
-            std::vector<std::string> texts;
-            for (const std::string& name : material->parameter_names())
-                texts.push_back(name + ":" + float_text(*material->get_float(name), culture));
-            return join(texts, " ");
-        }
-        case FieldKind::MaterialParameter:
-            return float_text(static_cast<Material*>(target)->get_float(ref.parameter).value_or(0),
-                              culture);
-    }
-    return {};
+    return adapter_for(resolved.ref.kind).show(resolved.ref, culture);
 }
 
 void set_field(const ResolvedField& resolved, std::string_view value) {
     const FieldRef& ref = resolved.ref;
     const std::string& name = resolved.field->name;
-    if (ref.kind == FieldKind::Link)
-        throw RegistryError(name + " links to another object of the screen, not to a text");
     if (ref.read_only() && resolved.field->kind == FieldKind::Dropdown) {
         auto* dropdown =
             static_cast<Dropdown*>(resolved.field->locate(resolved.owner.object).target);
         dropdown->select(parse_index(value, dropdown->options().size(), name));
         return;
     }
-    if (ref.read_only()) throw RegistryError(name + " is read only");
-    void* target = ref.target;
-    switch (ref.kind) {
-        case FieldKind::Label:
-            return static_cast<TextLabel*>(target)->set_text(std::string(value));
-        case FieldKind::Input:
-            return static_cast<InputField*>(target)->set_text(std::string(value));
-        case FieldKind::Dropdown:
-            return static_cast<Dropdown*>(target)->set_options(split_items(value));
-        case FieldKind::Toggle:
-            return static_cast<Toggle*>(target)->set_on(parse_flag(value));
-        case FieldKind::Panel:
-            return static_cast<Panel*>(target)->set_shown(parse_flag(value));
-        case FieldKind::Button:
-            return static_cast<Button*>(target)->set_interactive(parse_flag(value));
-        case FieldKind::Image:
-            return static_cast<ImageControl*>(target)->set_image(std::string(value));
-        case FieldKind::Slider:
-            return static_cast<Slider*>(target)->set_value(
-                registry_detail::number_argument(std::string(value)));
-        case FieldKind::Int:
-            *static_cast<std::int32_t*>(target) =
-                registry_detail::integer_argument(std::string(value));
-            return;
-        case FieldKind::Bool:
-            *static_cast<bool*>(target) = parse_flag(value);
-            return;
-        case FieldKind::Double:
-            *static_cast<double*>(target) = registry_detail::number_argument(std::string(value));
-            return;
-        case FieldKind::Text:
-            *static_cast<std::string*>(target) = std::string(value);
-            return;
-        case FieldKind::TextList:
-            *static_cast<std::vector<std::string>*>(target) = split_items(value);
-            return;
-        case FieldKind::IntList: {
-            std::vector<std::int32_t> values;
-            for (std::string_view item : list_items(value))
-                values.push_back(registry_detail::integer_argument(std::string(item)));
-            *static_cast<std::vector<std::int32_t>*>(target) = std::move(values);
-            return;
-        }
-        case FieldKind::DoubleList: {
-            std::vector<double> values;
-            for (std::string_view item : list_items(value))
-                values.push_back(registry_detail::number_argument(std::string(item)));
-            *static_cast<std::vector<double>*>(target) = std::move(values);
-            return;
-        }
-        case FieldKind::MaterialParameter:
-            static_cast<Material*>(target)->set_float(
-                ref.parameter,
-                static_cast<float>(registry_detail::number_argument(std::string(value))));
-            return;
-        case FieldKind::Material:
-        case FieldKind::InputList:
-        case FieldKind::Objects:
-            throw RegistryError(name + " is made by the object's own operations");
-        case FieldKind::Link:
-            throw RegistryError(name + " links to another object of the screen, not to a text");
+    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects &&
+        ref.kind != FieldKind::Material)
+        throw RegistryError(name + " is read only");
+    try {
+        adapter_for(ref.kind).set(ref, value);
+    } catch (const RegistryError& error) {
+        // A refusal of the field's own kind names the field; a value that does
+        // not read says so as it stands.
+        if (ref.kind == FieldKind::Link || ref.kind == FieldKind::Objects ||
+            ref.kind == FieldKind::InputList || ref.kind == FieldKind::Material)
+            throw RegistryError(name + " " + error.what());
+        throw;
     }
+}
+
+PlainValue field_value(const ResolvedField& resolved) {
+    return adapter_for(resolved.ref.kind).value(resolved.ref);
+}
+
+std::optional<Colour> label_colour(const ResolvedField& resolved) {
+    if (resolved.ref.kind != FieldKind::Label || resolved.ref.read_only()) return std::nullopt;
+    return static_cast<const TextLabel*>(resolved.ref.target)->colour();
+}
+
+std::optional<std::size_t> selected_index(const ResolvedField& resolved) {
+    if (resolved.ref.kind != FieldKind::Dropdown || resolved.ref.read_only()) return std::nullopt;
+    return static_cast<const Dropdown*>(resolved.ref.target)->selected_index();
 }
 
 namespace registry_detail {

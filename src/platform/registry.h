@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/container.h"
@@ -59,17 +60,36 @@ class RegistryError : public std::runtime_error {
 
 // Where a field lives in one object. `target` points at the control or value
 // of the kind; for a value read through a getter it is null and `copied`
-// holds the value.
+// holds the value (an object list's count is copied too). `observed` is what
+// tells of a change: the control itself, an object list's container, null
+// for plain values that nothing announces.
 struct FieldRef {
-    FieldRef(FieldKind kind_of_field, void* field_target = nullptr)
-        : kind(kind_of_field), target(field_target) {}
+    FieldRef(FieldKind kind_of_field, void* field_target = nullptr, std::int64_t copied_value = 0)
+        : kind(kind_of_field), target(field_target), copied(copied_value) {}
 
     FieldKind kind;
     void* target = nullptr;
     std::int64_t copied = 0;
+    const Observable* observed = nullptr;
     std::string parameter;  // MaterialParameter only: its name
     bool read_only() const { return target == nullptr; }
 };
+
+// A field's value as a host takes it, whatever its kind.
+using PlainValue =
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>>;
+
+// What a host does with a field of one kind: its name, its shown form,
+// setting it from text, and its plain value. One adapter per kind.
+struct FieldAdapter {
+    std::string_view name;
+    std::string (*show)(const FieldRef&, const NumberCulture&);
+    // Throws RegistryError with the reason, without the field's name.
+    void (*set)(const FieldRef&, std::string_view);
+    PlainValue (*value)(const FieldRef&);
+};
+
+const FieldAdapter& adapter_for(FieldKind kind);
 
 struct ClassInfo;
 
@@ -83,6 +103,10 @@ struct FieldInfo {
     std::function<void*(void* field, std::size_t index)> element_at;
     // Link only: points the field at another object of element_class.
     std::function<void(void* self, void* other)> set_link;
+    // Objects only: the elements stay the same for the object's life.
+    bool fixed_elements = false;
+    // Set when the object is made and never changed after.
+    bool constant = false;
 };
 
 struct OperationInfo {
@@ -152,6 +176,22 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::Material;
     else
         return std::nullopt;
+}
+
+template <class M>
+FieldRef ref_to(M* target) {
+    FieldRef ref{*kind_of<M>(), target};
+    if constexpr (std::is_base_of_v<Observable, M>) ref.observed = target;
+    return ref;
+}
+
+// An object list's holder: a container announces its changes, a list of
+// pointers does not.
+template <class Holder>
+FieldRef ref_to_objects(Holder* holder) {
+    FieldRef ref{FieldKind::Objects, holder, static_cast<std::int64_t>(holder->size())};
+    if constexpr (std::is_base_of_v<Observable, Holder>) ref.observed = holder;
+    return ref;
 }
 
 const std::string& argument_text(const std::vector<std::string>& args, std::size_t index);
@@ -237,16 +277,16 @@ class ClassBuilder {
     ClassBuilder& field(std::string name, M T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            *kind,
-            [member](void* self) {
-                return FieldRef{*registry_detail::kind_of<M>(), &(static_cast<T*>(self)->*member)};
-            },
-            {},
-            {},
-            {},
-            {}});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [member](void* self) {
+                                             return registry_detail::ref_to(
+                                                 &(static_cast<T*>(self)->*member));
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
         return *this;
     }
 
@@ -255,16 +295,25 @@ class ClassBuilder {
     ClassBuilder& field(std::string name, M* T::*member) {
         constexpr auto kind = registry_detail::kind_of<M>();
         static_assert(kind.has_value(), "no field kind for this member type");
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            *kind,
-            [member](void* self) {
-                return FieldRef{*registry_detail::kind_of<M>(), static_cast<T*>(self)->*member};
-            },
-            {},
-            {},
-            {},
-            {}});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [member](void* self) {
+                                             return registry_detail::ref_to(
+                                                 static_cast<T*>(self)->*member);
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
+    // A value set when the object is made that never changes: a host reads
+    // it once.
+    template <class M>
+    ClassBuilder& constant(std::string name, M T::*member) {
+        field(std::move(name), member);
+        info_.fields.back().constant = true;
         return *this;
     }
 
@@ -291,18 +340,29 @@ class ClassBuilder {
     template <class Holder, class Part>
     ClassBuilder& objects(std::string name, Holder T::*member, std::string element_class,
                           Part part) {
-        FieldInfo info{std::move(name),
-                       FieldKind::Objects,
-                       [member](void* self) {
-                           return FieldRef{FieldKind::Objects, &(static_cast<T*>(self)->*member)};
-                       },
-                       std::move(element_class),
-                       [](void* field) { return static_cast<Holder*>(field)->size(); },
-                       [part](void* field, std::size_t index) -> void* {
-                           return part(item_at(*static_cast<Holder*>(field), index));
-                       },
-                       {}};
+        FieldInfo info{
+            std::move(name),
+            FieldKind::Objects,
+            [member](void* self) {
+                return registry_detail::ref_to_objects(&(static_cast<T*>(self)->*member));
+            },
+            std::move(element_class),
+            [](void* field) { return static_cast<Holder*>(field)->size(); },
+            [part](void* field, std::size_t index) -> void* {
+                return part(item_at(*static_cast<Holder*>(field), index));
+            },
+            {}};
         info_.fields.push_back(std::move(info));
+        return *this;
+    }
+
+    // Objects made with the object that stay until it ends (its own table).
+    template <class Holder, class Part>
+    ClassBuilder& fixed_objects(std::string name, Holder T::*member, std::string element_class,
+                                Part part) {
+        objects(std::move(name), member, std::move(element_class), part);
+        info_.fields.back().fixed_elements = true;
+        info_.fields.back().constant = true;  // their count
         return *this;
     }
 
@@ -390,6 +450,11 @@ class ClassBuilder {
     static Item& item_at(const std::vector<Item*>& list, std::size_t index) {
         return *list.at(index);
     }
+    template <class Item>
+    requires(!std::is_pointer_v<Item>) static Item& item_at(std::vector<Item>& list,
+                                                            std::size_t index) {
+        return list.at(index);
+    }
 
     template <class... A, class Bind>
     void add_operation(std::string name, Bind bind) {
@@ -428,9 +493,6 @@ class Registry {
     std::vector<std::unique_ptr<ClassInfo>> classes_;
 };
 
-// Every registered class of the system.
-const Registry& behaviour_registry();
-
 // A field or operation reached from an object by a dotted path: "sonuc",
 // "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis".
 struct ObjectRef {
@@ -442,6 +504,11 @@ struct ResolvedField {
     ObjectRef owner;
     const FieldInfo* field;
     FieldRef ref;
+    // The containers the path passed through, and whether every list it
+    // passed through either announces its changes or never changes: then
+    // following `ref.observed` and these tells of every change.
+    std::vector<const Observable*> hops;
+    bool hops_followed = true;
 };
 
 struct ResolvedOperation {
@@ -463,5 +530,13 @@ std::string show_field(const ResolvedField& field, const NumberCulture& culture)
 // "true"/"false" for flags, a list's items separated by "|" (a drop-down's
 // options, the first selected).
 void set_field(const ResolvedField& field, std::string_view value);
+// The field's plain value: a flag for panels (shown), buttons (interactive)
+// and toggles, a number for numbers and counts, a list of texts for lists and
+// a drop-down's options, a text otherwise.
+PlainValue field_value(const ResolvedField& field);
+// A label's colour; nothing for other kinds.
+std::optional<Colour> label_colour(const ResolvedField& field);
+// A drop-down's selected index; nothing for other kinds.
+std::optional<std::size_t> selected_index(const ResolvedField& field);
 
 }  // namespace platform

@@ -70,8 +70,8 @@ void kupuret::ortalamahesapla(const IntList& gelendizi, Label& sonuc) const {
     sonuc.set_text(culture_.format_fixed(sum / static_cast<double>(gelendizi.size()), 2));
 }
 
-// Single precision throughout: the figure shown is the single-precision one
-// (3.20 for the first worked example), not the double one.
+// Single precision throughout: the text shows the single-precision result,
+// which may differ from a double one in the last place shown.
 void kupuret::stndhesapla(const IntList& gelendizi, Label& sonuc) const {
     std::size_t n = gelendizi.size();
     if (n < 2) return;

@@ -1,39 +1,15 @@
 #include "workbench/kod.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "platform/number_culture.h"
 #include "workbench/number_list.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
-
-// The test list: entry text and the panel it shows, in list order.
-struct TestEntry {
-    std::string_view text;
-    platform::Panel kod::*panel;
-};
-
-constexpr std::array<TestEntry, 15> kTestList = {{
-    {"Descriptive statistics", &kod::DescriptiveStatistics_panel},
-    {"Kolmogorov Smirnov Test", &kod::KolmogorovSmirnovTest_panel},
-    {"Z Test", &kod::ZTest_panel},
-    {"Sign Test", &kod::sign_panel},
-    {"Student T Test", &kod::StudentTTest_panel},
-    {"Paired Student T Test", &kod::PairedStudentTTest_panel},
-    {"One Way Anova Test", &kod::OneWayAnovaTest_panel},
-    {"Chi-Square", &kod::ki_kare_panel},
-    {"Mann Whitney Test", &kod::MannWhitneyTest_panel},
-    {"Wilcoxon Signed Rank Test", &kod::WilcoxonSignedRankTest_panel},
-    {"Kruskal Wallis Test", &kod::KruskalWallisTest_panel},
-    {"PearsonR Test", &kod::PearsonRTest_panel},
-    {"Spearman Rho Test", &kod::SpearmanRhoTest_panel},
-    {"KendallTau Test", &kod::KendallTauTest_panel},
-    {"Simple Linear Regression", &kod::LinearRegression_panel},
-}};
 
 // The count goes on past the largest 32-bit number as two's complement
 // does: 2147483647 is followed by -2147483648. Unsigned arithmetic wraps by
@@ -44,9 +20,27 @@ std::int32_t next_row_number(std::int32_t number) {
 
 }  // namespace
 
+RunStatus TestEntry::run() {
+    return (workbench->*runs)();
+}
+
 kod::kod(platform::ScreenContext& context) : context_(context) {
     deg_parent.observe([this] { rows_edited(); });
     watch_typed_values();
+    for (const WorkbenchTest& test : workbench_tests()) {
+        TestEntry entry{std::string(test.list_name),
+                        std::string(test.runner),
+                        std::string(test.panel),
+                        std::string(test.guide_page),
+                        &(this->*test.panel_field),
+                        {},
+                        this,
+                        test.run};
+        for (const TypedInput& input : test.inputs)
+            entry.inputs.push_back(TypedInputEntry{
+                std::string(input.field), std::string(input.label), &(this->*input.input)});
+        tests.push_back(std::move(entry));
+    }
 }
 
 // A screen the host kept comes back as it was left; a first visit starts
@@ -88,16 +82,16 @@ DataSetRow& kod::make_row(std::string name, std::string values) {
 
 void kod::listelea() {
     std::vector<std::string> entries;
-    for (const TestEntry& entry : kTestList) entries.emplace_back(entry.text);
+    for (const WorkbenchTest& test : workbench_tests()) entries.emplace_back(test.list_name);
     testler.set_options(std::move(entries));
 }
 
 void kod::test_sec() {
     std::string_view chosen = testler.selected_text();
-    for (const TestEntry& entry : kTestList) {
-        if (entry.text == chosen) {
+    for (const WorkbenchTest& test : workbench_tests()) {
+        if (test.list_name == chosen) {
             pgizle();
-            (this->*entry.panel).show();
+            (this->*test.panel_field).show();
             return;
         }
     }
@@ -109,7 +103,8 @@ void kod::pgizle() {
 
 std::vector<platform::Panel*> kod::test_panels() {
     std::vector<platform::Panel*> panels;
-    for (const TestEntry& entry : kTestList) panels.push_back(&(this->*entry.panel));
+    for (const WorkbenchTest& test : workbench_tests())
+        panels.push_back(&(this->*test.panel_field));
     return panels;
 }
 

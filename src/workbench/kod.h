@@ -39,6 +39,30 @@ enum class StorageStatus {
 
 struct WorkbenchState;
 
+class kod;
+
+// A value typed for a test as the layout shows it: its field and name.
+struct TypedInputEntry {
+    std::string field;
+    std::string label;
+    platform::InputField* value = nullptr;
+};
+
+// A test of the test list as the layout shows it: its texts, its panel, its
+// typed values and its run, made for one workbench from the test's row.
+struct TestEntry {
+    std::string name;
+    std::string runner;
+    std::string panel_name;
+    std::string guide_page;
+    platform::Panel* panel = nullptr;
+    std::vector<TypedInputEntry> inputs;
+    kod* workbench = nullptr;
+    RunStatus (kod::*runs)() = nullptr;
+
+    RunStatus run();
+};
+
 // The analysis workbench: named data-set rows, their selection, the test
 // list with its panels and the result text that the runners append to.
 class kod {
@@ -81,6 +105,8 @@ class kod {
     platform::Dropdown alfa;
     platform::Panel sonuc_paneli{false};
     platform::InputField at, af, bt, bf;
+    // Every test of the test list, for the layout's test section.
+    std::vector<TestEntry> tests;
 
     // The draft of the rows from an earlier run, offered at set-up.
     platform::Panel draft_panel{false};

@@ -7,27 +7,12 @@
 #include "workbench/kod.h"
 #include "workbench/sheet_import.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 // Rows added from a file and rows taken away, the selection text following
 // renamed rows, and the lines under the typed values.
 namespace workbench {
 namespace {
-
-struct TypedNote {
-    platform::InputField kod::*field;
-    platform::TextLabel kod::*note;
-    TypedValue kind;
-};
-
-constexpr std::array<TypedNote, 7> kTypedNotes = {{
-    {&kod::singin, &kod::singin_note, TypedValue::Median},
-    {&kod::zm, &kod::zm_note, TypedValue::Number},
-    {&kod::zv, &kod::zv_note, TypedValue::Number},
-    {&kod::at, &kod::at_note, TypedValue::Count},
-    {&kod::af, &kod::af_note, TypedValue::Count},
-    {&kod::bt, &kod::bt_note, TypedValue::Count},
-    {&kod::bf, &kod::bf_note, TypedValue::Count},
-}};
 
 std::string data_set_count(std::size_t count) {
     if (count == 1) return std::string(texts::kImportedOneSet);
@@ -37,19 +22,19 @@ std::string data_set_count(std::size_t count) {
 }  // namespace
 
 void kod::watch_typed_values() {
-    for (const TypedNote& typed : kTypedNotes) {
-        (this->*typed.field).observe([this, typed] {
+    for (const TypedInput& typed : typed_inputs()) {
+        (this->*typed.input).observe([this, &typed] {
             (this->*typed.note)
                 .set_text(
-                    typed_value_note((this->*typed.field).text(), typed.kind, context_.culture));
+                    typed_value_note((this->*typed.input).text(), typed.kind, context_.culture));
         });
     }
 }
 
 void kod::explain_typed_values() {
-    for (const TypedNote& typed : kTypedNotes) {
+    for (const TypedInput& typed : typed_inputs()) {
         (this->*typed.note)
-            .set_text(typed_value_note((this->*typed.field).text(), typed.kind, context_.culture));
+            .set_text(typed_value_note((this->*typed.input).text(), typed.kind, context_.culture));
     }
 }
 

@@ -1,67 +1,44 @@
 #include "workbench/runners.h"
 
-#include <array>
+#include <vector>
+
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
-namespace {
 
-constexpr std::array kRunners = {
-    RunnerEntry{"Descriptivestatistics", &kod::Descriptivestatistics},
-    // one-sample tests
-    RunnerEntry{"ZTest", &kod::ZTest},
-    RunnerEntry{"SignTest", &kod::SignTest},
-    RunnerEntry{"KolmogorovSmirnovTest", &kod::KolmogorovSmirnovTest},
-
-    // two-sample comparisons
-    RunnerEntry{"StudentTTest", &kod::StudentTTest},
-    RunnerEntry{"MannWhitneyTest", &kod::MannWhitneyTest},
-    RunnerEntry{"PairedStudentTTest", &kod::PairedStudentTTest},
-    RunnerEntry{"WilcoxonSignedRankTest", &kod::WilcoxonSignedRankTest},
-
-    // several-sample comparisons
-    RunnerEntry{"OneWayAnovaTest", &kod::OneWayAnovaTest},
-    RunnerEntry{"KruskalWallisTest", &kod::KruskalWallisTest},
-
-    // correlation tests and regression
-    RunnerEntry{"PearsonRTest", &kod::PearsonRTest},
-    RunnerEntry{"SpearmanRhoTest", &kod::SpearmanRhoTest},
-    RunnerEntry{"KendallTauTest", &kod::KendallTauTest},
-    RunnerEntry{"LinearRegression", &kod::LinearRegression},
-
-    // run-all
-    RunnerEntry{"tum", &kod::tum},
-
-    // two-by-two chi-square
-    RunnerEntry{"Ki_kare", &kod::Ki_kare},
-
-};
-
-constexpr std::array kInputFields = {
-    InputFieldEntry{"zm", &kod::zm},         InputFieldEntry{"zv", &kod::zv},
-    InputFieldEntry{"singin", &kod::singin}, InputFieldEntry{"at", &kod::at},
-    InputFieldEntry{"af", &kod::af},         InputFieldEntry{"bt", &kod::bt},
-    InputFieldEntry{"bf", &kod::bf},
-};
-
-}  // namespace
-
+// Every test's runner in the order of the test list, then the run-all
+// sequence.
 std::span<const RunnerEntry> runners() {
-    return kRunners;
+    static const std::vector<RunnerEntry> all = [] {
+        std::vector<RunnerEntry> made;
+        for (const WorkbenchTest& test : workbench_tests())
+            made.push_back(RunnerEntry{test.runner, test.run});
+        made.push_back(RunnerEntry{"tum", &kod::tum});
+        return made;
+    }();
+    return all;
 }
 
 const RunnerEntry* find_runner(std::string_view name) {
-    for (const RunnerEntry& entry : kRunners) {
+    for (const RunnerEntry& entry : runners()) {
         if (entry.name == name) return &entry;
     }
     return nullptr;
 }
 
+// Every test's typed values, in the order of the test list.
 std::span<const InputFieldEntry> input_fields() {
-    return kInputFields;
+    static const std::vector<InputFieldEntry> all = [] {
+        std::vector<InputFieldEntry> made;
+        for (const TypedInput& input : typed_inputs())
+            made.push_back(InputFieldEntry{input.field, input.input});
+        return made;
+    }();
+    return all;
 }
 
 platform::InputField* find_input_field(kod& workbench, std::string_view name) {
-    for (const InputFieldEntry& entry : kInputFields) {
+    for (const InputFieldEntry& entry : input_fields()) {
         if (entry.name == name) return &(workbench.*entry.field);
     }
     return nullptr;

@@ -8,14 +8,12 @@
 #include "workbench/kod.h"
 #include "workbench/texts.h"
 #include "workbench/workbench_state.h"
+#include "workbench/workbench_tests.h"
 
 // Keeping the user's work: the screen's state in the host's memory between
 // visits, and the draft of the rows in the data folder between runs.
 namespace workbench {
 namespace {
-
-constexpr std::array<platform::InputField kod::*, 7> kTypedFields = {
-    &kod::singin, &kod::zm, &kod::zv, &kod::at, &kod::af, &kod::bt, &kod::bf};
 
 Draft draft_of(const kod& workbench) {
     Draft draft;
@@ -69,8 +67,8 @@ WorkbenchState kod::kept_state() {
         if (panels[i]->is_shown()) state.shown_panel = i;
     }
     state.alpha = alfa.selected_index();
-    for (std::size_t i = 0; i < kTypedFields.size(); ++i)
-        state.typed[i] = (this->*kTypedFields[i]).text();
+    for (const TypedInput& typed : typed_inputs())
+        state.typed.push_back((this->*typed.input).text());
     state.result = sonuc.text();
     state.confirmation = kayitadi.text();
     state.save_name = dad;
@@ -114,8 +112,9 @@ bool kod::restore_kept_state() {
     pgizle();
     if (state->shown_panel) test_panels()[*state->shown_panel]->show();
     if (state->alpha < alfa.options().size()) alfa.select(state->alpha);
-    for (std::size_t i = 0; i < kTypedFields.size(); ++i)
-        (this->*kTypedFields[i]).set_text(state->typed[i]);
+    const auto typed = typed_inputs();
+    for (std::size_t i = 0; i < typed.size() && i < state->typed.size(); ++i)
+        (this->*typed[i].input).set_text(state->typed[i]);
     sonuc.set_text(state->result);
     kayitadi.set_text(state->confirmation);
     dad = state->save_name;

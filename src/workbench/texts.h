@@ -46,6 +46,32 @@ inline constexpr std::string_view kDefaultAlpha = "a=0,05";
 
 inline constexpr std::string_view kDescriptivesTitle = "Descriptives";
 
+// The test list's entries.
+inline constexpr std::string_view kDescriptiveStatisticsEntry = "Descriptive statistics";
+inline constexpr std::string_view kKolmogorovSmirnovEntry = "Kolmogorov Smirnov Test";
+inline constexpr std::string_view kZTestEntry = "Z Test";
+inline constexpr std::string_view kSignTestEntry = "Sign Test";
+inline constexpr std::string_view kStudentTEntry = "Student T Test";
+inline constexpr std::string_view kPairedStudentTEntry = "Paired Student T Test";
+inline constexpr std::string_view kOneWayAnovaEntry = "One Way Anova Test";
+inline constexpr std::string_view kChiSquareEntry = "Chi-Square";
+inline constexpr std::string_view kMannWhitneyEntry = "Mann Whitney Test";
+inline constexpr std::string_view kWilcoxonSignedRankEntry = "Wilcoxon Signed Rank Test";
+inline constexpr std::string_view kKruskalWallisEntry = "Kruskal Wallis Test";
+inline constexpr std::string_view kPearsonEntry = "PearsonR Test";
+inline constexpr std::string_view kSpearmanEntry = "Spearman Rho Test";
+inline constexpr std::string_view kKendallEntry = "KendallTau Test";
+inline constexpr std::string_view kRegressionEntry = "Simple Linear Regression";
+
+// The names of the typed values beside their fields.
+inline constexpr std::string_view kPopulationMeanLabel = "Population mean";
+inline constexpr std::string_view kPopulationDeviationLabel = "Population standard deviation";
+inline constexpr std::string_view kReferenceMedianLabel = "Reference median";
+inline constexpr std::string_view kATrueLabel = "A, True";
+inline constexpr std::string_view kAFalseLabel = "A, False";
+inline constexpr std::string_view kBTrueLabel = "B, True";
+inline constexpr std::string_view kBFalseLabel = "B, False";
+
 // The descriptive block of every test report. Result lines put one space
 // after the label, so "n: " prints as 'n:  3'.
 inline constexpr std::string_view kBlockNamePrefix = "# ";

@@ -5,6 +5,7 @@
 #include "workbench/kod.h"
 #include "workbench/runners.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -45,6 +46,23 @@ void register_row_toggle(platform::Registry& registry) {
         .op("type_values", &sayvever::type_values);
 }
 
+// The tests as the layout's test section shows them.
+void register_test_entries(platform::Registry& registry) {
+    registry.add<TypedInputEntry>("typed_input")
+        .constant("field", &TypedInputEntry::field)
+        .constant("label", &TypedInputEntry::label)
+        .field("value", &TypedInputEntry::value);
+    auto itself = [](TypedInputEntry& input) -> void* { return &input; };
+    registry.add<TestEntry>("test_entry")
+        .constant("name", &TestEntry::name)
+        .constant("runner", &TestEntry::runner)
+        .constant("panel_name", &TestEntry::panel_name)
+        .constant("guide_page", &TestEntry::guide_page)
+        .field("panel", &TestEntry::panel)
+        .fixed_objects("inputs", &TestEntry::inputs, "typed_input", itself)
+        .op("run", &TestEntry::run);
+}
+
 void register_workbench(platform::Registry& registry) {
     auto toggle_of = [](DataSetRow& row) -> void* { return &row.toggle; };
     auto builder = registry.add<kod>("kod");
@@ -61,21 +79,6 @@ void register_workbench(platform::Registry& registry) {
         .field("soz_panel", &kod::soz_panel)
         .field("use_panel", &kod::use_panel)
         .field("testler", &kod::testler)
-        .field("DescriptiveStatistics_panel", &kod::DescriptiveStatistics_panel)
-        .field("KolmogorovSmirnovTest_panel", &kod::KolmogorovSmirnovTest_panel)
-        .field("ZTest_panel", &kod::ZTest_panel)
-        .field("sign_panel", &kod::sign_panel)
-        .field("StudentTTest_panel", &kod::StudentTTest_panel)
-        .field("PairedStudentTTest_panel", &kod::PairedStudentTTest_panel)
-        .field("OneWayAnovaTest_panel", &kod::OneWayAnovaTest_panel)
-        .field("MannWhitneyTest_panel", &kod::MannWhitneyTest_panel)
-        .field("WilcoxonSignedRankTest_panel", &kod::WilcoxonSignedRankTest_panel)
-        .field("KruskalWallisTest_panel", &kod::KruskalWallisTest_panel)
-        .field("PearsonRTest_panel", &kod::PearsonRTest_panel)
-        .field("SpearmanRhoTest_panel", &kod::SpearmanRhoTest_panel)
-        .field("KendallTauTest_panel", &kod::KendallTauTest_panel)
-        .field("LinearRegression_panel", &kod::LinearRegression_panel)
-        .field("ki_kare_panel", &kod::ki_kare_panel)
         .objects("deg_parent", &kod::deg_parent, "sayvever", toggle_of)
         .field("textler", &kod::textler)
         .objects("degs", &kod::degs, "sayvever", toggle_of)
@@ -84,28 +87,14 @@ void register_workbench(platform::Registry& registry) {
         .field("kayitadi", &kod::kayitadi)
         .field("Maindropdown", &kod::Maindropdown)
         .field("dad", &kod::dad)
-        .field("singin", &kod::singin)
-        .field("zm", &kod::zm)
-        .field("zv", &kod::zv)
         .field("alfa", &kod::alfa)
         .field("sonuc_paneli", &kod::sonuc_paneli)
-        .field("at", &kod::at)
-        .field("af", &kod::af)
-        .field("bt", &kod::bt)
-        .field("bf", &kod::bf)
         .field("draft_panel", &kod::draft_panel)
         .field("draft_question", &kod::draft_question)
         .field("replace_panel", &kod::replace_panel)
         .field("replace_question", &kod::replace_question)
         .field("save_control", &kod::save_control)
         .field("saved_names_note", &kod::saved_names_note)
-        .field("singin_note", &kod::singin_note)
-        .field("zm_note", &kod::zm_note)
-        .field("zv_note", &kod::zv_note)
-        .field("at_note", &kod::at_note)
-        .field("af_note", &kod::af_note)
-        .field("bt_note", &kod::bt_note)
-        .field("bf_note", &kod::bf_note)
         .field("import_note", &kod::import_note)
         .field("saved_reports", &kod::saved_reports)
         .field("opened_report", &kod::opened_report)
@@ -147,15 +136,26 @@ void register_workbench(platform::Registry& registry) {
         .op("list_reports", &kod::list_reports)
         .op("open_report", &kod::open_report)
         .op("copy_report", &kod::copy_report);
-    // Every runner of the runner list, so a runner added there is reachable
-    // from the screen and the command line at once.
+    // Each test's panel, typed values and runner, and the run-all sequence,
+    // from the tests' rows: a test added there is reachable from the screen
+    // and the command line at once.
+    for (const WorkbenchTest& test : workbench_tests()) {
+        builder.field(std::string(test.panel), test.panel_field);
+        for (const TypedInput& input : test.inputs) {
+            builder.field(std::string(input.field), input.input);
+            builder.field(std::string(input.note_field), input.note);
+        }
+    }
     for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);
+    auto itself = [](TestEntry& entry) -> void* { return &entry; };
+    builder.fixed_objects("tests", &kod::tests, "test_entry", itself);
 }
 
 }  // namespace
 
 void register_classes(platform::Registry& registry) {
     register_row_toggle(registry);
+    register_test_entries(registry);
     register_workbench(registry);
 }
 

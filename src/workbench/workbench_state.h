@@ -33,8 +33,8 @@ struct WorkbenchState {
     std::size_t test = 0;
     std::optional<std::size_t> shown_panel;
     std::size_t alpha = 0;
-    // singin, zm, zv, at, af, bt, bf
-    std::array<std::string, 7> typed;
+    // The typed values, in the order of the tests' rows.
+    std::vector<std::string> typed;
     std::string result;
     std::string confirmation;
     std::string save_name;

@@ -31,11 +31,10 @@ class AppTest : public ::testing::Test {
         start_session();
     }
 
-    void TearDown() override { session_.reset(); }
-
     // Quits the app and starts it again over the same settings and data
     // folder, as a user's next start.
     void restart() {
+        expect_no_bad_bindings();
         session_.reset();
         opens_ = 0;
         last_opened_.clear();
@@ -56,6 +55,18 @@ class AppTest : public ::testing::Test {
                          });
         ASSERT_TRUE(session_->start());
         ASSERT_TRUE(wait_for_open("ana2", 0));
+    }
+
+    void TearDown() override {
+        expect_no_bad_bindings();
+        session_.reset();
+    }
+
+    // A layout that binds a path leading nowhere fails the test that shows it.
+    void expect_no_bad_bindings() {
+        if (bad_bindings_expected_ || !session_) return;
+        for (const QString& line : host().logLines())
+            EXPECT_FALSE(line.startsWith("bad binding")) << line.toStdString();
     }
 
     // Options the test wants before the app starts.
@@ -162,6 +173,7 @@ class AppTest : public ::testing::Test {
 
     QTemporaryDir folder_;
     std::unique_ptr<app::AppSession> session_;
+    bool bad_bindings_expected_ = false;
     int opens_ = 0;
     QString last_opened_;
 };

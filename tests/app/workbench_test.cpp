@@ -146,13 +146,13 @@ TEST_F(WorkbenchScreenTest, PanelsRunWhatIsRegisteredAndSaySoOtherwise) {
     ASSERT_NE(workbench, nullptr);
     const QStringList entries = workbench->value("testler").toStringList();
     ASSERT_EQ(entries.size(), 15);
-    QVariantList panels = screen()->property("panels").toList();
-    ASSERT_EQ(panels.size(), 15);
+    ASSERT_EQ(workbench->value("tests").toInt(), 15);
     for (int i = 0; i < 15; ++i) {
-        QVariantMap panel = panels[i].toMap();
-        QString run = panel.value("run").toString();
+        const QString test = "tests." + QString::number(i) + ".";
+        QString run = workbench->value(test + "runner").toString();
         choose("tests", entries[i]);
-        EXPECT_TRUE(visible(panel.value("panel").toString())) << entries[i].toStdString();
+        EXPECT_TRUE(visible(workbench->value(test + "panel_name").toString()))
+            << entries[i].toStdString();
         auto* button = qobject_cast<QQuickItem*>(find("run_" + run));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isEnabled(), workbench->hasOperation(run)) << run.toStdString();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "effectsize/effect_size.h"
 #include "platform/memory_services.h"
 #include "platform/registry.h"
@@ -78,7 +79,7 @@ bool names(const std::string& text, double cut) {
 }
 
 TEST(Placements, BindOperationsThatExistAndShowTheInputsTheyRead) {
-    const platform::ClassInfo* calculator = platform::behaviour_registry().find("effect_size");
+    const platform::ClassInfo* calculator = hypotest::behaviour_registry().find("effect_size");
     ASSERT_NE(calculator, nullptr);
     for (const Placement& p : effectsize::placements()) {
         SCOPED_TRACE(std::string(p.page) + " " + std::string(p.operation));

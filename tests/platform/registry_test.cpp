@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "platform/memory_services.h"
 #include "workbench/data_set_row.h"
 #include "workbench/kod.h"
@@ -101,6 +102,16 @@ TEST_F(RegistryTest, FieldsOfEveryKindSetAndShow) {
     }
     auto* sample = static_cast<Sample*>(handle.get());
     EXPECT_EQ(sample->list, (std::vector<std::string>{"p", "", "q"}));
+    // The plain values a host binds: flags, numbers, texts, lists of texts.
+    auto value = [&](std::string_view field) {
+        return platform::field_value(platform::resolve_field(registry, root, field));
+    };
+    EXPECT_EQ(value("toggle"), platform::PlainValue(true));
+    EXPECT_EQ(value("panel"), platform::PlainValue(false));
+    EXPECT_EQ(value("whole"), platform::PlainValue(std::int64_t{-7}));
+    EXPECT_EQ(value("number"), platform::PlainValue(1000.0));
+    EXPECT_EQ(value("label"), platform::PlainValue(std::string("two\nlines")));
+    EXPECT_EQ(value("dropdown"), platform::PlainValue(std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(round_trip("dropdown.index", "2"), "2");
     EXPECT_EQ(sample->dropdown.selected_text(), "c");
 }
@@ -137,7 +148,7 @@ TEST_F(RegistryTest, OperationsConvertTheirArgumentsAndCheckTheirCount) {
 // up and shown field by field without a fault. A registration that points at
 // the wrong member or forgets a factory shows here.
 TEST(SystemRegistry, EveryClassMakesSetsUpAndShowsItsFields) {
-    const platform::Registry& registry = platform::behaviour_registry();
+    const platform::Registry& registry = hypotest::behaviour_registry();
     for (const platform::ClassInfo* info : registry.classes()) {
         if (!info->make) continue;
         platform::MemoryPlatform memory(platform::NumberCulture::invariant(), "/data/hypotest",
@@ -155,7 +166,7 @@ TEST(SystemRegistry, EveryClassMakesSetsUpAndShowsItsFields) {
 }
 
 TEST(SystemRegistry, WorkbenchOffersEveryRunnerAndIsFoundWhileItLives) {
-    const platform::Registry& registry = platform::behaviour_registry();
+    const platform::Registry& registry = hypotest::behaviour_registry();
     const platform::ClassInfo* info = registry.find("kod");
     ASSERT_NE(info, nullptr);
     for (const auto& runner : workbench::runners())
@@ -169,6 +180,60 @@ TEST(SystemRegistry, WorkbenchOffersEveryRunnerAndIsFoundWhileItLives) {
         EXPECT_EQ(made->alfa.selected_text(), "a=0,05");
     }
     EXPECT_EQ(memory.objects.find<workbench::kod>(workbench::kWorkbenchMarker), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What a host subscribes to for a path: the control, and every container the
+// path passes through; a plain value or a list of pointers announces nothing,
+// so a host reads those again after each change.
+TEST(SystemRegistry, APathNamesWhatAnnouncesItsChanges) {
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    const platform::ClassInfo* info = registry.find("kod");
+    platform::MemoryPlatform memory;
+    platform::ObjectHandle object = info->make(memory.context());
+    auto* wb = static_cast<workbench::kod*>(object.get());
+    info->setup(object.get());
+    wb->degs.push_back(&wb->deg_parent.at(0));
+    auto resolve = [&](std::string_view path) {
+        return platform::resolve_field(registry, {info, object.get()}, path);
+    };
+    const platform::Observable* row_name = &wb->deg_parent.at(0).fields.ad;
+    const platform::Observable* rows = &wb->deg_parent;
+    const platform::Observable* alpha = &wb->alfa;
+    struct Case {
+        const char* path;
+        const platform::Observable* observed;
+        std::vector<const platform::Observable*> hops;
+        bool hops_followed;
+    };
+    const std::vector<Case> cases = {
+        {"sonuc", &wb->sonuc, {}, true},
+        {"dad", nullptr, {}, true},
+        {"alfa.index", alpha, {}, true},
+        {"deg_parent", rows, {}, true},
+        {"deg_parent.0.ad", row_name, {rows}, true},
+        {"degs.0.ad", row_name, {}, false},
+    };
+    for (const Case& c : cases) {
+        platform::ResolvedField resolved = resolve(c.path);
+        EXPECT_EQ(resolved.ref.observed, c.observed) << c.path;
+        EXPECT_EQ(resolved.hops, c.hops) << c.path;
+        EXPECT_EQ(resolved.hops_followed, c.hops_followed) << c.path;
+    }
+}
+
+// A subscriber that outlives a control can tell that it is gone.
+TEST(Observable, LifetimeEndsWithTheControl) {
+    std::weak_ptr<const void> lifetime;
+    {
+        platform::InputField field;
+        lifetime = field.lifetime();
+        EXPECT_FALSE(lifetime.expired());
+    }
+    EXPECT_TRUE(lifetime.expired());
 }
 
 }  // namespace

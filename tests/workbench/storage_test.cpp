@@ -25,17 +25,7 @@ class DiskWorkbench {
     explicit DiskWorkbench(const TempFolder& folder, std::string_view culture = "en-US")
         : platform_(*platform::NumberCulture::for_tag(culture), folder.path().string()),
           files_(folder.path(), platform_.log),
-          context_{platform_.settings,
-                   platform_.folder,
-                   platform_.log,
-                   platform_.culture,
-                   platform_.objects,
-                   platform_.screens,
-                   platform_.system,
-                   platform_.random,
-                   platform_.adverts,
-                   files_,
-                   nullptr} {
+          context_(platform_.context_with({.files = &files_, .without_memory = true})) {
         open_screen();
     }
 

@@ -48,8 +48,9 @@ Page {
             ToolButton {
                 objectName: "homeButton"
                 text: "Home"
-                enabled: (home.revision, home.value("button") === true)
+                enabled: homeShown.flag
                 onClicked: home.call("Press")
+                Field { id: homeShown; behaviour: home; path: "button" }
             }
         }
     }
@@ -64,29 +65,33 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             fillMode: Image.PreserveAspectFit
-            source: {
-                const name = (viewer.revision, viewer.value("ekrandaki"))
-                return name ? "qrc:/Hypotest/slides/" + name + ".png" : ""
-            }
+            source: shownSlide.text ? "qrc:/Hypotest/slides/" + shownSlide.text + ".png" : ""
+            Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 24
-            Button {
+            OperationButton {
                 objectName: "previous"
                 text: "Previous"
-                visible: (viewer.revision, viewer.value("gizlenecek_buton1") === true)
-                onClicked: viewer.call("onceki")
+                visible: previousShown.flag
+                behaviour: viewer
+                operation: "onceki"
+                Field { id: previousShown; behaviour: viewer; path: "gizlenecek_buton1" }
             }
             Label {
                 objectName: "position"
-                text: (viewer.revision, (viewer.value("sira") + 1) + " / " + viewer.value("liste").length)
+                text: (position.count + 1) + " / " + slideNames.items.length
+                Field { id: position; behaviour: viewer; path: "sira" }
+                Field { id: slideNames; behaviour: viewer; path: "liste" }
             }
-            Button {
+            OperationButton {
                 objectName: "next"
                 text: "Next"
-                visible: (viewer.revision, viewer.value("gizlenecek_buton2") === true)
-                onClicked: viewer.call("sonraki")
+                visible: nextShown.flag
+                behaviour: viewer
+                operation: "sonraki"
+                Field { id: nextShown; behaviour: viewer; path: "gizlenecek_buton2" }
             }
         }
     }

@@ -11,9 +11,6 @@ Page {
     objectName: "workbench"
 
     readonly property bool wide: width >= 800
-    // Every binding below reads through this, so it follows the workbench.
-    readonly property int rev: wb.revision
-    readonly property int rowCount: (rev, wb.value("deg_parent") || 0)
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -24,30 +21,6 @@ Page {
         links: ({ "advert": advert })
     }
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
-
-    // Each test's panel: the panel field, the operation its run control
-    // calls, and the typed values it reads.
-    readonly property var panels: [
-        { panel: "DescriptiveStatistics_panel", run: "Descriptivestatistics", inputs: [] },
-        { panel: "KolmogorovSmirnovTest_panel", run: "KolmogorovSmirnovTest", inputs: [] },
-        { panel: "ZTest_panel", run: "ZTest", inputs: [
-            { field: "zm", label: "Population mean" },
-            { field: "zv", label: "Population standard deviation" } ] },
-        { panel: "sign_panel", run: "SignTest", inputs: [ { field: "singin", label: "Reference median" } ] },
-        { panel: "StudentTTest_panel", run: "StudentTTest", inputs: [] },
-        { panel: "PairedStudentTTest_panel", run: "PairedStudentTTest", inputs: [] },
-        { panel: "OneWayAnovaTest_panel", run: "OneWayAnovaTest", inputs: [] },
-        { panel: "ki_kare_panel", run: "Ki_kare", inputs: [
-            { field: "at", label: "A, True" }, { field: "af", label: "A, False" },
-            { field: "bt", label: "B, True" }, { field: "bf", label: "B, False" } ] },
-        { panel: "MannWhitneyTest_panel", run: "MannWhitneyTest", inputs: [] },
-        { panel: "WilcoxonSignedRankTest_panel", run: "WilcoxonSignedRankTest", inputs: [] },
-        { panel: "KruskalWallisTest_panel", run: "KruskalWallisTest", inputs: [] },
-        { panel: "PearsonRTest_panel", run: "PearsonRTest", inputs: [] },
-        { panel: "SpearmanRhoTest_panel", run: "SpearmanRhoTest", inputs: [] },
-        { panel: "KendallTauTest_panel", run: "KendallTauTest", inputs: [] },
-        { panel: "LinearRegression_panel", run: "LinearRegression", inputs: [] }
-    ]
 
     header: ToolBar {
         RowLayout {
@@ -94,12 +67,6 @@ Page {
         font.pixelSize: 15
         font.bold: true
     }
-    component OperationButton: Button {
-        property string operation
-        property var args: []
-        enabled: (screen.rev, wb.hasOperation(operation))
-        onClicked: wb.call(operation, args)
-    }
 
     ScrollView {
         id: scroller
@@ -128,7 +95,8 @@ Page {
 
                 Section {
                     objectName: "agreementPanel"
-                    visible: (screen.rev, wb.value("soz_panel") === true)
+                    visible: agreementShown.flag
+                    Field { id: agreementShown; behaviour: wb; path: "soz_panel" }
                     ColumnLayout {
                         anchors.fill: parent
                         Heading { text: "Agreement" }
@@ -154,7 +122,8 @@ Page {
 
                 Section {
                     objectName: "usagePanel"
-                    visible: (screen.rev, wb.value("use_panel") === true)
+                    visible: usageShown.flag
+                    Field { id: usageShown; behaviour: wb; path: "use_panel" }
                     ColumnLayout {
                         anchors.fill: parent
                         Heading { text: "How to use" }
@@ -178,22 +147,25 @@ Page {
                         spacing: 6
                         RowLayout {
                             Heading { text: "Data sets"; Layout.fillWidth: true }
-                            Button {
+                            OperationButton {
                                 objectName: "addRow"
                                 text: "Add row"
-                                onClicked: wb.call("dekle")
+                                behaviour: wb
+                                operation: "dekle"
                             }
                         }
                         Label {
                             objectName: "selection"
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
-                            text: "Selected:" + (screen.rev, wb.value("secim_kutusu"))
+                            text: "Selected:" + selection.text
                             color: "#455a64"
+                            Field { id: selection; behaviour: wb; path: "secim_kutusu" }
                         }
+                        Field { id: rowCount; behaviour: wb; path: "deg_parent" }
                         Repeater {
                             objectName: "rows"
-                            model: screen.rowCount
+                            model: rowCount.count
                             delegate: RowLayout {
                                 id: row
                                 objectName: "row_" + index
@@ -201,36 +173,38 @@ Page {
                                 readonly property string base: "deg_parent." + index + "."
                                 Layout.fillWidth: true
                                 spacing: 6
-                                TextField {
+                                BoundInput {
                                     objectName: "rowName_" + row.index
                                     Layout.preferredWidth: screen.wide ? 130 : 96
-                                    text: (screen.rev, wb.value(row.base + "ad") || "")
-                                    onTextChanged: wb.set(row.base + "ad", text)
+                                    behaviour: wb
+                                    path: row.base + "ad"
                                     placeholderText: "name"
                                 }
-                                TextField {
+                                BoundInput {
                                     objectName: "rowValues_" + row.index
                                     Layout.fillWidth: true
-                                    text: (screen.rev, wb.value(row.base + "al") || "")
-                                    onTextChanged: wb.set(row.base + "al", text)
+                                    behaviour: wb
+                                    path: row.base + "al"
                                     placeholderText: "1 2 3"
                                     inputMethodHints: Qt.ImhPreferNumbers
                                 }
-                                Button {
+                                OperationButton {
                                     objectName: "rowToggle_" + row.index
                                     Layout.preferredWidth: 48
-                                    text: (screen.rev, wb.value(row.base + "gosterge") || "")
+                                    behaviour: wb
+                                    operation: row.base + "degis"
+                                    text: indicator.text
                                     font.pixelSize: 20
                                     font.bold: true
-                                    palette.buttonText: (screen.rev, wb.colour(row.base + "gosterge"))
+                                    palette.buttonText: indicator.colour
                                     contentItem: Label {
                                         text: parent.text
                                         font: parent.font
-                                        color: (screen.rev, wb.colour(row.base + "gosterge"))
+                                        color: indicator.colour
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter
                                     }
-                                    onClicked: wb.call(row.base + "degis")
+                                    Field { id: indicator; behaviour: wb; path: row.base + "gosterge" }
                                 }
                             }
                         }
@@ -259,59 +233,62 @@ Page {
                         Heading { text: "Save and open" }
                         RowLayout {
                             Layout.fillWidth: true
-                            TextField {
+                            BoundInput {
+                                id: saveName
                                 objectName: "saveName"
                                 Layout.fillWidth: true
                                 placeholderText: "save name"
-                                text: (screen.rev, wb.value("dad") || "")
-                                onTextChanged: wb.set("dad", text)
+                                behaviour: wb
+                                path: "dad"
                             }
-                            OperationButton { objectName: "saveSets"; text: "Save sets"; operation: "yazilankaydet" }
+                            OperationButton { objectName: "saveSets"; text: "Save sets"; behaviour: wb; operation: "yazilankaydet" }
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            ComboBox {
+                            BoundDropdown {
                                 id: savedSets
                                 objectName: "savedSets"
                                 Layout.fillWidth: true
-                                model: (screen.rev, wb.value("Maindropdown") || [])
-                                currentIndex: (screen.rev, wb.selectedIndex("Maindropdown"))
+                                behaviour: wb
+                                path: "Maindropdown"
                                 displayText: currentText.length > 0 ? currentText : "Saved sets"
-                                onActivated: (chosen) => wb.select("Maindropdown", chosen)
                                 // Opening the list reads the saved names afresh.
                                 Connections {
                                     target: savedSets.popup
                                     function onAboutToShow() { wb.call("listele") }
                                 }
                             }
-                            OperationButton { objectName: "listSets"; text: "List"; operation: "listele"; flat: true }
-                            OperationButton { objectName: "openSet"; text: "Open"; operation: "secileniac" }
+                            OperationButton { objectName: "listSets"; text: "List"; behaviour: wb; operation: "listele"; flat: true }
+                            OperationButton { objectName: "openSet"; text: "Open"; behaviour: wb; operation: "secileniac" }
                         }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 6
-                            OperationButton { objectName: "saveResult"; text: "Save result"; operation: "sonuckaydet" }
+                            OperationButton { objectName: "saveResult"; text: "Save result"; behaviour: wb; operation: "sonuckaydet" }
                             OperationButton {
                                 objectName: "exportSheet"
                                 text: "Export sheet"
+                                behaviour: wb
                                 operation: "otokaydet2e"
-                                args: [(screen.rev, wb.value("dad") || "")]
+                                args: [saveName.field.text]
                             }
                         }
-                        Label {
+                        BoundLabel {
                             objectName: "saved"
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
                             visible: text.length > 0
-                            text: (screen.rev, wb.value("kayitadi") || "")
+                            behaviour: wb
+                            path: "kayitadi"
                         }
-                        Label {
+                        BoundLabel {
                             objectName: "u2"
                             Layout.fillWidth: true
                             wrapMode: Text.WrapAnywhere
                             font.pixelSize: 12
                             color: "#607d8b"
-                            text: (screen.rev, wb.value("u2") || "")
+                            behaviour: wb
+                            path: "u2"
                         }
                     }
                 }
@@ -338,87 +315,106 @@ Page {
                         Heading { text: "Test" }
                         RowLayout {
                             Layout.fillWidth: true
-                            ComboBox {
+                            BoundDropdown {
+                                id: testList
                                 objectName: "tests"
                                 Layout.fillWidth: true
                                 property bool picked: false
-                                model: (screen.rev, wb.value("testler") || [])
-                                currentIndex: (screen.rev, wb.selectedIndex("testler"))
+                                behaviour: wb
+                                path: "testler"
                                 displayText: picked ? currentText : "Choose a test"
                                 onActivated: (chosen) => {
                                     picked = true
-                                    wb.select("testler", chosen)
+                                    field.select(chosen)
                                     wb.call("test_sec")
                                 }
                             }
-                            ComboBox {
+                            BoundDropdown {
                                 objectName: "alpha"
                                 Layout.preferredWidth: 120
-                                model: (screen.rev, wb.value("alfa") || [])
-                                currentIndex: (screen.rev, wb.selectedIndex("alfa"))
-                                onActivated: (chosen) => wb.select("alfa", chosen)
+                                behaviour: wb
+                                path: "alfa"
                             }
                         }
+                        // One panel per test of the workbench's test list,
+                        // with the typed values it reads and its run control.
+                        Field { id: testCount; behaviour: wb; path: "tests" }
                         Repeater {
-                            model: screen.panels
+                            model: testCount.count
                             delegate: ColumnLayout {
                                 id: panel
-                                required property var modelData
                                 required property int index
-                                readonly property bool ready: (screen.rev, wb.hasOperation(modelData.run))
-                                objectName: modelData.panel
-                                visible: (screen.rev, wb.value(modelData.panel) === true)
+                                readonly property string base: "tests." + index + "."
+                                // Shown at least once: its controls are made.
+                                property bool made: false
+                                objectName: panelName.text
+                                visible: shown.flag
                                 Layout.fillWidth: true
-                                spacing: 4
-                                Label {
-                                    text: (screen.rev, (wb.value("testler") || [])[panel.index] || "")
-                                    font.bold: true
+                                Field { id: panelName; behaviour: wb; path: panel.base + "panel_name" }
+                                Field {
+                                    id: shown
+                                    behaviour: wb
+                                    path: panel.base + "panel"
+                                    onValueChanged: if (flag) panel.made = true
                                 }
-                                // Each typed value keeps its name in sight once
-                                // it is filled in.
-                                Repeater {
-                                    model: panel.modelData.inputs
-                                    delegate: RowLayout {
-                                        id: input
-                                        required property var modelData
-                                        Layout.fillWidth: true
-                                        spacing: 8
-                                        Label {
-                                            objectName: input.modelData.field + "Label"
-                                            Layout.preferredWidth: 130
-                                            text: input.modelData.label
-                                            wrapMode: Text.WordWrap
+                                // The controls of a test are made when its
+                                // panel first shows, so that opening the
+                                // screen does not make those of every test.
+                                Loader {
+                                    Layout.fillWidth: true
+                                    active: panel.made
+                                    sourceComponent: ColumnLayout {
+                                        spacing: 4
+                                        Field { id: runner; behaviour: wb; path: panel.base + "runner" }
+                                        Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
+                                        BoundLabel {
+                                            behaviour: wb
+                                            path: panel.base + "name"
+                                            font.bold: true
                                         }
-                                        TextField {
-                                            objectName: input.modelData.field
-                                            Layout.fillWidth: true
-                                            text: (screen.rev, wb.value(input.modelData.field) || "")
-                                            onTextChanged: wb.set(input.modelData.field, text)
-                                            inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                        // Each typed value keeps its name in
+                                        // sight once it is filled in.
+                                        Repeater {
+                                            model: inputCount.count
+                                            delegate: RowLayout {
+                                                id: input
+                                                required property int index
+                                                readonly property string base: panel.base + "inputs." + index + "."
+                                                Layout.fillWidth: true
+                                                spacing: 8
+                                                Field { id: inputName; behaviour: wb; path: input.base + "field" }
+                                                BoundLabel {
+                                                    objectName: inputName.text + "Label"
+                                                    Layout.preferredWidth: 130
+                                                    behaviour: wb
+                                                    path: input.base + "label"
+                                                    wrapMode: Text.WordWrap
+                                                }
+                                                BoundInput {
+                                                    objectName: inputName.text
+                                                    Layout.fillWidth: true
+                                                    behaviour: wb
+                                                    path: input.base + "value"
+                                                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                                }
+                                            }
+                                        }
+                                        OperationButton {
+                                            objectName: "run_" + runner.text
+                                            text: "Run"
+                                            highlighted: true
+                                            behaviour: wb
+                                            operation: panel.base + "run"
                                         }
                                     }
-                                }
-                                Label {
-                                    visible: !panel.ready
-                                    Layout.fillWidth: true
-                                    wrapMode: Text.WordWrap
-                                    text: "This test is not available yet."
-                                    color: "#b71c1c"
-                                }
-                                Button {
-                                    objectName: "run_" + panel.modelData.run
-                                    text: "Run"
-                                    highlighted: true
-                                    enabled: panel.ready
-                                    onClicked: wb.call(panel.modelData.run)
                                 }
                             }
                         }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 6
-                            OperationButton { objectName: "runAll"; text: "Run all"; operation: "tum" }
-                            Button { objectName: "clear"; text: "Clear result"; flat: true; onClicked: wb.call("sonucsil") }
+                            OperationButton { objectName: "runAll"; text: "Run all"; behaviour: wb; operation: "tum" }
+                            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: wb; operation: "sonucsil" }
                         }
                     }
                 }
@@ -445,7 +441,8 @@ Page {
                                 wrapMode: TextEdit.Wrap
                                 font.family: "Noto Sans Mono CJK SC"
                                 font.pixelSize: 13
-                                text: (screen.rev, wb.value("sonuc") || "")
+                                text: result.text
+                                Field { id: result; behaviour: wb; path: "sonuc" }
                                 placeholderText: "Run a test to see its report here."
                                 onTextChanged: {
                                     const before = shown
@@ -458,13 +455,14 @@ Page {
                     }
                 }
 
-                Label {
+                BoundLabel {
                     objectName: "u1"
                     Layout.fillWidth: true
                     wrapMode: Text.WrapAnywhere
                     font.pixelSize: 12
                     color: "#607d8b"
-                    text: (screen.rev, wb.value("u1") || "")
+                    behaviour: wb
+                    path: "u1"
                 }
                 Item { Layout.preferredHeight: 8 }
             }

@@ -1,0 +1,22 @@
+# Builds each probe target and checks that it fails with a missing header,
+# or builds, as expected. CHECKS: target:fails|builds, separated by commas.
+string(REPLACE "," ";" checks "${CHECKS}")
+set(wrong "")
+foreach(check IN LISTS checks)
+  string(REPLACE ":" ";" parts "${check}")
+  list(GET parts 0 target)
+  list(GET parts 1 expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(expected STREQUAL "fails")
+    if(result EQUAL 0 OR NOT output MATCHES "No such file or directory")
+      list(APPEND wrong "${target} built, or failed for another reason:\n${output}")
+    endif()
+  elseif(NOT result EQUAL 0)
+    list(APPEND wrong "${target} did not build:\n${output}")
+  endif()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "${wrong}")
+endif()
+message(STATUS "every layer include goes where it may")

@@ -1,0 +1,2 @@
+// Must not build: the platform sees no layer above it.
+#include "workbench/kod.h"

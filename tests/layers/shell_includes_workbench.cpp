@@ -1,0 +1,2 @@
+// Must not build: the shell does not reach into the workbench.
+#include "workbench/kod.h"

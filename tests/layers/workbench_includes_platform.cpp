@@ -1,0 +1,2 @@
+// Builds: the workbench sees the platform below it.
+#include "platform/registry.h"

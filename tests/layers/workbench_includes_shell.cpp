@@ -1,0 +1,2 @@
+// Must not build: the workbench does not reach into the shell.
+#include "shell/sahneac.h"

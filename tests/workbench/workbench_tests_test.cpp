@@ -1,0 +1,120 @@
+#include "workbench/workbench_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "behaviour_registry.h"
+#include "platform/memory_services.h"
+#include "support/workbench_fixture.h"
+#include "workbench/runners.h"
+
+namespace {
+
+using testing_support::WorkbenchScreen;
+using workbench::Requirement;
+using workbench::WorkbenchTest;
+
+// Whether the runner wrote a report (a header rule) for `sets` selected data
+// sets; the typed values given are ones every test reads.
+bool reports_with(const WorkbenchTest& test, int sets) {
+    WorkbenchScreen screen;
+    const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5", "3 5 4 7 6 9"};
+    for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
+    for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
+        workbench::find_input_field(screen.kod(), cell)->set_text("3");
+    (screen.kod().*test.run)();
+    return screen.kod().sonuc.text().find("---------") != std::string::npos;
+}
+
+// Each test's row says how many data sets its runner takes: with that many
+// it reports, with one fewer (or, for an exact count, one more) it does not.
+TEST(WorkbenchTests, EachRowTellsHowManyDataSetsItsRunnerTakes) {
+    for (const WorkbenchTest& test : workbench::workbench_tests()) {
+        SCOPED_TRACE(std::string(test.runner));
+        if (!test.data_sets) {
+            EXPECT_TRUE(reports_with(test, 0));
+            EXPECT_FALSE(test.inputs.empty()) << "a test of no data set reads typed values";
+            continue;
+        }
+        const int needed = *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
+        EXPECT_TRUE(reports_with(test, needed));
+        EXPECT_FALSE(reports_with(test, needed - 1));
+        EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore);
+    }
+}
+
+// The test list, the panels a choice shows, the runner table and the
+// registered fields and operations all come from the rows, in their order.
+TEST(WorkbenchTests, TheListPanelsRunnersAndRegistrationFollowTheRows) {
+    WorkbenchScreen screen;
+    workbench::kod& wb = screen.kod();
+    const auto tests = workbench::workbench_tests();
+    ASSERT_EQ(wb.testler.options().size(), tests.size());
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    const platform::ClassInfo* info = registry.find("kod");
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const WorkbenchTest& test = tests[i];
+        SCOPED_TRACE(std::string(test.runner));
+        EXPECT_EQ(wb.testler.options()[i], test.list_name);
+        EXPECT_EQ(workbench::runners()[i].name, test.runner);
+        wb.testler.select(i);
+        wb.test_sec();
+        for (platform::Panel* panel : wb.test_panels())
+            EXPECT_EQ(panel->is_shown(), panel == &(wb.*test.panel_field));
+        EXPECT_NE(info->operation(test.runner), nullptr);
+        const platform::FieldInfo* panel = info->field(test.panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->kind, platform::FieldKind::Panel);
+        for (const workbench::TypedInput& input : test.inputs) {
+            EXPECT_EQ(workbench::find_input_field(wb, input.field), &(wb.*input.input));
+            ASSERT_NE(info->field(input.field), nullptr) << input.field;
+            ASSERT_NE(info->field(input.note_field), nullptr) << input.note_field;
+        }
+    }
+}
+
+// The layout's test section reads each test through the workbench's entries:
+// its texts, its panel, its typed values, and its run.
+TEST(WorkbenchTests, TheLayoutsEntriesReachEachTestsControlsAndRunner) {
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    const platform::ClassInfo* info = registry.find("kod");
+    platform::MemoryPlatform memory;
+    platform::ObjectHandle object = info->make(memory.context());
+    auto* wb = static_cast<workbench::kod*>(object.get());
+    info->setup(object.get());
+    platform::ObjectRef root{info, object.get()};
+    auto show = [&](const std::string& path) {
+        return platform::show_field(platform::resolve_field(registry, root, path), memory.culture);
+    };
+    const auto tests = workbench::workbench_tests();
+    ASSERT_EQ(show("tests"), std::to_string(tests.size()));
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const WorkbenchTest& test = tests[i];
+        const std::string at = "tests." + std::to_string(i) + ".";
+        EXPECT_EQ(show(at + "name"), test.list_name);
+        EXPECT_EQ(show(at + "runner"), test.runner);
+        EXPECT_EQ(show(at + "panel_name"), test.panel);
+        EXPECT_EQ(show(at + "guide_page"), test.guide_page);
+        EXPECT_EQ(platform::resolve_field(registry, root, at + "panel").ref.target,
+                  &(wb->*test.panel_field));
+        ASSERT_EQ(show(at + "inputs"), std::to_string(test.inputs.size()));
+        for (std::size_t k = 0; k < test.inputs.size(); ++k) {
+            const std::string input = at + "inputs." + std::to_string(k) + ".";
+            EXPECT_EQ(show(input + "field"), test.inputs[k].field);
+            EXPECT_EQ(show(input + "label"), test.inputs[k].label);
+            platform::set_field(platform::resolve_field(registry, root, input + "value"), "4.5");
+            EXPECT_EQ((wb->*test.inputs[k].input).text(), "4.5");
+        }
+    }
+    // A test's run is its runner: the descriptive statistics with nothing
+    // selected gives its one-data-set message.
+    auto run = [&](const std::string& path) {
+        auto resolved = platform::resolve_operation(registry, root, path);
+        resolved.operation->run(resolved.owner.object, {}, memory.culture);
+    };
+    run("tests.0.run");
+    EXPECT_EQ(wb->sonuc.text(), "\n#you must select 1 data set for this test!");
+}
+
+}  // namespace
