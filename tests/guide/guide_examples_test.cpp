@@ -7,11 +7,15 @@
 //
 // Pages of tests that the workbench does not run take their figures from R;
 // resources/text/README.md lists the R commands behind each figure.
+//
+// A translated table keeps the data lines, the typed inputs and the quoted
+// report lines exactly, so the same check runs on every table present.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -32,21 +36,37 @@ constexpr std::size_t kExampleField = 6;
 constexpr std::size_t kPackageStepsField = 9;
 constexpr std::size_t kFindingsField = 11;
 
-std::string read_english_table() {
-    std::ifstream in(HYPOTEST_TEXT_DIR "/7.txt", std::ios::binary);
+constexpr int kEnglish = 7;
+constexpr int kLanguages = 8;
+
+// Empty when the language has no table.
+std::string read_table(int language) {
+    const std::filesystem::path path =
+        std::filesystem::path(HYPOTEST_TEXT_DIR) / (std::to_string(language) + ".txt");
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+const std::string& table(int language) {
+    static const std::array<std::string, kLanguages> tables = [] {
+        std::array<std::string, kLanguages> read;
+        for (int language = 0; language < kLanguages; ++language) {
+            read[static_cast<std::size_t>(language)] = read_table(language);
+        }
+        return read;
+    }();
+    return tables.at(static_cast<std::size_t>(language));
+}
+
 const std::string& english_table() {
-    static const std::string table = read_english_table();
-    return table;
+    return table(kEnglish);
 }
 
 // The record whose field 0 is `page`, cut into fields.
-std::vector<std::string_view> page_fields(std::string_view page) {
-    for (std::string_view record : platform::split_at(english_table(), '#')) {
+std::vector<std::string_view> page_fields(std::string_view page, int language = kEnglish) {
+    for (std::string_view record : platform::split_at(table(language), '#')) {
         std::vector<std::string_view> fields = platform::split_at(record, '@');
         if (fields.front() == page) return fields;
     }
@@ -101,9 +121,14 @@ struct WorkbenchPage {
     std::vector<TypedInput> inputs;
 };
 
-// Names a case by its page in failure messages.
-void PrintTo(const WorkbenchPage& page, std::ostream* out) {
-    *out << page.page;
+struct PageInTable {
+    int language;
+    WorkbenchPage page;
+};
+
+// Names a case by its page and table in failure messages.
+void PrintTo(const PageInTable& test, std::ostream* out) {
+    *out << test.page.page << " in " << test.language << ".txt";
 }
 
 const std::vector<WorkbenchPage>& workbench_pages() {
@@ -131,11 +156,38 @@ const std::vector<WorkbenchPage>& workbench_pages() {
     return pages;
 }
 
-class GuideExample : public testing::TestWithParam<WorkbenchPage> {};
+std::vector<PageInTable> pages_in(int first_language, int last_language) {
+    std::vector<PageInTable> cases;
+    for (int language = first_language; language <= last_language; ++language) {
+        for (const WorkbenchPage& page : workbench_pages()) cases.push_back({language, page});
+    }
+    return cases;
+}
+
+// The ways the tables put a name in quotation marks.
+constexpr std::array<std::array<std::string_view, 2>, 7> kQuotes = {
+    {{"\"", "\""}, {"„", "“"}, {"“", "”"}, {"«", "»"}, {"« ", " »"}, {"「", "」"}, {"‹", "›"}}};
+
+bool quotes(std::string_view text, std::string_view name) {
+    return std::any_of(kQuotes.begin(), kQuotes.end(), [&](const auto& quote) {
+        const std::string quoted =
+            std::string(quote[0]) + std::string(name) + std::string(quote[1]);
+        return text.find(quoted) != std::string_view::npos;
+    });
+}
+
+class GuideExample : public testing::TestWithParam<PageInTable> {
+  protected:
+    void SetUp() override {
+        if (table(GetParam().language).empty()) {
+            GTEST_SKIP() << "no table for language " << GetParam().language;
+        }
+    }
+};
 
 TEST_P(GuideExample, FindingsQuoteWhatTheWorkbenchPrintsForTheExampleData) {
-    const WorkbenchPage& page = GetParam();
-    std::vector<std::string_view> fields = page_fields(page.page);
+    const WorkbenchPage& page = GetParam().page;
+    std::vector<std::string_view> fields = page_fields(page.page, GetParam().language);
     ASSERT_GT(fields.size(), kFindingsField) << page.page;
     std::string_view example = fields[kExampleField];
     std::string_view steps = fields[kPackageStepsField];
@@ -164,25 +216,29 @@ TEST_P(GuideExample, FindingsQuoteWhatTheWorkbenchPrintsForTheExampleData) {
 }
 
 TEST_P(GuideExample, StepsNameTheTestListEntryAsTheWorkbenchShowsIt) {
-    const WorkbenchPage& page = GetParam();
-    std::vector<std::string_view> fields = page_fields(page.page);
+    const WorkbenchPage& page = GetParam().page;
+    std::vector<std::string_view> fields = page_fields(page.page, GetParam().language);
     ASSERT_GT(fields.size(), kPackageStepsField) << page.page;
 
     WorkbenchScreen screen;
     const std::vector<std::string>& entries = screen.kod().testler.options();
     EXPECT_NE(std::find(entries.begin(), entries.end(), page.list_entry), entries.end())
         << page.list_entry;
-    const std::string quoted_entry = "\"" + std::string(page.list_entry) + "\"";
-    EXPECT_NE(fields[kPackageStepsField].find(quoted_entry), std::string_view::npos)
-        << page.page << ": the steps do not name " << quoted_entry;
+    EXPECT_TRUE(quotes(fields[kPackageStepsField], page.list_entry))
+        << page.page << ": the steps do not name \"" << page.list_entry << "\" in quotation marks";
 }
 
-INSTANTIATE_TEST_SUITE_P(EnglishTable, GuideExample, testing::ValuesIn(workbench_pages()),
-                         [](const testing::TestParamInfo<WorkbenchPage>& info) {
-                             std::string name(info.param.page);
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+std::string case_name(const testing::TestParamInfo<PageInTable>& info) {
+    std::string name(info.param.page.page);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    if (info.param.language == kEnglish) return name;
+    return "Language" + std::to_string(info.param.language) + "_" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishTable, GuideExample,
+                         testing::ValuesIn(pages_in(kEnglish, kEnglish)), case_name);
+INSTANTIATE_TEST_SUITE_P(TranslatedTables, GuideExample,
+                         testing::ValuesIn(pages_in(0, kEnglish - 1)), case_name);
 
 // The wizards load the pages by name, and the pages are records 1 to 21 in
 // this order.
