@@ -12,6 +12,7 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 
+#include "behaviour_bridge.h"
 #include "shell/screen_order.h"
 
 namespace app {
@@ -82,7 +83,11 @@ AppOptions parse_options(const QStringList& arguments) {
     QCommandLineOption screen("screen", "Open the screen NAME first.", "NAME");
     QCommandLineOption screenshot(
         "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
-    parser.addOptions({settings, data, size, screen, screenshot});
+    QCommandLineOption example(
+        "example-run",
+        "On the workbench, select two example data sets and run the Student t test on them, "
+        "as pictures of the app show it.");
+    parser.addOptions({settings, data, size, screen, screenshot, example});
     parser.process(arguments);
 
     AppOptions options;
@@ -90,6 +95,7 @@ AppOptions parse_options(const QStringList& arguments) {
     options.data_folder = parser.value(data);
     options.first_screen = parser.value(screen);
     options.screenshot = parser.value(screenshot);
+    options.example_run = parser.isSet(example);
     QStringList parts = parser.value(size).split('x');
     bool width_ok = false, height_ok = false;
     if (parts.size() == 2) {
@@ -169,6 +175,7 @@ void AppSession::save_screenshot_when_open() {
     QObject::connect(
         &host_, &ScreenHost::opened, &host_,
         [this] {
+            if (options_.example_run) run_example();
             QTimer::singleShot(400, &host_, [this] {
                 QImage picture = window()->grabWindow();
                 bool saved = !picture.isNull() && picture.save(options_.screenshot);
@@ -179,6 +186,43 @@ void AppSession::save_screenshot_when_open() {
             });
         },
         Qt::SingleShotConnection);
+}
+
+namespace {
+
+// A screen's behaviour object: among the QML objects of its items.
+BehaviourBridge* find_behaviour(QObject* root, const QString& name) {
+    if (auto* found = qobject_cast<BehaviourBridge*>(root); found && root->objectName() == name)
+        return found;
+    for (QObject* child : root->children())
+        if (BehaviourBridge* found = find_behaviour(child, name)) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            if (BehaviourBridge* found = find_behaviour(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Two rows of example numbers, both selected, and the Student t test run on
+// them: what a student sees after a first run.
+void AppSession::run_example() {
+    QQuickWindow* shown = window();
+    BehaviourBridge* workbench = shown ? find_behaviour(shown->contentItem(), "kod") : nullptr;
+    if (!workbench) {
+        qCWarning(hypotestLog) << "--example-run: the workbench is not open";
+        return;
+    }
+    workbench->call("dekle");
+    workbench->set("deg_parent.0.al", "12.1 11.4 13.0 12.7 11.9 12.5");
+    workbench->set("deg_parent.1.al", "13.2 12.9 14.1 13.6 12.8 13.9");
+    workbench->call("deg_parent.0.degis");
+    workbench->call("deg_parent.1.degis");
+    const int test = int(workbench->value("testler").toStringList().indexOf("Student T Test"));
+    workbench->select("testler", test);
+    workbench->call("test_sec");
+    workbench->call("StudentTTest");
 }
 
 QQuickWindow* AppSession::window() const {

@@ -24,10 +24,11 @@ struct AppOptions {
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
     QString screenshot;  // set: save the first screen's picture here and quit
+    bool example_run = false;  // the workbench shows a run on two example data sets
 };
 
-// Reads --settings, --data, --size WxH, --screen NAME and --screenshot FILE
-// from the command line; prints help and exits for --help.
+// Reads --settings, --data, --size WxH, --screen NAME, --screenshot FILE and
+// --example-run from the command line; prints help and exits for --help.
 AppOptions parse_options(const QStringList& arguments);
 
 // Fonts and the Quick Controls style; before the first window.
@@ -53,6 +54,7 @@ class AppSession {
 
   private:
     void save_screenshot_when_open();
+    void run_example();
 
     AppOptions options_;
     QtSettings settings_;

@@ -11,8 +11,10 @@ ApplicationWindow {
     height: 640
     title: "Hypotest"
     Material.theme: Material.Light
-    Material.primary: Material.Teal
-    Material.accent: Material.Teal
+    // A deep teal: white text on it, and it as text on white, read at 4.5:1
+    // and more.
+    Material.primary: "#00695c"
+    Material.accent: "#00695c"
 
     Loader {
         id: screenLoader
@@ -40,7 +42,7 @@ ApplicationWindow {
         Label {
             anchors.centerIn: parent
             text: "Advertisement"
-            color: "#607d8b"
+            color: "#455a64"
             font.pixelSize: 14
         }
     }

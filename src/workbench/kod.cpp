@@ -18,6 +18,25 @@ std::int32_t next_row_number(std::int32_t number) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + 1u);
 }
 
+void describe_needs(std::optional<Requirement> data_sets, TestEntry& entry) {
+    if (!data_sets) return;
+    switch (*data_sets) {
+        case Requirement::ExactlyOne:
+            entry.needs = std::string(texts::kNeedsOne);
+            entry.fewest_sets = entry.most_sets = 1;
+            break;
+        case Requirement::ExactlyTwo:
+            entry.needs = std::string(texts::kNeedsTwo);
+            entry.fewest_sets = entry.most_sets = 2;
+            break;
+        case Requirement::TwoOrMore:
+            entry.needs = std::string(texts::kNeedsTwoOrMore);
+            entry.fewest_sets = 2;
+            entry.most_sets = -1;
+            break;
+    }
+}
+
 }  // namespace
 
 RunStatus TestEntry::run() {
@@ -28,17 +47,19 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
     deg_parent.observe([this] { rows_edited(); });
     watch_typed_values();
     for (const WorkbenchTest& test : workbench_tests()) {
-        TestEntry entry{std::string(test.list_name),
-                        std::string(test.runner),
-                        std::string(test.panel),
-                        std::string(test.guide_page),
-                        &(this->*test.panel_field),
-                        {},
-                        this,
-                        test.run};
+        TestEntry entry;
+        entry.name = std::string(test.list_name);
+        entry.runner = std::string(test.runner);
+        entry.panel_name = std::string(test.panel);
+        entry.guide_page = std::string(test.guide_page);
+        describe_needs(test.data_sets, entry);
+        entry.panel = &(this->*test.panel_field);
+        entry.workbench = this;
+        entry.runs = test.run;
         for (const TypedInput& input : test.inputs)
-            entry.inputs.push_back(TypedInputEntry{
-                std::string(input.field), std::string(input.label), &(this->*input.input)});
+            entry.inputs.push_back(
+                TypedInputEntry{std::string(input.field), std::string(input.label),
+                                std::string(input.note_field), &(this->*input.input)});
         tests.push_back(std::move(entry));
     }
 }

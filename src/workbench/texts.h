@@ -295,6 +295,15 @@ inline constexpr std::string_view kReportMissingEnd = ": it is no longer there."
 
 }  // namespace workbench::texts
 
+// Beside each test of the test list: how many selected data sets it takes.
+namespace workbench::texts {
+
+inline constexpr std::string_view kNeedsOne = "needs 1 data set";
+inline constexpr std::string_view kNeedsTwo = "needs 2 data sets";
+inline constexpr std::string_view kNeedsTwoOrMore = "needs 2 or more data sets";
+
+}  // namespace workbench::texts
+
 // Why a run failed, for the diagnostic log (the screen shows nothing of it;
 // the command-line workbench prints it on standard error).
 namespace workbench::texts {

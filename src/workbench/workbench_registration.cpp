@@ -51,6 +51,7 @@ void register_test_entries(platform::Registry& registry) {
     registry.add<TypedInputEntry>("typed_input")
         .constant("field", &TypedInputEntry::field)
         .constant("label", &TypedInputEntry::label)
+        .constant("note", &TypedInputEntry::note)
         .field("value", &TypedInputEntry::value);
     auto itself = [](TypedInputEntry& input) -> void* { return &input; };
     registry.add<TestEntry>("test_entry")
@@ -58,6 +59,9 @@ void register_test_entries(platform::Registry& registry) {
         .constant("runner", &TestEntry::runner)
         .constant("panel_name", &TestEntry::panel_name)
         .constant("guide_page", &TestEntry::guide_page)
+        .constant("needs", &TestEntry::needs)
+        .constant("fewest_sets", &TestEntry::fewest_sets)
+        .constant("most_sets", &TestEntry::most_sets)
         .field("panel", &TestEntry::panel)
         .fixed_objects("inputs", &TestEntry::inputs, "typed_input", itself)
         .op("run", &TestEntry::run);

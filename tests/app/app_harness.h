@@ -117,10 +117,19 @@ class AppTest : public ::testing::Test {
         ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked"));
     }
 
+    // Typing, and the frames that pass before the user's next tap: what the
+    // screen works out once a frame (a control enabled by a typed name) is
+    // there by then.
     void type(const QString& name, const QString& text) {
         QObject* field = find(name);
         ASSERT_NE(field, nullptr);
         ASSERT_TRUE(field->setProperty("text", text));
+        let_frames_pass();
+    }
+
+    void let_frames_pass(int frames = 2) {
+        const int start = host().framesTicked();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() >= start + frames; }, 2000));
     }
 
     // Picks an entry of a drop-down the way a user's choice does.

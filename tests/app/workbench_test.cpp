@@ -221,42 +221,35 @@ TEST_F(WorkbenchScreenTest, TypedValuesKeepTheirNamesInSight) {
     }
 }
 
-// A run appends below the earlier reports, out of sight on a phone: the new
-// report comes into view from its first line.
+// A run appends below the earlier reports, out of sight on a phone: the
+// result comes into view, the new report from its first line when it fits.
 TEST_F(WorkbenchScreenTest, ANewReportComesIntoView) {
     open_workbench();
     type("rowValues_0", "1 2 3 4 5 6 7 8 9 10");
     tap("rowToggle_0");
     choose("tests", "Descriptive statistics");
     QTest::qWait(50);  // the panel is laid out before the user can tap its run control
-    // The flickables of the page and of the result text.
-    auto flickable_of = [&](const QString& view) {
-        QObject* found = find(view);
-        return found ? found->property("contentItem").value<QQuickItem*>() : nullptr;
+    auto* page = find("scroller")->property("contentItem").value<QQuickItem*>();
+    auto* result = qobject_cast<QQuickItem*>(find("result"));
+    ASSERT_TRUE(page && result);
+    auto in_sight = [&](int position) {
+        QRectF line;
+        EXPECT_TRUE(QMetaObject::invokeMethod(result, "positionToRectangle",
+                                              Q_RETURN_ARG(QRectF, line), Q_ARG(int, position)));
+        double top = result->mapToItem(page, QPointF(0, line.y())).y();
+        return top >= 0 && top + line.height() <= page->height();
     };
-    QQuickItem* page = flickable_of("scroller");
-    QQuickItem* inner = flickable_of("resultScroll");
-    auto* section = qobject_cast<QQuickItem*>(find("resultSection"));
-    ASSERT_TRUE(page && section && inner);
-    auto section_in_sight = [&] {
-        double top = section->mapToItem(page, QPointF(0, 0)).y();
-        return top >= 0 && top + section->height() <= page->height();
-    };
-    ASSERT_FALSE(section_in_sight());  // below the rows and the test list on a phone
-    tap("run_Descriptivestatistics");
-    EXPECT_TRUE(QTest::qWaitFor(section_in_sight, 2000));
-
-    QObject* result = find("result");
+    ASSERT_FALSE(in_sight(0));  // below the rows and the test list on a phone
     tap("run_Descriptivestatistics");
     QString text = text_of("result");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return in_sight(1) && in_sight(text.size() - 1); }, 2000));
+
+    tap("run_Descriptivestatistics");
+    text = text_of("result");
     int second = text.indexOf("---------Descriptives", text.indexOf("---------Descriptives") + 1);
     ASSERT_GT(second, 0);
-    QRectF line;
-    ASSERT_TRUE(QMetaObject::invokeMethod(result, "positionToRectangle", Q_RETURN_ARG(QRectF, line),
-                                          Q_ARG(int, second)));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::abs(inner->property("contentY").toDouble() - line.y()) < 8; }, 2000))
-        << inner->property("contentY").toDouble() << " vs " << line.y();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return in_sight(second) && in_sight(text.size() - 1); }, 2000));
 }
 
 // The saved-names list reads the names file whenever it is opened, so the

@@ -10,6 +10,13 @@ Button {
     required property string operation
     property var args: []
 
+    Accessible.name: text
+    // Enter runs the focused control, as Space does.
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
+
+    FocusMark { visible: root.visualFocus }
+
     enabled: root.behaviour.ready && root.behaviour.operationBound(root.operation)
     onClicked: root.behaviour.call(root.operation, root.args)
 }

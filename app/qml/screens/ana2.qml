@@ -53,6 +53,7 @@ Page {
                     Layout.rightMargin: 16
                     Layout.preferredHeight: 56
                     text: modelData.title
+                    Accessible.name: modelData.title
                     font.pixelSize: 16
                     highlighted: true
                     onClicked: nav.call("Sahneac", [modelData.name])
@@ -64,6 +65,7 @@ Page {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 text: "Quit"
+                Accessible.name: "quit"
                 flat: true
                 onClicked: nav.call("KAPA")
             }

@@ -35,6 +35,7 @@ Page {
             ToolButton {
                 objectName: "back"
                 text: "‹"
+                Accessible.name: "back"
                 font.pixelSize: 24
                 onClicked: nav.call("oto_onceki_sahneac")
             }
@@ -48,6 +49,7 @@ Page {
             ToolButton {
                 objectName: "homeButton"
                 text: "Home"
+                Accessible.name: "home"
                 enabled: homeShown.flag
                 onClicked: home.call("Press")
                 Field { id: homeShown; behaviour: home; path: "button" }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
 import Hypotest
 
 // The analysis workbench: data-set rows and their selection, the test list
@@ -11,6 +12,12 @@ Page {
     objectName: "workbench"
 
     readonly property bool wide: width >= 800
+    // Folders and files of the device are the desktop's to open.
+    readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+    // The list entry of the test whose panel shows; empty before a choice.
+    property string shownTest: ""
+    readonly property color quietText: "#546e7a"
+    readonly property color warningText: "#b71c1c"
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -29,6 +36,7 @@ Page {
                 objectName: "back"
                 text: "‹"
                 font.pixelSize: 24
+                Accessible.name: "back"
                 onClicked: nav.call("oto_onceki_sahneac")
             }
             Label {
@@ -41,21 +49,58 @@ Page {
         }
     }
 
-    // A run appends its report below the earlier ones: bring the result
-    // into view and start it at the new report's first line.
+    // A run appends its report below the earlier ones: bring its newest
+    // lines, where the verdict stands, into view, and as much of the report
+    // above them as the page has room for.
+    // The layout settles over the next frames: follow it while it does.
+    property int reportStart: -1
+    function followReport(position) {
+        reportStart = position
+        reportSettling.restart()
+        Qt.callLater(showPendingReport)
+    }
+    function showPendingReport() {
+        if (reportStart >= 0) showReportFrom(reportStart)
+    }
+    Timer {
+        id: reportSettling
+        interval: 400
+        onTriggered: screen.reportStart = -1
+    }
+    Connections {
+        target: resultText
+        function onHeightChanged() { Qt.callLater(screen.showPendingReport) }
+    }
+    Connections {
+        target: scroller.contentItem
+        function onContentHeightChanged() { Qt.callLater(screen.showPendingReport) }
+    }
+    // The page follows the keyboard's focus.
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            const item = screen.Window.window ? screen.Window.window.activeFocusItem : null
+            const page = scroller.contentItem
+            let inside = false
+            for (let up = item; up && !inside; up = up.parent) inside = up === page.contentItem
+            if (!inside) return
+            const top = item.mapToItem(page.contentItem, 0, 0).y - 8
+            const bottom = top + item.height + 16
+            if (top < page.contentY) page.contentY = Math.max(0, top)
+            else if (bottom > page.contentY + page.height)
+                page.contentY = Math.min(bottom - page.height, page.contentHeight - page.height)
+        }
+    }
     function showReportFrom(position) {
+        const page = scroller.contentItem
         const text = resultText.text
         while (position < text.length && text[position] === "\n") ++position
-        const inner = resultScroll.contentItem
-        const top = resultText.positionToRectangle(position).y - 4
-        inner.contentY = Math.max(0, Math.min(top, inner.contentHeight - inner.height))
-        // The page moves only when part of the result is out of sight, and
-        // then as little as it takes, so the run control stays near.
-        const page = scroller.contentItem
-        const sectionTop = resultSection.mapToItem(page.contentItem, 0, 0).y
-        const sectionBottom = sectionTop + resultSection.height
-        if (sectionTop >= page.contentY && sectionBottom <= page.contentY + page.height) return
-        const wanted = Math.min(sectionTop, sectionBottom + 8 - page.height)
+        const reportTop = resultText.mapToItem(page.contentItem, 0,
+                                               resultText.positionToRectangle(position).y).y - 8
+        const reportBottom = resultText.mapToItem(page.contentItem, 0, resultText.height).y + 8
+        let wanted = page.contentY
+        if (reportBottom > wanted + page.height) wanted = reportBottom - page.height
+        if (reportTop < wanted && reportBottom - reportTop <= page.height) wanted = reportTop
         page.contentY = Math.max(0, Math.min(wanted, page.contentHeight - page.height))
     }
 
@@ -66,6 +111,14 @@ Page {
     component Heading: Label {
         font.pixelSize: 15
         font.bold: true
+    }
+    // A line under a field that says how it reads; hidden while empty.
+    component Note: BoundLabel {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        font.pixelSize: 13
+        color: screen.quietText
+        visible: text.length > 0
     }
 
     ScrollView {
@@ -94,6 +147,38 @@ Page {
                 Item { Layout.preferredHeight: 2 }
 
                 Section {
+                    objectName: "draftPanel"
+                    visible: draftShown.flag
+                    Field { id: draftShown; behaviour: wb; path: "draft_panel" }
+                    ColumnLayout {
+                        anchors.fill: parent
+                        BoundLabel {
+                            objectName: "draftQuestion"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            behaviour: wb
+                            path: "draft_question"
+                        }
+                        RowLayout {
+                            OperationButton {
+                                objectName: "restoreDraft"
+                                text: "Restore"
+                                highlighted: true
+                                behaviour: wb
+                                operation: "restore_draft"
+                            }
+                            OperationButton {
+                                objectName: "discardDraft"
+                                text: "Discard"
+                                flat: true
+                                behaviour: wb
+                                operation: "discard_draft"
+                            }
+                        }
+                    }
+                }
+
+                Section {
                     objectName: "agreementPanel"
                     visible: agreementShown.flag
                     Field { id: agreementShown; behaviour: wb; path: "soz_panel" }
@@ -110,6 +195,7 @@ Page {
                         Button {
                             objectName: "accept"
                             text: "Accept"
+                            Accessible.name: "accept the agreement"
                             highlighted: true
                             onClicked: {
                                 if (wb.hasOperation("sozlesme_kayit"))
@@ -135,6 +221,7 @@ Page {
                         Button {
                             objectName: "usageClose"
                             text: "Got it"
+                            Accessible.name: "close how to use"
                             flat: true
                             onClicked: wb.set("use_panel", false)
                         }
@@ -147,6 +234,15 @@ Page {
                         spacing: 6
                         RowLayout {
                             Heading { text: "Data sets"; Layout.fillWidth: true }
+                            Button {
+                                objectName: "importSheet"
+                                text: "Import"
+                                flat: true
+                                visible: screen.desktop
+                                enabled: wb.ready
+                                Accessible.name: "import a comma-separated file"
+                                onClicked: importDialog.open()
+                            }
                             OperationButton {
                                 objectName: "addRow"
                                 text: "Add row"
@@ -154,63 +250,400 @@ Page {
                                 operation: "dekle"
                             }
                         }
+                        Note { objectName: "importNote"; behaviour: wb; path: "import_note" }
                         Label {
                             objectName: "selection"
                             Layout.fillWidth: true
                             wrapMode: Text.WordWrap
                             text: "Selected:" + selection.text
-                            color: "#455a64"
+                            color: "#37474f"
                             Field { id: selection; behaviour: wb; path: "secim_kutusu" }
                         }
                         Field { id: rowCount; behaviour: wb; path: "deg_parent" }
                         Repeater {
                             objectName: "rows"
                             model: rowCount.count
-                            delegate: RowLayout {
+                            delegate: ColumnLayout {
                                 id: row
                                 objectName: "row_" + index
                                 required property int index
                                 readonly property string base: "deg_parent." + index + "."
                                 Layout.fillWidth: true
-                                spacing: 6
-                                BoundInput {
-                                    objectName: "rowName_" + row.index
-                                    Layout.preferredWidth: screen.wide ? 130 : 96
-                                    behaviour: wb
-                                    path: row.base + "ad"
-                                    placeholderText: "name"
-                                }
-                                BoundInput {
-                                    objectName: "rowValues_" + row.index
+                                spacing: 0
+                                Field { id: chosen; behaviour: wb; path: row.base + "onay" }
+                                Field { id: indicator; behaviour: wb; path: row.base + "gosterge" }
+                                Field { id: rowValues; behaviour: wb; path: row.base + "al" }
+                                RowLayout {
                                     Layout.fillWidth: true
-                                    behaviour: wb
-                                    path: row.base + "al"
-                                    placeholderText: "1 2 3"
-                                    inputMethodHints: Qt.ImhPreferNumbers
-                                }
-                                OperationButton {
-                                    objectName: "rowToggle_" + row.index
-                                    Layout.preferredWidth: 48
-                                    behaviour: wb
-                                    operation: row.base + "degis"
-                                    text: indicator.text
-                                    font.pixelSize: 20
-                                    font.bold: true
-                                    palette.buttonText: indicator.colour
-                                    contentItem: Label {
-                                        text: parent.text
-                                        font: parent.font
-                                        color: indicator.colour
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
+                                    spacing: 4
+                                    BoundInput {
+                                        id: rowName
+                                        objectName: "rowName_" + row.index
+                                        Layout.preferredWidth: screen.wide ? 130 : 84
+                                        behaviour: wb
+                                        path: row.base + "ad"
+                                        placeholderText: "name"
+                                        Accessible.name: "name of data set " + (row.index + 1)
                                     }
-                                    Field { id: indicator; behaviour: wb; path: row.base + "gosterge" }
+                                    // Typing goes through the row, so that a
+                                    // pasted column arrives as a number list.
+                                    TextField {
+                                        objectName: "rowValues_" + row.index
+                                        Layout.fillWidth: true
+                                        text: rowValues.text
+                                        placeholderText: "1 2 3"
+                                        placeholderTextColor: screen.quietText
+                                        inputMethodHints: Qt.ImhPreferNumbers
+                                        Accessible.name: "values of " + rowName.text
+                                        onTextChanged: if (text !== rowValues.text)
+                                                           wb.call(row.base + "type_values", [text])
+                                        // Enter moves on to the next field.
+                                        Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                        Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    }
+                                    OperationButton {
+                                        objectName: "rowToggle_" + row.index
+                                        Layout.preferredWidth: 48
+                                        behaviour: wb
+                                        operation: row.base + "degis"
+                                        text: indicator.text
+                                        font.pixelSize: 20
+                                        font.bold: true
+                                        Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
+                                        contentItem: Label {
+                                            text: parent.text
+                                            font: parent.font
+                                            color: chosen.flag ? "#1b5e20" : "#37474f"
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                        }
+                                    }
+                                    Button {
+                                        objectName: "rowDelete_" + row.index
+                                        Layout.preferredWidth: 48
+                                        text: "×"
+                                        font.pixelSize: 20
+                                        flat: true
+                                        enabled: wb.ready
+                                        Accessible.name: "delete " + rowName.text
+                                        onClicked: wb.call("delete_row", [row.index])
+                                    }
+                                }
+                                Note { objectName: "rowSummary_" + row.index; behaviour: wb; path: row.base + "summary" }
+                                Note {
+                                    objectName: "rowWarning_" + row.index
+                                    behaviour: wb
+                                    path: row.base + "warning"
+                                    color: screen.warningText
                                 }
                             }
                         }
                     }
                 }
 
+            }
+
+            // The test column comes before the storage in the focus chain:
+            // Tab goes from the rows to the test list and the run control.
+            // The test, its panel and the result: beside the data sets on a
+            // wide window, below them on a phone.
+            ColumnLayout {
+                Layout.row: screen.wide ? 0 : 1
+                Layout.column: screen.wide ? 1 : 0
+                Layout.rowSpan: screen.wide ? 2 : 1
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 10
+
+                Item { Layout.preferredHeight: 2; visible: screen.wide }
+
+                Section {
+                    ColumnLayout {
+                        anchors.fill: parent
+                        spacing: 6
+                        Heading { text: "Test" }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            BoundDropdown {
+                                id: testList
+                                objectName: "tests"
+                                Layout.fillWidth: true
+                                behaviour: wb
+                                path: "testler"
+                                displayText: screen.shownTest.length > 0 ? screen.shownTest : "Choose a test"
+                                Accessible.name: "test: " + displayText
+                                onActivated: (chosen) => {
+                                    field.select(chosen)
+                                    wb.call("test_sec")
+                                }
+                                // Whole names, and how many data sets each
+                                // test takes.
+                                popup.width: Math.max(width, Math.min(screen.width - 16, 420))
+                                delegate: ItemDelegate {
+                                    id: entry
+                                    required property int index
+                                    required property string modelData
+                                    width: testList.popup.width
+                                    highlighted: testList.highlightedIndex === index
+                                    Accessible.name: modelData + (needs.length > 0 ? ", " + needs : "")
+                                    readonly property string needs: wb.value("tests." + index + ".needs") || ""
+                                    contentItem: Column {
+                                        spacing: 2
+                                        Label {
+                                            width: parent.width
+                                            text: entry.modelData
+                                            wrapMode: Text.WordWrap
+                                            font.pixelSize: 15
+                                        }
+                                        Label {
+                                            width: parent.width
+                                            visible: text.length > 0
+                                            text: entry.needs
+                                            wrapMode: Text.WordWrap
+                                            font.pixelSize: 12
+                                            color: screen.quietText
+                                        }
+                                    }
+                                }
+                            }
+                            BoundDropdown {
+                                objectName: "alpha"
+                                Layout.preferredWidth: 120
+                                behaviour: wb
+                                path: "alfa"
+                                Accessible.name: "significance level " + displayText
+                            }
+                        }
+                        // One panel per test of the workbench's test list,
+                        // with the typed values it reads and its run control.
+                        Field { id: testCount; behaviour: wb; path: "tests" }
+                        Repeater {
+                            model: testCount.count
+                            delegate: ColumnLayout {
+                                id: panel
+                                required property int index
+                                readonly property string base: "tests." + index + "."
+                                // Shown at least once: its controls are made.
+                                property bool made: false
+                                objectName: panelName.text
+                                visible: shown.flag
+                                Layout.fillWidth: true
+                                Field { id: panelName; behaviour: wb; path: panel.base + "panel_name" }
+                                Field {
+                                    id: shown
+                                    behaviour: wb
+                                    path: panel.base + "panel"
+                                    onValueChanged: if (flag) {
+                                        panel.made = true
+                                        screen.shownTest = wb.value(panel.base + "name")
+                                    }
+                                }
+                                // The controls of a test are made when its
+                                // panel first shows, so that opening the
+                                // screen does not make those of every test.
+                                Loader {
+                                    Layout.fillWidth: true
+                                    active: panel.made
+                                    sourceComponent: ColumnLayout {
+                                        id: testControls
+                                        spacing: 4
+                                        Field { id: runner; behaviour: wb; path: panel.base + "runner" }
+                                        Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
+                                        Field { id: picked; behaviour: wb; path: "veriler" }
+                                        // The data sets the test takes, against
+                                        // those selected.
+                                        readonly property string needs: wb.value(panel.base + "needs") || ""
+                                        readonly property int fewest: wb.value(panel.base + "fewest_sets") || 0
+                                        readonly property int most: wb.value(panel.base + "most_sets") || 0
+                                        readonly property int selected: picked.items.length
+                                        readonly property bool fits: needs.length === 0
+                                            || (selected >= fewest && (most < 0 || selected <= most))
+                                        BoundLabel {
+                                            behaviour: wb
+                                            path: panel.base + "name"
+                                            font.bold: true
+                                        }
+                                        // Each typed value keeps its name in
+                                        // sight once it is filled in.
+                                        Repeater {
+                                            model: inputCount.count
+                                            delegate: RowLayout {
+                                                id: input
+                                                required property int index
+                                                readonly property string base: panel.base + "inputs." + index + "."
+                                                Layout.fillWidth: true
+                                                spacing: 8
+                                                readonly property string name: wb.value(input.base + "field")
+                                                BoundLabel {
+                                                    id: inputLabel
+                                                    objectName: input.name + "Label"
+                                                    Layout.preferredWidth: 130
+                                                    behaviour: wb
+                                                    path: input.base + "label"
+                                                    wrapMode: Text.WordWrap
+                                                }
+                                                ColumnLayout {
+                                                    Layout.fillWidth: true
+                                                    spacing: 0
+                                                    BoundInput {
+                                                        objectName: input.name
+                                                        Layout.fillWidth: true
+                                                        behaviour: wb
+                                                        path: input.base + "value"
+                                                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                                                        Accessible.name: inputLabel.text
+                                                    }
+                                                    Note {
+                                                        objectName: input.name + "_note"
+                                                        behaviour: wb
+                                                        path: wb.value(input.base + "note")
+                                                        color: screen.warningText
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        OperationButton {
+                                            objectName: "run_" + runner.text
+                                            text: "Run"
+                                            highlighted: true
+                                            behaviour: wb
+                                            operation: panel.base + "run"
+                                            Accessible.name: "run " + screen.shownTest
+                                            Accessible.description: fitNote.visible ? fitNote.text : ""
+                                        }
+                                        Label {
+                                            id: fitNote
+                                            objectName: "fits_" + runner.text
+                                            Layout.fillWidth: true
+                                            wrapMode: Text.WordWrap
+                                            visible: !testControls.fits
+                                            color: screen.warningText
+                                            text: "This test " + testControls.needs + "; " + testControls.selected + " selected."
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            OperationButton { objectName: "runAll"; text: "Run all"; behaviour: wb; operation: "tum" }
+                            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: wb; operation: "sonucsil" }
+                        }
+                    }
+                }
+
+                Section {
+                    id: resultSection
+                    objectName: "resultSection"
+                    ColumnLayout {
+                        anchors.fill: parent
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Heading { text: "Result"; Layout.fillWidth: true }
+                            OperationButton {
+                                objectName: "copyReport"
+                                text: "Copy"
+                                flat: true
+                                behaviour: wb
+                                operation: "copy_report"
+                                Accessible.name: "copy the report"
+                            }
+                        }
+                        // The report grows with its text and the page scrolls,
+                        // so that the wheel and a finger move one thing only.
+                        TextArea {
+                            id: resultText
+                            objectName: "result"
+                            Layout.fillWidth: true
+                            Layout.minimumHeight: 120
+                            // The text as last shown, to tell an appended
+                            // report from a cleared or replaced text.
+                            property string shown: ""
+                            // Where each report after the first begins.
+                            property var starts: []
+                            readOnly: true
+                            wrapMode: TextEdit.Wrap
+                            font.family: "Noto Sans Mono CJK SC"
+                            font.pixelSize: 13
+                            text: result.text
+                            Accessible.name: "report"
+                            Field { id: result; behaviour: wb; path: "sonuc" }
+                            placeholderText: "Run a test to see its report here."
+                            placeholderTextColor: screen.quietText
+                            onTextChanged: {
+                                const before = shown
+                                shown = text
+                                if (text.length > before.length && text.startsWith(before)) {
+                                    if (before.length > 0) starts = starts.concat([before.length])
+                                    screen.followReport(before.length)
+                                } else {
+                                    starts = []
+                                }
+                            }
+                            // A rule between one report and the next, drawn
+                            // over the text's blank line, not part of it.
+                            Repeater {
+                                model: resultText.starts
+                                delegate: Rectangle {
+                                    objectName: "reportRule"
+                                    required property int modelData
+                                    x: resultText.leftPadding
+                                    width: resultText.width - resultText.leftPadding - resultText.rightPadding
+                                    height: 2
+                                    color: "#00695c"
+                                    y: resultText.contentHeight > 0
+                                       ? resultText.positionToRectangle(modelData).y + 2 : 0
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            BoundDropdown {
+                                id: savedReports
+                                objectName: "savedReports"
+                                Layout.fillWidth: true
+                                behaviour: wb
+                                path: "saved_reports"
+                                displayText: currentText.length > 0 ? currentText : "Saved reports"
+                                Accessible.name: "saved reports"
+                                onActivated: (chosen) => {
+                                    field.select(chosen)
+                                    wb.call("open_report")
+                                }
+                                // Opening the list reads the saved reports afresh.
+                                Connections {
+                                    target: savedReports.popup
+                                    function onAboutToShow() { wb.call("list_reports") }
+                                }
+                            }
+                        }
+                        TextArea {
+                            objectName: "openedReport"
+                            Layout.fillWidth: true
+                            visible: opened.text.length > 0
+                            readOnly: true
+                            wrapMode: TextEdit.Wrap
+                            font.family: "Noto Sans Mono CJK SC"
+                            font.pixelSize: 13
+                            text: opened.text
+                            Accessible.name: "saved report"
+                            Field { id: opened; behaviour: wb; path: "opened_report" }
+                        }
+                    }
+                }
+
+                BoundLabel {
+                    objectName: "u1"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WrapAnywhere
+                    font.pixelSize: 12
+                    color: screen.quietText
+                    behaviour: wb
+                    path: "u1"
+                }
+                Item { Layout.preferredHeight: 8 }
             }
 
             // Storage: below the data sets on a wide window, last on a phone.
@@ -238,10 +671,52 @@ Page {
                                 objectName: "saveName"
                                 Layout.fillWidth: true
                                 placeholderText: "save name"
+                                placeholderTextColor: screen.quietText
+                                Accessible.name: "save name"
                                 behaviour: wb
                                 path: "dad"
                             }
-                            OperationButton { objectName: "saveSets"; text: "Save sets"; behaviour: wb; operation: "yazilankaydet" }
+                            OperationButton {
+                                objectName: "saveSets"
+                                text: "Save sets"
+                                behaviour: wb
+                                operation: "yazilankaydet"
+                                enabled: wb.ready && saveAllowed.flag
+                                Field { id: saveAllowed; behaviour: wb; path: "save_control" }
+                            }
+                        }
+                        // Saving over a name already there asks first.
+                        Frame {
+                            objectName: "replacePanel"
+                            Layout.fillWidth: true
+                            visible: replaceShown.flag
+                            Field { id: replaceShown; behaviour: wb; path: "replace_panel" }
+                            ColumnLayout {
+                                anchors.fill: parent
+                                BoundLabel {
+                                    objectName: "replaceQuestion"
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.WordWrap
+                                    behaviour: wb
+                                    path: "replace_question"
+                                }
+                                RowLayout {
+                                    OperationButton {
+                                        objectName: "replaceConfirmed"
+                                        text: "Replace"
+                                        highlighted: true
+                                        behaviour: wb
+                                        operation: "replace_confirmed"
+                                    }
+                                    OperationButton {
+                                        objectName: "replaceCancelled"
+                                        text: "Keep"
+                                        flat: true
+                                        behaviour: wb
+                                        operation: "replace_cancelled"
+                                    }
+                                }
+                            }
                         }
                         RowLayout {
                             Layout.fillWidth: true
@@ -252,6 +727,7 @@ Page {
                                 behaviour: wb
                                 path: "Maindropdown"
                                 displayText: currentText.length > 0 ? currentText : "Saved sets"
+                                Accessible.name: "saved sets"
                                 // Opening the list reads the saved names afresh.
                                 Connections {
                                     target: savedSets.popup
@@ -261,16 +737,19 @@ Page {
                             OperationButton { objectName: "listSets"; text: "List"; behaviour: wb; operation: "listele"; flat: true }
                             OperationButton { objectName: "openSet"; text: "Open"; behaviour: wb; operation: "secileniac" }
                         }
+                        Note { objectName: "savedNamesNote"; behaviour: wb; path: "saved_names_note" }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 6
                             OperationButton { objectName: "saveResult"; text: "Save result"; behaviour: wb; operation: "sonuckaydet" }
+                            OperationButton { objectName: "exportSheet"; text: "Export sheet"; behaviour: wb; operation: "export_sheet" }
                             OperationButton {
-                                objectName: "exportSheet"
-                                text: "Export sheet"
+                                objectName: "openFolder"
+                                text: "Open folder"
+                                flat: true
+                                visible: screen.desktop
                                 behaviour: wb
-                                operation: "otokaydet2e"
-                                args: [saveName.field.text]
+                                operation: "open_data_folder"
                             }
                         }
                         BoundLabel {
@@ -286,7 +765,7 @@ Page {
                             Layout.fillWidth: true
                             wrapMode: Text.WrapAnywhere
                             font.pixelSize: 12
-                            color: "#607d8b"
+                            color: screen.quietText
                             behaviour: wb
                             path: "u2"
                         }
@@ -294,178 +773,18 @@ Page {
                 }
                 Item { Layout.fillHeight: true }
             }
+        }
+    }
 
-            // The test, its panel and the result: beside the data sets on a
-            // wide window, below them on a phone.
-            ColumnLayout {
-                Layout.row: screen.wide ? 0 : 1
-                Layout.column: screen.wide ? 1 : 0
-                Layout.rowSpan: screen.wide ? 2 : 1
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                spacing: 10
-
-                Item { Layout.preferredHeight: 2; visible: screen.wide }
-
-                Section {
-                    ColumnLayout {
-                        anchors.fill: parent
-                        spacing: 6
-                        Heading { text: "Test" }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            BoundDropdown {
-                                id: testList
-                                objectName: "tests"
-                                Layout.fillWidth: true
-                                property bool picked: false
-                                behaviour: wb
-                                path: "testler"
-                                displayText: picked ? currentText : "Choose a test"
-                                onActivated: (chosen) => {
-                                    picked = true
-                                    field.select(chosen)
-                                    wb.call("test_sec")
-                                }
-                            }
-                            BoundDropdown {
-                                objectName: "alpha"
-                                Layout.preferredWidth: 120
-                                behaviour: wb
-                                path: "alfa"
-                            }
-                        }
-                        // One panel per test of the workbench's test list,
-                        // with the typed values it reads and its run control.
-                        Field { id: testCount; behaviour: wb; path: "tests" }
-                        Repeater {
-                            model: testCount.count
-                            delegate: ColumnLayout {
-                                id: panel
-                                required property int index
-                                readonly property string base: "tests." + index + "."
-                                // Shown at least once: its controls are made.
-                                property bool made: false
-                                objectName: panelName.text
-                                visible: shown.flag
-                                Layout.fillWidth: true
-                                Field { id: panelName; behaviour: wb; path: panel.base + "panel_name" }
-                                Field {
-                                    id: shown
-                                    behaviour: wb
-                                    path: panel.base + "panel"
-                                    onValueChanged: if (flag) panel.made = true
-                                }
-                                // The controls of a test are made when its
-                                // panel first shows, so that opening the
-                                // screen does not make those of every test.
-                                Loader {
-                                    Layout.fillWidth: true
-                                    active: panel.made
-                                    sourceComponent: ColumnLayout {
-                                        spacing: 4
-                                        Field { id: runner; behaviour: wb; path: panel.base + "runner" }
-                                        Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
-                                        BoundLabel {
-                                            behaviour: wb
-                                            path: panel.base + "name"
-                                            font.bold: true
-                                        }
-                                        // Each typed value keeps its name in
-                                        // sight once it is filled in.
-                                        Repeater {
-                                            model: inputCount.count
-                                            delegate: RowLayout {
-                                                id: input
-                                                required property int index
-                                                readonly property string base: panel.base + "inputs." + index + "."
-                                                Layout.fillWidth: true
-                                                spacing: 8
-                                                Field { id: inputName; behaviour: wb; path: input.base + "field" }
-                                                BoundLabel {
-                                                    objectName: inputName.text + "Label"
-                                                    Layout.preferredWidth: 130
-                                                    behaviour: wb
-                                                    path: input.base + "label"
-                                                    wrapMode: Text.WordWrap
-                                                }
-                                                BoundInput {
-                                                    objectName: inputName.text
-                                                    Layout.fillWidth: true
-                                                    behaviour: wb
-                                                    path: input.base + "value"
-                                                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                                }
-                                            }
-                                        }
-                                        OperationButton {
-                                            objectName: "run_" + runner.text
-                                            text: "Run"
-                                            highlighted: true
-                                            behaviour: wb
-                                            operation: panel.base + "run"
-                                        }
-                                    }
-                                }
-                            }
-                        }
-                        Flow {
-                            Layout.fillWidth: true
-                            spacing: 6
-                            OperationButton { objectName: "runAll"; text: "Run all"; behaviour: wb; operation: "tum" }
-                            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: wb; operation: "sonucsil" }
-                        }
-                    }
-                }
-
-                Section {
-                    id: resultSection
-                    objectName: "resultSection"
-                    Layout.preferredHeight: screen.wide ? 460 : 320
-                    ColumnLayout {
-                        anchors.fill: parent
-                        Heading { text: "Result" }
-                        ScrollView {
-                            id: resultScroll
-                            objectName: "resultScroll"
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            TextArea {
-                                id: resultText
-                                objectName: "result"
-                                // The text as last shown, to tell an appended
-                                // report from a cleared or replaced text.
-                                property string shown: ""
-                                readOnly: true
-                                wrapMode: TextEdit.Wrap
-                                font.family: "Noto Sans Mono CJK SC"
-                                font.pixelSize: 13
-                                text: result.text
-                                Field { id: result; behaviour: wb; path: "sonuc" }
-                                placeholderText: "Run a test to see its report here."
-                                onTextChanged: {
-                                    const before = shown
-                                    shown = text
-                                    if (text.length > before.length && text.startsWith(before))
-                                        Qt.callLater(screen.showReportFrom, before.length)
-                                }
-                            }
-                        }
-                    }
-                }
-
-                BoundLabel {
-                    objectName: "u1"
-                    Layout.fillWidth: true
-                    wrapMode: Text.WrapAnywhere
-                    font.pixelSize: 12
-                    color: "#607d8b"
-                    behaviour: wb
-                    path: "u1"
-                }
-                Item { Layout.preferredHeight: 8 }
-            }
+    FileDialog {
+        id: importDialog
+        title: "Import a comma-separated file"
+        nameFilters: ["Comma-separated files (*.csv *.txt)", "All files (*)"]
+        onAccepted: {
+            const picked = ScreenHost.readPickedFile(selectedFile)
+            if (picked.name === undefined) return
+            if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])
+            else wb.call("import_unreadable", [picked.name])
         }
     }
 }

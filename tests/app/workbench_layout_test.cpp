@@ -1,0 +1,374 @@
+// The workbench's layout as a student meets it on a phone: the lines under
+// the rows and typed values, the draft and replace questions, the test
+// list's needs, the report in view at its verdict, and a name for every
+// control a screen reader reaches.
+#include <QAccessible>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QRectF>
+#include <functional>
+#include <string>
+
+#include "app_harness.h"
+#include "qt_services.h"
+
+namespace {
+
+class WorkbenchLayoutTest : public app_testing::AppTest {
+  protected:
+    void open_workbench() {
+        ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    }
+
+    QQuickItem* item(const QString& name) { return qobject_cast<QQuickItem*>(find(name)); }
+
+    void wait_for_row(int index) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return find_in(screen(), "rowName_" + QString::number(index)); }, 2000));
+    }
+
+    // Two selected rows, with the Student t test chosen.
+    void two_rows_for_the_t_test() {
+        tap("addRow");
+        wait_for_row(1);
+        type("rowValues_0", "1 2 3 4 5");
+        type("rowValues_1", "3 4 5 6 9");
+        tap("rowToggle_0");
+        tap("rowToggle_1");
+        choose("tests", "Student T Test");
+        QTest::qWait(50);  // the panel is laid out before the user can tap its run control
+    }
+
+    // The page's visible band, in the page's content coordinates.
+    bool line_in_sight(int position) {
+        auto* page = find("scroller")->property("contentItem").value<QQuickItem*>();
+        QObject* result = find("result");
+        QRectF line;
+        EXPECT_TRUE(QMetaObject::invokeMethod(result, "positionToRectangle",
+                                              Q_RETURN_ARG(QRectF, line), Q_ARG(int, position)));
+        const double top =
+            qobject_cast<QQuickItem*>(result)->mapToItem(page, QPointF(0, line.y())).y();
+        return top >= 0 && top + line.height() <= page->height();
+    }
+};
+
+// An edit made after the row is selected is what the next report describes.
+TEST_F(WorkbenchLayoutTest, AnEditAfterSelectingReachesTheReport) {
+    open_workbench();
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    type("rowValues_0", "4 5 6");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    EXPECT_TRUE(report.contains("\nMean  5\n")) << report.toStdString();
+}
+
+// A column pasted from a spreadsheet becomes the list the reader takes, and
+// the line under the row says what was read.
+TEST_F(WorkbenchLayoutTest, APastedColumnBecomesAListWithItsSummary) {
+    open_workbench();
+    EXPECT_FALSE(visible("rowSummary_0"));
+    type("rowValues_0", "1.5\r\n2\n\n3\tx\n");
+    EXPECT_EQ(text_of("rowValues_0"), "1.5 2 3 x");
+    EXPECT_TRUE(visible("rowSummary_0"));
+    EXPECT_EQ(text_of("rowSummary_0"), "3 numbers; not read: x");
+    EXPECT_FALSE(visible("rowWarning_0"));
+}
+
+// Deleting a row leaves the others with their names and values.
+TEST_F(WorkbenchLayoutTest, DeletingARowKeepsTheOthersNames) {
+    open_workbench();
+    tap("addRow");
+    wait_for_row(1);
+    type("rowValues_1", "4 5");
+    tap("rowDelete_0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !find_in(screen(), "rowName_1"); }, 2000));
+    EXPECT_EQ(text_of("rowName_0"), "group_2");
+    EXPECT_EQ(text_of("rowValues_0"), "4 5");
+}
+
+// The test list says what each test takes, and the run control's panel says
+// when the selection does not fit it.
+TEST_F(WorkbenchLayoutTest, TheRunControlSaysWhenTheSelectionDoesNotFit) {
+    open_workbench();
+    tap("addRow");
+    wait_for_row(1);
+    tap("rowToggle_0");
+    choose("tests", "Student T Test");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "fits_StudentTTest"); }, 2000));
+    EXPECT_TRUE(visible("fits_StudentTTest"));
+    EXPECT_EQ(text_of("fits_StudentTTest"), "This test needs 2 data sets; 1 selected.");
+    tap("rowToggle_1");
+    EXPECT_FALSE(visible("fits_StudentTTest"));
+    EXPECT_EQ(find("tests")->property("displayText").toString(), "Student T Test");
+
+    choose("tests", "Chi-Square");  // typed values only: any selection fits
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "fits_Ki_kare"); }, 2000));
+    EXPECT_FALSE(visible("fits_Ki_kare"));
+}
+
+// After coming back, the test list names the test whose panel shows.
+TEST_F(WorkbenchLayoutTest, TheTestListFollowsTheRestoredPanel) {
+    open_workbench();
+    EXPECT_EQ(find("tests")->property("displayText").toString(), "Choose a test");
+    choose("tests", "Sign Test");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_TRUE(visible("sign_panel"));
+    EXPECT_EQ(find("tests")->property("displayText").toString(), "Sign Test");
+}
+
+// A typed count that cannot be read says so under its field.
+TEST_F(WorkbenchLayoutTest, ATypedValueThatCannotBeReadSaysSo) {
+    open_workbench();
+    choose("tests", "Chi-Square");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "at"); }, 2000));
+    EXPECT_TRUE(visible("at_note"));  // empty: it asks for a count
+    type("at", "2.5");
+    EXPECT_TRUE(visible("at_note"));
+    EXPECT_TRUE(text_of("at_note").startsWith("2.5")) << text_of("at_note").toStdString();
+    type("at", "3");
+    EXPECT_FALSE(visible("at_note"));
+}
+
+// On a phone the report is far below the run control: after each run the
+// page shows the new report's last line, its verdict, and a rule marks
+// where the new report begins.
+TEST_F(WorkbenchLayoutTest, TheReportScrollsToItsVerdict) {
+    open_workbench();
+    two_rows_for_the_t_test();
+    tap("run_StudentTTest");
+    QString text = text_of("result");
+    ASSERT_TRUE(text.endsWith("There was not a significant differences.(a=0,05)"))
+        << text.toStdString();
+    const int verdict = text.lastIndexOf('\n') + 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line_in_sight(verdict); }, 2000));
+    EXPECT_FALSE(find_in(screen(), "reportRule"));
+
+    auto* page = find("scroller")->property("contentItem").value<QQuickItem*>();
+    page->setProperty("contentY", 0);  // the user goes back up to the run control
+    tap("run_StudentTTest");
+    text = text_of("result");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line_in_sight(text.size() - 1); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "reportRule"); }, 2000));
+}
+
+// The draft question shows on the screen after a restart and its answer
+// brings the rows back.
+TEST_F(WorkbenchLayoutTest, TheDraftIsOfferedOnTheScreen) {
+    open_workbench();
+    type("rowValues_0", "7 8 9");
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    restart();
+    open_workbench();
+    ASSERT_TRUE(visible("draftPanel"));
+    EXPECT_EQ(text_of("draftQuestion"), "Restore the data sets you were working on?");
+    tap("restoreDraft");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowValues_0") == "7 8 9"; }, 2000));
+    EXPECT_FALSE(visible("draftPanel"));
+}
+
+// Saving asks before it replaces a saved name, and waits for a name.
+TEST_F(WorkbenchLayoutTest, SavingOverASavedNameAsksFirst) {
+    open_workbench();
+    tap("accept");
+    EXPECT_FALSE(item("saveSets")->isEnabled());
+    type("rowValues_0", "1 2");
+    type("saveName", "s1");
+    tap("saveSets");
+    EXPECT_FALSE(visible("replacePanel"));
+    type("rowValues_0", "3 4");
+    tap("saveSets");
+    ASSERT_TRUE(visible("replacePanel"));
+    EXPECT_TRUE(text_of("replaceQuestion").contains("s1"))
+        << text_of("replaceQuestion").toStdString();
+    tap("replaceConfirmed");
+    EXPECT_FALSE(visible("replacePanel"));
+    QFile saved(folder_.filePath("data") + "/s1.txt");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("3 4"));
+}
+
+// A saved report opens again inside the app; the copy control takes the
+// whole report.
+TEST_F(WorkbenchLayoutTest, ASavedReportOpensAndTheReportCopies) {
+    open_workbench();
+    tap("accept");
+    type("rowValues_0", "1 2 3");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    tap("copyReport");
+    ASSERT_NE(QGuiApplication::clipboard(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("result"));
+    tap("saveResult");
+    tap("clear");
+
+    EXPECT_FALSE(visible("openedReport"));
+    QObject* popup = find("savedReports")->property("popup").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+    const QStringList listed = behaviour("kod")->value("saved_reports").toStringList();
+    ASSERT_EQ(listed.size(), 1);
+    choose("savedReports", listed[0]);
+    EXPECT_TRUE(visible("openedReport"));
+    EXPECT_TRUE(text_of("openedReport").contains("---------Descriptives---------"))
+        << text_of("openedReport").toStdString();
+}
+
+// Enter in a values field moves on; Tab goes from the rows to the test list,
+// and Enter on the run control runs the test.
+TEST_F(WorkbenchLayoutTest, TheKeyboardGoesFromTheRowsToTheTestAndRuns) {
+    open_workbench();
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    auto focused = [&] {
+        QQuickItem* item = window->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
+    for (char key : std::string("4 5 6")) QTest::keyClick(window, key);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(focused(), "rowToggle_0");
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(text_of("selection"), "Selected: group_1");
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "rowDelete_0");
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "tests");
+
+    choose("tests", "Descriptive statistics");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return find_in(screen(), "run_Descriptivestatistics"); }, 2000));
+    item("run_Descriptivestatistics")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(text_of("result").contains("\nMean  5\n")) << text_of("result").toStdString();
+}
+
+// On a phone the page brings a focused control into view, and the run
+// control then stands above the advert banner, never under it.
+TEST_F(WorkbenchLayoutTest, TheRunControlComesIntoViewAboveTheBanner) {
+    open_workbench();
+    tap("addRow");
+    tap("addRow");
+    wait_for_row(2);
+    choose("tests", "Z Test");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "run_ZTest"); }, 2000));
+    QQuickItem* run = item("run_ZTest");
+    auto* banner = qobject_cast<QQuickItem*>(find_in(session().window(), "banner"));
+    ASSERT_TRUE(run && banner);
+    ASSERT_TRUE(banner->isVisible());
+    const double banner_top = banner->mapToScene(QPointF(0, 0)).y();
+    auto run_top = [&] { return run->mapToScene(QPointF(0, 0)).y(); };
+    ASSERT_GT(run_top() + run->height(), banner_top);  // below the fold to begin with
+    run->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return run_top() >= 0 && run_top() + run->height() <= banner_top; }, 2000))
+        << run_top() << " " << banner_top;
+}
+
+class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {
+  protected:
+    void before_start(app::AppOptions& options) override {
+        app::QtSettings(options.settings_file).set_text("number_culture", "de-DE");
+    }
+};
+
+TEST_F(DecimalCommaWorkbenchTest, ACommaForAPointIsWarnedOf) {
+    open_workbench();
+    type("rowValues_0", "1,5 2");
+    EXPECT_TRUE(visible("rowWarning_0"));
+    EXPECT_EQ(text_of("rowWarning_0"), "1,5 reads as 15: lists use a decimal point");
+}
+
+// Every control a screen reader can reach on a screen: its item tree, with
+// the controls' inner parts (a drop-down's text, a view's bars) left to
+// their control.
+class AccessibilityTest : public app_testing::AppTest {
+  protected:
+    static bool is_control(QQuickItem* item) {
+        if (!item->inherits("QQuickControl")) return false;
+        for (const char* container :
+             {"QQuickPane", "QQuickScrollView", "QQuickScrollBar", "QQuickScrollIndicator"}) {
+            if (item->inherits(container)) return false;
+        }
+        QQuickItem* owner = item->parentItem();
+        return !(owner && owner->inherits("QQuickControl") &&
+                 owner->property("contentItem").value<QQuickItem*>() == item);
+    }
+
+    void collect(QQuickItem* item, QStringList& unnamed) {
+        if (!item->isVisible()) return;
+        if (is_control(item)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+            const QString label = item->objectName().isEmpty()
+                                      ? QString(item->metaObject()->className())
+                                      : item->objectName();
+            if (!face || face->text(QAccessible::Name).trimmed().isEmpty() ||
+                face->role() == QAccessible::NoRole || face->role() == QAccessible::Client)
+                unnamed << label;
+        }
+        for (QQuickItem* child : item->childItems()) collect(child, unnamed);
+    }
+
+    QStringList unnamed_controls() {
+        QStringList unnamed;
+        collect(screen(), unnamed);
+        return unnamed;
+    }
+
+    QString accessible_name(const QString& name) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(find(name));
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlOfEveryScreenHasANameAndARole) {
+    QAccessible::setActive(true);
+    EXPECT_EQ(unnamed_controls(), QStringList{}) << "ana2";
+
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    tap("addRow");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "rowName_1"); }, 2000));
+    for (const char* test : {"Z Test", "Chi-Square", "Sign Test", "Student T Test"}) {
+        choose("tests", test);
+        QTest::qWait(20);
+        EXPECT_EQ(unnamed_controls(), QStringList{}) << test;
+    }
+    EXPECT_EQ(accessible_name("back"), "back");
+    EXPECT_EQ(accessible_name("rowToggle_0"), "select group_1");
+    tap("rowToggle_0");
+    EXPECT_EQ(accessible_name("rowToggle_0"), "deselect group_1");
+
+    for (const QVariant& entry : host().menuEntries()) {
+        const QString screen_name = entry.toMap().value("name").toString();
+        if (screen_name.isEmpty() || screen_name == "workbench") continue;
+        ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+        ASSERT_TRUE(opens_screen(screen_name, [&] { tap("menu_" + screen_name); }))
+            << screen_name.toStdString();
+        EXPECT_EQ(unnamed_controls(), QStringList{}) << screen_name.toStdString();
+    }
+}
+
+// Touch targets a finger can hit: no control of the workbench smaller than
+// 48 by 48.
+TEST_F(AccessibilityTest, ControlsAreLargeEnoughToTouch) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    choose("tests", "Chi-Square");
+    QTest::qWait(20);
+    QStringList small;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (is_control(item) && !item->inherits("QQuickTextArea") &&
+            (item->height() < 48 || item->width() < 48))
+            small << item->objectName() + QString(" %1x%2").arg(item->width()).arg(item->height());
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(screen());
+    EXPECT_EQ(small, QStringList{});
+}
+
+}  // namespace
