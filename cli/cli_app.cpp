@@ -133,7 +133,10 @@ call
   Fields and operations of the rows of an object are reached by a dotted
   path: deg_parent.0.ad (the first row's name), deg_parent.0.degis; a label
   of a list by its number (textler.2), a label's font size by
-  LABEL.font_size (b1.font_size, shown only).
+  LABEL.font_size (b1.font_size, shown only); a
+  material's parameter by its name: tiles.0.thisMaterial._TL. Whole-number
+  lists show joined by single spaces, other numbers in the fifteen-digit
+  form.
   Resources (dil_kontrol's text tables, csv's csvFile) are the ones the app
   ships, read from the source tree's resources/ folder; a name that is no
   shipped resource is read as a file path, byte for byte.
@@ -162,6 +165,11 @@ Examples
       --set text_index=4 --show b1_tanim --show b1.font_size
   hypotest-cli call testsecici grupazalt yenitestara sahneyegit --show test
   hypotest-cli call csv --set csvFile=tables/t.csv DisplayGrid
+  hypotest-cli call kupuret --seed 7 kirmizicubukuret 'medianhesapla(data,topmed)' \
+      --show data --show topmed
+  hypotest-cli call toplamakodu --set 'gelenverilerx=1 2 3 4' \
+      'xverileri_cek(gelenverilerx)' hesapla_x --show tumx --show xsayilar
+  hypotest-cli call TileBoard --set 'grid=#.#|###' --show tiles.1.thisMaterial._BL
 
 Runners
 )help";
