@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +100,90 @@ M& at(const FieldRef& ref) {
 
 std::string show_flag(bool on, const char* yes, const char* no) {
     return on ? yes : no;
+}
+
+// A float as short as it reads back, then in the general form.
+std::string float_text(float value, const NumberCulture& culture) {
+    std::array<char, 32> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0;
+    std::from_chars(buffer.data(), result.ptr, shortest);
+    return culture.format_general(shortest);
+}
+
+// A number list's items, separated by single spaces; none in an empty text.
+std::vector<std::string_view> list_items(std::string_view text) {
+    text = trim(text);
+    if (text.empty()) return {};
+    return split_on_space(text);
+}
+
+std::string show_ints(const FieldRef& r) {
+    std::vector<std::string> texts;
+    for (std::int32_t value : at<std::vector<std::int32_t>>(r))
+        texts.push_back(std::to_string(value));
+    return join(texts, " ");
+}
+
+std::string show_doubles(const FieldRef& r, const NumberCulture& culture) {
+    std::vector<std::string> texts;
+    for (double value : at<std::vector<double>>(r)) texts.push_back(culture.format_general(value));
+    return join(texts, " ");
+}
+
+// Every parameter as "name:value", by name.
+std::string show_material(const FieldRef& r, const NumberCulture& culture) {
+    if (r.read_only()) return "none";
+    const Material& material = at<Material>(r);
+    std::vector<std::string> texts;
+    for (const std::string& name : material.parameter_names())
+        texts.push_back(name + ":" + float_text(*material.get_float(name), culture));
+    return join(texts, " ");
+}
+
+float parameter_of(const FieldRef& r) {
+    return at<Material>(r).get_float(r.parameter).value_or(0);
+}
+
+// The parameter `name` of the material that `head` leads to, if it does.
+std::optional<ResolvedField> material_parameter(const Registry& registry, ObjectRef root,
+                                                const std::vector<std::string_view>& head,
+                                                std::string_view name) {
+    std::optional<Walked> walked;
+    try {
+        walked = owner_of(registry, root, head);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    const FieldInfo* field = walked->owner.info->field(walked->name);
+    if (!field || field->kind != FieldKind::Material) return std::nullopt;
+    FieldRef ref = field->locate(walked->owner.object);
+    auto* material = static_cast<Material*>(ref.target);
+    if (!material) throw RegistryError(field->name + " has no material yet");
+    if (!material->get_float(name)) {
+        throw RegistryError(field->name + " has no parameter '" + std::string(name) +
+                            "'; its parameters: " + join(material->parameter_names(), " "));
+    }
+    ref.kind = FieldKind::MaterialParameter;
+    ref.parameter = std::string(name);
+    return ResolvedField{walked->owner, field, std::move(ref), std::move(walked->hops),
+                         walked->hops_followed};
+}
+
+const FieldAdapter& adapter_of(FieldKind kind);
+
+FieldRef control_at(const FieldRef& list, std::size_t index) {
+    FieldRef ref{list.list->element_kind, list.list->at(list.target, index)};
+    ref.observed = list.list->observed_at(list.target, index);
+    return ref;
+}
+
+// A list's controls in their shown forms.
+std::vector<std::string> shown_controls(const FieldRef& list, const NumberCulture& culture) {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < list.list->count(list.target); ++i)
+        shown.push_back(adapter_of(list.list->element_kind).show(control_at(list, i), culture));
+    return shown;
 }
 
 // One adapter per kind, in the order of FieldKind.
@@ -216,7 +301,58 @@ const FieldAdapter kAdapters[] = {
          refuse("links to another object of the screen, not to a text");
      },
      [](const FieldRef& r) -> PlainValue { return r.copied != 0; }},
+    // Controls: one item per control; setting makes as many controls as items.
+    {"control list",
+     [](const FieldRef& r, const NumberCulture& c) { return join(shown_controls(r, c), "|"); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::string> items = split_items(v);
+         r.list->resize(r.target, items.size());
+         for (std::size_t i = 0; i < items.size(); ++i)
+             adapter_of(r.list->element_kind).set(control_at(r, i), items[i]);
+     },
+     [](const FieldRef& r) -> PlainValue { return shown_controls(r, NumberCulture::invariant()); }},
+    // IntList
+    {"whole-number list", [](const FieldRef& r, const NumberCulture&) { return show_ints(r); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::int32_t> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::integer_argument(std::string(item)));
+         at<std::vector<std::int32_t>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_ints(r); }},
+    // DoubleList
+    {"number list", show_doubles,
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<double> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::number_argument(std::string(item)));
+         at<std::vector<double>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_doubles(r, NumberCulture::invariant()); }},
+    // Material: every parameter; "material._Name" reaches one.
+    {"material", show_material,
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue { return show_material(r, NumberCulture::invariant()); }},
+    // MaterialParameter
+    {"material parameter",
+     [](const FieldRef& r, const NumberCulture& c) { return float_text(parameter_of(r), c); },
+     [](const FieldRef& r, std::string_view v) {
+         at<Material>(r).set_float(
+             r.parameter, static_cast<float>(registry_detail::number_argument(std::string(v))));
+     },
+     [](const FieldRef& r) -> PlainValue { return static_cast<double>(parameter_of(r)); }},
 };
+
+const FieldAdapter& adapter_of(FieldKind kind) {
+    static_assert(
+        std::size(kAdapters) == static_cast<std::size_t>(FieldKind::MaterialParameter) + 1,
+        "one adapter per field kind");
+    return kAdapters[static_cast<std::size_t>(kind)];
+}
+
+bool is_item_number(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -279,7 +415,42 @@ std::vector<const ClassInfo*> Registry::classes() const {
     return all;
 }
 
+namespace {
+
+// "textler.2" and "b1.font_size": a control of a list, a label's size.
+std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
+                                          std::string_view path) {
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    std::string_view last = path.substr(dot + 1);
+    if (last != "font_size" && !is_item_number(last)) return std::nullopt;
+    std::optional<ResolvedField> head;
+    try {
+        head = resolve_field(registry, root, path.substr(0, dot));
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    if (last == "font_size") {
+        if (head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
+        FieldRef ref{FieldKind::Int};
+        ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
+        ref.observed = head->ref.observed;
+        head->ref = ref;
+        return head;
+    }
+    if (head->ref.kind != FieldKind::Controls) return std::nullopt;
+    std::size_t index =
+        parse_index(last, head->ref.list->count(head->ref.target), head->field->name);
+    // The list announces when it grows or shrinks, as a container does.
+    head->hops.push_back(head->ref.observed);
+    head->ref = control_at(head->ref, index);
+    return head;
+}
+
+}  // namespace
+
 ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path) {
+    if (auto part = control_part(registry, root, path)) return *part;
     auto parts = split_path(path);
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
@@ -295,6 +466,12 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
             return ResolvedField{walked.owner, field, ref, std::move(walked.hops),
                                  walked.hops_followed};
         }
+    }
+    // "thisMaterial._TL" names one parameter of a material.
+    if (parts.size() >= 2) {
+        std::vector<std::string_view> head(parts.begin(), parts.end() - 1);
+        if (auto parameter = material_parameter(registry, root, head, parts.back()))
+            return *parameter;
     }
     Walked walked = owner_of(registry, root, parts);
     const FieldInfo* field = walked.owner.info->field(walked.name);
@@ -330,9 +507,7 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
 }
 
 const FieldAdapter& adapter_for(FieldKind kind) {
-    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Link) + 1,
-                  "one adapter per field kind");
-    return kAdapters[static_cast<std::size_t>(kind)];
+    return adapter_of(kind);
 }
 
 std::string show_field(const ResolvedField& resolved, const NumberCulture& culture) {
@@ -348,7 +523,8 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
         dropdown->select(parse_index(value, dropdown->options().size(), name));
         return;
     }
-    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects)
+    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects &&
+        ref.kind != FieldKind::Material)
         throw RegistryError(name + " is read only");
     try {
         adapter_for(ref.kind).set(ref, value);
@@ -356,7 +532,7 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
         // A refusal of the field's own kind names the field; a value that does
         // not read says so as it stands.
         if (ref.kind == FieldKind::Link || ref.kind == FieldKind::Objects ||
-            ref.kind == FieldKind::InputList)
+            ref.kind == FieldKind::InputList || ref.kind == FieldKind::Material)
             throw RegistryError(name + " " + error.what());
         throw;
     }

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/container.h"
+#include "platform/control_list.h"
 #include "platform/controls.h"
+#include "platform/material.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
 
@@ -40,9 +42,14 @@ enum class FieldKind {
     Double,
     Text,
     TextList,
-    InputList,  // fields of other objects, in order
-    Objects,    // objects of another registered class, in order
-    Link,       // another object of the same screen (the advert slot beside a navigation)
+    InputList,   // fields of other objects, in order
+    Objects,     // objects of another registered class, in order
+    Link,        // another object of the same screen (the advert slot beside a navigation)
+    Controls,    // controls of one kind, in order; "textler.2" is the third
+    IntList,     // whole numbers, shown joined by single spaces
+    DoubleList,  // numbers in the general form, joined by single spaces
+    Material,    // a drawing material; "field._Name" reaches one parameter
+    MaterialParameter,
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -53,16 +60,31 @@ class RegistryError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How a host reaches the controls of a list field, whatever their kind.
+struct ControlListAccess {
+    FieldKind element_kind;
+    std::size_t (*count)(const void* list);
+    void* (*at)(void* list, std::size_t index);
+    const Observable* (*observed_at)(void* list, std::size_t index);
+    void (*resize)(void* list, std::size_t count);
+};
+
 // Where a field lives in one object. `target` points at the control or value
 // of the kind; for a value read through a getter it is null and `copied`
 // holds the value (an object list's count is copied too). `observed` is what
 // tells of a change: the control itself, an object list's container, null
 // for plain values that nothing announces.
 struct FieldRef {
+    FieldRef(FieldKind kind_of_field, void* field_target = nullptr, std::int64_t copied_value = 0)
+        : kind(kind_of_field), target(field_target), copied(copied_value) {}
+
     FieldKind kind;
     void* target = nullptr;
     std::int64_t copied = 0;
     const Observable* observed = nullptr;
+    std::string parameter;  // MaterialParameter only: its name
+    // Controls only: how to reach the list's controls.
+    const ControlListAccess* list = nullptr;
     bool read_only() const { return target == nullptr; }
 };
 
@@ -159,6 +181,12 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::TextList;
     else if constexpr (std::is_same_v<M, std::vector<InputField*>>)
         return FieldKind::InputList;
+    else if constexpr (std::is_same_v<M, std::vector<std::int32_t>>)
+        return FieldKind::IntList;
+    else if constexpr (std::is_same_v<M, std::vector<double>>)
+        return FieldKind::DoubleList;
+    else if constexpr (std::is_same_v<M, Material>)
+        return FieldKind::Material;
     else
         return std::nullopt;
 }
@@ -177,6 +205,21 @@ FieldRef ref_to_objects(Holder* holder) {
     FieldRef ref{FieldKind::Objects, holder, static_cast<std::int64_t>(holder->size())};
     if constexpr (std::is_base_of_v<Observable, Holder>) ref.observed = holder;
     return ref;
+}
+
+template <class M>
+const ControlListAccess& control_list_access() {
+    static const ControlListAccess access{
+        *kind_of<M>(),
+        [](const void* list) { return static_cast<const ControlList<M>*>(list)->size(); },
+        [](void* list, std::size_t index) -> void* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t index) -> const Observable* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t count) { static_cast<ControlList<M>*>(list)->resize(count); }};
+    return access;
 }
 
 const std::string& argument_text(const std::vector<std::string>& args, std::size_t index);
@@ -285,6 +328,26 @@ class ClassBuilder {
                                          [member](void* self) {
                                              return registry_detail::ref_to(
                                                  static_cast<T*>(self)->*member);
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
+    // A list of controls of one kind, sized by the layout.
+    template <class M>
+    ClassBuilder& field(std::string name, ControlList<M> T::*member) {
+        static_assert(registry_detail::kind_of<M>().has_value(), "no field kind for this control");
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         FieldKind::Controls,
+                                         [member](void* self) {
+                                             auto* list = &(static_cast<T*>(self)->*member);
+                                             FieldRef ref{FieldKind::Controls, list};
+                                             ref.observed = list;
+                                             ref.list = &registry_detail::control_list_access<M>();
+                                             return ref;
                                          },
                                          {},
                                          {},
@@ -404,6 +467,18 @@ class ClassBuilder {
         return *this;
     }
 
+    // A function on behalf of the object that the class does not offer itself
+    // (a routine called with the names of the object's lists and labels).
+    template <class R, class... A>
+    ClassBuilder& op(std::string name, R (*function)(T&, A...)) {
+        add_operation<A...>(std::move(name), [function](void* self) {
+            return [self, function](auto&&... args) {
+                return function(*static_cast<T*>(self), std::forward<decltype(args)>(args)...);
+            };
+        });
+        return *this;
+    }
+
     ClassBuilder& setup(void (T::*method)()) {
         info_.setup = [method](void* self) { (static_cast<T*>(self)->*method)(); };
         return *this;
@@ -467,7 +542,9 @@ class Registry {
 };
 
 // A field or operation reached from an object by a dotted path: "sonuc",
-// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis".
+// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis",
+// "textler.2" (the third control of a list), "b1.font_size" (a label's font
+// size, shown only), "alfa.index" (a drop-down's selected index).
 struct ObjectRef {
     const ClassInfo* info;
     void* object;

@@ -4,6 +4,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,12 @@ Tails tails_of(const Distribution& distribution, double x) {
     return {bm::cdf(distribution, x), bm::cdf(bm::complement(distribution, x))};
 }
 
+template <class Distribution>
+double upper_quantile(const Distribution& distribution, double upper_tail) {
+    if (!(upper_tail > 0 && upper_tail < 1)) return kNaN;
+    return bm::quantile(bm::complement(distribution, upper_tail));
+}
+
 }  // namespace
 
 Tails normal_tails(double x, double mean, double standard_deviation) {
@@ -63,6 +70,33 @@ Tails chi_squared_tails(double x, double degrees_of_freedom) {
 double normal_cdf(double x) {
     if (std::isnan(x)) return kNaN;
     return bm::cdf(bm::normal_distribution<double, QuietDouble>(), x);
+}
+
+double normal_upper_quantile(double upper_tail) {
+    return upper_quantile(bm::normal_distribution<double, Quiet>(0, 1), upper_tail);
+}
+
+double student_t_upper_quantile(double upper_tail, double degrees_of_freedom) {
+    if (!(degrees_of_freedom > 0)) return kNaN;
+    return upper_quantile(bm::students_t_distribution<double, Quiet>(degrees_of_freedom),
+                          upper_tail);
+}
+
+double chi_squared_upper_quantile(double upper_tail, double degrees_of_freedom) {
+    if (!(degrees_of_freedom > 0)) return kNaN;
+    return upper_quantile(bm::chi_squared_distribution<double, Quiet>(degrees_of_freedom),
+                          upper_tail);
+}
+
+// Through the inverse of the incomplete beta function, as Boost's own F
+// quantile does: with x and y = 1 - x from one call, F = (df2 x) / (df1 y)
+// keeps its digits where x is close to 1.
+double fisher_f_upper_quantile(double upper_tail, double numerator_df, double denominator_df) {
+    if (!(numerator_df > 0) || !(denominator_df > 0)) return kNaN;
+    if (!(upper_tail > 0 && upper_tail < 1)) return kNaN;
+    double y = kNaN;
+    double x = bm::ibetac_inv(numerator_df / 2, denominator_df / 2, upper_tail, &y, Quiet());
+    return denominator_df * x / (numerator_df * y);
 }
 
 double continuous_p(TailKind tails, const Tails& at_statistic, double statistic, double median) {
