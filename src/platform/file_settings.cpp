@@ -3,59 +3,10 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace platform {
 namespace {
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
-}
 
 std::vector<std::string_view> cut(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -87,7 +38,7 @@ namespace {
 bool read_line(std::string_view line, FileSettings::Values& values) {
     std::vector<std::string_view> fields = cut(line, '\t');
     if (fields.size() != 3) return false;
-    auto key = unescaped(fields[1]);
+    auto key = unescape_line(fields[1]);
     if (!key) return false;
     if (fields[0] == "int") {
         auto value = whole_number(fields[2]);
@@ -96,7 +47,7 @@ bool read_line(std::string_view line, FileSettings::Values& values) {
         return true;
     }
     if (fields[0] == "text") {
-        auto value = unescaped(fields[2]);
+        auto value = unescape_line(fields[2]);
         if (!value) return false;
         values.texts[*key] = *value;
         return true;
@@ -123,9 +74,9 @@ std::optional<FileSettings::Values> FileSettings::parse_whole(std::string_view f
 std::string FileSettings::format(const Values& values) {
     std::string text;
     for (const auto& [key, value] : values.ints)
-        text += "int\t" + escaped(key) + '\t' + std::to_string(value) + '\n';
+        text += "int\t" + escape_line(key) + '\t' + std::to_string(value) + '\n';
     for (const auto& [key, value] : values.texts)
-        text += "text\t" + escaped(key) + '\t' + escaped(value) + '\n';
+        text += "text\t" + escape_line(key) + '\t' + escape_line(value) + '\n';
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,12 @@ std::vector<std::string_view> split_at(std::string_view text, char separator);
 inline std::vector<std::string_view> split_on_space(std::string_view text) {
     return split_at(text, ' ');
 }
+
+// One line of a line-based file: backslash, tab, line feed and carriage
+// return written as \\, \t, \n and \r, so any text fits on one line.
+// unescape_line gives nullopt for an escape it does not know or a lone
+// final backslash.
+std::string escape_line(std::string_view text);
+std::optional<std::string> unescape_line(std::string_view line);
 
 }  // namespace platform

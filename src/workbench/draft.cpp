@@ -4,64 +4,14 @@
 #include "platform/whole_number.h"
 
 namespace workbench {
-namespace {
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> unescaped(std::string_view line) {
-    std::string out;
-    out.reserve(line.size());
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\\') {
-            out += line[i];
-            continue;
-        }
-        if (++i == line.size()) return std::nullopt;
-        switch (line[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string draft_text(const Draft& draft) {
     std::string text = std::to_string(draft.next_row);
     for (const SavedRow& row : draft.rows) {
         text += '\n';
-        text += escaped(row.name);
+        text += platform::escape_line(row.name);
         text += '\n';
-        text += escaped(row.values);
+        text += platform::escape_line(row.values);
     }
     return text;
 }
@@ -73,8 +23,8 @@ std::optional<Draft> read_draft(std::string_view text) {
     Draft draft;
     draft.next_row = *next;
     for (std::size_t i = 1; i + 1 < lines.size(); i += 2) {
-        std::optional<std::string> name = unescaped(lines[i]);
-        std::optional<std::string> values = unescaped(lines[i + 1]);
+        std::optional<std::string> name = platform::unescape_line(lines[i]);
+        std::optional<std::string> values = platform::unescape_line(lines[i + 1]);
         if (!name || !values) return std::nullopt;
         draft.rows.push_back({std::move(*name), std::move(*values)});
     }
