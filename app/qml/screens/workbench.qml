@@ -35,14 +35,14 @@ Page {
             ToolButton {
                 objectName: "back"
                 text: "‹"
-                font.pixelSize: 24
+                font.pixelSize: Math.round(24 * TextSize.scale)
                 Accessible.name: "back"
                 onClicked: nav.call("oto_onceki_sahneac")
             }
             Label {
                 Layout.fillWidth: true
                 text: "Analysis workbench"
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * TextSize.scale)
                 color: "white"
                 elide: Text.ElideRight
             }
@@ -109,14 +109,16 @@ Page {
         padding: 10
     }
     component Heading: Label {
-        font.pixelSize: 15
+        font.pixelSize: Math.round(15 * TextSize.scale)
         font.bold: true
+        // Beside controls on a narrow window a large text takes two lines.
+        wrapMode: Text.WordWrap
     }
     // A line under a field that says how it reads; hidden while empty.
     component Note: BoundLabel {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * TextSize.scale)
         color: screen.quietText
         visible: text.length > 0
     }
@@ -307,7 +309,7 @@ Page {
                                         behaviour: wb
                                         operation: row.base + "degis"
                                         text: indicator.text
-                                        font.pixelSize: 20
+                                        font.pixelSize: Math.round(20 * TextSize.scale)
                                         font.bold: true
                                         Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
                                         contentItem: Label {
@@ -322,7 +324,7 @@ Page {
                                         objectName: "rowDelete_" + row.index
                                         Layout.preferredWidth: 48
                                         text: "×"
-                                        font.pixelSize: 20
+                                        font.pixelSize: Math.round(20 * TextSize.scale)
                                         flat: true
                                         enabled: wb.ready
                                         Accessible.name: "delete " + rowName.text
@@ -394,14 +396,14 @@ Page {
                                             width: parent.width
                                             text: entry.modelData
                                             wrapMode: Text.WordWrap
-                                            font.pixelSize: 15
+                                            font.pixelSize: Math.round(15 * TextSize.scale)
                                         }
                                         Label {
                                             width: parent.width
                                             visible: text.length > 0
                                             text: entry.needs
                                             wrapMode: Text.WordWrap
-                                            font.pixelSize: 12
+                                            font.pixelSize: Math.round(12 * TextSize.scale)
                                             color: screen.quietText
                                         }
                                     }
@@ -566,12 +568,24 @@ Page {
                             readOnly: true
                             wrapMode: TextEdit.Wrap
                             font.family: "Noto Sans Mono CJK SC"
-                            font.pixelSize: 13
+                            font.pixelSize: Math.round(13 * TextSize.scale)
                             text: result.text
                             Accessible.name: "report"
                             Field { id: result; behaviour: wb; path: "sonuc" }
-                            placeholderText: "Run a test to see its report here."
-                            placeholderTextColor: screen.quietText
+                            // What the empty report is for, wrapped as the
+                            // report is: a large text would cut a one-line
+                            // placeholder short.
+                            Label {
+                                objectName: "resultHint"
+                                visible: resultText.text.length === 0
+                                x: resultText.leftPadding
+                                y: resultText.topPadding
+                                width: resultText.width - resultText.leftPadding - resultText.rightPadding
+                                wrapMode: Text.WordWrap
+                                text: "Run a test to see its report here."
+                                font: resultText.font
+                                color: screen.quietText
+                            }
                             onTextChanged: {
                                 const before = shown
                                 shown = text
@@ -626,7 +640,7 @@ Page {
                             readOnly: true
                             wrapMode: TextEdit.Wrap
                             font.family: "Noto Sans Mono CJK SC"
-                            font.pixelSize: 13
+                            font.pixelSize: Math.round(13 * TextSize.scale)
                             text: opened.text
                             Accessible.name: "saved report"
                             Field { id: opened; behaviour: wb; path: "opened_report" }
@@ -638,7 +652,7 @@ Page {
                     objectName: "u1"
                     Layout.fillWidth: true
                     wrapMode: Text.WrapAnywhere
-                    font.pixelSize: 12
+                    font.pixelSize: Math.round(12 * TextSize.scale)
                     color: screen.quietText
                     behaviour: wb
                     path: "u1"
@@ -764,7 +778,7 @@ Page {
                             objectName: "u2"
                             Layout.fillWidth: true
                             wrapMode: Text.WrapAnywhere
-                            font.pixelSize: 12
+                            font.pixelSize: Math.round(12 * TextSize.scale)
                             color: screen.quietText
                             behaviour: wb
                             path: "u2"
