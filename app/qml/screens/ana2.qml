@@ -46,7 +46,7 @@ Page {
             }
             Repeater {
                 model: ScreenHost.menuEntries
-                delegate: Button {
+                delegate: KeyButton {
                     objectName: "menu_" + modelData.name
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
@@ -59,7 +59,7 @@ Page {
                     onClicked: nav.call("Sahneac", [modelData.name])
                 }
             }
-            Button {
+            KeyButton {
                 objectName: "quit"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16

@@ -32,7 +32,7 @@ Page {
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
-            ToolButton {
+            KeyToolButton {
                 objectName: "back"
                 text: "‹"
                 Accessible.name: "back"
@@ -46,7 +46,7 @@ Page {
                 color: "white"
                 elide: Text.ElideRight
             }
-            ToolButton {
+            KeyToolButton {
                 objectName: "homeButton"
                 text: "Home"
                 Accessible.name: "home"

@@ -32,7 +32,7 @@ Page {
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
-            ToolButton {
+            KeyToolButton {
                 objectName: "back"
                 text: "‹"
                 font.pixelSize: Math.round(24 * TextSize.scale)
@@ -194,7 +194,7 @@ Page {
                             // What accepting records, word for word.
                             text: "I declare that I will not use the results without testing with the help of statistical package program and I will not hold the developer in any way responsible for the results I have achieved. Application user."
                         }
-                        Button {
+                        KeyButton {
                             objectName: "accept"
                             text: "Accept"
                             Accessible.name: "accept the agreement"
@@ -220,7 +220,7 @@ Page {
                             wrapMode: Text.WordWrap
                             text: "Type each data set as numbers separated by single spaces (1.5 2 3). Tap a row's sign to select it, pick a test, then run it."
                         }
-                        Button {
+                        KeyButton {
                             objectName: "usageClose"
                             text: "Got it"
                             Accessible.name: "close how to use"
@@ -236,7 +236,7 @@ Page {
                         spacing: 6
                         RowLayout {
                             Heading { text: "Data sets"; Layout.fillWidth: true }
-                            Button {
+                            KeyButton {
                                 objectName: "importSheet"
                                 text: "Import"
                                 flat: true
@@ -302,6 +302,7 @@ Page {
                                         // Enter moves on to the next field.
                                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                                         Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                        FocusMark { visible: parent.activeFocus }
                                     }
                                     OperationButton {
                                         objectName: "rowToggle_" + row.index
@@ -320,7 +321,7 @@ Page {
                                             verticalAlignment: Text.AlignVCenter
                                         }
                                     }
-                                    Button {
+                                    KeyButton {
                                         objectName: "rowDelete_" + row.index
                                         Layout.preferredWidth: 48
                                         text: "×"
@@ -571,6 +572,7 @@ Page {
                             font.pixelSize: Math.round(13 * TextSize.scale)
                             text: result.text
                             Accessible.name: "report"
+                            FocusMark { visible: resultText.activeFocus }
                             Field { id: result; behaviour: wb; path: "sonuc" }
                             // What the empty report is for, wrapped as the
                             // report is: a large text would cut a one-line
@@ -643,6 +645,7 @@ Page {
                             font.pixelSize: Math.round(13 * TextSize.scale)
                             text: opened.text
                             Accessible.name: "saved report"
+                            FocusMark { visible: parent.activeFocus }
                             Field { id: opened; behaviour: wb; path: "opened_report" }
                         }
                     }
