@@ -13,7 +13,7 @@ TextField {
     text: watched.text
     onTextChanged: watched.set(text)
 
-    FocusMark { visible: root.activeFocus }
+    FocusMark { visible: root.activeFocus; outside: 3 }
 
     Field {
         id: watched

@@ -5,8 +5,11 @@ import QtQuick
 // the teal tool bar alike.
 Rectangle {
     objectName: "focusMark"
+    // How far the mark reaches beyond the control; a text field's text runs
+    // to its edges, so its mark stands around it.
+    property real outside: -1
     anchors.fill: parent
-    anchors.margins: 1
+    anchors.margins: -outside
     color: "transparent"
     border.width: 2
     border.color: "#00695c"

@@ -302,7 +302,7 @@ Page {
                                         // Enter moves on to the next field.
                                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                                         Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                                        FocusMark { visible: parent.activeFocus }
+                                        FocusMark { visible: parent.activeFocus; outside: 3 }
                                     }
                                     OperationButton {
                                         objectName: "rowToggle_" + row.index
