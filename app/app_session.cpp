@@ -140,6 +140,7 @@ AppSession::AppSession(const AppOptions& options)
                .random = random_,
                .adverts = adverts_,
                .files = files_,
+               .resources = resources_,
                .memory = &memory_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);

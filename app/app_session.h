@@ -69,6 +69,7 @@ class AppSession {
     QtRandom random_;
     StandInAdvertising adverts_;
     platform::DiskFiles files_;
+    QtResources resources_;
     // The screens' state while the app runs, so the back key loses nothing.
     platform::ScreenMemory memory_;
     ScreenHost host_;

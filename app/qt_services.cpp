@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -127,6 +128,33 @@ void QtSystem::copy_text(std::string_view text) {
 void QtSystem::quit() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
+}
+
+namespace {
+
+// Resource names are checked before they become a path, so no name reaches
+// outside the shipped folder.
+std::optional<QString> shipped_path(std::string_view name) {
+    if (platform::resource_name_problem(name)) return std::nullopt;
+    return QString::fromUtf8(QtResources::kResourcePrefix.data(),
+                             qsizetype(QtResources::kResourcePrefix.size())) +
+           QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+}  // namespace
+
+std::optional<std::string> QtResources::read(std::string_view name) const {
+    std::optional<QString> path = shipped_path(name);
+    if (!path) return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray content = file.readAll();
+    return std::string(content.constData(), std::size_t(content.size()));
+}
+
+bool QtResources::exists(std::string_view name) const {
+    std::optional<QString> path = shipped_path(name);
+    return path && QFile::exists(*path);
 }
 
 int QtRandom::uniform_int(int low, int high) {

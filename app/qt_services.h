@@ -15,6 +15,7 @@
 #include "platform/diagnostic_log.h"
 #include "platform/number_culture.h"
 #include "platform/random_source.h"
+#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 
@@ -112,6 +113,15 @@ class StandInAdvertising : public platform::AdvertisingService {
 
   private:
     std::shared_ptr<State> state_;
+};
+
+// The shipped resources (text tables, grids, flags) packaged into the app
+// under kResourcePrefix, from the repository's one copy in resources/.
+class QtResources : public platform::Resources {
+  public:
+    static constexpr std::string_view kResourcePrefix = ":/shipped/";
+    std::optional<std::string> read(std::string_view name) const override;
+    bool exists(std::string_view name) const override;
 };
 
 // The number culture: the system locale's, unless the setting names another.

@@ -62,8 +62,8 @@ void SortTwoMillionValueSets(benchmark::State& state) {
         state.PauseTiming();
         std::vector<double> a = first, b = second;
         state.ResumeTiming();
-        std::sort(a.begin(), a.end(), stats::total_less);
-        std::sort(b.begin(), b.end(), stats::total_less);
+        stats::sort_in_total_order(a);
+        stats::sort_in_total_order(b);
         benchmark::DoNotOptimize(a.data());
         benchmark::DoNotOptimize(b.data());
     }

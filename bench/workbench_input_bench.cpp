@@ -62,9 +62,9 @@ void DraftOfTwoRows(benchmark::State& state) {
     platform::MemoryPlatform platform;
     platform::DiskFiles files(pattern, platform.log);
     platform::ScreenContext context{
-        platform.settings, platform.folder, platform.log,    platform.culture, platform.objects,
-        platform.screens,  platform.system, platform.random, platform.adverts, files,
-        &platform.memory};
+        platform.settings,  platform.folder, platform.log,    platform.culture, platform.objects,
+        platform.screens,   platform.system, platform.random, platform.adverts, files,
+        platform.resources, &platform.memory};
     {
         workbench::kod k(context);
         platform.objects.put(workbench::kWorkbenchMarker, k);

@@ -13,6 +13,7 @@
 #include "platform/memory_services.h"
 #include "platform/registry.h"
 #include "shell/screen_order.h"
+#include "shipped_resources.h"
 
 namespace cli {
 namespace {
@@ -29,8 +30,10 @@ struct Operation {
 struct CallRequest {
     std::string class_name;
     std::string culture = "en-US";
+    std::string system_language = "English";
     unsigned seed = 1;
     std::vector<std::pair<std::string, std::string>> sets;
+    std::vector<std::pair<std::string, std::string>> settings;
     std::vector<Operation> operations;
     std::vector<std::string> shows;
 };
@@ -73,6 +76,29 @@ class RecordingLog : public platform::DiagnosticLog {
     void write(std::string_view line) override { record_.add("log: " + std::string(line)); }
 
   private:
+    EventRecord& record_;
+};
+
+// The device in memory; links the operations open are recorded, not opened.
+class RecordingSystem : public platform::System {
+  public:
+    RecordingSystem(platform::MemorySystem& system, EventRecord& record)
+        : system_(system), record_(record) {}
+    platform::OperatingSystem operating_system() const override {
+        return system_.operating_system();
+    }
+    std::string system_language() const override { return system_.system_language(); }
+    void open_link(std::string_view url) override {
+        system_.open_link(url);
+        record_.add("link: " + std::string(url));
+    }
+    void open_folder(std::string_view path) override { system_.open_folder(path); }
+    void copy_text(std::string_view text) override { system_.copy_text(text); }
+    void quit() override { system_.quit(); }
+    bool back_key_down() const override { return system_.back_key_down(); }
+
+  private:
+    platform::MemorySystem& system_;
     EventRecord& record_;
 };
 
@@ -129,6 +155,18 @@ unsigned parse_seed(std::string_view text) {
     return seed;
 }
 
+// A whole number in the 32-bit range is stored as an integer setting ("lang",
+// "font_size"), anything else as a text setting ("son_sahne").
+void preset_setting(platform::Settings& settings, const std::string& key,
+                    const std::string& value) {
+    std::int32_t number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (!value.empty() && error == std::errc{} && end == value.data() + value.size())
+        settings.set_int(key, number);
+    else
+        settings.set_text(key, value);
+}
+
 CallRequest parse_request(std::span<const std::string_view> args) {
     if (args.empty()) throw UsageError{"call needs a class name"};
     CallRequest request;
@@ -137,6 +175,8 @@ CallRequest parse_request(std::span<const std::string_view> args) {
         std::string_view arg = args[i];
         if (arg == "--culture") {
             request.culture = next_value(args, i);
+        } else if (arg == "--system-language") {
+            request.system_language = next_value(args, i);
         } else if (arg == "--seed") {
             request.seed = parse_seed(next_value(args, i));
         } else if (arg == "--set") {
@@ -145,6 +185,13 @@ CallRequest parse_request(std::span<const std::string_view> args) {
             if (equals == std::string::npos)
                 throw UsageError{"--set needs FIELD=VALUE, not '" + assignment + "'"};
             request.sets.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+        } else if (arg == "--setting") {
+            std::string assignment = next_value(args, i);
+            std::size_t equals = assignment.find('=');
+            if (equals == std::string::npos || equals == 0)
+                throw UsageError{"--setting needs KEY=VALUE, not '" + assignment + "'"};
+            request.settings.emplace_back(assignment.substr(0, equals),
+                                          assignment.substr(equals + 1));
         } else if (arg == "--show") {
             request.shows.push_back(next_value(args, i));
         } else if (arg.starts_with("--")) {
@@ -169,12 +216,19 @@ int run_call(const CallRequest& request, std::ostream& out) {
 
     platform::MemoryPlatform memory(*culture, default_data_folder(), screen_names());
     memory.random = platform::SeededRandom(request.seed);
+    memory.system.language = request.system_language;
+    for (const auto& [key, value] : request.settings) preset_setting(memory.settings, key, value);
+    CliResources resources;
     EventRecord record;
     RecordingScreens screens(memory.screens, record);
     RecordingLog log(record);
+    RecordingSystem system(memory.system, record);
     // One command keeps nothing of the user's work between screens.
-    platform::ScreenContext context =
-        memory.context_with({.log = &log, .screens = &screens, .without_memory = true});
+    platform::ScreenContext context = memory.context_with({.log = &log,
+                                                           .screens = &screens,
+                                                           .system = &system,
+                                                           .resources = &resources,
+                                                           .without_memory = true});
 
     platform::ObjectHandle object = info->make(context);
     platform::ObjectRef root{info, object.get()};

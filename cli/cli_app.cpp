@@ -23,7 +23,8 @@ Usage:
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
   hypotest-cli agree [--data-folder DIR]
-  hypotest-cli call CLASS [--culture TAG] [--seed N] [--set FIELD=VALUE]...
+  hypotest-cli call CLASS [--culture TAG] [--seed N] [--system-language NAME]
+                          [--setting KEY=VALUE]... [--set FIELD=VALUE]...
                           OPERATION... [--show FIELD]...
   hypotest-cli --help
 
@@ -104,24 +105,37 @@ call
   would: the --set fields first, then the screen set-up, then every
   OPERATION in the order given. Prints, in the order they happened, the
   screens the operations loaded ("load: NAME"), the diagnostic log lines they
-  wrote ("log: TEXT") and what an operation returned ("result: TEXT"), then
+  wrote ("log: TEXT"), the links they opened ("link: URL", never opened
+  here) and what an operation returned ("result: TEXT"), then
   one line "FIELD=VALUE" per --show.
 
+  --setting KEY=VALUE  a stored setting as a fresh installation would not
+                    have it, before the object is made: a whole number is
+                    stored as an integer setting, anything else as a text
+                    (--setting lang=3 --setting font_size=60)
   --set FIELD=VALUE  before the set-up: a number for a numeric field (in the
                     point form, whatever --culture), true or false for a
                     flag, text for a label or an input field (an input's
                     number is read by the operation, in the culture);
                     a list (a drop-down's options too) takes its items
-                    separated by "|"; FIELD.index picks a drop-down's entry
+                    separated by "|", a label list one label per item;
+                    FIELD.index picks a drop-down's entry
   OPERATION         an operation name, with its arguments in parentheses cut
                     at commas where it takes any: Sahneac(workbench)
   --show FIELD      a label's or field's text, a value, "shown"/"hidden" for
                     a panel, "interactive"/"disabled" for a button, a list's
                     items joined by "|"; line feeds print as \n
   --seed N          fixes the random source (default 1)
+  --system-language NAME  the device's language, as an English name
+                    (default English; German, Chinese, French, ...)
   --culture TAG     as for run
   Fields and operations of the rows of an object are reached by a dotted
-  path: deg_parent.0.ad (the first row's name), deg_parent.0.degis.
+  path: deg_parent.0.ad (the first row's name), deg_parent.0.degis; a label
+  of a list by its number (textler.2), a label's font size by
+  LABEL.font_size (b1.font_size, shown only).
+  Resources (dil_kontrol's text tables, csv's csvFile) are the ones the app
+  ships, read from the source tree's resources/ folder; a name that is no
+  shipped resource is read as a file path, byte for byte.
   Exit status: 0, or 2 for an unknown class, field or operation or a value
   that does not read, with a message that lists the valid ones.
 
@@ -143,6 +157,10 @@ Examples
   hypotest-cli call effect_size --culture de-DE --set girdi1=2,5 \
       --set girdi2=25 --set sinir_alt=0.5 --set sinir_ort=0.8 \
       --set sinir_ust=0.8 es_one_sample_2 --show sonuc --show yorum
+  hypotest-cli call dil_kontrol --setting lang=7 --set test_ekrani=true \
+      --set text_index=4 --show b1_tanim --show b1.font_size
+  hypotest-cli call testsecici grupazalt yenitestara sahneyegit --show test
+  hypotest-cli call csv --set csvFile=tables/t.csv DisplayGrid
 
 Runners
 )help";

@@ -18,7 +18,9 @@ Host::Host(const platform::NumberCulture& culture, const std::string& data_folde
       files_(data_folder, memory_.log),
       settings_(files_, std::string(kSettingsFile), memory_.log),
       // One command keeps nothing of the user's work between screens.
-      context_(memory_.context_with(
-          {.settings = &settings_, .files = &files_, .without_memory = true})) {}
+      context_(memory_.context_with({.settings = &settings_,
+                                     .files = &files_,
+                                     .resources = &resources_,
+                                     .without_memory = true})) {}
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
+#include "shipped_resources.h"
 #include "workbench/texts.h"
 
 namespace cli {
@@ -42,6 +43,7 @@ class Host {
     platform::MemoryPlatform memory_;
     platform::DiskFiles files_;
     platform::FileSettings settings_;
+    CliResources resources_;
     platform::ScreenContext context_;
 };
 

@@ -1,6 +1,8 @@
 #include "behaviour_registry.h"
 
 #include "effectsize/effectsize_registration.h"
+#include "guide/guide_registration.h"
+#include "selector/selector_registration.h"
 #include "shell/shell_registration.h"
 #include "workbench/workbench_registration.h"
 
@@ -12,8 +14,8 @@ const platform::Registry& behaviour_registry() {
         platform::Registry all;
         shell::register_classes(all);
         workbench::register_classes(all);
-        // Guide pages.
-        // Test selection wizards.
+        guide::register_classes(all);
+        selector::register_classes(all);
         effectsize::register_classes(all);
         // Teaching simulations.
         return all;

@@ -160,10 +160,11 @@ ScreenContext MemoryPlatform::context_with(const OwnServices& own) {
         .culture = culture,
         .objects = objects,
         .screens = own.screens ? *own.screens : screens,
-        .system = system,
+        .system = own.system ? *own.system : system,
         .random = random,
         .adverts = adverts,
         .files = own.files ? *own.files : files,
+        .resources = own.resources ? *own.resources : resources,
         .memory = own.without_memory ? nullptr : &memory,
     };
 }

@@ -17,6 +17,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
+#include "platform/resources.h"
 #include "platform/screen_context.h"
 #include "platform/screens.h"
 #include "platform/settings.h"
@@ -168,6 +169,8 @@ struct OwnServices {
     DiagnosticLog* log = nullptr;
     Screens* screens = nullptr;
     Files* files = nullptr;
+    System* system = nullptr;
+    const Resources* resources = nullptr;
     // A host that keeps nothing of the user's work between screens (a
     // one-shot command): no screen memory.
     bool without_memory = false;
@@ -197,6 +200,7 @@ class MemoryPlatform {
     SeededRandom random;
     MemoryAdvertising adverts;
     MemoryFiles files;
+    MemoryResources resources;
     ScreenMemory memory;
 
   private:

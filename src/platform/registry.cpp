@@ -101,6 +101,22 @@ std::string show_flag(bool on, const char* yes, const char* no) {
     return on ? yes : no;
 }
 
+const FieldAdapter& adapter_of(FieldKind kind);
+
+FieldRef control_at(const FieldRef& list, std::size_t index) {
+    FieldRef ref{list.list->element_kind, list.list->at(list.target, index)};
+    ref.observed = list.list->observed_at(list.target, index);
+    return ref;
+}
+
+// A list's controls in their shown forms.
+std::vector<std::string> shown_controls(const FieldRef& list, const NumberCulture& culture) {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < list.list->count(list.target); ++i)
+        shown.push_back(adapter_of(list.list->element_kind).show(control_at(list, i), culture));
+    return shown;
+}
+
 // One adapter per kind, in the order of FieldKind.
 const FieldAdapter kAdapters[] = {
     // Label
@@ -216,7 +232,27 @@ const FieldAdapter kAdapters[] = {
          refuse("links to another object of the screen, not to a text");
      },
      [](const FieldRef& r) -> PlainValue { return r.copied != 0; }},
+    // Controls: one item per control; setting makes as many controls as items.
+    {"control list",
+     [](const FieldRef& r, const NumberCulture& c) { return join(shown_controls(r, c), "|"); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::string> items = split_items(v);
+         r.list->resize(r.target, items.size());
+         for (std::size_t i = 0; i < items.size(); ++i)
+             adapter_of(r.list->element_kind).set(control_at(r, i), items[i]);
+     },
+     [](const FieldRef& r) -> PlainValue { return shown_controls(r, NumberCulture::invariant()); }},
 };
+
+const FieldAdapter& adapter_of(FieldKind kind) {
+    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Controls) + 1,
+                  "one adapter per field kind");
+    return kAdapters[static_cast<std::size_t>(kind)];
+}
+
+bool is_item_number(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -279,7 +315,42 @@ std::vector<const ClassInfo*> Registry::classes() const {
     return all;
 }
 
+namespace {
+
+// "textler.2" and "b1.font_size": a control of a list, a label's size.
+std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
+                                          std::string_view path) {
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    std::string_view last = path.substr(dot + 1);
+    if (last != "font_size" && !is_item_number(last)) return std::nullopt;
+    std::optional<ResolvedField> head;
+    try {
+        head = resolve_field(registry, root, path.substr(0, dot));
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    if (last == "font_size") {
+        if (head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
+        FieldRef ref{FieldKind::Int};
+        ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
+        ref.observed = head->ref.observed;
+        head->ref = ref;
+        return head;
+    }
+    if (head->ref.kind != FieldKind::Controls) return std::nullopt;
+    std::size_t index =
+        parse_index(last, head->ref.list->count(head->ref.target), head->field->name);
+    // The list announces when it grows or shrinks, as a container does.
+    head->hops.push_back(head->ref.observed);
+    head->ref = control_at(head->ref, index);
+    return head;
+}
+
+}  // namespace
+
 ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path) {
+    if (auto part = control_part(registry, root, path)) return *part;
     auto parts = split_path(path);
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
@@ -330,9 +401,7 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
 }
 
 const FieldAdapter& adapter_for(FieldKind kind) {
-    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Link) + 1,
-                  "one adapter per field kind");
-    return kAdapters[static_cast<std::size_t>(kind)];
+    return adapter_of(kind);
 }
 
 std::string show_field(const ResolvedField& resolved, const NumberCulture& culture) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/container.h"
+#include "platform/control_list.h"
 #include "platform/controls.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
@@ -43,6 +44,7 @@ enum class FieldKind {
     InputList,  // fields of other objects, in order
     Objects,    // objects of another registered class, in order
     Link,       // another object of the same screen (the advert slot beside a navigation)
+    Controls,   // controls of one kind, in order; "textler.2" is the third
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -51,6 +53,15 @@ std::string_view kind_name(FieldKind kind);
 class RegistryError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// How a host reaches the controls of a list field, whatever their kind.
+struct ControlListAccess {
+    FieldKind element_kind;
+    std::size_t (*count)(const void* list);
+    void* (*at)(void* list, std::size_t index);
+    const Observable* (*observed_at)(void* list, std::size_t index);
+    void (*resize)(void* list, std::size_t count);
 };
 
 // Where a field lives in one object. `target` points at the control or value
@@ -63,6 +74,8 @@ struct FieldRef {
     void* target = nullptr;
     std::int64_t copied = 0;
     const Observable* observed = nullptr;
+    // Controls only: how to reach the list's controls.
+    const ControlListAccess* list = nullptr;
     bool read_only() const { return target == nullptr; }
 };
 
@@ -179,6 +192,21 @@ FieldRef ref_to_objects(Holder* holder) {
     return ref;
 }
 
+template <class M>
+const ControlListAccess& control_list_access() {
+    static const ControlListAccess access{
+        *kind_of<M>(),
+        [](const void* list) { return static_cast<const ControlList<M>*>(list)->size(); },
+        [](void* list, std::size_t index) -> void* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t index) -> const Observable* {
+            return &static_cast<ControlList<M>*>(list)->at(index);
+        },
+        [](void* list, std::size_t count) { static_cast<ControlList<M>*>(list)->resize(count); }};
+    return access;
+}
+
 const std::string& argument_text(const std::vector<std::string>& args, std::size_t index);
 double number_argument(const std::string& text);
 std::int32_t integer_argument(const std::string& text);
@@ -285,6 +313,26 @@ class ClassBuilder {
                                          [member](void* self) {
                                              return registry_detail::ref_to(
                                                  static_cast<T*>(self)->*member);
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
+    // A list of controls of one kind, sized by the layout.
+    template <class M>
+    ClassBuilder& field(std::string name, ControlList<M> T::*member) {
+        static_assert(registry_detail::kind_of<M>().has_value(), "no field kind for this control");
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         FieldKind::Controls,
+                                         [member](void* self) {
+                                             auto* list = &(static_cast<T*>(self)->*member);
+                                             FieldRef ref{FieldKind::Controls, list};
+                                             ref.observed = list;
+                                             ref.list = &registry_detail::control_list_access<M>();
+                                             return ref;
                                          },
                                          {},
                                          {},
@@ -467,7 +515,9 @@ class Registry {
 };
 
 // A field or operation reached from an object by a dotted path: "sonuc",
-// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis".
+// "deg_parent.1.gosterge" (the second row's indicator), "deg_parent.0.degis",
+// "textler.2" (the third control of a list), "b1.font_size" (a label's font
+// size, shown only), "alfa.index" (a drop-down's selected index).
 struct ObjectRef {
     const ClassInfo* info;
     void* object;

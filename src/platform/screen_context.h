@@ -7,6 +7,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
+#include "platform/resources.h"
 #include "platform/screen_memory.h"
 #include "platform/screens.h"
 #include "platform/settings.h"
@@ -28,6 +29,7 @@ struct ScreenContext {
     RandomSource& random;
     AdvertisingService& adverts;
     Files& files;
+    const Resources& resources;
     // Null for a host that keeps nothing of the user's work between screens
     // (a one-shot command): no screen state in memory and no drafts on disk.
     ScreenMemory* memory = nullptr;

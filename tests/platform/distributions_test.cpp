@@ -23,6 +23,28 @@ TEST(Distributions, TailsAgreeWithR) {
                     0.05);  // R: qchisq(0.95, 1)
 }
 
+TEST(Distributions, NormalCdfAgreesWithR) {
+    struct Case {
+        double x;
+        double expected;
+    };
+    // R: pnorm(x), printed with options(digits = 16)
+    const Case cases[] = {
+        {-37.5, 4.605353009581955e-308}, {-30, 4.906713927148187e-198},
+        {-10, 7.619853024160527e-24},    {-1.959963984540054, 2.500000000000001e-02},
+        {-0.5, 3.085375387259869e-01},   {0, 0.5},
+        {1, 8.413447460685429e-01},      {3, 9.986501019683699e-01},
+        {8, 9.999999999999993e-01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        expect_relative(stats::normal_cdf(c.x), c.expected);
+    }
+    EXPECT_EQ(stats::normal_cdf(-std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(stats::normal_cdf(std::numeric_limits<double>::infinity()), 1);
+    EXPECT_TRUE(std::isnan(stats::normal_cdf(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(Distributions, BadArgumentsGiveNaNNotExceptions) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(std::isnan(stats::normal_tails(nan).at_most));

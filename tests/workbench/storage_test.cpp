@@ -310,9 +310,9 @@ TEST_F(StorageTest, ABusyFolderWritesNothing) {
     ASSERT_EQ(holder.lock(), platform::LockStatus::Held);
     platform::DiskFiles waiting(folder.path(), log, std::chrono::milliseconds(20));
     const platform::ScreenContext& base = screen.kod().context();
-    platform::ScreenContext context{base.settings, base.data_folder, base.log,    base.culture,
-                                    base.objects,  base.screens,     base.system, base.random,
-                                    base.adverts,  waiting};
+    platform::ScreenContext context{base.settings, base.data_folder, base.log,      base.culture,
+                                    base.objects,  base.screens,     base.system,   base.random,
+                                    base.adverts,  waiting,          base.resources};
     workbench::kod kod(context);
     kod.setup();
     const auto before = folder.entries();

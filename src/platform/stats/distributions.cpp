@@ -4,6 +4,7 @@
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
+#include <boost/math/special_functions/beta.hpp>
 #include <cmath>
 #include <limits>
 
@@ -20,12 +21,26 @@ using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
                                policies::evaluation_error<policies::ignore_error>,
                                policies::pole_error<policies::ignore_error>>;
 
+// The same in double throughout: Boost otherwise promotes double arguments to
+// long double, which costs more than it gives at the digits a report shows.
+using QuietDouble =
+    policies::policy<policies::domain_error<policies::ignore_error>,
+                     policies::overflow_error<policies::ignore_error>,
+                     policies::evaluation_error<policies::ignore_error>,
+                     policies::pole_error<policies::ignore_error>, policies::promote_double<false>>;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 template <class Distribution>
 Tails tails_of(const Distribution& distribution, double x) {
     if (std::isnan(x)) return {kNaN, kNaN};
     return {bm::cdf(distribution, x), bm::cdf(bm::complement(distribution, x))};
+}
+
+template <class Distribution>
+double upper_quantile(const Distribution& distribution, double upper_tail) {
+    if (!(upper_tail > 0 && upper_tail < 1)) return kNaN;
+    return bm::quantile(bm::complement(distribution, upper_tail));
 }
 
 }  // namespace
@@ -53,7 +68,35 @@ Tails chi_squared_tails(double x, double degrees_of_freedom) {
 }
 
 double normal_cdf(double x) {
-    return normal_tails(x).at_most;
+    if (std::isnan(x)) return kNaN;
+    return bm::cdf(bm::normal_distribution<double, QuietDouble>(), x);
+}
+
+double normal_upper_quantile(double upper_tail) {
+    return upper_quantile(bm::normal_distribution<double, Quiet>(0, 1), upper_tail);
+}
+
+double student_t_upper_quantile(double upper_tail, double degrees_of_freedom) {
+    if (!(degrees_of_freedom > 0)) return kNaN;
+    return upper_quantile(bm::students_t_distribution<double, Quiet>(degrees_of_freedom),
+                          upper_tail);
+}
+
+double chi_squared_upper_quantile(double upper_tail, double degrees_of_freedom) {
+    if (!(degrees_of_freedom > 0)) return kNaN;
+    return upper_quantile(bm::chi_squared_distribution<double, Quiet>(degrees_of_freedom),
+                          upper_tail);
+}
+
+// Through the inverse of the incomplete beta function, as Boost's own F
+// quantile does: with x and y = 1 - x from one call, F = (df2 x) / (df1 y)
+// keeps its digits where x is close to 1.
+double fisher_f_upper_quantile(double upper_tail, double numerator_df, double denominator_df) {
+    if (!(numerator_df > 0) || !(denominator_df > 0)) return kNaN;
+    if (!(upper_tail > 0 && upper_tail < 1)) return kNaN;
+    double y = kNaN;
+    double x = bm::ibetac_inv(numerator_df / 2, denominator_df / 2, upper_tail, &y, Quiet());
+    return denominator_df * x / (numerator_df * y);
 }
 
 double continuous_p(TailKind tails, const Tails& at_statistic, double statistic, double median) {

@@ -16,9 +16,25 @@ inline bool total_less(double a, double b) {
     return a < b;
 }
 
+// total_less as a type, so that std::sort inlines it; a function passed by
+// pointer is called out of line for every comparison.
+struct TotalLess {
+    bool operator()(double a, double b) const { return total_less(a, b); }
+};
+
+// Sorts in total_less order. Without a NaN, < decides every pair exactly as
+// total_less does, so the result is the same permutation, ties and signed
+// zeros included, at the speed of the plain comparison.
+inline void sort_in_total_order(std::span<double> values) {
+    if (std::none_of(values.begin(), values.end(), [](double x) { return std::isnan(x); }))
+        std::sort(values.begin(), values.end());
+    else
+        std::sort(values.begin(), values.end(), TotalLess{});
+}
+
 inline std::vector<double> sorted_copy(std::span<const double> values) {
     std::vector<double> sorted(values.begin(), values.end());
-    std::sort(sorted.begin(), sorted.end(), total_less);
+    sort_in_total_order(sorted);
     return sorted;
 }
 
