@@ -80,13 +80,13 @@ void SaveOfSixFiles(benchmark::State& state) {
 // twenty-byte names, and of nothing but separators (one option a byte).
 void NamesListOfLongNames(benchmark::State& state) {
     std::string names;
-    while (names.size() + 20 <= platform::kMaxReadBytes) names += "@name_of_twenty_ch";
+    while (names.size() + 20 <= platform::kMaxNamesListBytes) names += "@name_of_twenty_ch";
     for (auto _ : state) benchmark::DoNotOptimize(workbench::saved_names(names));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * names.size()));
 }
 
 void NamesListOfSeparatorsOnly(benchmark::State& state) {
-    const std::string names(platform::kMaxReadBytes, '@');
+    const std::string names(platform::kMaxNamesListBytes, '@');
     for (auto _ : state) benchmark::DoNotOptimize(workbench::saved_names(names));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * names.size()));
 }

@@ -29,8 +29,8 @@ std::string read_values_file(const std::string& path) {
             return std::move(file.text);
         case platform::ReadResult::Status::TooLarge:
             throw InputError{"the values file '" + path + "' is larger than " +
-                             std::to_string(platform::kMaxReadBytes >> 20) +
-                             " MiB, the most a data set may hold"};
+                             std::to_string(platform::kMaxReadBytes >> 30) +
+                             " GiB, the most a data set may hold"};
         case platform::ReadResult::Status::Absent:
             throw UsageError{"there is no values file '" + path + "'"};
         case platform::ReadResult::Status::Unreadable:

@@ -34,7 +34,8 @@ reopens, and a small settings file of the command-line workbench
 that change the folder take its lock (the file ".hypotest-lock"), as the app
 does, so that saves of several programs at once lose nothing; one that cannot
 have it within 10 seconds fails with exit 1. Files of the folder are read up
-to 16 MiB; a settings file that cannot be read is never replaced (exit 1).
+to 1 GiB (the saved-names list up to 16 MiB); a settings file that cannot be
+read is never replaced (exit 1).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set
@@ -48,7 +49,7 @@ run
                     spaces; 999999999999 marks a missing value)
   --values-file NAME=PATH
                     a data set whose number list is the content of PATH
-                    (a file, a pipe; at most 16 MiB: a longer input is
+                    (a file, a pipe; at most 1 GiB: a longer input is
                     refused with exit 1, a folder is a usage error)
   --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
                     "a=0,01"; any other text is added as an option and
@@ -85,9 +86,9 @@ save
   file, or another save's cell file: a NAME ending in _af, _at, _bf or _bt;
   letter case aside) is refused: a message on standard error, nothing
   written, exit 1. So is a data set whose name or values hold "@" (the
-  message says which), and a save whose files would pass 16 MiB. The new
-  files replace the old ones of NAME only once all are written, so a failed
-  save leaves the earlier one whole.
+  message says which), and a save whose files would pass 1 GiB (the names
+  list 16 MiB). The new files replace the old ones of NAME only once all
+  are written, so a failed save leaves the earlier one whole.
 
 list
   Prints the options of the saved-names list, one a line; the list starts
@@ -132,7 +133,10 @@ call
   Fields and operations of the rows of an object are reached by a dotted
   path: deg_parent.0.ad (the first row's name), deg_parent.0.degis; a label
   of a list by its number (textler.2), a label's font size by
-  LABEL.font_size (b1.font_size, shown only).
+  LABEL.font_size (b1.font_size, shown only); a
+  material's parameter by its name: tiles.0.thisMaterial._TL. Whole-number
+  lists show joined by single spaces, other numbers in the fifteen-digit
+  form.
   Resources (dil_kontrol's text tables, csv's csvFile) are the ones the app
   ships, read from the source tree's resources/ folder; a name that is no
   shipped resource is read as a file path, byte for byte.
@@ -161,6 +165,11 @@ Examples
       --set text_index=4 --show b1_tanim --show b1.font_size
   hypotest-cli call testsecici grupazalt yenitestara sahneyegit --show test
   hypotest-cli call csv --set csvFile=tables/t.csv DisplayGrid
+  hypotest-cli call kupuret --seed 7 kirmizicubukuret 'medianhesapla(data,topmed)' \
+      --show data --show topmed
+  hypotest-cli call toplamakodu --set 'gelenverilerx=1 2 3 4' \
+      'xverileri_cek(gelenverilerx)' hesapla_x --show tumx --show xsayilar
+  hypotest-cli call TileBoard --set 'grid=#.#|###' --show tiles.1.thisMaterial._BL
 
 Runners
 )help";

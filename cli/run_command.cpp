@@ -45,7 +45,7 @@ void report_failed_open(const std::string& name, platform::ReadResult::Status st
         err << "there is no saved data set '" << name << "' in " << folder << "\n";
     } else if (status == platform::ReadResult::Status::TooLarge) {
         err << "the saved data set '" << name << "' in " << folder << " is larger than "
-            << (platform::kMaxReadBytes >> 20) << " MiB\n";
+            << (platform::kMaxReadBytes >> 30) << " GiB\n";
     } else {
         err << "the saved data set '" << name << "' in " << folder
             << " cannot be read (not a readable file of the folder)\n";

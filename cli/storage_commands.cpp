@@ -98,7 +98,7 @@ int list_command(std::span<const std::string_view> args, std::ostream& out, std:
         if (workbench.refresh_list() == workbench::StorageStatus::NamesUnreadable) {
             err << "hypotest-cli: cannot read the saved-names list " << workbench::texts::kNamesFile
                 << " in " << session.data_folder() << " (not a readable file, or larger than "
-                << (platform::kMaxReadBytes >> 20) << " MiB)\n";
+                << (platform::kMaxNamesListBytes >> 20) << " MiB)\n";
             return kExitFailedRun;
         }
         for (const std::string& option : workbench.Maindropdown.options()) out << option << '\n';

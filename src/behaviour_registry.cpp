@@ -4,6 +4,7 @@
 #include "guide/guide_registration.h"
 #include "selector/selector_registration.h"
 #include "shell/shell_registration.h"
+#include "teaching/teaching_registration.h"
 #include "workbench/workbench_registration.h"
 
 namespace hypotest {
@@ -17,7 +18,7 @@ const platform::Registry& behaviour_registry() {
         guide::register_classes(all);
         selector::register_classes(all);
         effectsize::register_classes(all);
-        // Teaching simulations.
+        teaching::register_classes(all);
         return all;
     }();
     return registry;

@@ -15,10 +15,14 @@ namespace platform {
 // Longest file name, in bytes, that every file system the app meets holds.
 inline constexpr std::size_t kMaxFileNameBytes = 255;
 
-// Largest file a reader takes in (16 MiB), far above any data set typed or
-// pasted (a million numbers of ten digits fill about 11 MB); anything longer
-// is refused whole rather than read until memory runs out.
-inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+// Largest file a reader takes in (1 GiB), far above any real data set (ten
+// million numbers of seventeen digits fill about 240 MB); anything longer is
+// refused whole rather than read until memory runs out.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{1} << 30;
+
+// Largest saved-names list (16 MiB): its options cost about 34 bytes of
+// memory per byte of the file, so it keeps a lower bound than data sets.
+inline constexpr std::size_t kMaxNamesListBytes = std::size_t{16} << 20;
 
 // Why a file name cannot stand for a file directly inside the data folder:
 // empty, "." or "..", a path separator ('/' or '\'), a NUL or other control

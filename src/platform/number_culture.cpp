@@ -82,6 +82,31 @@ std::optional<double> try_fast(std::string_view text) {
     return value;
 }
 
+// The first `significant` decimal digits of a finite, non-zero value,
+// correctly rounded, and the decimal exponent of the first one.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+    bool negative = false;
+};
+
+Decimal decimal_digits(double value, int significant) {
+    std::array<char, 48> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                std::chars_format::scientific, significant - 1);
+    std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    Decimal decimal;
+    decimal.negative = sci.front() == '-';
+    if (decimal.negative) sci.remove_prefix(1);
+    std::size_t e = sci.find('e');
+    decimal.digits += sci[0];
+    if (e > 1) decimal.digits += sci.substr(2, e - 2);
+    std::string_view exp_text = sci.substr(e + 1);
+    std::from_chars(exp_text.data() + (exp_text.front() == '+' ? 1 : 0),
+                    exp_text.data() + exp_text.size(), decimal.exponent);
+    return decimal;
+}
+
 }  // namespace
 
 NumberCulture::NumberCulture(std::string tag, std::string decimal, std::vector<std::string> groups)
@@ -170,29 +195,25 @@ std::optional<double> NumberCulture::parse(std::string_view text) const {
 }
 
 std::string NumberCulture::format_general(double value) const {
+    return general_form(value, 15);
+}
+
+std::string NumberCulture::format_single(float value) const {
+    return general_form(static_cast<double>(value), 7);
+}
+
+std::string NumberCulture::general_form(double value, int significant) const {
     if (std::isnan(value)) return std::string(kNaN);
     if (std::isinf(value)) return std::string(value > 0 ? kInfinity : kNegativeInfinity);
     if (value == 0) return "0";  // negative zero too
 
-    // to_chars rounds correctly to 15 significant digits: "-d.dddddddddddddde+XX".
-    std::array<char, 40> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                std::chars_format::scientific, 14);
-    std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    bool negative = sci.front() == '-';
-    if (negative) sci.remove_prefix(1);
-    std::size_t e = sci.find('e');
-    std::string digits;
-    digits += sci[0];
-    digits += sci.substr(2, e - 2);
-    int exponent = 0;
-    std::string_view exp_text = sci.substr(e + 1);
-    std::from_chars(exp_text.data() + (exp_text.front() == '+' ? 1 : 0),
-                    exp_text.data() + exp_text.size(), exponent);
+    Decimal decimal = decimal_digits(value, significant);
+    std::string& digits = decimal.digits;
+    int exponent = decimal.exponent;
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    std::string out = negative ? "-" : "";
-    if (exponent >= 15 || exponent <= -5) {
+    std::string out = decimal.negative ? "-" : "";
+    if (exponent >= significant || exponent <= -5) {
         out += digits[0];
         if (digits.size() > 1) out += decimal_ + digits.substr(1);
         out += exponent < 0 ? "E-" : "E+";
@@ -209,6 +230,47 @@ std::string NumberCulture::format_general(double value) const {
     } else {
         out += "0" + decimal_ + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
+    return out;
+}
+
+std::string NumberCulture::format_fixed(double value, int decimals, int significant) const {
+    if (std::isnan(value)) return std::string(kNaN);
+    if (std::isinf(value)) return std::string(value > 0 ? kInfinity : kNegativeInfinity);
+    std::string digits = "0";
+    int whole = 1;  // digits before the decimal point
+    bool negative = false;
+    if (value != 0) {
+        Decimal decimal = decimal_digits(value, significant);
+        digits = std::move(decimal.digits);
+        whole = decimal.exponent + 1;
+        negative = decimal.negative;
+    }
+    if (whole < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - whole), '0');
+        whole = 1;
+    }
+    auto kept = static_cast<std::size_t>(whole + decimals);
+    if (digits.size() <= kept) digits.append(kept + 1 - digits.size(), '0');
+    // The first dropped digit decides; a 5 followed by nothing is the half,
+    // which goes away from zero like everything above it.
+    bool up = digits[kept] >= '5';
+    digits.resize(kept);
+    if (up) {
+        std::size_t i = kept;
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) {
+            digits.insert(0, 1, '1');
+            ++whole;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string integer = digits.substr(0, static_cast<std::size_t>(whole));
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    bool zero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out = negative && !zero ? "-" : "";
+    out += integer;
+    if (decimals > 0) out += decimal_ + digits.substr(static_cast<std::size_t>(whole));
     return out;
 }
 

@@ -31,9 +31,18 @@ class NumberCulture {
     // General form: at most 15 significant digits, no trailing zeros, exponent
     // form ('1E+15', '1.2E-07') when the decimal exponent is >= 15 or <= -5.
     std::string format_general(double value) const;
+    // A single-precision value in the same general form with at most 7
+    // significant digits (exponent form from 1E+07): "33.5", "12".
+    std::string format_single(float value) const;
+    // Exactly `decimals` decimals: the value is first cut to `significant`
+    // digits (15 for a double, 7 for a single), then rounded with a half
+    // going away from zero, so 1.125 gives "1.13". No minus sign on a zero.
+    std::string format_fixed(double value, int decimals, int significant = 15) const;
 
   private:
     NumberCulture(std::string tag, std::string decimal, std::vector<std::string> groups);
+
+    std::string general_form(double value, int significant) const;
 
     std::string tag_;
     std::string decimal_;

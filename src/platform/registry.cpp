@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +100,74 @@ M& at(const FieldRef& ref) {
 
 std::string show_flag(bool on, const char* yes, const char* no) {
     return on ? yes : no;
+}
+
+// A float as short as it reads back, then in the general form.
+std::string float_text(float value, const NumberCulture& culture) {
+    std::array<char, 32> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0;
+    std::from_chars(buffer.data(), result.ptr, shortest);
+    return culture.format_general(shortest);
+}
+
+// A number list's items, separated by single spaces; none in an empty text.
+std::vector<std::string_view> list_items(std::string_view text) {
+    text = trim(text);
+    if (text.empty()) return {};
+    return split_on_space(text);
+}
+
+std::string show_ints(const FieldRef& r) {
+    std::vector<std::string> texts;
+    for (std::int32_t value : at<std::vector<std::int32_t>>(r))
+        texts.push_back(std::to_string(value));
+    return join(texts, " ");
+}
+
+std::string show_doubles(const FieldRef& r, const NumberCulture& culture) {
+    std::vector<std::string> texts;
+    for (double value : at<std::vector<double>>(r)) texts.push_back(culture.format_general(value));
+    return join(texts, " ");
+}
+
+// Every parameter as "name:value", by name.
+std::string show_material(const FieldRef& r, const NumberCulture& culture) {
+    if (r.read_only()) return "none";
+    const Material& material = at<Material>(r);
+    std::vector<std::string> texts;
+    for (const std::string& name : material.parameter_names())
+        texts.push_back(name + ":" + float_text(*material.get_float(name), culture));
+    return join(texts, " ");
+}
+
+float parameter_of(const FieldRef& r) {
+    return at<Material>(r).get_float(r.parameter).value_or(0);
+}
+
+// The parameter `name` of the material that `head` leads to, if it does.
+std::optional<ResolvedField> material_parameter(const Registry& registry, ObjectRef root,
+                                                const std::vector<std::string_view>& head,
+                                                std::string_view name) {
+    std::optional<Walked> walked;
+    try {
+        walked = owner_of(registry, root, head);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    const FieldInfo* field = walked->owner.info->field(walked->name);
+    if (!field || field->kind != FieldKind::Material) return std::nullopt;
+    FieldRef ref = field->locate(walked->owner.object);
+    auto* material = static_cast<Material*>(ref.target);
+    if (!material) throw RegistryError(field->name + " has no material yet");
+    if (!material->get_float(name)) {
+        throw RegistryError(field->name + " has no parameter '" + std::string(name) +
+                            "'; its parameters: " + join(material->parameter_names(), " "));
+    }
+    ref.kind = FieldKind::MaterialParameter;
+    ref.parameter = std::string(name);
+    return ResolvedField{walked->owner, field, std::move(ref), std::move(walked->hops),
+                         walked->hops_followed};
 }
 
 const FieldAdapter& adapter_of(FieldKind kind);
@@ -242,11 +311,42 @@ const FieldAdapter kAdapters[] = {
              adapter_of(r.list->element_kind).set(control_at(r, i), items[i]);
      },
      [](const FieldRef& r) -> PlainValue { return shown_controls(r, NumberCulture::invariant()); }},
+    // IntList
+    {"whole-number list", [](const FieldRef& r, const NumberCulture&) { return show_ints(r); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<std::int32_t> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::integer_argument(std::string(item)));
+         at<std::vector<std::int32_t>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_ints(r); }},
+    // DoubleList
+    {"number list", show_doubles,
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<double> values;
+         for (std::string_view item : list_items(v))
+             values.push_back(registry_detail::number_argument(std::string(item)));
+         at<std::vector<double>>(r) = std::move(values);
+     },
+     [](const FieldRef& r) -> PlainValue { return show_doubles(r, NumberCulture::invariant()); }},
+    // Material: every parameter; "material._Name" reaches one.
+    {"material", show_material,
+     [](const FieldRef&, std::string_view) { refuse("is made by the object's own operations"); },
+     [](const FieldRef& r) -> PlainValue { return show_material(r, NumberCulture::invariant()); }},
+    // MaterialParameter
+    {"material parameter",
+     [](const FieldRef& r, const NumberCulture& c) { return float_text(parameter_of(r), c); },
+     [](const FieldRef& r, std::string_view v) {
+         at<Material>(r).set_float(
+             r.parameter, static_cast<float>(registry_detail::number_argument(std::string(v))));
+     },
+     [](const FieldRef& r) -> PlainValue { return static_cast<double>(parameter_of(r)); }},
 };
 
 const FieldAdapter& adapter_of(FieldKind kind) {
-    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Controls) + 1,
-                  "one adapter per field kind");
+    static_assert(
+        std::size(kAdapters) == static_cast<std::size_t>(FieldKind::MaterialParameter) + 1,
+        "one adapter per field kind");
     return kAdapters[static_cast<std::size_t>(kind)];
 }
 
@@ -367,6 +467,12 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
                                  walked.hops_followed};
         }
     }
+    // "thisMaterial._TL" names one parameter of a material.
+    if (parts.size() >= 2) {
+        std::vector<std::string_view> head(parts.begin(), parts.end() - 1);
+        if (auto parameter = material_parameter(registry, root, head, parts.back()))
+            return *parameter;
+    }
     Walked walked = owner_of(registry, root, parts);
     const FieldInfo* field = walked.owner.info->field(walked.name);
     if (!field) {
@@ -417,7 +523,8 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
         dropdown->select(parse_index(value, dropdown->options().size(), name));
         return;
     }
-    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects)
+    if (ref.read_only() && ref.kind != FieldKind::Link && ref.kind != FieldKind::Objects &&
+        ref.kind != FieldKind::Material)
         throw RegistryError(name + " is read only");
     try {
         adapter_for(ref.kind).set(ref, value);
@@ -425,7 +532,7 @@ void set_field(const ResolvedField& resolved, std::string_view value) {
         // A refusal of the field's own kind names the field; a value that does
         // not read says so as it stands.
         if (ref.kind == FieldKind::Link || ref.kind == FieldKind::Objects ||
-            ref.kind == FieldKind::InputList)
+            ref.kind == FieldKind::InputList || ref.kind == FieldKind::Material)
             throw RegistryError(name + " " + error.what());
         throw;
     }

@@ -16,6 +16,7 @@
 #include "platform/container.h"
 #include "platform/control_list.h"
 #include "platform/controls.h"
+#include "platform/material.h"
 #include "platform/number_culture.h"
 #include "platform/screen_context.h"
 
@@ -41,10 +42,14 @@ enum class FieldKind {
     Double,
     Text,
     TextList,
-    InputList,  // fields of other objects, in order
-    Objects,    // objects of another registered class, in order
-    Link,       // another object of the same screen (the advert slot beside a navigation)
-    Controls,   // controls of one kind, in order; "textler.2" is the third
+    InputList,   // fields of other objects, in order
+    Objects,     // objects of another registered class, in order
+    Link,        // another object of the same screen (the advert slot beside a navigation)
+    Controls,    // controls of one kind, in order; "textler.2" is the third
+    IntList,     // whole numbers, shown joined by single spaces
+    DoubleList,  // numbers in the general form, joined by single spaces
+    Material,    // a drawing material; "field._Name" reaches one parameter
+    MaterialParameter,
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -70,10 +75,14 @@ struct ControlListAccess {
 // tells of a change: the control itself, an object list's container, null
 // for plain values that nothing announces.
 struct FieldRef {
+    FieldRef(FieldKind kind_of_field, void* field_target = nullptr, std::int64_t copied_value = 0)
+        : kind(kind_of_field), target(field_target), copied(copied_value) {}
+
     FieldKind kind;
     void* target = nullptr;
     std::int64_t copied = 0;
     const Observable* observed = nullptr;
+    std::string parameter;  // MaterialParameter only: its name
     // Controls only: how to reach the list's controls.
     const ControlListAccess* list = nullptr;
     bool read_only() const { return target == nullptr; }
@@ -172,6 +181,12 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::TextList;
     else if constexpr (std::is_same_v<M, std::vector<InputField*>>)
         return FieldKind::InputList;
+    else if constexpr (std::is_same_v<M, std::vector<std::int32_t>>)
+        return FieldKind::IntList;
+    else if constexpr (std::is_same_v<M, std::vector<double>>)
+        return FieldKind::DoubleList;
+    else if constexpr (std::is_same_v<M, Material>)
+        return FieldKind::Material;
     else
         return std::nullopt;
 }
@@ -447,6 +462,18 @@ class ClassBuilder {
         add_operation<A...>(std::move(name), [function](void*) {
             return [function](auto&&... args) {
                 return function(std::forward<decltype(args)>(args)...);
+            };
+        });
+        return *this;
+    }
+
+    // A function on behalf of the object that the class does not offer itself
+    // (a routine called with the names of the object's lists and labels).
+    template <class R, class... A>
+    ClassBuilder& op(std::string name, R (*function)(T&, A...)) {
+        add_operation<A...>(std::move(name), [function](void* self) {
+            return [self, function](auto&&... args) {
+                return function(*static_cast<T*>(self), std::forward<decltype(args)>(args)...);
             };
         });
         return *this;

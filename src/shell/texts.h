@@ -20,4 +20,7 @@ inline constexpr std::string_view kPlaceholderAppId = "placeholder-app-id";
 inline constexpr std::string_view kPlaceholderBannerUnit = "placeholder-banner-unit";
 inline constexpr std::string_view kPlaceholderInterstitialUnit = "placeholder-interstitial-unit";
 
+// A tile grid's cell that is none of "#", "." or a space.
+inline constexpr std::string_view kUnknownTileCell = "tile grid: no tile for the character ";
+
 }  // namespace shell::texts

@@ -179,7 +179,7 @@ StorageStatus kod::save_rows(std::string_view dosyaad, const std::string& rows_t
     if (listed) {
         names.text += texts::kFieldSeparator;
         names.text += dosyaad;
-        if (names.text.size() > platform::kMaxReadBytes)
+        if (names.text.size() > platform::kMaxNamesListBytes)
             return refuse(StorageStatus::TextRefused, std::string(texts::kNamesTooLarge));
         files.emplace_back(std::string(texts::kNamesFile), std::move(names.text));
     }
@@ -196,6 +196,8 @@ void kod::listele() {
 
 StorageStatus kod::refresh_list() {
     platform::ReadResult names = context_.files.read(texts::kNamesFile);
+    if (names.read() && names.text.size() > platform::kMaxNamesListBytes)
+        names.status = platform::ReadResult::Status::TooLarge;
     if (!names.read()) {
         Maindropdown.clear_options();
         if (names.status == platform::ReadResult::Status::Absent) return StorageStatus::NotListed;

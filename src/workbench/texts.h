@@ -182,7 +182,7 @@ inline constexpr std::string_view kRowTextStart = "NOT SAVED: data set ";
 inline constexpr std::string_view kRowTextName = " (";
 inline constexpr std::string_view kRowTextEnd = ") holds \"@\", which the saved file cannot keep";
 inline constexpr std::string_view kSaveTooLarge =
-    "NOT SAVED: the data sets are larger than a saved file may be (16 MiB)";
+    "NOT SAVED: the data sets are larger than a saved file may be (1 GiB)";
 inline constexpr std::string_view kNamesTooLarge =
     "NOT SAVED: the saved-names list would grow larger than a saved file may be (16 MiB)";
 inline constexpr std::string_view kNamesUnreadable =

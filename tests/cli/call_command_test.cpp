@@ -119,7 +119,10 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
 // message that names the valid choices.
 TEST(CliCall, RefusesWhatItDoesNotKnow) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
-        {{"nosuchclass"}, "classes: sahneac SwitchScenes Reklam resimdegis kod"},
+        {{"nosuchclass"},
+         "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod "
+         "dil_kontrol csv testsecici iliskisecici modelseliliski effect_size kupuret "
+         "toplamakodu"},
         {{"sayvever"}, "unknown class 'sayvever'"},
         {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},
         {{"resimdegis", "nosuchoperation"}, "its operations: sonraki onceki"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_app.h"
+#include "platform/files.h"
 #include "support/temp_folder.h"
 #include "workbench/saved_files.h"
 
@@ -225,7 +226,7 @@ TEST_F(CliStorage, FailuresAreReportedWithTheirFile) {
     EXPECT_NE(directory.err.find("is a folder"), std::string::npos);
     CliResult endless = run({"run", "Descriptivestatistics", "--values-file", "a=/dev/zero"});
     EXPECT_EQ(endless.status, 1);
-    EXPECT_NE(endless.err.find("larger than 16 MiB"), std::string::npos) << endless.err;
+    EXPECT_NE(endless.err.find("larger than 1 GiB"), std::string::npos) << endless.err;
     EXPECT_EQ(endless.out, "");
 
     other.write("secret.txt", "a@1 2 3");
@@ -234,6 +235,29 @@ TEST_F(CliStorage, FailuresAreReportedWithTheirFile) {
     EXPECT_EQ(leak.status, 1);
     EXPECT_NE(leak.err.find("cannot be read"), std::string::npos) << leak.err;
     EXPECT_EQ(leak.out, "");
+}
+
+// A values file past the names list's bound still reads whole: large data
+// sets keep the data-set bound, only the saved-names list has the lower one.
+TEST_F(CliStorage, LargeValuesFilesReadAndOnlyTheNamesListHasTheLowerBound) {
+    std::string values;
+    while (values.size() <= platform::kMaxNamesListBytes) values += "0.12345678901234567 ";
+    values += "1";
+    folder.write("big_values.txt", values);
+    CliResult large = run({"run", "Descriptivestatistics", "--values-file",
+                           "a=" + (folder.path() / "big_values.txt").string()});
+    EXPECT_EQ(large.status, 0) << large.err;
+    EXPECT_NE(large.out.find("Count/n  838862\n"), std::string::npos) << large.out.substr(0, 200);
+
+    ASSERT_EQ(run({"agree"}).status, 0);
+    folder.write("varnameskvoltest.txt", std::string(platform::kMaxNamesListBytes + 1, '@'));
+    CliResult list = run({"list"});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_NE(list.err.find("larger than 16 MiB"), std::string::npos) << list.err;
+    CliResult save = run({"save", "s1", "a=1 2 3"});
+    EXPECT_EQ(save.status, 1);
+    EXPECT_NE(save.err.find("saved-names list would grow larger"), std::string::npos) << save.err;
+    EXPECT_EQ(folder.read("s1.txt"), "<absent>");
 }
 
 TEST_F(CliStorage, SavesThatWouldCorruptTheFolderAreRefused) {

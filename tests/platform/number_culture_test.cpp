@@ -139,6 +139,55 @@ TEST(NumberCulture, GeneralFormatWithFifteenDigits) {
     EXPECT_EQ(culture("tr-TR").format_general(1234567.5), "1234567,5");
 }
 
+// Fixed forms: cut to 15 (or 7) significant digits first, then a half goes
+// away from zero. Worked by hand: 2.675 is stored as 2.67499999999999982...,
+// which is 2.67500000000000 at 15 digits, so it shows 2.68.
+TEST(NumberCulture, FixedFormsRoundTheCutDigitsHalfAwayFromZero) {
+    struct FixedCase {
+        double value;
+        int decimals, significant;
+        const char* text;
+    };
+    const FixedCase cases[] = {
+        {1.125, 2, 15, "1.13"},
+        {6.25, 1, 15, "6.3"},
+        {93.75, 1, 15, "93.8"},
+        {2.675, 2, 15, "2.68"},
+        {-1.125, 2, 15, "-1.13"},
+        {-0.001, 2, 15, "0.00"},
+        {0.005, 2, 15, "0.01"},
+        {999.995, 2, 15, "1000.00"},
+        {43.1666666666667, 2, 15, "43.17"},
+        {4, 2, 15, "4.00"},
+        {0, 1, 15, "0.0"},
+        {1e20, 1, 15, "100000000000000000000.0"},
+        {static_cast<float>(3.2015621), 2, 7, "3.20"},
+        {static_cast<float>(0.705), 2, 7, "0.71"},  // 0.7050000 as a single
+        {std::numeric_limits<double>::quiet_NaN(), 2, 15, "NaN"},
+    };
+    for (const FixedCase& c : cases) {
+        EXPECT_EQ(NumberCulture::invariant().format_fixed(c.value, c.decimals, c.significant),
+                  c.text)
+            << c.value;
+    }
+    EXPECT_EQ(culture("de-DE").format_fixed(1.125, 2), "1,13");
+}
+
+TEST(NumberCulture, SingleGeneralFormWithSevenDigits) {
+    const std::pair<float, const char*> cases[] = {
+        {13.0f, "13"},
+        {33.5f, "33.5"},
+        {0.1f, "0.1"},
+        {12.5f, "12.5"},
+        {2147483648.0f, "2.147484E+09"},
+        {1234567.0f, "1234567"},
+        {-0.00001f, "-1E-05"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(NumberCulture::invariant().format_single(value), text) << value;
+    EXPECT_EQ(culture("de-DE").format_single(33.5f), "33,5");
+}
+
 TEST(NumberCulture, FormattedValuesReadBackExactly) {
     for (double v : {0.1, 1.0 / 3, 123456.789, 6.02214076e23, 1e-300, -2.5e-5}) {
         for (std::string_view tag : {"en-US", "de-DE", "fr-FR"}) {
