@@ -125,6 +125,7 @@ void prepare_application() {
 AppSession::AppSession(const AppOptions& options)
     : options_(options),
       settings_(options.settings_file),
+      text_size_(settings_),
       folder_(options.data_folder),
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
@@ -144,6 +145,9 @@ AppSession::AppSession(const AppOptions& options)
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });
+    // A guide page may have stored a size of its own: the next screen opens
+    // at it.
+    QObject::connect(&host_, &ScreenHost::screenChanged, &text_size_, &TextSize::reload);
 }
 
 // The engine, and the screens with it, ends first (it is the last member):

@@ -12,6 +12,7 @@
 #include "platform/screen_context.h"
 #include "qt_services.h"
 #include "screen_host.h"
+#include "text_size.h"
 
 class QQuickWindow;
 
@@ -23,7 +24,7 @@ struct AppOptions {
     QSize size{360, 640};
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
-    QString screenshot;  // set: save the first screen's picture here and quit
+    QString screenshot;        // set: save the first screen's picture here and quit
     bool example_run = false;  // the workbench shows a run on two example data sets
 };
 
@@ -50,6 +51,7 @@ class AppSession {
     ScreenHost& host() { return host_; }
     QtSystem& system() { return system_; }
     QtSettings& settings() { return settings_; }
+    TextSize& text_size() { return text_size_; }
     QQmlApplicationEngine& engine() { return engine_; }
 
   private:
@@ -58,6 +60,7 @@ class AppSession {
 
     AppOptions options_;
     QtSettings settings_;
+    TextSize text_size_;
     QtDataFolder folder_;
     QtLog log_;
     platform::NumberCulture culture_;

@@ -15,6 +15,22 @@ ApplicationWindow {
     // and more.
     Material.primary: "#00695c"
     Material.accent: "#00695c"
+    // Every control's text follows the app's one text size; texts of sizes
+    // of their own scale by it too.
+    font.pixelSize: Math.round(14 * TextSize.scale)
+
+    Shortcut {
+        sequences: [StandardKey.ZoomIn, "Ctrl+="]
+        onActivated: TextSize.enlarge()
+    }
+    Shortcut {
+        sequences: [StandardKey.ZoomOut]
+        onActivated: TextSize.reduce()
+    }
+    Shortcut {
+        sequences: ["Ctrl+0"]
+        onActivated: TextSize.reset()
+    }
 
     Loader {
         id: screenLoader
@@ -43,7 +59,7 @@ ApplicationWindow {
             anchors.centerIn: parent
             text: "Advertisement"
             color: "#455a64"
-            font.pixelSize: 14
+            font.pixelSize: Math.round(14 * TextSize.scale)
         }
     }
 }

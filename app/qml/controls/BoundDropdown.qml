@@ -14,6 +14,8 @@ ComboBox {
     currentIndex: watched.selectedIndex
     onActivated: (chosen) => watched.select(chosen)
 
+    FocusMark { visible: root.visualFocus }
+
     Field {
         id: watched
         behaviour: root.behaviour

@@ -13,6 +13,8 @@ TextField {
     text: watched.text
     onTextChanged: watched.set(text)
 
+    FocusMark { visible: root.activeFocus; outside: 3 }
+
     Field {
         id: watched
         behaviour: root.behaviour

@@ -13,6 +13,8 @@ Switch {
     checked: watched.flag
     onToggled: watched.set(checked)
 
+    FocusMark { visible: root.visualFocus }
+
     Field {
         id: watched
         behaviour: root.behaviour

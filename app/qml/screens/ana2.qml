@@ -20,7 +20,7 @@ Page {
         Label {
             anchors.centerIn: parent
             text: "Hypotest"
-            font.pixelSize: 20
+            font.pixelSize: Math.round(20 * TextSize.scale)
             font.bold: true
             color: "white"
         }
@@ -42,11 +42,11 @@ Page {
                 Layout.rightMargin: 16
                 wrapMode: Text.WordWrap
                 text: "Pick a hypothesis test, run it on your own numbers and read a plain report with its verdict."
-                font.pixelSize: 15
+                font.pixelSize: Math.round(15 * TextSize.scale)
             }
             Repeater {
                 model: ScreenHost.menuEntries
-                delegate: Button {
+                delegate: KeyButton {
                     objectName: "menu_" + modelData.name
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
@@ -54,12 +54,12 @@ Page {
                     Layout.preferredHeight: 56
                     text: modelData.title
                     Accessible.name: modelData.title
-                    font.pixelSize: 16
+                    font.pixelSize: Math.round(16 * TextSize.scale)
                     highlighted: true
                     onClicked: nav.call("Sahneac", [modelData.name])
                 }
             }
-            Button {
+            KeyButton {
                 objectName: "quit"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16

@@ -32,21 +32,21 @@ Page {
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
-            ToolButton {
+            KeyToolButton {
                 objectName: "back"
                 text: "‹"
                 Accessible.name: "back"
-                font.pixelSize: 24
+                font.pixelSize: Math.round(24 * TextSize.scale)
                 onClicked: nav.call("oto_onceki_sahneac")
             }
             Label {
                 Layout.fillWidth: true
                 text: "How a test decides"
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * TextSize.scale)
                 color: "white"
                 elide: Text.ElideRight
             }
-            ToolButton {
+            KeyToolButton {
                 objectName: "homeButton"
                 text: "Home"
                 Accessible.name: "home"

@@ -32,17 +32,17 @@ Page {
     header: ToolBar {
         RowLayout {
             anchors.fill: parent
-            ToolButton {
+            KeyToolButton {
                 objectName: "back"
                 text: "‹"
-                font.pixelSize: 24
+                font.pixelSize: Math.round(24 * TextSize.scale)
                 Accessible.name: "back"
                 onClicked: nav.call("oto_onceki_sahneac")
             }
             Label {
                 Layout.fillWidth: true
                 text: "Analysis workbench"
-                font.pixelSize: 18
+                font.pixelSize: Math.round(18 * TextSize.scale)
                 color: "white"
                 elide: Text.ElideRight
             }
@@ -109,14 +109,16 @@ Page {
         padding: 10
     }
     component Heading: Label {
-        font.pixelSize: 15
+        font.pixelSize: Math.round(15 * TextSize.scale)
         font.bold: true
+        // Beside controls on a narrow window a large text takes two lines.
+        wrapMode: Text.WordWrap
     }
     // A line under a field that says how it reads; hidden while empty.
     component Note: BoundLabel {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
-        font.pixelSize: 13
+        font.pixelSize: Math.round(13 * TextSize.scale)
         color: screen.quietText
         visible: text.length > 0
     }
@@ -192,7 +194,7 @@ Page {
                             // What accepting records, word for word.
                             text: "I declare that I will not use the results without testing with the help of statistical package program and I will not hold the developer in any way responsible for the results I have achieved. Application user."
                         }
-                        Button {
+                        KeyButton {
                             objectName: "accept"
                             text: "Accept"
                             Accessible.name: "accept the agreement"
@@ -218,7 +220,7 @@ Page {
                             wrapMode: Text.WordWrap
                             text: "Type each data set as numbers separated by single spaces (1.5 2 3). Tap a row's sign to select it, pick a test, then run it."
                         }
-                        Button {
+                        KeyButton {
                             objectName: "usageClose"
                             text: "Got it"
                             Accessible.name: "close how to use"
@@ -234,7 +236,7 @@ Page {
                         spacing: 6
                         RowLayout {
                             Heading { text: "Data sets"; Layout.fillWidth: true }
-                            Button {
+                            KeyButton {
                                 objectName: "importSheet"
                                 text: "Import"
                                 flat: true
@@ -300,6 +302,7 @@ Page {
                                         // Enter moves on to the next field.
                                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                                         Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                        FocusMark { visible: parent.activeFocus; outside: 3 }
                                     }
                                     OperationButton {
                                         objectName: "rowToggle_" + row.index
@@ -307,7 +310,7 @@ Page {
                                         behaviour: wb
                                         operation: row.base + "degis"
                                         text: indicator.text
-                                        font.pixelSize: 20
+                                        font.pixelSize: Math.round(20 * TextSize.scale)
                                         font.bold: true
                                         Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
                                         contentItem: Label {
@@ -318,11 +321,11 @@ Page {
                                             verticalAlignment: Text.AlignVCenter
                                         }
                                     }
-                                    Button {
+                                    KeyButton {
                                         objectName: "rowDelete_" + row.index
                                         Layout.preferredWidth: 48
                                         text: "×"
-                                        font.pixelSize: 20
+                                        font.pixelSize: Math.round(20 * TextSize.scale)
                                         flat: true
                                         enabled: wb.ready
                                         Accessible.name: "delete " + rowName.text
@@ -394,14 +397,14 @@ Page {
                                             width: parent.width
                                             text: entry.modelData
                                             wrapMode: Text.WordWrap
-                                            font.pixelSize: 15
+                                            font.pixelSize: Math.round(15 * TextSize.scale)
                                         }
                                         Label {
                                             width: parent.width
                                             visible: text.length > 0
                                             text: entry.needs
                                             wrapMode: Text.WordWrap
-                                            font.pixelSize: 12
+                                            font.pixelSize: Math.round(12 * TextSize.scale)
                                             color: screen.quietText
                                         }
                                     }
@@ -566,12 +569,25 @@ Page {
                             readOnly: true
                             wrapMode: TextEdit.Wrap
                             font.family: "Noto Sans Mono CJK SC"
-                            font.pixelSize: 13
+                            font.pixelSize: Math.round(13 * TextSize.scale)
                             text: result.text
                             Accessible.name: "report"
+                            FocusMark { visible: resultText.activeFocus }
                             Field { id: result; behaviour: wb; path: "sonuc" }
-                            placeholderText: "Run a test to see its report here."
-                            placeholderTextColor: screen.quietText
+                            // What the empty report is for, wrapped as the
+                            // report is: a large text would cut a one-line
+                            // placeholder short.
+                            Label {
+                                objectName: "resultHint"
+                                visible: resultText.text.length === 0
+                                x: resultText.leftPadding
+                                y: resultText.topPadding
+                                width: resultText.width - resultText.leftPadding - resultText.rightPadding
+                                wrapMode: Text.WordWrap
+                                text: "Run a test to see its report here."
+                                font: resultText.font
+                                color: screen.quietText
+                            }
                             onTextChanged: {
                                 const before = shown
                                 shown = text
@@ -626,9 +642,10 @@ Page {
                             readOnly: true
                             wrapMode: TextEdit.Wrap
                             font.family: "Noto Sans Mono CJK SC"
-                            font.pixelSize: 13
+                            font.pixelSize: Math.round(13 * TextSize.scale)
                             text: opened.text
                             Accessible.name: "saved report"
+                            FocusMark { visible: parent.activeFocus }
                             Field { id: opened; behaviour: wb; path: "opened_report" }
                         }
                     }
@@ -638,7 +655,7 @@ Page {
                     objectName: "u1"
                     Layout.fillWidth: true
                     wrapMode: Text.WrapAnywhere
-                    font.pixelSize: 12
+                    font.pixelSize: Math.round(12 * TextSize.scale)
                     color: screen.quietText
                     behaviour: wb
                     path: "u1"
@@ -764,7 +781,7 @@ Page {
                             objectName: "u2"
                             Layout.fillWidth: true
                             wrapMode: Text.WrapAnywhere
-                            font.pixelSize: 12
+                            font.pixelSize: Math.round(12 * TextSize.scale)
                             color: screen.quietText
                             behaviour: wb
                             path: "u2"

@@ -1,0 +1,131 @@
+// The app's one text size: Ctrl+plus and Ctrl+minus on the desktop, kept
+// across screens and starts, shared with the guide pages' stored size, and
+// never so small or so large that a screen stops reading.
+#include <QFont>
+#include <QQuickWindow>
+#include <QSettings>
+#include <algorithm>
+#include <functional>
+
+#include "app_harness.h"
+
+namespace {
+
+class TextSizeTest : public app_testing::AppTest {
+  protected:
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(session().window(), Qt::Key(key), modifiers);
+        QTest::qWait(20);
+    }
+
+    double pixel_size(const QString& name) {
+        QObject* object = find(name);
+        return object ? object->property("font").value<QFont>().pixelSize() : 0;
+    }
+
+    void open_workbench() {
+        ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    }
+
+    // Every visible text on the screen, as the walk meets it.
+    void each_text(const std::function<void(QQuickItem*)>& see) {
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0) return;
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+                item->inherits("QQuickTextEdit"))
+                see(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen());
+    }
+
+    double smallest_text() {
+        double smallest = 1000;
+        each_text([&](QQuickItem* text) {
+            if (text->property("text").toString().isEmpty()) return;
+            smallest =
+                std::min<double>(smallest, text->property("font").value<QFont>().pixelSize());
+        });
+        return smallest;
+    }
+};
+
+TEST_F(TextSizeTest, CtrlPlusGrowsTheTextOnEveryScreenAndIsKept) {
+    open_workbench();
+    const double heading = pixel_size("selection");
+    const double toggle = pixel_size("rowToggle_0");
+    press(Qt::Key_Plus);
+    press(Qt::Key_Plus);
+    EXPECT_GT(pixel_size("selection"), heading);
+    EXPECT_GT(pixel_size("rowToggle_0"), toggle);
+    const double grown = pixel_size("selection");
+
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
+    EXPECT_GT(pixel_size("next"), 14);
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_EQ(pixel_size("selection"), grown);
+
+    restart();
+    open_workbench();
+    EXPECT_EQ(pixel_size("selection"), grown);
+
+    press(Qt::Key_0);
+    EXPECT_EQ(pixel_size("selection"), heading);
+}
+
+// The guide pages keep their size under "font_size", 90 by default: the
+// app's size is the same stored number, read afresh as a screen opens.
+TEST_F(TextSizeTest, TheSizeIsTheGuidePagesStoredSize) {
+    open_workbench();
+    const double plain = pixel_size("selection");
+    press(Qt::Key_Plus);
+    EXPECT_EQ(session().settings().get_int("font_size"), 99);
+    press(Qt::Key_Minus);
+    EXPECT_EQ(session().settings().get_int("font_size"), 90);
+
+    session().settings().set_int("font_size", 180);  // as a guide page's buttons leave it
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_EQ(pixel_size("selection"), 2 * plain);
+}
+
+// However often the size is made smaller, or a guide page stores 0 or less,
+// the smallest text stays readable.
+TEST_F(TextSizeTest, CtrlMinusStopsWhereTheTextStillReads) {
+    open_workbench();
+    for (int press_count = 0; press_count < 10; ++press_count) press(Qt::Key_Minus);
+    EXPECT_GE(smallest_text(), 10);
+    const double floor = pixel_size("selection");
+
+    session().settings().set_int("font_size", -5);
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_workbench();
+    EXPECT_EQ(pixel_size("selection"), floor);
+    press(Qt::Key_Plus);
+    EXPECT_GT(pixel_size("selection"), floor);
+}
+
+// At half as large again on a phone, every text of the workbench fits
+// within the window and within its own box.
+TEST_F(TextSizeTest, LargerTextFitsOnAPhone) {
+    open_workbench();
+    for (int press_count = 0; press_count < 5; ++press_count) press(Qt::Key_Plus);
+    tap("addRow");
+    choose("tests", "Student T Test");
+    QTest::qWait(50);
+    const double window_width = session().window()->width();
+    QStringList clipped;
+    each_text([&](QQuickItem* text) {
+        const double painted = text->property("contentWidth").toDouble();
+        const double left = text->mapToScene(QPointF(0, 0)).x();
+        if (text->property("truncated").toBool() || painted > text->width() + 1 || left < 0 ||
+            left + std::min(painted, text->width()) > window_width + 1)
+            clipped << text->property("text").toString().left(30) +
+                           QString(" %1 in %2 at %3").arg(painted).arg(text->width()).arg(left);
+    });
+    EXPECT_EQ(clipped, QStringList{});
+}
+
+}  // namespace
