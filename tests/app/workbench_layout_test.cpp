@@ -263,7 +263,10 @@ TEST_F(WorkbenchLayoutTest, TheRunControlComesIntoViewAboveTheBanner) {
     ASSERT_TRUE(banner->isVisible());
     const double banner_top = banner->mapToScene(QPointF(0, 0)).y();
     auto run_top = [&] { return run->mapToScene(QPointF(0, 0)).y(); };
-    ASSERT_GT(run_top() + run->height(), banner_top);  // below the fold to begin with
+    // Below the fold to begin with, once the opened panel has been laid out
+    // (under load the first frames can still show it higher).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run_top() + run->height() > banner_top; }, 2000))
+        << run_top() << " " << banner_top;
     run->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return run_top() >= 0 && run_top() + run->height() <= banner_top; }, 2000))
