@@ -8,16 +8,6 @@
 namespace platform {
 namespace {
 
-std::vector<std::string_view> cut(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        std::size_t at = text.find(separator);
-        pieces.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return pieces;
-        text.remove_prefix(at + 1);
-    }
-}
-
 std::optional<int> whole_number(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -36,7 +26,7 @@ namespace {
 
 // One line of the file; false when it does not read.
 bool read_line(std::string_view line, FileSettings::Values& values) {
-    std::vector<std::string_view> fields = cut(line, '\t');
+    std::vector<std::string_view> fields = split_at(line, '\t');
     if (fields.size() != 3) return false;
     auto key = unescape_line(fields[1]);
     if (!key) return false;
@@ -59,13 +49,13 @@ bool read_line(std::string_view line, FileSettings::Values& values) {
 
 FileSettings::Values FileSettings::parse(std::string_view file_text) {
     Values values;
-    for (std::string_view line : cut(file_text, '\n')) (void)read_line(line, values);
+    for (std::string_view line : split_at(file_text, '\n')) (void)read_line(line, values);
     return values;
 }
 
 std::optional<FileSettings::Values> FileSettings::parse_whole(std::string_view file_text) {
     Values values;
-    for (std::string_view line : cut(file_text, '\n')) {
+    for (std::string_view line : split_at(file_text, '\n')) {
         if (!line.empty() && !read_line(line, values)) return std::nullopt;
     }
     return values;
