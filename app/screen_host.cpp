@@ -104,11 +104,8 @@ QUrl ScreenHost::screenSource() const {
 QVariantList ScreenHost::menuEntries() const {
     QVariantList entries;
     for (const shell::ScreenEntry& entry : shell::kScreenOrder) {
-        if (entry.menu_title.empty() || !screen_exists(name_of(entry))) continue;
-        entries.append(QVariantMap{
-            {"name", name_of(entry)},
-            {"title",
-             QString::fromUtf8(entry.menu_title.data(), qsizetype(entry.menu_title.size()))}});
+        if (entry.menu_field <= 0 || !screen_exists(name_of(entry))) continue;
+        entries.append(QVariantMap{{"name", name_of(entry)}, {"field", entry.menu_field}});
     }
     return entries;
 }
