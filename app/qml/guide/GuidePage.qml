@@ -144,13 +144,8 @@ Page {
             spacing: 8
 
             Item { Layout.preferredHeight: 4 }
-            // Flows are as wide as the column, never as their one long row.
-            LanguageBar {
-                Layout.fillWidth: true
-                Layout.preferredWidth: column.width
-                tables: [texts, captions]
-                caption: captions
-            }
+            // The size first, where a reader who finds the text too small
+            // looks; the languages below the page.
             Flow {
                 objectName: "controls"
                 Layout.fillWidth: true
@@ -234,9 +229,16 @@ Page {
             }
             Body { objectName: "b8"; path: "b8" }
 
+            // Flows are as wide as the column, never as their one long row.
+            LanguageBar {
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                Layout.topMargin: 12
+                tables: [texts, captions]
+                caption: captions
+            }
             OperationButton {
                 objectName: "rate"
-                Layout.topMargin: 12
                 flat: true
                 behaviour: texts
                 operation: "rate_app"

@@ -15,7 +15,7 @@ Flow {
     readonly property Behaviour texts: tables[0]
     // The locale of each language number, for its own name: the tables'
     // order.
-    readonly property var locales: ["de_DE", "tr_TR", "es_ES", "zh_CN", "fr_FR", "ru_RU", "ar_SA", "en_US"]
+    readonly property var locales: ["de", "tr", "es", "zh", "fr", "ru", "ar", "en_GB"]
     spacing: 4
 
     Field { id: buttons; behaviour: bar.texts; path: "language_buttons" }
@@ -25,6 +25,9 @@ Flow {
 
     Label {
         objectName: "languageCaption"
+        height: 48
+        verticalAlignment: Text.AlignVCenter
+        rightPadding: 4
         text: heading.text
         color: "#546e7a"
     }
@@ -46,6 +49,9 @@ Flow {
             visible: shown.flag
             enabled: bar.texts.ready
             flat: true
+            leftPadding: 8
+            rightPadding: 8
+            font.capitalization: Font.MixedCase
             text: Qt.locale(bar.locales[index] || "").nativeLanguageName
             icon.source: button.index < flags.items.length ? "qrc:/shipped/" + flags.items[button.index] : ""
             icon.color: "transparent"
