@@ -154,6 +154,20 @@ TEST_F(GuideTest, APageOpensTheWorkbenchWithItsTestChosenAndComesBack) {
     ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
 }
 
+// The test a page hands over wins over the one the workbench was left with.
+TEST_F(GuideTest, ThePagesTestReplacesTheOneTheWorkbenchKept) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    choose("tests", "Z Test");
+    let_frames_pass();
+    ASSERT_TRUE(visible("ZTest_panel"));
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_page("3_par");
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
+    let_frames_pass();
+    EXPECT_TRUE(visible("OneWayAnovaTest_panel"));
+    EXPECT_FALSE(visible("ZTest_panel"));
+}
+
 TEST_F(GuideTest, APageWhoseTestTheWorkbenchDoesNotRunHasNoLink) {
     open_page("1_par");
     EXPECT_FALSE(visible("openWorkbench"));
