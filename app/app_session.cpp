@@ -141,7 +141,8 @@ AppSession::AppSession(const AppOptions& options)
                .adverts = adverts_,
                .files = files_,
                .resources = resources_,
-               .memory = &memory_},
+               .memory = &memory_,
+               .scene = &scene_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });

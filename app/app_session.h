@@ -10,6 +10,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/screen_context.h"
+#include "qt_scene.h"
 #include "qt_services.h"
 #include "screen_host.h"
 #include "text_size.h"
@@ -72,6 +73,7 @@ class AppSession {
     QtResources resources_;
     // The screens' state while the app runs, so the back key loses nothing.
     platform::ScreenMemory memory_;
+    QtScene scene_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;
