@@ -12,7 +12,9 @@ Page {
     id: screen
     objectName: "sums_of_squares"
 
-    readonly property bool wide: width >= 720
+    // One column on a phone; the two lists side by side from a tablet's
+    // width, and the pair's working beside them on a wide window.
+    readonly property int columns: width >= 1100 ? 3 : width >= 720 ? 2 : 1
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -50,7 +52,6 @@ Page {
     component Figure: Piece {
         behaviour: calc
         path: objectName
-        font.family: "Noto Sans Mono"
         font.bold: true
         wrapMode: Text.WrapAnywhere
     }
@@ -93,7 +94,9 @@ Page {
         readonly property bool isX: list === "x"
         readonly property string upper: isX ? "X" : "Y"
         readonly property string input: "gelenveriler" + list
+        // Columns share the width equally, whatever the lists hold.
         Layout.fillWidth: true
+        Layout.preferredWidth: 300
         Layout.alignment: Qt.AlignTop
         spacing: 6
 
@@ -116,7 +119,7 @@ Page {
             Field { id: listText; behaviour: calc; path: side.input }
             Field { id: headingText; behaviour: texts; path: "textler." + side.heading }
         }
-        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#455a64" }
+        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
         Flow {
             Layout.fillWidth: true
             spacing: 8
@@ -211,52 +214,59 @@ Page {
 
             GridLayout {
                 Layout.fillWidth: true
-                columns: screen.wide ? 2 : 1
+                columns: screen.columns
                 columnSpacing: 32
                 rowSpacing: 24
                 ListWorking { list: "x"; heading: 3; formulas: 18 }
                 ListWorking { list: "y"; heading: 4; formulas: 23 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 300
+                    Layout.alignment: Qt.AlignTop
+                    Layout.columnSpan: screen.columns === 2 ? 2 : 1
+                    spacing: 24
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Caption { field: 28; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Line {
+                            what: 29; formula: 30
+                            Equals {}
+                            Figure { objectName: "ct_detay" }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Equals {}
+                            Figure { objectName: "ct" }
+                        }
+                        Line {
+                            what: 31; formula: 32
+                            Equals {}
+                            Figure { objectName: "kor" }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
+                            StepButton { objectName: "ctyaz"; caption: 34 }
+                        }
+                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                    }
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Caption { field: 36; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        StepButton { objectName: "hesapla_x"; caption: 37 }
+                        BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+                        StepButton { objectName: "hesapla_y"; caption: 38 }
+                        BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                    }
+                }
             }
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                Caption { field: 28; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
-                Line {
-                    what: 29; formula: 30
-                    Equals {}
-                    Figure { objectName: "ct_detay" }
-                }
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Equals {}
-                    Figure { objectName: "ct" }
-                }
-                Line {
-                    what: 31; formula: 32
-                    Equals {}
-                    Figure { objectName: "kor" }
-                }
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
-                    StepButton { objectName: "ctyaz"; caption: 34 }
-                }
-                Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#455a64" }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 6
-                Caption { field: 36; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
-                StepButton { objectName: "hesapla_x"; caption: 37 }
-                BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                StepButton { objectName: "hesapla_y"; caption: 38 }
-                BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#455a64" }
-            }
             Item { Layout.preferredHeight: 16 }
         }
     }

@@ -177,7 +177,8 @@ Page {
                     }
                     GridLayout {
                         Layout.fillWidth: true
-                        columns: 2
+                        // Two captions side by side fit from about 480 pixels.
+                        columns: screen.width >= 480 ? 2 : 1
                         columnSpacing: 8
                         rowSpacing: 0
                         CornerToggle { objectName: "topLeft"; path: "TopLeftToggle"; caption: 5 }
