@@ -110,9 +110,11 @@ TEST_F(SumsOfSquaresScreenTest, ALongListWrapsInsideTheScreen) {
     EXPECT_EQ(text_of("XTOP"), "20100");
     auto* field = qobject_cast<QQuickItem*>(find("gelenverilerx"));
     ASSERT_NE(field, nullptr);
+    // Many lines tall once the layout has followed the text.
+    const int line = field->property("font").value<QFont>().pixelSize();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->height() > 4 * line; }, 2000));
     const QRectF box = field->mapRectToScene(field->boundingRect());
     EXPECT_LE(box.right(), screen()->width());
-    EXPECT_GT(box.height(), 4 * field->property("font").value<QFont>().pixelSize());
 }
 
 // A decimal-comma culture reads and prints the lists with commas.
@@ -142,8 +144,9 @@ TEST_F(WideSumsOfSquaresTest, TheListsStandSideBySide) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item ? item->mapToScene(QPointF(0, 0)) : QPointF();
     };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return top_of("gelenverilerx").x() < top_of("gelenverilery").x(); }, 2000));
     EXPECT_EQ(top_of("gelenverilerx").y(), top_of("gelenverilery").y());
-    EXPECT_LT(top_of("gelenverilerx").x(), top_of("gelenverilery").x());
 }
 
 }  // namespace

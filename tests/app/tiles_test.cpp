@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cstdint>
+#include <vector>
 
 #include "app_harness.h"
 #include "platform/memory_scene.h"
@@ -27,7 +29,14 @@ class TilesScreenTest : public app_testing::AppTest {
 
     void open_tiles() {
         ASSERT_TRUE(opens_screen("tiles", [&] { tap("menu_tiles"); }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("tile_0") != nullptr; }, 2000));
+        // Laid out: the sizes the pixels are sought at are the final ones.
+        auto laid_out = [&](const char* name) {
+            auto* item = qobject_cast<QQuickItem*>(screen() ? find_in(screen(), name) : nullptr);
+            return item && item->width() > 0;
+        };
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return laid_out("tile_0") && laid_out("demoSquare"); }, 2000));
+        let_frames_pass();
     }
 
     app::QtMaterial* material_of(const QString& behaviour_name, const QString& path) {
@@ -132,6 +141,50 @@ TEST_F(TilesScreenTest, TheTogglesAndTheSliderChangeTheSquareDrawn) {
     EXPECT_FALSE(near(drawn("demoSquare", middle), kTile));
     EXPECT_TRUE(near(drawn("demoSquare", top_right), kTile));
     EXPECT_FALSE(near(drawn("demoSquare", top_left), kTile));  // its corner is off
+}
+
+// The app's ray cast against the in-memory one on the same colliders: the
+// tiles' probes must see the same neighbours in the app as in the core's tests.
+TEST(QtRayCast2D, HitsWhatTheInMemoryCastHits) {
+    app::QtRayCast2D app_world;
+    platform::MemoryRayCast2D memory_world;
+    platform::BoxCollider2D box;  // the unit square around the origin
+    platform::BoxCollider2D layered;
+    layered.centre = {3, 0};
+    layered.layer = 4;
+    platform::BoxCollider2D off;
+    off.centre = {5, 5};
+    off.enabled = false;
+    for (platform::RayCast2D* world : {static_cast<platform::RayCast2D*>(&app_world),
+                                       static_cast<platform::RayCast2D*>(&memory_world)}) {
+        world->add(box);
+        world->add(layered);
+        world->add(off);
+    }
+    struct Case {
+        const char* what;
+        platform::Vector2 origin, direction;
+        float distance;
+        std::uint32_t mask;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {"a probe starting inside", {0, 0}, {0, 1}, 0.1f, ~0u, true},
+        {"a probe that stops short", {0, -1}, {0, 1}, 0.1f, ~0u, false},
+        {"a probe that reaches into it", {0, -0.55f}, {0, 1}, 0.1f, ~0u, true},
+        {"a long direction vector counts only its distance", {0, -2}, {0, 10}, 1.0f, ~0u, false},
+        {"a diagonal probe", {1, 1}, {-1, -1}, 1.0f, ~0u, true},
+        {"a layer the mask sees", {3, 0}, {0, 1}, 0.1f, 1u << 4, true},
+        {"a layer the mask leaves out", {3, 0}, {0, 1}, 0.1f, 1u << 3, false},
+        {"a disabled collider", {5, 5}, {0, 1}, 0.1f, ~0u, false},
+        {"no direction", {0, 0}, {0, 0}, 0.1f, ~0u, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app_world.hits(c.origin, c.direction, c.distance, c.mask), c.hit) << c.what;
+        EXPECT_EQ(memory_world.hits(c.origin, c.direction, c.distance, c.mask), c.hit) << c.what;
+    }
+    app_world.remove(box);
+    EXPECT_FALSE(app_world.hits({0, 0}, {0, 1}, 0.1f, ~0u));
 }
 
 }  // namespace

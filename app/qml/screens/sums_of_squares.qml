@@ -115,6 +115,9 @@ Page {
             // would join two numbers into one unreadable piece.
             Keys.onReturnPressed: calc.call(side.list + "kthesaplaveyaz")
             Keys.onEnterPressed: calc.call(side.list + "kthesaplaveyaz")
+            // Tab moves on, as in every other field, rather than typing a tab.
+            Keys.onTabPressed: listField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: listField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             FocusMark { visible: listField.activeFocus; outside: 3 }
             Field { id: listText; behaviour: calc; path: side.input }
             Field { id: headingText; behaviour: texts; path: "textler." + side.heading }
