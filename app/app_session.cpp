@@ -85,8 +85,9 @@ AppOptions parse_options(const QStringList& arguments) {
         "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
     QCommandLineOption example(
         "example-run",
-        "On the workbench, select two example data sets and run the Student t test on them, "
-        "as pictures of the app show it.");
+        "On the workbench, select two example data sets and run the Student t test on them; "
+        "on the difference-test wizard, answer its questions for three dependent groups of "
+        "ranks; as pictures of the app show them.");
     parser.addOptions({settings, data, size, screen, screenshot, example});
     parser.process(arguments);
 
@@ -211,12 +212,22 @@ BehaviourBridge* find_behaviour(QObject* root, const QString& name) {
 }  // namespace
 
 // Two rows of example numbers, both selected, and the Student t test run on
-// them: what a student sees after a first run.
+// them: what a student sees after a first run. On the difference-test
+// wizard, the answers for three dependent groups of ranks and the test they
+// name.
 void AppSession::run_example() {
     QQuickWindow* shown = window();
+    if (BehaviourBridge* wizard = shown ? find_behaviour(shown->contentItem(), "wizard") : nullptr;
+        wizard && wizard->className() == "testsecici") {
+        for (const char* step : {"grupartir", "bagimsizlikdegis", "parametriklikartir"})
+            wizard->call(step);
+        wizard->call("yenitestara");
+        return;
+    }
     BehaviourBridge* workbench = shown ? find_behaviour(shown->contentItem(), "kod") : nullptr;
     if (!workbench) {
-        qCWarning(hypotestLog) << "--example-run: the workbench is not open";
+        qCWarning(hypotestLog) << "--example-run: neither the workbench nor the difference-test "
+                                  "wizard is open";
         return;
     }
     workbench->call("dekle");

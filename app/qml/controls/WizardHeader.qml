@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// A wizard's title bar: the back control, to the main menu, and the title.
+// A wizard is a menu screen itself, so going back to the last menu screen
+// would only open it again.
+ToolBar {
+    id: root
+    required property Behaviour texts
+    required property Behaviour shared
+    required property Behaviour nav
+
+    RowLayout {
+        anchors.fill: parent
+        KeyToolButton {
+            objectName: "back"
+            text: "‹"
+            font.pixelSize: Math.round(24 * TextSize.scale)
+            Accessible.name: backName.text
+            enabled: root.nav.ready
+            onClicked: root.nav.call("Sahneac", ["ana2"])
+            Field { id: backName; behaviour: root.shared; path: "textler.7" }
+        }
+        BoundLabel {
+            objectName: "title"
+            Layout.fillWidth: true
+            font.pixelSize: Math.round(18 * TextSize.scale)
+            color: "white"
+            elide: Text.ElideRight
+            behaviour: root.texts
+            path: "textler.1"
+        }
+    }
+}
