@@ -55,7 +55,6 @@ class WizardTest : public AppTest {
             << missing.toStdString();
         let_frames_pass();
         EXPECT_EQ(host().currentScreen(), wizard);
-        EXPECT_TRUE(visible("sahneyegit"));
     }
 };
 
@@ -66,7 +65,7 @@ TEST_F(WizardTest, DifferenceWizardOpensWithItsAnswersAndNoTestYet) {
     EXPECT_EQ(text_of("bagimsiz"), "independent");
     EXPECT_EQ(text_of("para"), "parametric");
     EXPECT_EQ(text_of("test"), "your test is");
-    EXPECT_EQ(text_of("testCaption"), "Your test:");
+    EXPECT_FALSE(visible("testCaption"));
     EXPECT_FALSE(visible("gotusu"));
     EXPECT_TRUE(visible("cokgrup"));
     EXPECT_FALSE(visible("tekmetin"));
@@ -80,6 +79,10 @@ TEST_F(WizardTest, DifferenceWizardStepsToCochransQAndGoesToItsPage) {
     open("wizard_difference");
     walk({
         {"grupartir", "grup", "3", "One Way ANOVA", "3_par"},
+    });
+    EXPECT_TRUE(visible("testCaption"));
+    EXPECT_EQ(text_of("testCaption"), "Your test:");
+    walk({
         {"bagimsizlikdegis", "bagimsiz", "dependent", "Repeated ANOVA", "3b_par"},
         {"parametriklikartir", "para", "non-parametric", "Friedman Test", "3b_nonpar"},
         {"parametriklikartir", "para", "categoric", "Cochran's Q Test", "3b_kar"},
@@ -171,7 +174,23 @@ TEST_F(WizardTest, GoBeforeAnyFindLoadsEachWizardsFirstScreen) {
         SCOPED_TRACE(wizard.toStdString());
         open(wizard);
         EXPECT_FALSE(visible("gotusu"));
-        expect_loads(first, [&] { behaviour("wizard")->call("sahneyegit"); });
+        app::BehaviourBridge* selector = behaviour("wizard");
+        ASSERT_NE(selector, nullptr);
+        expect_loads(first, [&] { selector->call("sahneyegit"); });
+    }
+}
+
+TEST_F(WizardTest, MainMenuEntriesOpenTheWizards) {
+    const std::vector<std::pair<QString, QString>> entries = {
+        {"wizard_difference", "Which test compares my groups?"},
+        {"wizard_relationship", "Which measure relates my variables?"},
+        {"wizard_model", "Which regression model fits my data?"}};
+    for (const auto& [wizard, caption] : entries) {
+        SCOPED_TRACE(wizard.toStdString());
+        EXPECT_EQ(text_of("menu_" + wizard), caption);
+        ASSERT_TRUE(opens_screen(wizard, [&] { tap("menu_" + wizard); }));
+        EXPECT_EQ(text_of("title"), caption);
+        ASSERT_TRUE(opens_screen("ana2", [&] { tap("back"); }));
     }
 }
 
@@ -200,7 +219,9 @@ TEST_F(WizardTest, WizardsFitAPhoneAndATabletAndTheirControlsCanBeTouched) {
                 const QString label = item->objectName().isEmpty()
                                           ? QString(item->metaObject()->className())
                                           : item->objectName();
-                if (left.x() < -0.5 || left.x() + item->width() > size.width() + 0.5)
+                // Texts and controls; the style's shadows may reach past them.
+                const bool shown = item->inherits("QQuickText") || item->inherits("QQuickControl");
+                if (shown && (left.x() < -0.5 || left.x() + item->width() > size.width() + 0.5))
                     outside << label;
                 if (item->inherits("QQuickAbstractButton") &&
                     (item->height() < 48 || item->width() < 48))

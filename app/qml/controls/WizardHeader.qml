@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Hypotest
 
@@ -17,6 +18,7 @@ ToolBar {
         KeyToolButton {
             objectName: "back"
             text: "‹"
+            Material.foreground: "white"
             font.pixelSize: Math.round(24 * TextSize.scale)
             Accessible.name: backName.text
             enabled: root.nav.ready
@@ -27,6 +29,9 @@ ToolBar {
             objectName: "title"
             Layout.fillWidth: true
             font.pixelSize: Math.round(18 * TextSize.scale)
+            // A long title takes a smaller size before it loses its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(13 * TextSize.scale)
             color: "white"
             elide: Text.ElideRight
             behaviour: root.texts

@@ -41,6 +41,8 @@ Rectangle {
             spacing: 2
             BoundLabel {
                 objectName: "testCaption"
+                // Before the first find the wizard's prompt stands alone.
+                visible: shown.flag
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: "#212121"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Hypotest
 
 // A wizard's step button: it changes one answer and runs the find in the

@@ -25,6 +25,8 @@ Page {
         id: wizard
         objectName: "wizard"
         className: "testsecici"
+        // The go control shows with the first find; two groups to begin with.
+        init: ({ "gotusu": false, "cokgrup": true, "tekmetin": false })
         // The answers are in view from the start; the test is named by the
         // first find.
         onReadyChanged: if (ready) call("yaziguncelle")

@@ -25,6 +25,8 @@ Page {
         id: wizard
         objectName: "wizard"
         className: "modelseliliski"
+        // The go control shows with the first find.
+        init: ({ "gotusu": false })
         // The answers are in view from the start; the first find names the
         // model.
         onReadyChanged: if (ready) call("yaziguncelle")

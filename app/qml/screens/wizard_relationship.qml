@@ -24,6 +24,8 @@ Page {
         id: wizard
         objectName: "wizard"
         className: "iliskisecici"
+        // The go control shows with the first find.
+        init: ({ "gotusu": false })
         // The answers are in view from the start; the first find names the
         // measure.
         onReadyChanged: if (ready) call("yaziguncelle")
