@@ -180,6 +180,21 @@ TEST_F(WizardTest, GoBeforeAnyFindLoadsEachWizardsFirstScreen) {
     }
 }
 
+// A target whose layout the app does not ship leaves the wizard open and
+// usable, and says so in the log.
+TEST_F(WizardTest, GoToAScreenWithoutALayoutStaysOnTheWizard) {
+    open("wizard_difference");
+    tap("yenitestara");
+    app::BehaviourBridge* selector = behaviour("wizard");
+    ASSERT_NE(selector, nullptr);
+    selector->set("gidilecekbolumadi", "no_such_page");
+    ASSERT_FALSE(app::ScreenHost::screen_exists("no_such_page"));
+    expect_loads("no_such_page", [&] { tap("sahneyegit"); });
+    EXPECT_EQ(host().logLines().last(), "no screen named 'no_such_page'");
+    tap("grupartir");
+    EXPECT_EQ(text_of("test"), "One Way ANOVA");
+}
+
 TEST_F(WizardTest, MainMenuEntriesOpenTheWizards) {
     const std::vector<std::pair<QString, QString>> entries = {
         {"wizard_difference", "Which test compares my groups?"},
