@@ -250,4 +250,38 @@ TEST_F(WizardTest, WizardsFitAPhoneAndATabletAndTheirControlsCanBeTouched) {
     }
 }
 
+// At half as large again on a phone, every text of each wizard fits within
+// the window and within its own box.
+TEST_F(WizardTest, LargerTextFitsOnAPhone) {
+    session().settings().set_int("font_size", 135);
+    // The longest answers and names each wizard shows.
+    const std::vector<std::pair<QString, QStringList>> walks = {
+        {"wizard_difference", {"grupartir", "bagimsizlikdegis", "parametriklikartir"}},
+        {"wizard_relationship", {"parametriklikazalt", "parametriklik2azalt"}},
+        {"wizard_model", {"parametriklikdegis", "parametriklik2degis"}}};
+    for (const auto& [wizard, steps] : walks) {
+        SCOPED_TRACE(wizard.toStdString());
+        open(wizard);
+        for (const QString& step : steps) tap(step);
+        QTest::qWait(50);
+        const double window_width = session().window()->width();
+        QStringList clipped;
+        std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+                const double painted = item->property("contentWidth").toDouble();
+                const double left = item->mapToScene(QPointF(0, 0)).x();
+                if (item->property("truncated").toBool() || painted > item->width() + 1 ||
+                    left < 0 || left + std::min(painted, item->width()) > window_width + 1)
+                    clipped
+                        << item->property("text").toString().left(30) +
+                               QString(" %1 in %2 at %3").arg(painted).arg(item->width()).arg(left);
+            }
+            for (QQuickItem* child : item->childItems()) check(child);
+        };
+        check(screen());
+        EXPECT_EQ(clipped, QStringList{});
+    }
+}
+
 }  // namespace

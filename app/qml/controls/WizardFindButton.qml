@@ -13,7 +13,7 @@ OperationButton {
 
     objectName: "yenitestara"
     Layout.fillWidth: true
-    Layout.preferredHeight: 52
+    Layout.preferredHeight: Math.max(52, implicitHeight)
     behaviour: root.wizard
     operation: "yenitestara"
     text: findText.text

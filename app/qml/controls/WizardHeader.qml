@@ -29,9 +29,11 @@ ToolBar {
             objectName: "title"
             Layout.fillWidth: true
             font.pixelSize: Math.round(18 * TextSize.scale)
-            // A long title takes a smaller size before it loses its end.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(13 * TextSize.scale)
+            Layout.topMargin: 4
+            Layout.bottomMargin: 4
+            // A long title, or a large text size, takes a second line.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             color: "white"
             elide: Text.ElideRight
             behaviour: root.texts

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Hypotest
 
 // One question of a wizard: the question and its help from the screen's
-// texts, the current answer from the wizard, and the step buttons on either
-// side of it (a single switch button stands after it).
+// texts, the current answer from the wizard, and its step buttons (back and
+// on, or a single switch).
 Frame {
     id: root
     required property Behaviour texts
@@ -21,7 +21,9 @@ Frame {
     property int stepOnText: 0
 
     Layout.fillWidth: true
-    Layout.alignment: Qt.AlignTop
+    // Side by side, the questions of a row are as tall as the tallest, their
+    // answers and buttons at the foot.
+    Layout.fillHeight: true
     padding: 12
 
     ColumnLayout {
@@ -47,31 +49,36 @@ Frame {
             behaviour: root.texts
             path: "textler." + root.help
         }
+        Item { Layout.fillHeight: true }
+        // The answer on a line of its own, so that a long word at a large
+        // text size keeps the whole width; its buttons share the line below.
+        BoundLabel {
+            objectName: root.answer
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.bold: true
+            Accessible.name: questionText.text + " " + text
+            behaviour: root.wizard
+            path: root.answer
+        }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: 12
 
             WizardStepButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 behaviour: root.wizard
                 operation: root.stepBack
                 question: questionText.text
                 text: backText.text
                 Field { id: backText; behaviour: root.texts; path: "textler." + root.stepBackText }
             }
-            BoundLabel {
-                objectName: root.answer
-                Layout.fillWidth: true
-                Layout.minimumHeight: 52
-                horizontalAlignment: root.stepBack ? Text.AlignHCenter : Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(20 * TextSize.scale)
-                font.bold: true
-                Accessible.name: questionText.text + " " + text
-                behaviour: root.wizard
-                path: root.answer
-            }
             WizardStepButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 behaviour: root.wizard
                 operation: root.stepOn
                 question: questionText.text

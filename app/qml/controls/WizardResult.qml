@@ -66,7 +66,7 @@ Rectangle {
             objectName: "gotusu"
             Layout.fillWidth: !root.wide
             Layout.preferredWidth: goButton.implicitWidth
-            Layout.preferredHeight: 52
+            Layout.preferredHeight: Math.max(52, goButton.implicitHeight)
             visible: shown.flag
             Field { id: shown; behaviour: root.wizard; path: "gotusu" }
 

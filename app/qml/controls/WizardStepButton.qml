@@ -16,7 +16,7 @@ KeyButton {
     objectName: operation
     Accessible.name: text
     Accessible.description: question
-    Layout.preferredHeight: 52
+    Layout.preferredHeight: Math.max(52, implicitHeight)
     Layout.minimumWidth: 88
 
     // A question without this button leaves its operation empty.

@@ -90,8 +90,8 @@ Page {
                 // group says why that does not matter.
                 ColumnLayout {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
                     spacing: 0
                     WizardQuestion {
                         objectName: "cokgrup"
@@ -108,6 +108,7 @@ Page {
                     Frame {
                         objectName: "tekmetin"
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
                         visible: oneGroup.flag
                         padding: 12
                         Field { id: oneGroup; behaviour: wizard; path: "tekmetin" }
