@@ -1,6 +1,7 @@
 // The three test-selection wizards in the running app: each walked with its
 // step buttons, every step naming the test at once, and the go control
 // loading the guide page of the test named.
+#include <QSet>
 #include <functional>
 #include <vector>
 
@@ -248,6 +249,56 @@ TEST_F(WizardTest, WizardsFitAPhoneAndATabletAndTheirControlsCanBeTouched) {
             EXPECT_EQ(small, QStringList{});
         }
     }
+}
+
+// By keyboard alone on a phone: Tab reaches every control of the wizard,
+// each in view as it takes the focus, and Enter on a step button steps and
+// names the test.
+TEST_F(WizardTest, TabReachesEveryControlInViewAndEnterSteps) {
+    open("wizard_difference");
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    auto* back = qobject_cast<QQuickItem*>(find("back"));
+    ASSERT_NE(back, nullptr);
+    back->forceActiveFocus(Qt::TabFocusReason);
+    auto* scroller = qobject_cast<QQuickItem*>(find("scroller"));
+    ASSERT_NE(scroller, nullptr);
+    QSet<QString> reached;
+    QStringList hidden;
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::qWait(20);
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        if (focused == back) break;
+        reached << focused->objectName();
+        const QRectF shown =
+            scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        const QRectF control =
+            focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        if (scroller->isAncestorOf(focused) && !shown.contains(control))
+            hidden << focused->objectName();
+    }
+    EXPECT_EQ(hidden, QStringList{});
+    for (const char* control : {"grupazalt", "grupartir", "bagimsizlikdegis", "parametriklikazalt",
+                                "parametriklikartir", "yenitestara"})
+        EXPECT_TRUE(reached.contains(control)) << control << " is never reached";
+
+    auto* more = qobject_cast<QQuickItem*>(find("grupartir"));
+    ASSERT_NE(more, nullptr);
+    more->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(text_of("grup"), "3");
+    EXPECT_EQ(text_of("test"), "One Way ANOVA");
+    // The go control, shown by the find, is reached too.
+    auto* go = qobject_cast<QQuickItem*>(find("sahneyegit"));
+    ASSERT_NE(go, nullptr);
+    bool go_reached = false;
+    for (int step = 0; step < 20 && !go_reached; ++step) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        go_reached = window->activeFocusItem() == go;
+    }
+    EXPECT_TRUE(go_reached);
 }
 
 // At half as large again on a phone, every text of each wizard fits within

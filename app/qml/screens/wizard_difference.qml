@@ -49,6 +49,8 @@ Page {
     header: WizardHeader { texts: texts; shared: shared; nav: nav }
     footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17 }
 
+    FocusFollower { scroller: scroller }
+
     ScrollView {
         id: scroller
         objectName: "scroller"

@@ -48,6 +48,8 @@ Page {
     header: WizardHeader { texts: texts; shared: shared; nav: nav }
     footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12 }
 
+    FocusFollower { scroller: scroller }
+
     ScrollView {
         id: scroller
         objectName: "scroller"
