@@ -1,6 +1,7 @@
 // The three test-selection wizards in the running app: each walked with its
 // step buttons, every step naming the test at once, and the go control
 // loading the guide page of the test named.
+#include <QAccessible>
 #include <QSet>
 #include <functional>
 #include <vector>
@@ -74,6 +75,24 @@ TEST_F(WizardTest, DifferenceWizardOpensWithItsAnswersAndNoTestYet) {
     EXPECT_EQ(text_of("grupartir"), "More");
     // A wizard is a place to come back to.
     EXPECT_EQ(session().settings().get_text("son_sahne"), "wizard_difference");
+}
+
+// The captions follow the stored language; the answers and the test names
+// are the wizard's own and stay as they are.
+TEST_F(WizardTest, CaptionsComeFromTheTableOfTheStoredLanguage) {
+    session().settings().set_int("lang", 0);
+    open("wizard_difference");
+    EXPECT_EQ(text_of("title"), "Welcher Test vergleicht meine Gruppen?");
+    EXPECT_EQ(text_of("grupartir"), "Mehr");
+    EXPECT_EQ(text_of("yenitestara"), "Test finden");
+    QAccessible::setActive(true);
+    QAccessibleInterface* back = QAccessible::queryAccessibleInterface(find("back"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->text(QAccessible::Name), "Zurück");
+    tap("parametriklikartir");
+    EXPECT_EQ(text_of("testCaption"), "Ihr Test:");
+    EXPECT_EQ(text_of("test"), "Mann Whitney U Test");
+    EXPECT_EQ(text_of("para"), "non-parametric");
 }
 
 TEST_F(WizardTest, DifferenceWizardStepsToCochransQAndGoesToItsPage) {
