@@ -54,18 +54,26 @@ std::vector<std::string> missing_tokens(std::string_view text) {
 // The missing list cuts the text trimmed at its end only; the value list cuts
 // it trimmed at both ends. They differ only in the leading white space: each
 // blank there makes one more (empty) missing piece.
-NumberList scan_number_list(std::string_view text) {
+// The values are reserved for one per piece, so that a list of millions
+// is never moved while it grows.
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
     NumberList list;
     std::string_view end_trimmed = platform::trim_end(text);
     std::string_view both_trimmed = platform::trim_start(end_trimmed);
     std::string_view leading = end_trimmed.substr(0, end_trimmed.size() - both_trimmed.size());
     list.missing = static_cast<std::size_t>(std::count(leading.begin(), leading.end(), ' '));
-    for_each_piece(both_trimmed, [&list](std::string_view piece) {
-        if (auto read = read_piece(piece); is_value(read)) {
+    list.values.reserve(
+        static_cast<std::size_t>(std::count(both_trimmed.begin(), both_trimmed.end(), ' ')) + 1);
+    for_each_piece(both_trimmed, [&list, kept_unread](std::string_view piece) {
+        const std::optional<double> read = read_piece(piece);
+        if (is_value(read)) {
             list.values.push_back(*read);
-        } else {
-            ++list.missing;
+            return;
         }
+        ++list.missing;
+        const std::string_view written = platform::trim(piece);
+        if (read || written.empty()) return;
+        if (++list.unread <= kept_unread) list.first_unread.emplace_back(written);
     });
     return list;
 }
