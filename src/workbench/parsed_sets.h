@@ -50,9 +50,11 @@ class ParsedSets {
     void begin_run() { ++runs_; }
     void end_run();
 
+    // How many texts have their sets kept.
+    std::size_t size() const { return sets_.size(); }
+
   private:
     int runs_ = 0;
-
     std::vector<std::unique_ptr<ParsedSet>> sets_;
 };
 
