@@ -1,7 +1,6 @@
 #include "workbench/number_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -63,12 +62,15 @@ std::vector<std::string> missing_tokens(std::string_view text) {
 std::size_t count_spaces(std::string_view text) {
     constexpr std::uint64_t kSpaces = 0x2020202020202020;
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
     std::size_t count = 0, at = 0;
     for (; at + 8 <= text.size(); at += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, 8);
         const std::uint64_t x = word ^ kSpaces;
-        count += static_cast<std::size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+        const std::uint64_t marks = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;
+        // One bit per byte: the product sums the bytes into the top one.
+        count += static_cast<std::size_t>((marks * kOnes) >> 56);
     }
     for (; at < text.size(); ++at) count += text[at] == ' ';
     return count;
