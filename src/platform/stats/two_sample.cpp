@@ -12,6 +12,7 @@
 #include "platform/stats/exact_sum.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/ordering.h"
+#include "platform/stats/ranking.h"
 #include "platform/stats/signed_rank_distribution.h"
 #include "platform/stats/wide_sums.h"
 
@@ -75,24 +76,6 @@ std::uint64_t pairs_at_least(std::span<const double> sorted_a, std::span<const d
         pairs += not_greater;
     }
     return pairs;
-}
-
-// Ranks by absolute value, ties in data order (a stable sort, never
-// averaged), summed over the strictly positive differences.
-std::uint64_t positive_rank_sum(const std::vector<double>& d) {
-    struct Ranked {
-        double size;
-        bool positive;
-    };
-    std::vector<Ranked> ranked(d.size());
-    for (std::size_t k = 0; k < d.size(); ++k) ranked[k] = {std::fabs(d[k]), d[k] > 0};
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& x, const Ranked& y) { return total_less(x.size, y.size); });
-    std::uint64_t sum = 0;
-    for (std::size_t position = 0; position < ranked.size(); ++position) {
-        if (ranked[position].positive) sum += position + 1;
-    }
-    return sum;
 }
 
 }  // namespace
