@@ -85,8 +85,9 @@ AppOptions parse_options(const QStringList& arguments) {
         "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
     QCommandLineOption example(
         "example-run",
-        "On the workbench, select two example data sets and run the Student t test on them, "
-        "as pictures of the app show it.");
+        "On the workbench, select two example data sets and run the Student t test on them; "
+        "on the cube and bar screen, load the sixth worked example and take the first fixed "
+        "step: as pictures of the app show them.");
     parser.addOptions({settings, data, size, screen, screenshot, example});
     parser.process(arguments);
 
@@ -215,6 +216,12 @@ BehaviourBridge* find_behaviour(QObject* root, const QString& name) {
 void AppSession::run_example() {
     QQuickWindow* shown = window();
     BehaviourBridge* workbench = shown ? find_behaviour(shown->contentItem(), "kod") : nullptr;
+    // On the cube and bar screen: the worked example with both colours.
+    if (BehaviourBridge* cube = shown ? find_behaviour(shown->contentItem(), "cube") : nullptr) {
+        cube->call("veriuret_ornek6");
+        cube->call("mavicubukuret_sirali");
+        return;
+    }
     if (!workbench) {
         qCWarning(hypotestLog) << "--example-run: the workbench is not open";
         return;

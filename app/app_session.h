@@ -25,7 +25,7 @@ struct AppOptions {
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
     QString screenshot;        // set: save the first screen's picture here and quit
-    bool example_run = false;  // the workbench shows a run on two example data sets
+    bool example_run = false;  // the workbench or the cube and bar screen shows an example
 };
 
 // Reads --settings, --data, --size WxH, --screen NAME, --screenshot FILE and

@@ -19,6 +19,7 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"ana2", 0},
     ScreenEntry{"workbench", 8},
     ScreenEntry{"slides", 9},
+    ScreenEntry{"cube_bars", 10},
 };
 
 }  // namespace shell
