@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "cli_app.h"
+#include "shell/screen_order.h"
 
 namespace {
+
+// The screens are numbered from 0: their count is one past the last.
+const std::string kPastTheLastScreen = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
 
 struct CallCase {
     const char* what;
@@ -42,7 +46,7 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
           "gizlenecek_buton2"},
          "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
         {"a number past the last screen only logs",
-         {"SwitchScenes", "--set", "sceneNum=3", "Press", "--show", "button"},
+         {"SwitchScenes", "--set", kPastTheLastScreen, "Press", "--show", "button"},
          "log: scene doesn't exist\nbutton=interactive\n"},
         {"a negative number only logs",
          {"SwitchScenes", "--set", "sceneNum=-1", "Press"},
