@@ -14,8 +14,8 @@ Page {
 
     readonly property bool wide: width >= 800
     readonly property color quietText: "#546e7a"
-    readonly property color redBar: "#c62828"
-    readonly property color blueBar: "#1565c0"
+    readonly property color redBar: "#b71c1c"
+    readonly property color blueBar: "#0d47a1"
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -174,7 +174,8 @@ Page {
         anchors.top: parent.top
         width: screen.wide ? Math.round(parent.width * 0.5) : parent.width
         height: screen.wide ? parent.height : Math.round(parent.height * 0.36)
-        color: "#eceff1"
+        color: "#fafafa"
+        border.color: "#cfd8dc"
         clip: true
         Accessible.role: Accessible.Graphic
         Accessible.name: drawingCaption.text
@@ -214,7 +215,7 @@ Page {
             width: drawing.width - drawing.margin
             height: 2
             y: drawing.floorY
-            color: "#90a4ae"
+            color: "#455a64"
         }
 
         Repeater {
@@ -229,7 +230,7 @@ Page {
                 objectName: "bar_" + index
                 visible: bar !== null
                 color: upright ? screen.redBar : screen.blueBar
-                border.color: "#eceff1"
+                border.color: "#fafafa"
                 border.width: 1
                 x: (upright ? drawing.redLeft : drawing.blueLeft) + (bar ? bar.x : 0) * across
                 width: Math.max(1, (bar ? bar.w : 0) * across)
