@@ -1,6 +1,7 @@
 // The cube and bar screen in the running app: the labels it shows after the
 // taps of a learner, and the bars it draws from the simulation's copies.
 #include <QQuickItem>
+#include <QSettings>
 #include <vector>
 
 #include "app_harness.h"
@@ -157,6 +158,26 @@ TEST_F(CubeBarsScreenTest, RandomBarsAndCategoricalCounts) {
     tap("mavikupuret");
     EXPECT_EQ(text_of("yuzde_top"), "100");
     EXPECT_EQ(copies(), 3);
+}
+
+// The screen's texts come from the current language's table: in Turkish, the
+// title and a button of its own record; the simulation's own texts stay as
+// they are, and the back control leads to the menu.
+class CubeBarsInTurkishTest : public CubeBarsScreenTest {
+  protected:
+    void before_start(app::AppOptions& options) override {
+        QSettings settings(options.settings_file, QSettings::IniFormat);
+        settings.setValue("int/lang", 1);
+    }
+};
+
+TEST_F(CubeBarsInTurkishTest, ShowsTheTurkishTexts) {
+    EXPECT_EQ(text_of("title"), "Çubuk çubuk örneklem oluştur");
+    EXPECT_EQ(text_of("veritemizle"), "Örneklemi temizle");
+    tap("veriuret_ornek3");
+    EXPECT_EQ(text_of("kirmod"), "yok");
+    EXPECT_EQ(text_of("kort"), "43.17");
+    ASSERT_TRUE(opens_screen("ana2", [&] { tap("back"); }));
 }
 
 }  // namespace
