@@ -20,6 +20,8 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"workbench", 8},
     ScreenEntry{"slides", 9},
     ScreenEntry{"cube_bars", 10},
+    ScreenEntry{"sums_of_squares", 11},
+    ScreenEntry{"tiles", 12},
 };
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 // The shell in the running app: the main menu, screen changes, the back key,
 // returning to the last menu screen, numbered screens and the advert slot.
 #include "app_harness.h"
-#include "shell/screen_order.h"
 
 namespace {
 
@@ -72,8 +71,7 @@ TEST_F(AppTest, PressWithANumberPastTheLastScreenOnlyLogs) {
     ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
     app::BehaviourBridge* home = behaviour("home");
     ASSERT_NE(home, nullptr);
-    // The screens are numbered from 0: the count is one past the last.
-    home->set("sceneNum", int(shell::kScreenOrder.size()));
+    home->set("sceneNum", host().count());  // screens are numbered from 0
     int before = opens();
     home->call("Press");
     QTest::qWait(100);

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The screens are numbered from 0: their count is one past the last.
-const std::string kPastTheLastScreen = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
+// The screen number just past the last one of the screen order.
+const std::string kPastTheLastScreenText = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
+const std::string_view kPastTheLastScreen = kPastTheLastScreenText;
 
 struct CallCase {
     const char* what;
