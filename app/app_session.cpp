@@ -86,9 +86,10 @@ AppOptions parse_options(const QStringList& arguments) {
     QCommandLineOption example(
         "example-run",
         "On the workbench, select two example data sets and run the Student t test on them; "
-        "on the sums-of-squares calculator, work out its example lists; on the cube and bar "
-        "screen, load the sixth worked example and take the first fixed step: as pictures of "
-        "the app show them.");
+        "on the sums-of-squares calculator, work out its example lists; on the "
+        "difference-test wizard, answer its questions for three dependent groups of ranks; on "
+        "the cube and bar screen, load the sixth worked example and take the first fixed step: "
+        "as pictures of the app show them.");
     parser.addOptions({settings, data, size, screen, screenshot, example});
     parser.process(arguments);
 
@@ -223,13 +224,22 @@ void work_out_example_lists(BehaviourBridge& calculator) {
 }  // namespace
 
 // Two rows of example numbers, both selected, and the Student t test run on
-// them: what a student sees after a first run. On the calculator and on the
-// cube and bar screen, a worked example.
+// them: what a student sees after a first run. On the calculator, its worked
+// example; on the difference-test wizard, the answers for three dependent
+// groups of ranks and the test they name; on the cube and bar screen, a
+// worked example with both colours.
 void AppSession::run_example() {
     QQuickWindow* shown = window();
     QQuickItem* content = shown ? shown->contentItem() : nullptr;
     if (BehaviourBridge* calculator = content ? find_behaviour(content, "calc") : nullptr) {
         work_out_example_lists(*calculator);
+        return;
+    }
+    if (BehaviourBridge* wizard = content ? find_behaviour(content, "wizard") : nullptr;
+        wizard && wizard->className() == "testsecici") {
+        for (const char* step : {"grupartir", "bagimsizlikdegis", "parametriklikartir"})
+            wizard->call(step);
+        wizard->call("yenitestara");
         return;
     }
     // On the cube and bar screen: the worked example with both colours.
