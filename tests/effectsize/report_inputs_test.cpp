@@ -86,6 +86,12 @@ TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
         {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_one_sample_2", std::nullopt},
         {"KendallTauTest", {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 5"}}, "hesapla", std::nullopt},
         {"StudentTTest", {{"a", kA}}, "es_stundet_3", std::nullopt},  // refused: one data set
+        // Both t tests print t and two group sizes: the title tells them apart.
+        {"StudentTTest", {{"a", "1 2 3 4 5"}, {"b", "2 4 5 4 6"}}, "es_paired_2", std::nullopt},
+        {"PairedStudentTTest",
+         {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 6"}},
+         "es_stundet_3",
+         std::nullopt},
     };
     for (const ReportCase& c : cases) {
         EXPECT_EQ(filled(c, "en-US"), c.inputs) << c.runner << " " << c.operation;
