@@ -64,8 +64,8 @@ QVariantList GuideCalculators::openCalculators(const QString& page) const {
 void GuideCalculators::handOverReport(const QString& page, const QString& report) const {
     ScreenHost* host = ScreenHost::instance();
     if (!host || !host->context().memory) return;
-    effectsize::hand_over_report(*host->context().memory, page.toStdString(),
-                                 report.toStdString(), host->context().culture);
+    effectsize::hand_over_report(*host->context().memory, page.toStdString(), report.toStdString(),
+                                 host->context().culture);
 }
 
 }  // namespace app
