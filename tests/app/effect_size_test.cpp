@@ -3,7 +3,11 @@
 // workbench's report filling the calculator of its test's page.
 #include "effectsize/effect_size.h"
 
+#include <QDir>
+#include <algorithm>
+#include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <string>
@@ -84,6 +88,32 @@ class EffectSizePanelTest : public app_testing::AppTest {
         ASSERT_TRUE(open_page(page));
     }
 
+    // The calculator's section at the top of the page, as the user scrolls
+    // to it.
+    void scroll_to_calculator() {
+        auto* panel = qobject_cast<QQuickItem*>(find("effect_size_panel"));
+        ASSERT_NE(panel, nullptr);
+        QQuickItem* flickable = panel->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        ASSERT_NE(flickable, nullptr);
+        auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        const qreal top = panel->mapToItem(content, QPointF(0, 0)).y() - 8;
+        const qreal last = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", std::max<qreal>(0, std::min(top, last)));
+        let_frames_pass(3);
+    }
+
+    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
+    // of the window under that name.
+    void save_picture(const QString& name) {
+        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QTest::qWait(300);  // fonts and the banner settle
+        const QImage picture = session().window()->grabWindow();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
+    }
+
     // Taps calculate and checks the screen against the core's calculator.
     void expect_calculated_as_the_core(const Placement& placement, std::string_view culture) {
         std::array<QString, 4> inputs;
@@ -152,6 +182,8 @@ TEST_F(EffectSizePanelTest, TheReportFillsTheCalculatorOfItsTestsPage) {
     EXPECT_EQ(text_of(part(0, "sonuc")), "d=t*sqrt(N1+N2/N1*N2)= -0.7");
     // The band of the magnitude: 0.7 lies between the medium and large cuts.
     EXPECT_EQ(text_of(part(0, "yorum")), "medium");
+    scroll_to_calculator();
+    save_picture("effect_size-360x640.png");
 }
 
 // A page opened another way starts empty: the report went to its own page.

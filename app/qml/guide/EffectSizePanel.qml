@@ -10,6 +10,7 @@ import Hypotest
 // core; the captions from the shared controls' text record.
 ColumnLayout {
     id: panel
+    objectName: "effect_size_panel"
     property string pageName
     readonly property color quietText: "#546e7a"
 
@@ -57,6 +58,17 @@ ColumnLayout {
                 objectName: "calculator" + calculator.index
                 className: "effect_size"
                 init: calculator.modelData.init
+            }
+
+            BoundLabel {
+                objectName: calculator.prefix + "filled_note"
+                Layout.fillWidth: true
+                visible: calculator.modelData.filled
+                behaviour: captions
+                path: "textler.12"
+                wrapMode: Text.WordWrap
+                color: panel.quietText
+                font.pixelSize: Math.round(13 * TextSize.scale)
             }
 
             GridLayout {
@@ -156,17 +168,6 @@ ColumnLayout {
                     Accessible.name: bandCaption.text + " " + text
                     Field { id: bandCaption; behaviour: captions; path: "textler.11" }
                 }
-            }
-
-            BoundLabel {
-                objectName: calculator.prefix + "filled_note"
-                Layout.fillWidth: true
-                visible: calculator.modelData.filled
-                behaviour: captions
-                path: "textler.12"
-                wrapMode: Text.WordWrap
-                color: panel.quietText
-                font.pixelSize: Math.round(13 * TextSize.scale)
             }
         }
     }
