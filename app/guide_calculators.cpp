@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <QStringList>
 #include <QVariantMap>
-#include <optional>
 
+#include "behaviour_bridge.h"
 #include "effectsize/placements.h"
-#include "effectsize/report_handover.h"
+#include "effectsize/report_inputs.h"
 #include "screen_host.h"
 
 namespace app {
@@ -22,50 +22,41 @@ QString number_text(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QVariantMap calculator(const effectsize::Placement& placement,
-                       const std::optional<effectsize::InputTexts>& handed) {
+QVariantMap calculator(const effectsize::Placement& placement) {
     QStringList quantities;
     QVariantMap init{{"sinir_alt", number_text(placement.sinir_alt)},
                      {"sinir_ort", number_text(placement.sinir_ort)},
                      {"sinir_ust", number_text(placement.sinir_ust)}};
     for (std::size_t i = 0; i < placement.inputs.size(); ++i) {
-        const bool shown = !placement.inputs[i].empty();
         quantities.append(qt(placement.inputs[i]));
-        QString text = shown ? QString() : qt(effectsize::kUnshownInputText);
-        if (handed && shown) text = QString::fromStdString((*handed)[i]);
-        init.insert("girdi" + QString::number(i + 1), text);
+        if (placement.inputs[i].empty())
+            init.insert("girdi" + QString::number(i + 1), qt(effectsize::kUnshownInputText));
     }
-    return {{"operation", qt(placement.operation)},
-            {"quantities", quantities},
-            {"init", init},
-            {"filled", handed.has_value()}};
+    return {{"operation", qt(placement.operation)}, {"quantities", quantities}, {"init", init}};
 }
 
 }  // namespace
 
 GuideCalculators::GuideCalculators(QObject* parent) : QObject(parent) {}
 
-QVariantList GuideCalculators::openCalculators(const QString& page) const {
-    const std::string name = page.toStdString();
-    std::vector<std::optional<effectsize::InputTexts>> handed;
-    ScreenHost* host = ScreenHost::instance();
-    if (host && host->context().memory)
-        handed = effectsize::take_report_inputs(*host->context().memory, name);
-    QVariantList calculators;
-    std::size_t index = 0;
-    for (const effectsize::Placement& placement : effectsize::placements_of(name)) {
-        calculators.append(
-            calculator(placement, index < handed.size() ? handed[index] : std::nullopt));
-        ++index;
-    }
-    return calculators;
+QVariantList GuideCalculators::calculators(const QString& page) const {
+    QVariantList list;
+    for (const effectsize::Placement& placement : effectsize::placements_of(page.toStdString()))
+        list.append(calculator(placement));
+    return list;
 }
 
-void GuideCalculators::handOverReport(const QString& page, const QString& report) const {
+bool GuideCalculators::fillFromReport(BehaviourBridge* calculator, const QString& page, int index,
+                                      const QString& report) const {
     ScreenHost* host = ScreenHost::instance();
-    if (!host || !host->context().memory) return;
-    effectsize::hand_over_report(*host->context().memory, page.toStdString(), report.toStdString(),
-                                 host->context().culture);
+    if (!calculator || !host || index < 0) return false;
+    const auto inputs =
+        effectsize::page_inputs(page.toStdString(), report.toStdString(), host->context().culture);
+    if (std::size_t(index) >= inputs.size() || !inputs[std::size_t(index)]) return false;
+    const effectsize::InputTexts& texts = *inputs[std::size_t(index)];
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        calculator->set("girdi" + QString::number(i + 1), QString::fromStdString(texts[i]));
+    return true;
 }
 
 }  // namespace app

@@ -8,9 +8,11 @@
 
 namespace app {
 
+class BehaviourBridge;
+
 // The effect-size calculators of the guide pages, for their layouts: the
 // placements come from the core, so a page's layout holds no copy of them,
-// and the workbench's report reaches the page it links to.
+// and so does what the workbench's report fills in.
 class GuideCalculators : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,16 +21,19 @@ class GuideCalculators : public QObject {
   public:
     explicit GuideCalculators(QObject* parent = nullptr);
 
-    // The calculators of `page` as the page opens, in the page's order. Each
-    // is a map: "operation", the operation its button calls; "quantities",
-    // what each of the four inputs reads (empty for an input the page does
-    // not show); "init", the fields its `effect_size` object starts with
-    // (thresholds and input texts); "filled", whether those inputs came from
-    // the workbench's report. A report handed to this page is used up here.
-    Q_INVOKABLE QVariantList openCalculators(const QString& page) const;
+    // The calculators of `page`, in the page's order. Each is a map:
+    // "operation", the operation its button calls; "quantities", what each
+    // of the four inputs reads (empty for an input the page does not show);
+    // "init", the fields its `effect_size` object starts with (thresholds,
+    // and the texts of the inputs the page does not show).
+    Q_INVOKABLE QVariantList calculators(const QString& page) const;
 
-    // The workbench's report goes with the user to the guide page `page`.
-    Q_INVOKABLE void handOverReport(const QString& page, const QString& report) const;
+    // Fills calculator `index` of `page` (its `effect_size` object) with
+    // the figures it reads from the workbench's `report`, in the current
+    // culture's number form; false, and nothing changed, when the report
+    // holds nothing for it.
+    Q_INVOKABLE bool fillFromReport(app::BehaviourBridge* calculator, const QString& page,
+                                    int index, const QString& report) const;
 };
 
 }  // namespace app

@@ -121,4 +121,13 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
     return std::nullopt;
 }
 
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+                                                   const platform::NumberCulture& culture) {
+    const ReportFigures figures = report_figures(report, culture);
+    std::vector<std::optional<InputTexts>> inputs;
+    for (const Placement& placement : placements_of(page))
+        inputs.push_back(calculator_inputs(figures, placement.operation, culture));
+    return inputs;
+}
+
 }  // namespace effectsize

@@ -37,4 +37,10 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& figures,
                                             std::string_view operation,
                                             const platform::NumberCulture& culture);
 
+// What a workbench report fills in on the calculators of the guide page
+// `page`: one entry per calculator, in the order of placements_of(page),
+// nullopt for a calculator the report holds nothing for.
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+                                                   const platform::NumberCulture& culture);
+
 }  // namespace effectsize

@@ -12,6 +12,15 @@ ColumnLayout {
     id: panel
     objectName: "effect_size_panel"
     property string pageName
+    // The page's link to the workbench (`GuideLink`): when the workbench's
+    // link opened the page, its `handed_report` is the report that came
+    // along, and each calculator takes the figures it reads from it.
+    property Behaviour link: null
+    // The page's own text object for the shared captions: when the user
+    // picks another language on the page, the calculator's captions follow.
+    property Behaviour languageSource: null
+    // The page's text size.
+    property real textScale: TextSize.scale
     readonly property color quietText: "#546e7a"
 
     spacing: 8
@@ -24,7 +33,17 @@ ColumnLayout {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "textler": new Array(13).fill("") })
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": new Array(13).fill("") })
+    }
+    Field {
+        behaviour: panel.languageSource
+        path: "metin"
+        // The page stores the language it shows; the captions take it up.
+        onTextChanged: Qt.callLater(panel.followLanguage)
+    }
+    function followLanguage() {
+        if (captions.ready) captions.call("dil_set")
     }
     BoundLabel {
         objectName: "calculator_heading"
@@ -34,16 +53,14 @@ ColumnLayout {
         path: "textler.8"
         wrapMode: Text.WordWrap
         font.bold: true
-        font.pixelSize: Math.round(17 * TextSize.scale)
+        font.pixelSize: Math.round(17 * panel.textScale)
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
 
     Repeater {
         id: calculators
-        // Taken once, as the page opens: the report handed to this page is
-        // used up by it.
-        model: panel.pageName.length > 0 ? GuideCalculators.openCalculators(panel.pageName) : []
+        model: GuideCalculators.calculators(panel.pageName)
 
         delegate: ColumnLayout {
             id: calculator
@@ -53,22 +70,36 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 6
 
+            // Whether the inputs came from the workbench's report.
+            property bool filled: false
+
             Behaviour {
                 id: es
                 objectName: "calculator" + calculator.index
                 className: "effect_size"
                 init: calculator.modelData.init
             }
+            Field {
+                id: handedReport
+                behaviour: panel.link
+                path: "handed_report"
+                onTextChanged: Qt.callLater(calculator.fillFromReport)
+            }
+            function fillFromReport() {
+                if (handedReport.text.length > 0)
+                    filled = GuideCalculators.fillFromReport(es, panel.pageName, index,
+                                                             handedReport.text)
+            }
 
             BoundLabel {
                 objectName: calculator.prefix + "filled_note"
                 Layout.fillWidth: true
-                visible: calculator.modelData.filled
+                visible: calculator.filled
                 behaviour: captions
                 path: "textler.12"
                 wrapMode: Text.WordWrap
                 color: panel.quietText
-                font.pixelSize: Math.round(13 * TextSize.scale)
+                font.pixelSize: Math.round(13 * panel.textScale)
             }
 
             GridLayout {
@@ -88,7 +119,7 @@ ColumnLayout {
                         Layout.column: 0
                         Layout.minimumWidth: 64
                         text: modelData
-                        font.pixelSize: Math.round(15 * TextSize.scale)
+                        font.pixelSize: Math.round(15 * panel.textScale)
                     }
                 }
                 Repeater {
@@ -103,7 +134,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         behaviour: es
                         path: "girdi" + (index + 1)
-                        font.pixelSize: Math.round(15 * TextSize.scale)
+                        font.pixelSize: Math.round(15 * panel.textScale)
                         // A decimal-comma culture needs the comma, which a
                         // digits-only keyboard may not offer.
                         inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
@@ -120,7 +151,7 @@ ColumnLayout {
                 operation: calculator.modelData.operation
                 text: captionOf.text
                 highlighted: true
-                font.pixelSize: Math.round(15 * TextSize.scale)
+                font.pixelSize: Math.round(15 * panel.textScale)
                 Field { id: captionOf; behaviour: captions; path: "textler.9" }
             }
 
@@ -135,7 +166,7 @@ ColumnLayout {
                     behaviour: captions
                     path: "textler.10"
                     color: panel.quietText
-                    font.pixelSize: Math.round(14 * TextSize.scale)
+                    font.pixelSize: Math.round(14 * panel.textScale)
                 }
                 BoundLabel {
                     objectName: calculator.prefix + "sonuc"
@@ -144,7 +175,7 @@ ColumnLayout {
                     path: "sonuc"
                     wrapMode: Text.WrapAnywhere
                     font.family: "monospace"
-                    font.pixelSize: Math.round(15 * TextSize.scale)
+                    font.pixelSize: Math.round(15 * panel.textScale)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: resultCaption.text + " " + text
                     Field { id: resultCaption; behaviour: captions; path: "textler.10" }
@@ -154,7 +185,7 @@ ColumnLayout {
                     behaviour: captions
                     path: "textler.11"
                     color: panel.quietText
-                    font.pixelSize: Math.round(14 * TextSize.scale)
+                    font.pixelSize: Math.round(14 * panel.textScale)
                 }
                 BoundLabel {
                     objectName: calculator.prefix + "yorum"
@@ -163,7 +194,7 @@ ColumnLayout {
                     path: "yorum"
                     wrapMode: Text.WordWrap
                     font.bold: true
-                    font.pixelSize: Math.round(15 * TextSize.scale)
+                    font.pixelSize: Math.round(15 * panel.textScale)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: bandCaption.text + " " + text
                     Field { id: bandCaption; behaviour: captions; path: "textler.11" }
