@@ -14,6 +14,7 @@
 
 #include "app_harness.h"
 #include "effectsize/placements.h"
+#include "guide/texts.h"
 #include "platform/memory_services.h"
 #include "screen_host.h"
 
@@ -127,17 +128,14 @@ class EffectSizePanelTest : public app_testing::AppTest {
     }
 };
 
-// Every page's calculators show exactly the inputs their placement lists,
-// each captioned with the quantity it reads, and a calculate button.
+// Every guide page's calculators show exactly the inputs their placement
+// lists, each captioned with the quantity it reads, and a calculate button;
+// a page without a placement shows no calculator.
 TEST_F(EffectSizePanelTest, EveryPageShowsTheInputsItsPlacementLists) {
-    QString last_page;
-    for (const Placement& placement : effectsize::placements()) {
-        const QString page = qt(placement.page);
-        if (page == last_page) continue;
-        last_page = page;
-        ASSERT_TRUE(app::ScreenHost::screen_exists(page)) << page.toStdString();
+    for (std::string_view name : guide::texts::kGuidePages) {
+        const QString page = qt(name);
         ASSERT_TRUE(open_page(page)) << page.toStdString();
-        const auto on_page = effectsize::placements_of(placement.page);
+        const auto on_page = effectsize::placements_of(name);
         for (std::size_t c = 0; c < on_page.size(); ++c) {
             for (std::size_t i = 0; i < 4; ++i) {
                 const bool listed = !on_page[c].inputs[i].empty();
@@ -153,6 +151,7 @@ TEST_F(EffectSizePanelTest, EveryPageShowsTheInputsItsPlacementLists) {
             EXPECT_FALSE(text_of(part(c, "calculate")).isEmpty()) << page.toStdString();
         }
         EXPECT_FALSE(find_in(screen(), part(on_page.size(), "calculate"))) << page.toStdString();
+        EXPECT_EQ(visible("effect_size_panel"), !on_page.empty()) << page.toStdString();
     }
 }
 
