@@ -6,7 +6,6 @@
 #include <QDir>
 #include <algorithm>
 #include <QImage>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -81,12 +80,9 @@ class EffectSizePanelTest : public app_testing::AppTest {
 
     // The link beside the report to the guide page of the chosen test.
     void follow_guide_link(const QString& page) {
-        QObject* calculators = session().engine().singletonInstance<QObject*>(
-            qmlTypeId("Hypotest", 1, 0, "GuideCalculators"));
-        ASSERT_NE(calculators, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(calculators, "handOverReport", Q_ARG(QString, page),
-                                              Q_ARG(QString, text_of("result"))));
-        ASSERT_TRUE(open_page(page));
+        let_frames_pass();  // the link follows the chosen test once a frame
+        ASSERT_TRUE(opens_screen(page, [&] { tap("openGuidePage"); }));
+        let_frames_pass();
     }
 
     // The calculator's section at the top of the page, as the user scrolls
