@@ -4,11 +4,11 @@
 #include "effectsize/effect_size.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QImage>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <string>
 
 #include "app_harness.h"
@@ -179,6 +179,20 @@ TEST_F(EffectSizePanelTest, TheReportFillsTheCalculatorOfItsTestsPage) {
     EXPECT_EQ(text_of(part(0, "yorum")), "medium");
     scroll_to_calculator();
     save_picture("effect_size-360x640.png");
+}
+
+// The captions are the shared controls' texts in the page's language, and
+// follow the page's language buttons.
+TEST_F(EffectSizePanelTest, TheCaptionsFollowThePagesLanguage) {
+    ASSERT_TRUE(open_page("3b_par"));
+    EXPECT_EQ(text_of("calculator_heading"), "Effect-size calculator");
+    EXPECT_EQ(text_of(part(1, "calculate")), "Calculate");
+    tap("language_0");
+    let_frames_pass();
+    EXPECT_EQ(text_of("calculator_heading"), "Effektstärke-Rechner");
+    EXPECT_EQ(text_of(part(0, "calculate")), "Berechnen");
+    EXPECT_EQ(text_of(part(1, "calculate")), "Berechnen");
+    EXPECT_EQ(text_of(part(1, "band_caption")), "Einstufung");
 }
 
 // A page opened another way starts empty: the report went to its own page.
