@@ -1,4 +1,4 @@
-// The app's start-up to its first frame, one screen change (tap to the next
+// The app's start-up to its first frame, screen changes (tap to the next
 // screen's first frame) and one frame's tick on the workbench, offscreen.
 #include <benchmark/benchmark.h>
 
@@ -66,15 +66,17 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// From the menu's tap to the workbench's first frame, and back.
-void BM_ScreenChange(benchmark::State& state) {
+// From the menu's tap to the first frame of a screen (the workbench, a long
+// guide page, the critical-value tables, which make one cell per value),
+// and back.
+void BM_ScreenChange(benchmark::State& state, const char* screen) {
     QTemporaryDir folder;
     app::AppSession session(options_in(folder));
     if (!session.start() || !wait_for_frame_of(session, "ana2")) {
         state.SkipWithError("the app did not start");
         return;
     }
-    const QString targets[] = {"workbench", "ana2"};
+    const QString targets[] = {screen, "ana2"};
     int next = 0;
     for (auto _ : state) {
         const QString& target = targets[next];
@@ -96,7 +98,18 @@ void BM_ScreenChange(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK_CAPTURE(BM_ScreenChange, workbench, "workbench")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
+BENCHMARK_CAPTURE(BM_ScreenChange, guide_page, "2_par")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
+BENCHMARK_CAPTURE(BM_ScreenChange, critical_values, "critical_values")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 
 // One frame's tick on the workbench with three rows: the objects' frame
 // updates, and every bound field that may have changed read again.

@@ -55,6 +55,29 @@ Page {
     Field { id: linkShown; behaviour: link; path: "workbench_link" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
 
+    // Ctrl+plus and Ctrl+minus change the app's one size: the page's
+    // labels take it up as they do when a screen opens.
+    Connections {
+        target: TextSize
+        function onChanged() { if (texts.ready) texts.call("font_set") }
+    }
+    // The page follows the keyboard's focus.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.window ? page.Window.window.activeFocusItem : null
+            const flick = scroller.contentItem
+            let inside = false
+            for (let up = item; up && !inside; up = up.parent) inside = up === flick.contentItem
+            if (!inside) return
+            const top = item.mapToItem(flick.contentItem, 0, 0).y - 8
+            const bottom = top + item.height + 16
+            if (top < flick.contentY) flick.contentY = Math.max(0, top)
+            else if (bottom > flick.contentY + flick.height)
+                flick.contentY = Math.min(bottom - flick.height, flick.contentHeight - flick.height)
+        }
+    }
+
     function back() {
         if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
         else nav.call("oto_onceki_sahneac")
@@ -215,7 +238,8 @@ Page {
                 objectName: "b7_eft"
                 path: "b7_eft"
                 Layout.topMargin: 12
-                font.bold: true
+                // Its first line names the measure, the rest is its formula:
+                // set apart by colour, not by weight.
                 color: page.headingText
             }
             Body { objectName: "b7_critic"; path: "b7_critic" }
