@@ -70,6 +70,16 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 6
 
+            // Two calculators on one page stand apart.
+            Rectangle {
+                visible: calculator.index > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: 4
+                implicitHeight: 1
+                color: "#cfd8dc"
+            }
+
             // Whether the inputs came from the workbench's report.
             property bool filled: false
 
