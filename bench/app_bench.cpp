@@ -66,17 +66,16 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// From the menu's tap to the first frame of a screen (the workbench, a long
-// guide page, the critical-value tables, which make one cell per value),
-// and back.
-void BM_ScreenChange(benchmark::State& state, const char* screen) {
+// From the menu's tap to the first frame of `screen` (a long guide page, the
+// critical-value tables, which make one cell per value, ...), and back.
+void BM_ScreenChangeTo(benchmark::State& state, const char* screen) {
     QTemporaryDir folder;
     app::AppSession session(options_in(folder));
     if (!session.start() || !wait_for_frame_of(session, "ana2")) {
         state.SkipWithError("the app did not start");
         return;
     }
-    const QString targets[] = {screen, "ana2"};
+    const QString targets[] = {QString(screen), "ana2"};
     int next = 0;
     for (auto _ : state) {
         const QString& target = targets[next];
@@ -98,15 +97,24 @@ void BM_ScreenChange(benchmark::State& state, const char* screen) {
         }
     }
 }
-BENCHMARK_CAPTURE(BM_ScreenChange, workbench, "workbench")
+void BM_ScreenChange(benchmark::State& state) {
+    BM_ScreenChangeTo(state, "workbench");
+}
+BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+// The calculator's many bound labels, and the tiles' paths and materials.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, sums_of_squares, "sums_of_squares")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, guide_page, "2_par")
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, critical_values, "critical_values")
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, guide_page, "2_par")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, critical_values, "critical_values")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
