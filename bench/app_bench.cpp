@@ -1,4 +1,4 @@
-// The app's start-up to its first frame, screen changes (tap to the next
+// The app's start-up to its first frame, one screen change (tap to the next
 // screen's first frame) and one frame's tick on the workbench, offscreen.
 #include <benchmark/benchmark.h>
 
@@ -66,8 +66,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// From the menu's tap to the first frame of `screen` (a long guide page, the
-// critical-value tables, which make one cell per value, ...), and back.
+// From the menu's tap to the first frame of `screen`, and back.
 void BM_ScreenChangeTo(benchmark::State& state, const char* screen) {
     QTemporaryDir folder;
     app::AppSession session(options_in(folder));
@@ -110,6 +109,8 @@ BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
+// A long guide page, and the critical-value tables, which make one cell
+// per value.
 BENCHMARK_CAPTURE(BM_ScreenChangeTo, guide_page, "2_par")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
