@@ -109,6 +109,11 @@ BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
+// A wizard reads two records of the text table as it opens.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, wizard_difference, "wizard_difference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 // A long guide page, and the critical-value tables, which make one cell
 // per value.
 BENCHMARK_CAPTURE(BM_ScreenChangeTo, guide_page, "2_par")
