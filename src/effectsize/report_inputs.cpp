@@ -41,6 +41,13 @@ bool starts_report(std::string_view line) {
     return line.starts_with(report::kHeaderRule) && line != report::kResultsRule;
 }
 
+// "---------StudentTTest---------" gives "StudentTTest".
+std::string header_title(std::string_view line) {
+    line.remove_prefix(report::kHeaderRule.size());
+    if (line.ends_with(report::kHeaderRule)) line.remove_suffix(report::kHeaderRule.size());
+    return std::string(line);
+}
+
 }  // namespace
 
 ReportFigures report_figures(std::string_view text, const platform::NumberCulture& culture) {
@@ -52,6 +59,7 @@ ReportFigures report_figures(std::string_view text, const platform::NumberCultur
             statistic_next = false;
         } else if (starts_report(line)) {
             figures = ReportFigures{};  // only the last report counts
+            figures.title = header_title(line);
         } else if (line == report::kTestValues) {
             statistic_next = true;
         } else if (line.starts_with(report::kBlockCount)) {
@@ -72,10 +80,14 @@ ReportFigures report_figures(std::string_view text, const platform::NumberCultur
 
 namespace {
 
-using InputTexts = std::array<std::string, 4>;
-
 bool has_statistic(const ReportFigures& figures, std::string_view name) {
     return figures.statistic && figures.statistic_name == name;
+}
+
+// Student's and the paired t test print the same figures: only the title
+// tells their reports apart.
+bool is_t_report(const ReportFigures& figures, std::string_view title) {
+    return figures.title == title && has_statistic(figures, kStudentT);
 }
 
 InputTexts texts_of(std::initializer_list<double> values, const platform::NumberCulture& culture) {
@@ -94,9 +106,9 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
     if (operation == "es_one_sample_2" && has_statistic(f, kStudentT) && n.size() == 1)
         return texts_of({*f.statistic, n[0]}, culture);
     // A paired report shows both data sets; the pairs are as many as either.
-    if (operation == "es_paired_2" && has_statistic(f, kStudentT) && n.size() == 2)
+    if (operation == "es_paired_2" && is_t_report(f, report::kPairedStudentTTitle) && n.size() == 2)
         return texts_of({*f.statistic, n[0]}, culture);
-    if (operation == "es_stundet_3" && has_statistic(f, kStudentT) && n.size() == 2)
+    if (operation == "es_stundet_3" && is_t_report(f, report::kStudentTTitle) && n.size() == 2)
         return texts_of({*f.statistic, n[0], n[1]}, culture);
     if (operation == "es_anova_2" && f.between_squares && f.total_squares)
         return texts_of({*f.between_squares, *f.total_squares}, culture);
@@ -107,6 +119,15 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
     if (operation == "hesapla" && (has_statistic(f, kPearsonR) || has_statistic(f, kSpearmanRho)))
         return texts_of({*f.statistic}, culture);
     return std::nullopt;
+}
+
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+                                                   const platform::NumberCulture& culture) {
+    const ReportFigures figures = report_figures(report, culture);
+    std::vector<std::optional<InputTexts>> inputs;
+    for (const Placement& placement : placements_of(page))
+        inputs.push_back(calculator_inputs(figures, placement.operation, culture));
+    return inputs;
 }
 
 }  // namespace effectsize

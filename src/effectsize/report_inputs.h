@@ -12,6 +12,7 @@ namespace effectsize {
 
 // The figures of a workbench report that a guide page's calculator reads.
 struct ReportFigures {
+    std::string title;           // the report's header: "StudentTTest", "Pearson R", ...
     std::string statistic_name;  // as the report prints it: "t", "ks:", "F", "r", ...
     std::optional<double> statistic;
     std::vector<double> group_sizes;        // the n of each data set, in report order
@@ -25,12 +26,21 @@ struct ReportFigures {
 // `culture`'s form.
 ReportFigures report_figures(std::string_view report, const platform::NumberCulture& culture);
 
+// The texts of girdi1 to girdi4 of one calculator.
+using InputTexts = std::array<std::string, 4>;
+
 // The texts of girdi1 to girdi4 for the calculator operation `operation`,
 // from the figures, in `culture`'s number form; nullopt when the figures do
 // not hold what the operation reads (or the operation reads none of a
 // report's figures). Inputs the operation does not read hold "0".
-std::optional<std::array<std::string, 4>> calculator_inputs(const ReportFigures& figures,
-                                                            std::string_view operation,
-                                                            const platform::NumberCulture& culture);
+std::optional<InputTexts> calculator_inputs(const ReportFigures& figures,
+                                            std::string_view operation,
+                                            const platform::NumberCulture& culture);
+
+// What a workbench report fills in on the calculators of the guide page
+// `page`: one entry per calculator, in the order of placements_of(page),
+// nullopt for a calculator the report holds nothing for.
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+                                                   const platform::NumberCulture& culture);
 
 }  // namespace effectsize

@@ -43,6 +43,7 @@ void GuideLink::setup() {
     std::optional<GuideHandOver> handed = take_hand_over(context_.memory, this_screen());
     if (handed) {
         back_screen = handed->from;
+        handed_report = std::move(handed->report);
         if (workbench) pending_runner_ = handed->runner;
     }
     follow_choice();
@@ -78,13 +79,14 @@ void GuideLink::open_workbench() {
     const WorkbenchTest* test = test_of_page(page);
     if (!test) return;
     target = std::string(texts::kWorkbenchScreen);
-    hand_over(context_.memory, {page, target, std::string(test->runner)});
+    hand_over(context_.memory, {page, target, std::string(test->runner), {}});
 }
 
 void GuideLink::open_guide_page() {
     target = chosen_page();
     if (target.empty()) return;
-    hand_over(context_.memory, {std::string(texts::kWorkbenchScreen), target, {}});
+    hand_over(context_.memory,
+              {std::string(texts::kWorkbenchScreen), target, {}, workbench->sonuc.text()});
 }
 
 std::string GuideLink::chosen_page() const {

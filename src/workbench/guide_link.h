@@ -19,6 +19,9 @@ struct GuideHandOver {
     std::string from;    // the screen that opened the link
     std::string to;      // the screen it opens
     std::string runner;  // the test to choose in the workbench; empty for a page
+    // The workbench's report, for the calculators of the page it opens;
+    // empty towards the workbench.
+    std::string report;
 };
 
 // One hand-over at a time: a new link replaces one that was never taken.
@@ -50,6 +53,9 @@ class GuideLink {
     // Where the back control returns: the screen whose link opened this one,
     // empty when a menu or the back key did.
     std::string back_screen;
+    // On a page the workbench's link opened: the workbench's report as it
+    // stood, whose figures the page's calculators read.
+    std::string handed_report;
     // The screen the last link operation handed over to; empty when it had
     // nothing to open.
     std::string target;

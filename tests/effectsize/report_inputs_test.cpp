@@ -86,6 +86,12 @@ TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
         {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_one_sample_2", std::nullopt},
         {"KendallTauTest", {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 5"}}, "hesapla", std::nullopt},
         {"StudentTTest", {{"a", kA}}, "es_stundet_3", std::nullopt},  // refused: one data set
+        // Both t tests print t and two group sizes: the title tells them apart.
+        {"StudentTTest", {{"a", "1 2 3 4 5"}, {"b", "2 4 5 4 6"}}, "es_paired_2", std::nullopt},
+        {"PairedStudentTTest",
+         {{"x", "1 2 3 4 5"}, {"y", "2 4 5 4 6"}},
+         "es_stundet_3",
+         std::nullopt},
     };
     for (const ReportCase& c : cases) {
         EXPECT_EQ(filled(c, "en-US"), c.inputs) << c.runner << " " << c.operation;
@@ -150,6 +156,32 @@ TEST(ReportInputs, IgnoresTextThatIsNoReport) {
             EXPECT_EQ(effectsize::calculator_inputs(figures, operation, culture), std::nullopt)
                 << text << " " << operation;
         }
+    }
+}
+
+// The report that goes with the user from the workbench to a guide page fills
+// each calculator of that page it holds figures for: one entry per
+// calculator, in the page's order, even where the report holds nothing.
+TEST(ReportInputs, FillsEachCalculatorOfAPage) {
+    using Handed = std::vector<std::optional<Inputs>>;
+    for (std::string_view tag : {"en-US", "de-DE"}) {
+        WorkbenchScreen screen(tag, true);
+        screen.add_selected("a", kA);
+        screen.add_selected("b", kB);
+        screen.kod().StudentTTest();
+        const std::string report = screen.kod().sonuc.text();
+        const platform::NumberCulture culture = *platform::NumberCulture::for_tag(tag);
+        // R: t.test(a, b, var.equal = TRUE)$statistic = -1.25910225417676
+        const std::string t = tag == "de-DE" ? "-1,2591" : "-1.2591";
+        const std::vector<std::pair<std::string_view, Handed>> cases = {
+            {"2_par", Handed{Inputs{t, "6", "7", "0"}}},
+            {"3b_par", Handed{std::nullopt, std::nullopt}},
+            // Student's t figures are no paired report.
+            {"2b_par", Handed{std::nullopt}},
+            {"il_bas_reg", Handed{}},
+        };
+        for (const auto& [page, handed] : cases)
+            EXPECT_EQ(effectsize::page_inputs(page, report, culture), handed) << tag << " " << page;
     }
 }
 

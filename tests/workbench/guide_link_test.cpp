@@ -106,6 +106,34 @@ TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
     EXPECT_EQ(on_page->back_screen, "workbench");
 }
 
+// The report goes with the link to the page, as it stood when the user
+// tapped, for the page's calculators; the page's link to the workbench
+// takes no report along, and a page opened another way has none.
+TEST(GuideLink, TheReportGoesWithTheLinkToThePage) {
+    WorkbenchScreen screen("en-US", true);
+    screen.add_selected("a", "1 2 3 4 5 7");
+    screen.add_selected("b", "2 4 5 4 5 9 8");
+    const auto tests = workbench::workbench_tests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i].runner == "StudentTTest") screen.kod().testler.select(i);
+    }
+    screen.kod().test_sec();
+    screen.kod().StudentTTest();
+    const std::string report = screen.kod().sonuc.text();
+    ASSERT_NE(report.find("---------StudentTTest---------"), std::string::npos);
+
+    WorkbenchLink on_workbench(screen);
+    on_workbench.link.open_guide_page();
+    screen.kod().sonuc.set_text("");  // what happens later on the workbench stays there
+    auto on_page = page_link(screen.platform().context(), "2_par");
+    EXPECT_EQ(on_page->handed_report, report);
+
+    on_page->open_workbench();
+    WorkbenchLink back(screen);
+    EXPECT_EQ(back.link.handed_report, "");
+    EXPECT_EQ(page_link(screen.platform().context(), "2_par")->handed_report, "");
+}
+
 // A link left unopened, or meant for another screen, does not act later.
 TEST(GuideLink, AHandOverIsTakenOnceAndOnlyByItsScreen) {
     WorkbenchScreen screen;

@@ -1,6 +1,215 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
 
-// The effect-size calculator of a guide page; empty until it is built.
-Item {
+// The effect-size calculators of one guide page, below its effect-size
+// section: for each, the inputs it reads (captioned with the quantity each
+// reads), the calculate button, the result and the band. The calculators,
+// their thresholds and the inputs a workbench report filled in come from the
+// core; the captions from the shared controls' text record.
+ColumnLayout {
+    id: panel
+    objectName: "effect_size_panel"
     property string pageName
+    // The page's link to the workbench (`GuideLink`): when the workbench's
+    // link opened the page, its `handed_report` is the report that came
+    // along, and each calculator takes the figures it reads from it.
+    property Behaviour link: null
+    // The page's own text object for the shared captions: when the user
+    // picks another language on the page, the calculator's captions follow.
+    property Behaviour languageSource: null
+    // The page's text size.
+    property real textScale: TextSize.scale
+    readonly property color quietText: "#546e7a"
+
+    spacing: 8
+    visible: calculators.count > 0
+
+    // Label k shows field k of the shared controls' record: 8 the heading,
+    // 9 the calculate button, 10 and 11 the captions of result and band, 12
+    // the line under a calculator the report filled.
+    Behaviour {
+        id: captions
+        objectName: "calculator_texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": new Array(13).fill("") })
+    }
+    Field {
+        behaviour: panel.languageSource
+        path: "metin"
+        // The page stores the language it shows; the captions take it up.
+        onTextChanged: Qt.callLater(panel.followLanguage)
+    }
+    function followLanguage() {
+        if (captions.ready) captions.call("dil_set")
+    }
+    BoundLabel {
+        objectName: "calculator_heading"
+        Layout.fillWidth: true
+        visible: calculators.count > 0
+        behaviour: captions
+        path: "textler.8"
+        wrapMode: Text.WordWrap
+        font.bold: true
+        font.pixelSize: Math.round(17 * panel.textScale)
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Repeater {
+        id: calculators
+        model: GuideCalculators.calculators(panel.pageName)
+
+        delegate: ColumnLayout {
+            id: calculator
+            required property var modelData
+            required property int index
+            readonly property string prefix: "calculator" + index + "_"
+            Layout.fillWidth: true
+            spacing: 6
+
+            // Two calculators on one page stand apart.
+            Rectangle {
+                visible: calculator.index > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: 4
+                implicitHeight: 1
+                color: "#cfd8dc"
+            }
+
+            // Whether the inputs came from the workbench's report.
+            property bool filled: false
+
+            Behaviour {
+                id: es
+                objectName: "calculator" + calculator.index
+                className: "effect_size"
+                init: calculator.modelData.init
+            }
+            Field {
+                id: handedReport
+                behaviour: panel.link
+                path: "handed_report"
+                onTextChanged: Qt.callLater(calculator.fillFromReport)
+            }
+            function fillFromReport() {
+                if (handedReport.text.length > 0)
+                    filled = GuideCalculators.fillFromReport(es, panel.pageName, index,
+                                                             handedReport.text)
+            }
+
+            BoundLabel {
+                objectName: calculator.prefix + "filled_note"
+                Layout.fillWidth: true
+                visible: calculator.filled
+                behaviour: captions
+                path: "textler.12"
+                wrapMode: Text.WordWrap
+                color: panel.quietText
+                font.pixelSize: Math.round(13 * panel.textScale)
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 4
+
+                Repeater {
+                    model: calculator.modelData.quantities
+                    delegate: Label {
+                        required property string modelData
+                        required property int index
+                        objectName: calculator.prefix + "caption" + (index + 1)
+                        visible: modelData.length > 0
+                        Layout.row: index
+                        Layout.column: 0
+                        Layout.minimumWidth: 64
+                        text: modelData
+                        font.pixelSize: Math.round(15 * panel.textScale)
+                    }
+                }
+                Repeater {
+                    model: calculator.modelData.quantities
+                    delegate: BoundInput {
+                        required property string modelData
+                        required property int index
+                        objectName: calculator.prefix + "girdi" + (index + 1)
+                        visible: modelData.length > 0
+                        Layout.row: index
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                        behaviour: es
+                        path: "girdi" + (index + 1)
+                        font.pixelSize: Math.round(15 * panel.textScale)
+                        // A decimal-comma culture needs the comma, which a
+                        // digits-only keyboard may not offer.
+                        inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
+                        Accessible.name: modelData
+                    }
+                }
+            }
+
+            OperationButton {
+                objectName: calculator.prefix + "calculate"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                behaviour: es
+                operation: calculator.modelData.operation
+                text: captionOf.text
+                highlighted: true
+                font.pixelSize: Math.round(15 * panel.textScale)
+                Field { id: captionOf; behaviour: captions; path: "textler.9" }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 4
+
+                BoundLabel {
+                    objectName: calculator.prefix + "result_caption"
+                    behaviour: captions
+                    path: "textler.10"
+                    color: panel.quietText
+                    font.pixelSize: Math.round(14 * panel.textScale)
+                }
+                BoundLabel {
+                    objectName: calculator.prefix + "sonuc"
+                    Layout.fillWidth: true
+                    behaviour: es
+                    path: "sonuc"
+                    wrapMode: Text.WrapAnywhere
+                    font.family: "monospace"
+                    font.pixelSize: Math.round(15 * panel.textScale)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: resultCaption.text + " " + text
+                    Field { id: resultCaption; behaviour: captions; path: "textler.10" }
+                }
+                BoundLabel {
+                    objectName: calculator.prefix + "band_caption"
+                    behaviour: captions
+                    path: "textler.11"
+                    color: panel.quietText
+                    font.pixelSize: Math.round(14 * panel.textScale)
+                }
+                BoundLabel {
+                    objectName: calculator.prefix + "yorum"
+                    Layout.fillWidth: true
+                    behaviour: es
+                    path: "yorum"
+                    wrapMode: Text.WordWrap
+                    font.bold: true
+                    font.pixelSize: Math.round(15 * panel.textScale)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: bandCaption.text + " " + text
+                    Field { id: bandCaption; behaviour: captions; path: "textler.11" }
+                }
+            }
+        }
+    }
 }

@@ -250,6 +250,9 @@ Page {
             EffectSizePanel {
                 Layout.fillWidth: true
                 pageName: page.pageName
+                link: link
+                languageSource: captions
+                textScale: page.textScale
             }
             Body { objectName: "b8"; path: "b8" }
 
