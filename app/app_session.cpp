@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "behaviour_bridge.h"
+#include "guide/texts.h"
 #include "shell/screen_order.h"
 
 namespace app {
@@ -111,9 +112,10 @@ void prepare_application() {
     QCoreApplication::setOrganizationName("Hypotest");
     QCoreApplication::setApplicationName("Hypotest");
     QQuickStyle::setStyle("Material");
-    // Latin, Turkish and Cyrillic from Noto Sans, Chinese from Noto Sans CJK.
+    // Latin, Turkish and Cyrillic from Noto Sans, Arabic from Noto Sans
+    // Arabic, Chinese from Noto Sans CJK (simplified forms first).
     QFont font("Noto Sans");
-    font.setFamilies({"Noto Sans", "Noto Sans CJK SC"});
+    font.setFamilies({"Noto Sans", "Noto Sans Arabic", "Noto Sans CJK SC"});
     QGuiApplication::setFont(font);
     // The offscreen platform draws with OpenGL only through an X display
     // (Xvfb will do); without one it has no GPU, so Quick draws in software.
@@ -129,6 +131,7 @@ AppSession::AppSession(const AppOptions& options)
       folder_(options.data_folder),
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
+      language_(settings_, resources_),
       host_(log_, adverts_),
       context_{.settings = settings_,
                .data_folder = folder_,
@@ -148,6 +151,10 @@ AppSession::AppSession(const AppOptions& options)
     // A guide page may have stored a size of its own: the next screen opens
     // at it.
     QObject::connect(&host_, &ScreenHost::screenChanged, &text_size_, &TextSize::reload);
+    // A language button's choice mirrors the page at once.
+    settings_.on_change([this](std::string_view key) {
+        if (key == guide::texts::kLanguageKey) language_.reload();
+    });
 }
 
 // The engine, and the screens with it, ends first (it is the last member):
