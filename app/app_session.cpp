@@ -151,9 +151,15 @@ AppSession::AppSession(const AppOptions& options)
     // A guide page may have stored a size of its own: the next screen opens
     // at it.
     QObject::connect(&host_, &ScreenHost::screenChanged, &text_size_, &TextSize::reload);
-    // A language button's choice mirrors the page at once.
+    // A language button's choice mirrors the page at once; a screen without
+    // texts of the tables is never mirrored.
     settings_.on_change([this](std::string_view key) {
         if (key == guide::texts::kLanguageKey) language_.reload();
+    });
+    // A screen loads and opens within one event, so no frame shows it
+    // before it is turned the way it runs.
+    QObject::connect(&host_, &ScreenHost::opened, &language_, [this] {
+        language_.set_text_screen(host_.has_behaviour_of(QStringLiteral("dil_kontrol")));
     });
 }
 

@@ -61,7 +61,10 @@ QUrl Language::flag(int language) const {
 }
 
 QString Language::shown(const QString& text) const {
-    if (!rightToLeft()) return text;
+    return rightToLeft() ? shown_right_to_left(text) : text;
+}
+
+QString Language::shown_right_to_left(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return QString::fromStdString(
         guide::isolate_lines(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
@@ -72,6 +75,12 @@ void Language::reload() {
         settings_.get_int(guide::texts::kLanguageKey).value_or(guide::texts::kDefaultLanguage);
     if (stored == number_) return;
     number_ = stored;
+    emit changed();
+}
+
+void Language::set_text_screen(bool text_screen) {
+    if (text_screen == text_screen_) return;
+    text_screen_ = text_screen;
     emit changed();
 }
 

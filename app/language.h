@@ -25,6 +25,9 @@ class Language : public QObject {
     QML_SINGLETON
     Q_PROPERTY(int number READ number NOTIFY changed)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
+    // The open screen is a text screen in a right-to-left language: its
+    // layout runs from the right.
+    Q_PROPERTY(bool mirrored READ mirrored NOTIFY changed)
     Q_PROPERTY(QStringList names READ names CONSTANT)
 
   public:
@@ -36,6 +39,7 @@ class Language : public QObject {
     // The stored language, or the default one while none is stored.
     int number() const { return number_; }
     bool rightToLeft() const;
+    bool mirrored() const { return text_screen_ && rightToLeft(); }
     QStringList names() const;
 
     // The language's own name ("Deutsch"), empty beyond the languages.
@@ -45,8 +49,11 @@ class Language : public QObject {
     // A page text as the current language's pages show it: on a
     // right-to-left page each line takes its own direction.
     Q_INVOKABLE QString shown(const QString& text) const;
+    static QString shown_right_to_left(const QString& text);
     // Reads the stored language afresh.
     Q_INVOKABLE void reload();
+    // Whether the open screen fills its texts from the text tables.
+    void set_text_screen(bool text_screen);
 
   signals:
     void changed();
@@ -55,6 +62,7 @@ class Language : public QObject {
     const platform::Settings& settings_;
     const platform::Resources& resources_;
     int number_;
+    bool text_screen_ = false;
 };
 
 }  // namespace app

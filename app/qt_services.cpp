@@ -95,8 +95,14 @@ platform::OperatingSystem QtSystem::operating_system() const {
 #endif
 }
 
+// Qt has one Chinese language and tells the simplified and traditional
+// forms apart by script, so every Chinese device gives the plain "Chinese".
+std::string system_language_of(const QLocale& locale) {
+    return QLocale::languageToString(locale.language()).toStdString();
+}
+
 std::string QtSystem::system_language() const {
-    return QLocale::languageToString(QLocale::system().language()).toStdString();
+    return system_language_of(QLocale::system());
 }
 
 // Links come from settings and layouts; only web pages are opened, never a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QString>
@@ -72,6 +73,10 @@ class QtLog : public platform::DiagnosticLog {
     QStringList lines_;
     std::size_t written_ = 0;
 };
+
+// The device language's name as the automatic language choice reads it:
+// "German", "Chinese", "French".
+std::string system_language_of(const QLocale& locale);
 
 class QtSystem : public platform::System {
   public:
