@@ -23,7 +23,11 @@ TextSize* TextSize::create(QQmlEngine*, QJSEngine*) {
 }
 
 double TextSize::scale() const {
-    return double(std::clamp(size_, kSmallest, kLargest)) / kDefault;
+    return scaleOf(size_);
+}
+
+double TextSize::scaleOf(int size) const {
+    return double(std::clamp(size, kSmallest, kLargest)) / kDefault;
 }
 
 // A size beyond the readable range, stored by a guide page's own buttons,

@@ -41,6 +41,10 @@ class TextSize : public QObject {
     int size() const { return size_; }
     // The stored size kept within the readable range, over the default.
     double scale() const;
+    // The scale of a text at `size`, by the same rule: a size of zero or
+    // below, which a guide page reaches by its reduce button, reads as the
+    // smallest readable one.
+    Q_INVOKABLE double scaleOf(int size) const;
 
     Q_INVOKABLE void enlarge();
     Q_INVOKABLE void reduce();

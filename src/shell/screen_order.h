@@ -16,9 +16,15 @@ struct ScreenEntry {
 };
 
 inline constexpr std::array kScreenOrder = {
-    ScreenEntry{"ana2", 0},
-    ScreenEntry{"workbench", 8},
-    ScreenEntry{"slides", 9},
+    ScreenEntry{"ana2", 0},        ScreenEntry{"workbench", 8},       ScreenEntry{"slides", 9},
+    ScreenEntry{"guide_index", 6}, ScreenEntry{"critical_values", 7}, ScreenEntry{"1_par", 0},
+    ScreenEntry{"1_nonpar", 0},    ScreenEntry{"1_kat", 0},           ScreenEntry{"2_par", 0},
+    ScreenEntry{"2_nonpar", 0},    ScreenEntry{"2_kat", 0},           ScreenEntry{"2b_par", 0},
+    ScreenEntry{"2b_nonpar", 0},   ScreenEntry{"2b_kat", 0},          ScreenEntry{"3_par", 0},
+    ScreenEntry{"3_nonpar", 0},    ScreenEntry{"3_kat", 0},           ScreenEntry{"3b_par", 0},
+    ScreenEntry{"3b_nonpar", 0},   ScreenEntry{"3b_kar", 0},          ScreenEntry{"il_par", 0},
+    ScreenEntry{"il_nonpar", 0},   ScreenEntry{"il_bas_reg", 0},      ScreenEntry{"il_loj", 0},
+    ScreenEntry{"il_loj 1", 0},    ScreenEntry{"il_mul_reg", 0},
 };
 
 }  // namespace shell

@@ -264,6 +264,8 @@ inline constexpr std::string_view kSheetNoNumbers = "no column holds a number";
 namespace workbench::texts {
 
 inline constexpr std::string_view kStateKey = "workbench";
+// The workbench's own screen, which the guide pages' links open.
+inline constexpr std::string_view kWorkbenchScreen = "workbench";
 // The "@" keeps it apart from every save name's files.
 inline constexpr std::string_view kDraftFile = "draft@workbench.txt";
 inline constexpr std::string_view kDraftQuestion = "Restore the data sets you were working on?";

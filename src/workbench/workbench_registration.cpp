@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "workbench/guide_link.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
 #include "workbench/texts.h"
@@ -155,12 +156,27 @@ void register_workbench(platform::Registry& registry) {
     builder.fixed_objects("tests", &kod::tests, "test_entry", itself);
 }
 
+void register_guide_link(platform::Registry& registry) {
+    registry.add<GuideLink>("GuideLink")
+        .setup(&GuideLink::setup)
+        .frame_end(&GuideLink::frame_end)
+        .field("page", &GuideLink::page)
+        .link("workbench", &GuideLink::workbench, "kod")
+        .field("workbench_link", &GuideLink::workbench_link)
+        .field("back_screen", &GuideLink::back_screen)
+        .field("target", &GuideLink::target)
+        .field("page_link", &GuideLink::page_link)
+        .op("open_workbench", &GuideLink::open_workbench)
+        .op("open_guide_page", &GuideLink::open_guide_page);
+}
+
 }  // namespace
 
 void register_classes(platform::Registry& registry) {
     register_row_toggle(registry);
     register_test_entries(registry);
     register_workbench(registry);
+    register_guide_link(registry);
 }
 
 }  // namespace workbench

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli_app.h"
+#include "shell/screen_order.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ std::string call(const std::vector<std::string_view>& args, int expected_status 
 // What each class prints, in order: loads and log lines as they happened,
 // returned values, then the fields asked for.
 TEST(CliCall, PrintsWhatTheOperationsDid) {
+    const std::string past_last_screen = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
     const std::vector<CallCase> cases = {
         {"slides stop at the last one",
          {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "sonraki",
@@ -42,7 +44,7 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
           "gizlenecek_buton2"},
          "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
         {"a number past the last screen only logs",
-         {"SwitchScenes", "--set", "sceneNum=3", "Press", "--show", "button"},
+         {"SwitchScenes", "--set", past_last_screen, "Press", "--show", "button"},
          "log: scene doesn't exist\nbutton=interactive\n"},
         {"a negative number only logs",
          {"SwitchScenes", "--set", "sceneNum=-1", "Press"},
@@ -121,7 +123,7 @@ TEST(CliCall, RefusesWhatItDoesNotKnow) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"nosuchclass"},
          "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod "
-         "dil_kontrol csv testsecici iliskisecici modelseliliski effect_size kupuret "
+         "GuideLink dil_kontrol csv testsecici iliskisecici modelseliliski effect_size kupuret "
          "toplamakodu"},
         {{"sayvever"}, "unknown class 'sayvever'"},
         {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},

@@ -28,6 +28,23 @@ Page {
         links: ({ "advert": advert })
     }
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
+    // The way to the guide page of the chosen test, and back from a page
+    // whose link opened the workbench; set up after the workbench, so the
+    // test a page hands over is chosen over the kept one.
+    Behaviour {
+        id: link
+        objectName: "link"
+        className: "GuideLink"
+        links: ({ "workbench": wb })
+    }
+    Behaviour {
+        id: captions
+        objectName: "captions"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": new Array(8).fill("") })
+    }
+    Field { id: backTo; behaviour: link; path: "back_screen" }
 
     header: ToolBar {
         RowLayout {
@@ -37,7 +54,10 @@ Page {
                 text: "‹"
                 font.pixelSize: Math.round(24 * TextSize.scale)
                 Accessible.name: "back"
-                onClicked: nav.call("oto_onceki_sahneac")
+                onClicked: {
+                    if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
+                    else nav.call("oto_onceki_sahneac")
+                }
             }
             Label {
                 Layout.fillWidth: true
@@ -553,6 +573,27 @@ Page {
                                 operation: "copy_report"
                                 Accessible.name: "copy the report"
                             }
+                        }
+                        KeyButton {
+                            objectName: "openGuidePage"
+                            Layout.fillWidth: true
+                            visible: pageLink.flag
+                            flat: true
+                            text: pageCaption.text
+                            Accessible.name: text
+                            contentItem: Label {
+                                text: pageCaption.text
+                                wrapMode: Text.WordWrap
+                                font: parent.font
+                                color: "#00695c"
+                            }
+                            onClicked: {
+                                link.call("open_guide_page")
+                                const target = link.value("target")
+                                if (target) nav.call("Sahneac", [target])
+                            }
+                            Field { id: pageLink; behaviour: link; path: "page_link" }
+                            Field { id: pageCaption; behaviour: captions; path: "textler.2" }
                         }
                         // The report grows with its text and the page scrolls,
                         // so that the wheel and a finger move one thing only.

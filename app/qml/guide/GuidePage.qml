@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// A test guide page: the nineteen sections of one record of the current
+// language's table, one column of wrapped text no wider than reads well,
+// the language and text-size controls, the store link and, where the
+// workbench runs the page's test, the way to run it there.
+Page {
+    id: page
+    // The screen's name and the number of its record in every table.
+    required property string pageName
+    required property int record
+    objectName: pageName
+
+    readonly property color quietText: "#546e7a"
+    readonly property color headingText: "#00695c"
+    // Every text of the page follows the size the page's own buttons store,
+    // by the app's one rule for text sizes.
+    readonly property real textScale: TextSize.scaleOf(size.value === undefined ? TextSize.size : size.value)
+
+    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
+    // A page is no menu: its back control returns to the menu it was
+    // reached from, or to the workbench when the workbench's link opened it.
+    Behaviour {
+        id: nav
+        objectName: "nav"
+        className: "sahneac"
+        init: ({ "menu": false })
+        links: ({ "advert": advert })
+    }
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": true, "text_index": page.record })
+    }
+    // The captions of the page's controls: label k shows field k.
+    Behaviour {
+        id: captions
+        objectName: "captions"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": new Array(8).fill("") })
+    }
+    Behaviour {
+        id: link
+        objectName: "link"
+        className: "GuideLink"
+        init: ({ "page": page.pageName })
+    }
+    Field { id: size; behaviour: texts; path: "b1.font_size" }
+    Field { id: backTo; behaviour: link; path: "back_screen" }
+    Field { id: linkShown; behaviour: link; path: "workbench_link" }
+    Field { id: backCaption; behaviour: captions; path: "textler.7" }
+
+    function back() {
+        if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
+        else nav.call("oto_onceki_sahneac")
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            KeyToolButton {
+                objectName: "back"
+                text: "‹"
+                font.pixelSize: Math.round(24 * TextSize.scale)
+                Accessible.name: backCaption.text
+                onClicked: page.back()
+            }
+            BoundLabel {
+                objectName: "title"
+                Layout.fillWidth: true
+                behaviour: texts
+                path: "b1_tanim"
+                font.pixelSize: Math.round(18 * TextSize.scale)
+                color: "white"
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    // A section heading.
+    component Heading: BoundLabel {
+        behaviour: texts
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        wrapMode: Text.WordWrap
+        font.pixelSize: Math.round(20 * page.textScale)
+        font.bold: true
+        color: page.headingText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    // Running text: wraps at words, and anywhere in a word longer than the
+    // column, so nothing reaches past the window's edge.
+    component Body: BoundLabel {
+        behaviour: texts
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        font.pixelSize: Math.round(16 * page.textScale)
+        lineHeight: 1.2
+        visible: text.length > 0
+        Accessible.name: text
+    }
+    // Commands and program output, in a fixed-width face, wrapped as well.
+    component Code: Frame {
+        id: code
+        property alias path: codeText.path
+        // The text's own name: the block is "<name>_block".
+        property string name
+        objectName: name + "_block"
+        Layout.fillWidth: true
+        padding: 10
+        visible: codeText.text.length > 0
+        background: Rectangle { color: "#f1f4f5"; radius: 4; border.color: "#cfd8dc" }
+        BoundLabel {
+            id: codeText
+            objectName: code.name
+            width: code.availableWidth
+            behaviour: texts
+            wrapMode: Text.Wrap
+            font.family: "Noto Sans Mono CJK SC"
+            font.pixelSize: Math.round(14 * page.textScale)
+            lineHeight: 1.15
+            Accessible.name: text
+        }
+    }
+
+    ScrollView {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            id: column
+            objectName: "column"
+            // A line of about seventy letters on a wide window.
+            width: Math.min(scroller.availableWidth - 32, 720)
+            x: (scroller.availableWidth - width) / 2
+            spacing: 8
+
+            Item { Layout.preferredHeight: 4 }
+            // Flows are as wide as the column, never as their one long row.
+            LanguageBar {
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                tables: [texts, captions]
+                caption: captions
+            }
+            Flow {
+                objectName: "controls"
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                spacing: 6
+                // The rest of the app follows the size the page stores.
+                KeyButton {
+                    objectName: "enlarge"
+                    enabled: texts.ready
+                    text: enlargeCaption.text
+                    Accessible.name: text
+                    onClicked: {
+                        texts.call("font_buy")
+                        TextSize.reload()
+                    }
+                    Field { id: enlargeCaption; behaviour: captions; path: "textler.3" }
+                }
+                // The rest of the app follows the size the page stores.
+                KeyButton {
+                    objectName: "reduce"
+                    enabled: texts.ready
+                    text: reduceCaption.text
+                    Accessible.name: text
+                    onClicked: {
+                        texts.call("font_kuc")
+                        TextSize.reload()
+                    }
+                    Field { id: reduceCaption; behaviour: captions; path: "textler.4" }
+                }
+            }
+            KeyButton {
+                objectName: "openWorkbench"
+                Layout.fillWidth: true
+                visible: linkShown.flag
+                highlighted: true
+                text: workbenchCaption.text
+                Accessible.name: text
+                contentItem: Label {
+                    text: workbenchCaption.text
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "white"
+                    font: parent.font
+                }
+                onClicked: {
+                    link.call("open_workbench")
+                    const target = link.value("target")
+                    if (target) nav.call("Sahneac", [target])
+                }
+                Field { id: workbenchCaption; behaviour: captions; path: "textler.1" }
+            }
+
+            Heading { objectName: "b1_tanim"; path: "b1_tanim"; Layout.topMargin: 4 }
+            Body { objectName: "b1"; path: "b1" }
+            Heading { objectName: "b2_varsayim"; path: "b2_varsayim" }
+            Body { objectName: "b2"; path: "b2" }
+            Heading { objectName: "b3_ornek"; path: "b3_ornek" }
+            Body { objectName: "b3"; path: "b3" }
+            Heading { objectName: "b4_hip"; path: "b4_hip" }
+            Body { objectName: "b4"; path: "b4" }
+            Code { name: "bkvol"; path: "bkvol"; Layout.topMargin: 12 }
+            Heading { objectName: "b5_bulgu"; path: "b5_bulgu" }
+            Body { objectName: "b5"; path: "b5" }
+            Heading { objectName: "b6_rapor"; path: "b6_rapor" }
+            Body { objectName: "b6"; path: "b6" }
+            Body {
+                objectName: "b7_eft"
+                path: "b7_eft"
+                Layout.topMargin: 12
+                font.bold: true
+                color: page.headingText
+            }
+            Body { objectName: "b7_critic"; path: "b7_critic" }
+            Body { objectName: "b7_alt"; path: "b7_alt"; leftPadding: 12 }
+            Body { objectName: "b7_ort"; path: "b7_ort"; leftPadding: 12 }
+            Body { objectName: "b7_ust"; path: "b7_ust"; leftPadding: 12 }
+            Body { objectName: "b7_orn"; path: "b7_orn" }
+            EffectSizePanel {
+                Layout.fillWidth: true
+                pageName: page.pageName
+            }
+            Body { objectName: "b8"; path: "b8" }
+
+            OperationButton {
+                objectName: "rate"
+                Layout.topMargin: 12
+                flat: true
+                behaviour: texts
+                operation: "rate_app"
+                text: rateCaption.text
+                Field { id: rateCaption; behaviour: captions; path: "textler.5" }
+            }
+            Item { Layout.preferredHeight: 16 }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// The critical-value tables: one grid per table file, chosen from a list,
+// shown in an area of its own that scrolls both ways while the page around
+// it stays as wide as the window.
+Page {
+    id: screen
+    objectName: "critical_values"
+
+    // The tables in the order of their headings (labels 3 to 8).
+    readonly property var grids: [tGrid, chiGrid, f10Grid, f05Grid, f01Grid, zGrid]
+    property int chosen: 0
+    readonly property Behaviour grid: grids[chosen]
+
+    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
+    Behaviour {
+        id: nav
+        objectName: "nav"
+        className: "sahneac"
+        links: ({ "advert": advert })
+    }
+    // Label 1 the title, 2 what a critical value is, 3 to 8 the tables.
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 27, "textler": new Array(9).fill("") })
+    }
+    Behaviour {
+        id: captions
+        objectName: "captions"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": new Array(8).fill("") })
+    }
+    Behaviour { id: tGrid; objectName: "t"; className: "csv"; init: ({ "csvFile": "tables/t.csv" }) }
+    Behaviour { id: chiGrid; objectName: "chi_square"; className: "csv"; init: ({ "csvFile": "tables/chi_square.csv" }) }
+    Behaviour { id: f10Grid; objectName: "f_0.10"; className: "csv"; init: ({ "csvFile": "tables/f_0.10.csv" }) }
+    Behaviour { id: f05Grid; objectName: "f_0.05"; className: "csv"; init: ({ "csvFile": "tables/f_0.05.csv" }) }
+    Behaviour { id: f01Grid; objectName: "f_0.01"; className: "csv"; init: ({ "csvFile": "tables/f_0.01.csv" }) }
+    Behaviour { id: zGrid; objectName: "z"; className: "csv"; init: ({ "csvFile": "tables/z.csv" }) }
+    Field { id: backCaption; behaviour: captions; path: "textler.7" }
+    Field { id: columns; behaviour: screen.grid; path: "columns" }
+    Field { id: lines; behaviour: screen.grid; path: "lines" }
+    Field { id: heading1; behaviour: texts; path: "textler.3" }
+    Field { id: heading2; behaviour: texts; path: "textler.4" }
+    Field { id: heading3; behaviour: texts; path: "textler.5" }
+    Field { id: heading4; behaviour: texts; path: "textler.6" }
+    Field { id: heading5; behaviour: texts; path: "textler.7" }
+    Field { id: heading6; behaviour: texts; path: "textler.8" }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            KeyToolButton {
+                objectName: "back"
+                text: "‹"
+                font.pixelSize: Math.round(24 * TextSize.scale)
+                Accessible.name: backCaption.text
+                onClicked: nav.call("Sahneac", ["ana2"])
+            }
+            BoundLabel {
+                objectName: "title"
+                Layout.fillWidth: true
+                behaviour: texts
+                path: "textler.1"
+                font.pixelSize: Math.round(18 * TextSize.scale)
+                color: "white"
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        BoundLabel {
+            objectName: "lead"
+            Layout.fillWidth: true
+            Layout.maximumHeight: implicitHeight
+            behaviour: texts
+            path: "textler.2"
+            wrapMode: Text.WordWrap
+            font.pixelSize: Math.round(14 * TextSize.scale)
+        }
+        ComboBox {
+            id: choice
+            objectName: "tableChoice"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 480
+            model: [heading1.text, heading2.text, heading3.text, heading4.text, heading5.text,
+                heading6.text]
+            Accessible.name: displayText
+            onActivated: (index) => screen.chosen = index
+        }
+        // The grid: its first line and first column name the degrees of
+        // freedom or the z values, the cells hold the critical values.
+        Frame {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            padding: 0
+            Flickable {
+                id: area
+                objectName: "tableArea"
+                anchors.fill: parent
+                clip: true
+                contentWidth: cells.width
+                contentHeight: cells.height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                Column {
+                    id: cells
+                    objectName: "cells"
+                    Repeater {
+                        // The last line and column of a grid are always
+                        // absent.
+                        model: Math.max(0, lines.count - 1)
+                        delegate: Row {
+                            id: line
+                            required property int index
+                            Repeater {
+                                model: Math.max(0, columns.count - 1)
+                                delegate: Rectangle {
+                                    id: cell
+                                    required property int index
+                                    readonly property bool edge: line.index === 0 || cell.index === 0
+                                    objectName: "cell_" + cell.index + "_" + line.index
+                                    property string text: screen.grid.ready ? screen.grid.call("cell", [cell.index, line.index]) : ""
+                                    width: Math.round((cell.index === 0 ? 100 : 76) * TextSize.scale)
+                                    // The headings of the first line may take two lines.
+                                    height: Math.round((line.index === 0 ? 48 : 32) * TextSize.scale)
+                                    color: edge ? "#e0f2f1" : (line.index % 2 ? "#ffffff" : "#f5f7f8")
+                                    border.color: "#cfd8dc"
+                                    border.width: 0.5
+                                    Label {
+                                        anchors.fill: parent
+                                        anchors.margins: 4
+                                        text: cell.text
+                                        font.bold: cell.edge
+                                        font.pixelSize: Math.round(14 * TextSize.scale)
+                                        horizontalAlignment: cell.index === 0 ? Text.AlignLeft : Text.AlignRight
+                                        verticalAlignment: Text.AlignVCenter
+                                        wrapMode: Text.Wrap
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 2
+                                        Accessible.name: text
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

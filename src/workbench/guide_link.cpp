@@ -1,0 +1,98 @@
+#include "workbench/guide_link.h"
+
+#include <any>
+#include <utility>
+
+#include "workbench/kod.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+constexpr std::string_view kHandOverKey = "guide_link";
+
+}  // namespace
+
+void hand_over(platform::ScreenMemory* memory, GuideHandOver hand_over) {
+    if (memory) memory->keep(std::string(kHandOverKey), std::move(hand_over));
+}
+
+std::optional<GuideHandOver> take_hand_over(platform::ScreenMemory* memory,
+                                            std::string_view screen) {
+    if (!memory) return std::nullopt;
+    std::any kept = memory->take(kHandOverKey);
+    auto* handed = std::any_cast<GuideHandOver>(&kept);
+    if (!handed || handed->to != screen) return std::nullopt;
+    return std::move(*handed);
+}
+
+const WorkbenchTest* test_of_page(std::string_view page) {
+    if (page.empty()) return nullptr;
+    for (const WorkbenchTest& test : workbench_tests()) {
+        if (test.guide_page == page) return &test;
+    }
+    return nullptr;
+}
+
+std::string GuideLink::this_screen() const {
+    return workbench ? std::string(texts::kWorkbenchScreen) : page;
+}
+
+void GuideLink::setup() {
+    workbench_link.set_shown(test_of_page(page) != nullptr);
+    std::optional<GuideHandOver> handed = take_hand_over(context_.memory, this_screen());
+    if (handed) {
+        back_screen = handed->from;
+        if (workbench) pending_runner_ = handed->runner;
+    }
+    follow_choice();
+}
+
+void GuideLink::choose(std::string_view runner) {
+    const auto tests = workbench_tests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i].runner != runner) continue;
+        workbench->testler.select(i);
+        workbench->test_sec();
+        return;
+    }
+}
+
+// The handed test is chosen once every object of the screen is set up, so
+// the workbench's own set-up (its test list, a kept choice) comes first.
+void GuideLink::frame_end() {
+    if (workbench && !pending_runner_.empty()) {
+        choose(pending_runner_);
+        pending_runner_.clear();
+    }
+    follow_choice();
+}
+
+void GuideLink::follow_choice() {
+    const bool shown = !chosen_page().empty();
+    if (page_link.is_shown() != shown) page_link.set_shown(shown);
+}
+
+void GuideLink::open_workbench() {
+    target.clear();
+    const WorkbenchTest* test = test_of_page(page);
+    if (!test) return;
+    target = std::string(texts::kWorkbenchScreen);
+    hand_over(context_.memory, {page, target, std::string(test->runner)});
+}
+
+void GuideLink::open_guide_page() {
+    target = chosen_page();
+    if (target.empty()) return;
+    hand_over(context_.memory, {std::string(texts::kWorkbenchScreen), target, {}});
+}
+
+std::string GuideLink::chosen_page() const {
+    if (!workbench) return {};
+    for (const WorkbenchTest& test : workbench_tests()) {
+        if ((workbench->*test.panel_field).is_shown()) return std::string(test.guide_page);
+    }
+    return {};
+}
+
+}  // namespace workbench

@@ -1,0 +1,183 @@
+// The guide pages in the running app: a page in English from the index,
+// its language and text-size controls, a phone's width, the links between a
+// page and the workbench both ways, and the critical-value tables.
+#include <QFile>
+#include <QQuickItem>
+#include <functional>
+
+#include "app_harness.h"
+
+namespace {
+
+class GuideTest : public app_testing::AppTest {
+  protected:
+    void open_page(const QString& page) {
+        ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+        ASSERT_TRUE(opens_screen(page, [&] { tap("open_" + page); }));
+    }
+
+    int stored(const char* key) { return session().settings().get_int(key).value_or(-1000); }
+
+    double pixel_size(const QString& name) {
+        QObject* label = find(name);
+        return label ? label->property("font").value<QFont>().pixelSize() : 0;
+    }
+
+    // Every visible item of the screen whose right edge lies past the
+    // window's; what a clipping area holds is that area's to scroll.
+    QStringList wider_than_the_window() {
+        const double width = session().window()->width();
+        QStringList wide;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            // The tool bar's shadow falls past its edges by design.
+            if (!item->isVisible() || item->width() <= 0 ||
+                QString(item->metaObject()->className()).startsWith("ElevationEffect"))
+                return;
+            const double right = item->mapToScene(QPointF(item->width(), 0)).x();
+            if (right > width + 0.5)
+                wide << QString("%1 %2 to %3")
+                            .arg(item->objectName().isEmpty() ? item->metaObject()->className()
+                                                              : item->objectName())
+                            .arg(item->width())
+                            .arg(right);
+            if (item->clip()) return;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen());
+        return wide;
+    }
+
+    static QString shipped(const QString& name) {
+        QFile file(QString(HYPOTEST_RESOURCE_DIR) + "/" + name);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll());
+    }
+};
+
+TEST_F(GuideTest, APageFromTheIndexShowsItsSectionsInEnglish) {
+    open_page("2_par");
+    EXPECT_EQ(text_of("b1_tanim"), "Independent-samples t test");
+    EXPECT_EQ(text_of("b2_varsayim"), "Assumptions");
+    EXPECT_TRUE(text_of("b3").contains("lecture: ")) << text_of("b3").toStdString();
+    EXPECT_TRUE(text_of("bkvol").startsWith("Steps in this app")) << text_of("bkvol").toStdString();
+    EXPECT_EQ(text_of("b8"), "");
+    // The first start: English, the default size, "lang" stored, the size not.
+    EXPECT_EQ(stored("lang"), 7);
+    EXPECT_FALSE(session().settings().has_int("font_size"));
+    // Back to the index the page was opened from.
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("back"); }));
+}
+
+TEST_F(GuideTest, ALanguageButtonRefillsThePageAndIsKept) {
+    open_page("1_par");
+    const QString english = text_of("b1");
+    const QString enlarge = text_of("enlarge");
+    ASSERT_TRUE(visible("language_0"));
+    tap("language_0");
+    let_frames_pass();
+    EXPECT_EQ(stored("lang"), 0);
+    EXPECT_NE(text_of("b1"), english);
+    EXPECT_NE(text_of("enlarge"), enlarge) << "the controls' captions follow the language";
+    // The next page opens in the language chosen.
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("back"); }));
+    ASSERT_TRUE(opens_screen("1_nonpar", [&] { tap("open_1_nonpar"); }));
+    EXPECT_NE(text_of("b1_tanim"), "Binomial test");
+    tap("language_7");
+    let_frames_pass();
+    EXPECT_EQ(text_of("b1_tanim"), "Binomial test");
+}
+
+TEST_F(GuideTest, TheSizeButtonsChangeTheStoredSizeAndTheText) {
+    open_page("1_par");
+    const double at_default = pixel_size("b1");
+    tap("enlarge");
+    tap("enlarge");
+    tap("reduce");
+    let_frames_pass();
+    EXPECT_EQ(stored("font_size"), 93);
+    EXPECT_EQ(session().text_size().size(), 93) << "the rest of the app follows";
+    EXPECT_GT(pixel_size("b1"), at_default);
+    // Far below zero the text stays readable and the page stays up.
+    for (int press = 0; press < 40; ++press) tap("reduce");
+    let_frames_pass();
+    EXPECT_EQ(stored("font_size"), 93 - 40 * 3);
+    EXPECT_GE(pixel_size("b1"), 12);
+    EXPECT_FALSE(text_of("b1").isEmpty());
+    // The next screen opens at the stored size.
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("back"); }));
+    ASSERT_TRUE(opens_screen("1_kat", [&] { tap("open_1_kat"); }));
+    EXPECT_EQ(behaviour("texts")->value("b1.font_size").toInt(), 93 - 40 * 3);
+}
+
+TEST_F(GuideTest, OnAPhoneNothingIsWiderThanTheWindowAndLongSectionsWrap) {
+    ASSERT_EQ(session().window()->width(), 360);
+    for (const char* page : {"2_par", "il_loj 1", "3_kat"}) {
+        open_page(page);
+        let_frames_pass();
+        EXPECT_EQ(wider_than_the_window(), QStringList{}) << page;
+        QObject* section = find("b1");
+        ASSERT_NE(section, nullptr);
+        EXPECT_GT(section->property("lineCount").toInt(), 3) << page;
+        // The page is longer than the window: it scrolls.
+        QObject* scroller = find("scroller");
+        ASSERT_NE(scroller, nullptr);
+        auto* flick = scroller->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(flick, nullptr);
+        EXPECT_GT(flick->property("contentHeight").toDouble(), flick->height());
+        EXPECT_LE(flick->property("contentWidth").toDouble(), flick->width() + 0.5);
+        ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    }
+}
+
+TEST_F(GuideTest, APageOpensTheWorkbenchWithItsTestChosenAndComesBack) {
+    open_page("2_nonpar");
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
+    let_frames_pass();
+    EXPECT_TRUE(visible("MannWhitneyTest_panel"));
+    EXPECT_EQ(find("tests")->property("displayText").toString(), "Mann Whitney Test");
+    EXPECT_TRUE(visible("openGuidePage"));
+    // Its back control returns to the page; the back key, as everywhere, to
+    // the main screen.
+    ASSERT_TRUE(opens_screen("2_nonpar", [&] { tap("back"); }));
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+}
+
+TEST_F(GuideTest, APageWhoseTestTheWorkbenchDoesNotRunHasNoLink) {
+    open_page("1_par");
+    EXPECT_FALSE(visible("openWorkbench"));
+}
+
+TEST_F(GuideTest, TheWorkbenchOpensTheGuidePageOfTheChosenTestAndComesBack) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    choose("tests", "Descriptive statistics");
+    let_frames_pass();
+    EXPECT_FALSE(visible("openGuidePage")) << "no guide page on this test";
+    choose("tests", "PearsonR Test");
+    let_frames_pass();
+    ASSERT_TRUE(opens_screen("il_par", [&] { tap("openGuidePage"); }));
+    EXPECT_EQ(text_of("b1_tanim"), "Pearson correlation");
+    // Back to the workbench as it was left.
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("back"); }));
+    EXPECT_TRUE(visible("PearsonRTest_panel"));
+}
+
+TEST_F(GuideTest, TheCriticalValueTablesShowTheShippedCells) {
+    ASSERT_TRUE(opens_screen("critical_values", [&] { tap("menu_critical_values"); }));
+    EXPECT_EQ(text_of("title"), "Critical values");
+    // F at 0.05: line 3 (df2 = 3), column 2 (df1 = 2), as the file has it.
+    choose("tableChoice", "F distribution, α = 0.05");
+    let_frames_pass();
+    const QStringList line = shipped("tables/f_0.05.csv").split('\n').at(3).split(',');
+    ASSERT_GT(line.size(), 2);
+    EXPECT_EQ(text_of("cell_2_3"), line.at(2));
+    EXPECT_EQ(text_of("cell_0_0"), "df2/df1");
+    // The grid scrolls both ways in its own area; the screen does not.
+    QObject* area = find("tableArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->property("contentWidth").toDouble(), area->property("width").toDouble());
+    EXPECT_GT(area->property("contentHeight").toDouble(), area->property("height").toDouble());
+    EXPECT_EQ(wider_than_the_window(), QStringList{});
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "workbench/guide_link.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/workbench_fixture.h"
+#include "workbench/workbench_tests.h"
+
+namespace {
+
+using testing_support::WorkbenchScreen;
+using workbench::GuideLink;
+
+// A guide page's link object as its screen opens.
+std::unique_ptr<GuideLink> page_link(platform::ScreenContext& context, std::string page) {
+    auto link = std::make_unique<GuideLink>(context);
+    link->page = std::move(page);
+    link->setup();
+    return link;
+}
+
+// The workbench screen's link object, set up after the workbench and its
+// first frame ended.
+struct WorkbenchLink {
+    explicit WorkbenchLink(WorkbenchScreen& screen) : link(screen.platform().context()) {
+        link.workbench = &screen.kod();
+        link.setup();
+        link.frame_end();
+    }
+    GuideLink link;
+};
+
+std::string shown_panel_runner(workbench::kod& kod) {
+    for (const workbench::WorkbenchTest& test : workbench::workbench_tests()) {
+        if ((kod.*test.panel_field).is_shown()) return std::string(test.runner);
+    }
+    return {};
+}
+
+// The eleven pages whose test the workbench runs, and what a tap on each
+// page's link chooses; every other page has no link.
+TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
+    const std::pair<const char*, const char*> pages[] = {
+        {"1_nonpar", "SignTest"},          {"2_par", "StudentTTest"},
+        {"2_nonpar", "MannWhitneyTest"},   {"2_kat", "Ki_kare"},
+        {"2b_par", "PairedStudentTTest"},  {"2b_nonpar", "WilcoxonSignedRankTest"},
+        {"3_par", "OneWayAnovaTest"},      {"3_nonpar", "KruskalWallisTest"},
+        {"il_par", "PearsonRTest"},        {"il_nonpar", "SpearmanRhoTest"},
+        {"il_bas_reg", "LinearRegression"}};
+    for (const auto& [page, runner] : pages) {
+        SCOPED_TRACE(page);
+        WorkbenchScreen screen;
+        auto on_page = page_link(screen.platform().context(), page);
+        EXPECT_TRUE(on_page->workbench_link.is_shown());
+        on_page->open_workbench();
+        EXPECT_EQ(on_page->target, "workbench");
+
+        WorkbenchLink on_workbench(screen);
+        EXPECT_EQ(shown_panel_runner(screen.kod()), runner);
+        EXPECT_EQ(screen.kod().testler.selected_text(), workbench::find_test(runner)->list_name);
+        EXPECT_EQ(on_workbench.link.back_screen, page);
+        EXPECT_TRUE(on_workbench.link.page_link.is_shown());
+    }
+    int linked = 0;
+    for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
+        linked += test.guide_page.empty() ? 0 : 1;
+    EXPECT_EQ(linked, 11);
+}
+
+TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {
+    WorkbenchScreen screen;
+    auto on_page = page_link(screen.platform().context(), "1_par");
+    EXPECT_FALSE(on_page->workbench_link.is_shown());
+    on_page->open_workbench();
+    EXPECT_EQ(on_page->target, "");
+    WorkbenchLink on_workbench(screen);
+    EXPECT_EQ(shown_panel_runner(screen.kod()), "");
+    EXPECT_EQ(on_workbench.link.back_screen, "");
+}
+
+TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
+    WorkbenchScreen screen;
+    WorkbenchLink on_workbench(screen);
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "") << "no test chosen";
+    EXPECT_FALSE(on_workbench.link.page_link.is_shown());
+
+    screen.kod().testler.select(0);  // descriptive statistics: no page
+    screen.kod().test_sec();
+    on_workbench.link.frame_end();
+    EXPECT_FALSE(on_workbench.link.page_link.is_shown());
+
+    const auto tests = workbench::workbench_tests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i].runner == "SpearmanRhoTest") screen.kod().testler.select(i);
+    }
+    screen.kod().test_sec();
+    on_workbench.link.frame_end();
+    EXPECT_TRUE(on_workbench.link.page_link.is_shown());
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "il_nonpar");
+
+    auto on_page = page_link(screen.platform().context(), "il_nonpar");
+    EXPECT_EQ(on_page->back_screen, "workbench");
+}
+
+// A link left unopened, or meant for another screen, does not act later.
+TEST(GuideLink, AHandOverIsTakenOnceAndOnlyByItsScreen) {
+    WorkbenchScreen screen;
+    page_link(screen.platform().context(), "2_par")->open_workbench();
+    EXPECT_EQ(page_link(screen.platform().context(), "3_par")->back_screen, "");
+    WorkbenchLink first(screen);
+    EXPECT_EQ(first.link.back_screen, "") << "the index opened between: the hand-over is gone";
+
+    page_link(screen.platform().context(), "2_par")->open_workbench();
+    WorkbenchLink second(screen);
+    EXPECT_EQ(second.link.back_screen, "2_par");
+    WorkbenchLink third(screen);
+    EXPECT_EQ(third.link.back_screen, "");
+}
+
+// A host without memory (a one-shot command) hands nothing over and nothing
+// breaks.
+TEST(GuideLink, WithoutMemoryTheLinkOnlyNamesItsTarget) {
+    platform::MemoryPlatform services;
+    platform::ScreenContext context = services.context_with({.without_memory = true});
+    auto on_page = page_link(context, "2_par");
+    on_page->open_workbench();
+    EXPECT_EQ(on_page->target, "workbench");
+    EXPECT_FALSE(workbench::take_hand_over(context.memory, "workbench"));
+}
+
+}  // namespace
