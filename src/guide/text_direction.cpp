@@ -16,6 +16,8 @@ bool is_right_to_left(int language) {
 }
 
 std::string isolate_lines(std::string_view text) {
+    // An empty label stays empty, so a layout still hides it.
+    if (text.empty()) return {};
     std::string shown(kRightToLeftMark);
     shown.reserve(text.size() + 8 * (1 + text.size() / 32));
     while (true) {

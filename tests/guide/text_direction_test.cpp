@@ -19,7 +19,7 @@ TEST(TextDirection, OnlyArabicRunsRightToLeft) {
 TEST(TextDirection, EveryLineIsIsolatedBehindOneRightToLeftMark) {
     const std::string rlm = "\u200F", fsi = "\u2068", pdi = "\u2069";
     const std::pair<std::string, std::string> cases[] = {
-        {"", rlm},
+        {"", ""},
         {"t.test(x, mu = 3)", rlm + fsi + "t.test(x, mu = 3)" + pdi},
         {"اختبار\nt.test(x)", rlm + fsi + "اختبار" + pdi + "\n" + fsi + "t.test(x)" + pdi},
         // Empty lines stay empty, the line breaks all stay.

@@ -3,35 +3,37 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Hypotest
 
-// A language's button on a text screen: its flag and its own name. It
-// selects the language on the screen's text object and shows only while
-// that language's table ships (the object's panel language_buttons.N).
+// A language's button on a text screen: its flag and its own name, the
+// current language's button highlighted. It shows only while that
+// language's table ships (the panel language_buttons.N of the screen's text
+// object); what a tap selects is the user's of the button to say.
 KeyButton {
     id: root
-    required property Behaviour behaviour
+    required property Behaviour texts
     required property int language
+    // What the buttons choose, for the accessible name ("Language: Deutsch").
+    property string caption
     readonly property bool current: Language.number === language
 
     objectName: "language_" + language
     visible: shipped.flag
+    enabled: texts.ready
     text: Language.name(language)
     highlighted: current
     leftPadding: 10
     rightPadding: 10
-    Accessible.name: text
+    Accessible.name: caption.length > 0 ? caption + ": " + text : text
     Accessible.checkable: true
     Accessible.checked: current
-    onClicked: behaviour.call("dilsec", [language])
 
     contentItem: Row {
         spacing: 6
         Image {
-            id: picture
             objectName: "flag"
             anchors.verticalCenter: parent.verticalCenter
             source: Language.flag(root.language)
             visible: status === Image.Ready
-            // A flag as high as a capital letter and a half, at its own
+            // As high as a capital letter and a half, at the flag's own
             // proportions.
             height: Math.round(root.font.pixelSize * 1.15)
             width: visible ? Math.round(height * implicitWidth / implicitHeight) : 0
@@ -51,7 +53,7 @@ KeyButton {
 
     Field {
         id: shipped
-        behaviour: root.behaviour
+        behaviour: root.texts
         path: "language_buttons." + root.language
     }
 }

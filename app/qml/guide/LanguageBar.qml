@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Hypotest
 
-// One button per language whose table ships, each with its flag when the
-// flag is shipped and the language's own name for itself; a tap selects the
-// language on every text object of the screen (the first one's buttons and
-// flag are shown). The buttons wrap to further lines on a narrow window.
+// One button per language whose table ships, each with its flag and the
+// language's own name for itself; a tap selects the language on every text
+// object of the screen (the first one's buttons and flag are shown). The
+// buttons wrap to further lines on a narrow window.
 Flow {
     id: bar
     objectName: "languageBar"
@@ -13,15 +13,11 @@ Flow {
     // A text object whose label 6 names the language choice.
     required property Behaviour caption
     readonly property Behaviour texts: tables[0]
-    // The locale of each language number, for its own name: the tables'
-    // order.
-    readonly property var locales: ["de_DE", "tr_TR", "es_ES", "zh_CN", "fr_FR", "ru_RU", "ar_SA", "en_US"]
     spacing: 4
 
     Field { id: buttons; behaviour: bar.texts; path: "language_buttons" }
     Field { id: current; behaviour: bar.texts; path: "bayrak" }
     Field { id: heading; behaviour: bar.caption; path: "textler.6" }
-    Field { id: flags; behaviour: bar.texts; path: "bayraklar" }
 
     Label {
         objectName: "languageCaption"
@@ -39,19 +35,14 @@ Flow {
     }
     Repeater {
         model: buttons.items.length
-        delegate: KeyButton {
+        delegate: LanguageButton {
             id: button
             required property int index
-            objectName: "language_" + index
-            visible: shown.flag
-            enabled: bar.texts.ready
-            flat: true
-            text: Qt.locale(bar.locales[index] || "").nativeLanguageName
-            icon.source: button.index < flags.items.length ? "qrc:/shipped/" + flags.items[button.index] : ""
-            icon.color: "transparent"
-            Accessible.name: heading.text + ": " + text
+            texts: bar.texts
+            language: index
+            caption: heading.text
+            flat: !current
             onClicked: bar.tables.forEach(table => table.call("dilsec", [button.index]))
-            Field { id: shown; behaviour: bar.texts; path: "language_buttons." + button.index }
         }
     }
 }
