@@ -4,8 +4,8 @@ import Hypotest
 
 // One button per language whose table ships, each with its flag and the
 // language's own name for itself; a tap selects the language on every text
-// object of the screen (the first one's buttons and flag are shown). The
-// buttons wrap to further lines on a narrow window.
+// object of the screen (the first one's buttons are shown). The buttons
+// wrap to further lines on a narrow window.
 Flow {
     id: bar
     objectName: "languageBar"
@@ -13,28 +13,26 @@ Flow {
     // A text object whose label 6 names the language choice.
     required property Behaviour caption
     readonly property Behaviour texts: tables[0]
+    // The buttons' height, for the caption to stand level with them.
+    property real buttonHeight: 0
     spacing: 4
 
     Field { id: buttons; behaviour: bar.texts; path: "language_buttons" }
-    Field { id: current; behaviour: bar.texts; path: "bayrak" }
     Field { id: heading; behaviour: bar.caption; path: "textler.6" }
 
+    // The current language shows as its highlighted button, so the bar has
+    // no flag control of its own.
     Label {
         objectName: "languageCaption"
+        height: Math.max(implicitHeight, bar.buttonHeight)
+        verticalAlignment: Text.AlignVCenter
         text: heading.text
         color: "#546e7a"
     }
 
-    Image {
-        objectName: "bayrak"
-        source: current.text.length > 0 ? "qrc:/shipped/" + current.text : ""
-        visible: status === Image.Ready
-        sourceSize.height: 24
-        Accessible.role: Accessible.Graphic
-        Accessible.name: heading.text
-    }
     Repeater {
         model: buttons.items.length
+        onItemAdded: (index, item) => bar.buttonHeight = Math.max(bar.buttonHeight, item.height)
         delegate: LanguageButton {
             id: button
             required property int index
