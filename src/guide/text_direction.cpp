@@ -8,6 +8,38 @@ namespace {
 constexpr std::string_view kRightToLeftMark = "\u200F";
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+constexpr std::string_view kLeftToRightMark = "\u200E";
+constexpr std::string_view kMinusSign = "\u2212";
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the sign that starts `rest` ("-", "+" or U+2212), 0 if none.
+std::size_t sign_length(std::string_view rest) {
+    if (rest.starts_with('-') || rest.starts_with('+')) return 1;
+    if (rest.starts_with(kMinusSign)) return kMinusSign.size();
+    return 0;
+}
+
+// The line, with a left-to-right mark before every sign that opens a
+// number ("−2" after a space, a bracket or the line's start): in right-to-left
+// text the sign would otherwise stand after the digits ("2−"). A sign
+// between two terms ("n − 1", "n-1") is left alone.
+void append_marking_signs(std::string& shown, std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool opens = i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' ||
+                           line[i - 1] == '(' || line[i - 1] == '[';
+        const std::size_t sign = opens ? sign_length(line.substr(i)) : 0;
+        if (sign > 0 && i + sign < line.size() && is_digit(line[i + sign])) {
+            shown += kLeftToRightMark;
+            shown += line.substr(i, sign);
+            i += sign - 1;
+            continue;
+        }
+        shown += line[i];
+    }
+}
 
 }  // namespace
 
@@ -30,7 +62,7 @@ std::string isolate_lines(std::string_view text) {
         // add invisible characters.
         if (!line.empty()) {
             shown += kFirstStrongIsolate;
-            shown += line;
+            append_marking_signs(shown, line);
             shown += kPopDirectionalIsolate;
         }
         if (carriage_return) shown += '\r';

@@ -15,8 +15,9 @@ bool is_right_to_left(int language);
 // isolate, so that each line takes its direction from its own first letter.
 // Without the isolates a line such as "t.test(x, mu = 3)" would show its
 // closing bracket at its left end. Lines are cut at line feeds; a carriage
-// return before one stays outside the line's isolate. An empty text stays
-// empty.
+// return before one stays outside the line's isolate. A sign that opens a
+// number gets a left-to-right mark before it, so that "−2" does not show as
+// "2−" in right-to-left text. An empty text stays empty.
 std::string isolate_lines(std::string_view text);
 
 }  // namespace guide

@@ -68,6 +68,24 @@ TEST(PageDirection, EachLineOfARightToLeftPageTakesItsOwnDirection) {
     }
 }
 
+// Inside Arabic text a negative number keeps its sign on the left ("−1",
+// not "1−").
+TEST(PageDirection, SignsOfNumbersStayLeftOfTheirDigitsInArabic) {
+    const QString text = QString::fromUtf8("تقع r بين −1 و +1، والفروق هي 1 1 −2 −1");
+    const QString shown = app::Language::shown_right_to_left(text);
+    QTextLayout layout(shown, QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine().setLineWidth(1000);
+    layout.endLayout();
+    int signs = 0;
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+        if (shown[i] != QChar(0x2212) && shown[i] != '+') continue;
+        ++signs;
+        EXPECT_LT(glyph_x(layout, int(i)), glyph_x(layout, int(i + 1))) << "sign " << signs;
+    }
+    EXPECT_EQ(signs, 4);
+}
+
 TEST(LanguageButtons, ShowEveryLanguagesFlagAndOwnName) {
     platform::MemorySettings settings;
     app::QtResources resources;

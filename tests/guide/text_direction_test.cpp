@@ -15,9 +15,9 @@ TEST(TextDirection, OnlyArabicRunsRightToLeft) {
     EXPECT_EQ(guide::texts::kLanguageNames[6], "العربية");
 }
 
-// RLM: U+200F; FSI: U+2068; PDI: U+2069.
+// RLM: U+200F; FSI: U+2068; PDI: U+2069; LRM: U+200E.
 TEST(TextDirection, EveryLineIsIsolatedBehindOneRightToLeftMark) {
-    const std::string rlm = "\u200F", fsi = "\u2068", pdi = "\u2069";
+    const std::string rlm = "\u200F", fsi = "\u2068", pdi = "\u2069", lrm = "\u200E";
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
         {"t.test(x, mu = 3)", rlm + fsi + "t.test(x, mu = 3)" + pdi},
@@ -26,6 +26,11 @@ TEST(TextDirection, EveryLineIsIsolatedBehindOneRightToLeftMark) {
         {"\na\n\nb\n", rlm + "\n" + fsi + "a" + pdi + "\n\n" + fsi + "b" + pdi + "\n"},
         // A carriage return ends its paragraph outside the isolate.
         {"a\r\nb", rlm + fsi + "a" + pdi + "\r\n" + fsi + "b" + pdi},
+        // Signs that open a number keep to its left; signs between terms,
+        // and signs before no digit, stay as they are.
+        {"−1 و +1", rlm + fsi + lrm + "−1 و " + lrm + "+1" + pdi},
+        {"1 1 −2 (-3) [+4]", rlm + fsi + "1 1 " + lrm + "−2 (" + lrm + "-3) [" + lrm + "+4]" + pdi},
+        {"n − 1, n-1, t-test, - x, −", rlm + fsi + "n − 1, n-1, t-test, - x, −" + pdi},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(guide::isolate_lines(text), shown) << text;
 }
