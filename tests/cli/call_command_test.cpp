@@ -9,6 +9,10 @@
 
 namespace {
 
+// The screen number just past the last one of the screen order.
+const std::string kPastTheLastScreenText = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
+const std::string_view kPastTheLastScreen = kPastTheLastScreenText;
+
 struct CallCase {
     const char* what;
     std::vector<std::string_view> args;
@@ -29,7 +33,6 @@ std::string call(const std::vector<std::string_view>& args, int expected_status 
 // What each class prints, in order: loads and log lines as they happened,
 // returned values, then the fields asked for.
 TEST(CliCall, PrintsWhatTheOperationsDid) {
-    const std::string past_last_screen = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
     const std::vector<CallCase> cases = {
         {"slides stop at the last one",
          {"resimdegis", "--set", "resimadedigir=3", "--set", "liste=a|b|c", "sonraki", "sonraki",
@@ -44,7 +47,7 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
           "gizlenecek_buton2"},
          "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
         {"a number past the last screen only logs",
-         {"SwitchScenes", "--set", past_last_screen, "Press", "--show", "button"},
+         {"SwitchScenes", "--set", kPastTheLastScreen, "Press", "--show", "button"},
          "log: scene doesn't exist\nbutton=interactive\n"},
         {"a negative number only logs",
          {"SwitchScenes", "--set", "sceneNum=-1", "Press"},
