@@ -109,6 +109,17 @@ TEST_F(GuideTest, TheSizeButtonsChangeTheStoredSizeAndTheText) {
     EXPECT_EQ(behaviour("texts")->value("b1.font_size").toInt(), 93 - 40 * 3);
 }
 
+// Ctrl+plus, the app's own size key, reaches the page's texts at once.
+TEST_F(GuideTest, TheAppsSizeKeysResizeThePageToo) {
+    open_page("2_par");
+    const double before = pixel_size("b2");
+    QTest::keyClick(session().window(), Qt::Key_Plus, Qt::ControlModifier);
+    let_frames_pass();
+    EXPECT_EQ(stored("font_size"), 99);
+    EXPECT_EQ(behaviour("texts")->value("b2.font_size").toInt(), 99);
+    EXPECT_GT(pixel_size("b2"), before);
+}
+
 TEST_F(GuideTest, OnAPhoneNothingIsWiderThanTheWindowAndLongSectionsWrap) {
     ASSERT_EQ(session().window()->width(), 360);
     for (const char* page : {"2_par", "il_loj 1", "3_kat"}) {
@@ -141,6 +152,20 @@ TEST_F(GuideTest, APageOpensTheWorkbenchWithItsTestChosenAndComesBack) {
     ASSERT_TRUE(opens_screen("2_nonpar", [&] { tap("back"); }));
     ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
     ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+}
+
+// The test a page hands over wins over the one the workbench was left with.
+TEST_F(GuideTest, ThePagesTestReplacesTheOneTheWorkbenchKept) {
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    choose("tests", "Z Test");
+    let_frames_pass();
+    ASSERT_TRUE(visible("ZTest_panel"));
+    ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    open_page("3_par");
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
+    let_frames_pass();
+    EXPECT_TRUE(visible("OneWayAnovaTest_panel"));
+    EXPECT_FALSE(visible("ZTest_panel"));
 }
 
 TEST_F(GuideTest, APageWhoseTestTheWorkbenchDoesNotRunHasNoLink) {

@@ -356,6 +356,16 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenHasANameAndARole) {
     }
 }
 
+// A guide page, reached from the index, names every control too, the
+// language buttons and the link to the workbench among them.
+TEST_F(AccessibilityTest, EveryControlOfAGuidePageHasANameAndARole) {
+    QAccessible::setActive(true);
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+    ASSERT_TRUE(opens_screen("2_par", [&] { tap("open_2_par"); }));
+    EXPECT_EQ(unnamed_controls(), QStringList{});
+    EXPECT_EQ(accessible_name("back"), "Back");
+}
+
 // Touch targets a finger can hit: no control of the workbench smaller than
 // 48 by 48.
 TEST_F(AccessibilityTest, ControlsAreLargeEnoughToTouch) {

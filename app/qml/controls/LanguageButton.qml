@@ -20,8 +20,10 @@ KeyButton {
     enabled: texts.ready
     text: Language.name(language)
     highlighted: current
-    leftPadding: 10
-    rightPadding: 10
+    leftPadding: 8
+    rightPadding: 8
+    // A language's own name as it is written, never in capitals.
+    font.capitalization: Font.MixedCase
     Accessible.name: caption.length > 0 ? caption + ": " + text : text
     Accessible.checkable: true
     Accessible.checked: current

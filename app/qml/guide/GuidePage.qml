@@ -55,6 +55,29 @@ Page {
     Field { id: linkShown; behaviour: link; path: "workbench_link" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
 
+    // Ctrl+plus and Ctrl+minus change the app's one size: the page's
+    // labels take it up as they do when a screen opens.
+    Connections {
+        target: TextSize
+        function onChanged() { if (texts.ready) texts.call("font_set") }
+    }
+    // The page follows the keyboard's focus.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const item = page.Window.window ? page.Window.window.activeFocusItem : null
+            const flick = scroller.contentItem
+            let inside = false
+            for (let up = item; up && !inside; up = up.parent) inside = up === flick.contentItem
+            if (!inside) return
+            const top = item.mapToItem(flick.contentItem, 0, 0).y - 8
+            const bottom = top + item.height + 16
+            if (top < flick.contentY) flick.contentY = Math.max(0, top)
+            else if (bottom > flick.contentY + flick.height)
+                flick.contentY = Math.min(bottom - flick.height, flick.contentHeight - flick.height)
+        }
+    }
+
     function back() {
         if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
         else nav.call("oto_onceki_sahneac")
@@ -154,13 +177,8 @@ Page {
             spacing: 8
 
             Item { Layout.preferredHeight: 4 }
-            // Flows are as wide as the column, never as their one long row.
-            LanguageBar {
-                Layout.fillWidth: true
-                Layout.preferredWidth: column.width
-                tables: [texts, captions]
-                caption: captions
-            }
+            // The size first, where a reader who finds the text too small
+            // looks; the languages below the page.
             Flow {
                 objectName: "controls"
                 Layout.fillWidth: true
@@ -230,7 +248,8 @@ Page {
                 objectName: "b7_eft"
                 path: "b7_eft"
                 Layout.topMargin: 12
-                font.bold: true
+                // Its first line names the measure, the rest is its formula:
+                // set apart by colour, not by weight.
                 color: page.headingText
             }
             Body { objectName: "b7_critic"; path: "b7_critic" }
@@ -244,9 +263,16 @@ Page {
             }
             Body { objectName: "b8"; path: "b8" }
 
+            // Flows are as wide as the column, never as their one long row.
+            LanguageBar {
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                Layout.topMargin: 12
+                tables: [texts, captions]
+                caption: captions
+            }
             OperationButton {
                 objectName: "rate"
-                Layout.topMargin: 12
                 flat: true
                 behaviour: texts
                 operation: "rate_app"
