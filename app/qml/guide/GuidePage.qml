@@ -187,6 +187,9 @@ Page {
                 // The rest of the app follows the size the page stores.
                 KeyButton {
                     objectName: "enlarge"
+                    // Captions as the tables write them: capitals would spell
+                    // German "ß" and Turkish "i" wrongly.
+                    font.capitalization: Font.MixedCase
                     enabled: texts.ready
                     text: enlargeCaption.text
                     Accessible.name: text
@@ -199,6 +202,7 @@ Page {
                 // The rest of the app follows the size the page stores.
                 KeyButton {
                     objectName: "reduce"
+                    font.capitalization: Font.MixedCase
                     enabled: texts.ready
                     text: reduceCaption.text
                     Accessible.name: text
