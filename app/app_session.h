@@ -26,8 +26,9 @@ struct AppOptions {
     QSize size{360, 640};
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
-    QString screenshot;        // set: save the first screen's picture here and quit
-    bool example_run = false;  // the workbench or the calculator shows a worked example
+    QString screenshot;  // set: save the first screen's picture here and quit
+    // The workbench, the calculator or the difference wizard shows an example.
+    bool example_run = false;
 };
 
 // Reads --settings, --data, --size WxH, --screen NAME, --screenshot FILE and

@@ -1,4 +1,4 @@
-// The app's start-up to its first frame, screen changes (tap to the next
+// The app's start-up to its first frame, one screen change (tap to the next
 // screen's first frame) and one frame's tick on the workbench, offscreen.
 #include <benchmark/benchmark.h>
 
@@ -66,10 +66,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// From the menu's tap to the first frame of a screen (the workbench, a long
-// guide page, the critical-value tables, which make one cell per value, the
-// calculator's many bound labels, the tiles' paths and materials), and back.
-void BM_ScreenChange(benchmark::State& state, const char* screen) {
+// From the menu's tap to the first frame of `screen`, and back.
+void BM_ScreenChangeTo(benchmark::State& state, const char* screen) {
     QTemporaryDir folder;
     app::AppSession session(options_in(folder));
     if (!session.start() || !wait_for_frame_of(session, "ana2")) {
@@ -98,23 +96,31 @@ void BM_ScreenChange(benchmark::State& state, const char* screen) {
         }
     }
 }
-BENCHMARK_CAPTURE(BM_ScreenChange, workbench, "workbench")
+void BM_ScreenChange(benchmark::State& state) {
+    BM_ScreenChangeTo(state, "workbench");
+}
+BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+// The calculator's many bound labels, and the tiles' paths and materials.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, sums_of_squares, "sums_of_squares")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, guide_page, "2_par")
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, critical_values, "critical_values")
+// A wizard reads two records of the text table as it opens.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, wizard_difference, "wizard_difference")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, sums_of_squares, "sums_of_squares")
+// A long guide page, and the critical-value tables, which make one cell
+// per value.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, guide_page, "2_par")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
-BENCHMARK_CAPTURE(BM_ScreenChange, tiles, "tiles")
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, critical_values, "critical_values")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
