@@ -45,6 +45,7 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"il_loj", 0},
     ScreenEntry{"il_loj 1", 0},
     ScreenEntry{"il_mul_reg", 0},
+    ScreenEntry{"cube_bars", 10},
     ScreenEntry{"sums_of_squares", 11},
     ScreenEntry{"tiles", 12},
 };
