@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "behaviour_bridge.h"
+#include "guide/texts.h"
 #include "shell/screen_order.h"
 
 namespace app {
@@ -114,9 +115,10 @@ void prepare_application() {
     QCoreApplication::setOrganizationName("Hypotest");
     QCoreApplication::setApplicationName("Hypotest");
     QQuickStyle::setStyle("Material");
-    // Latin, Turkish and Cyrillic from Noto Sans, Chinese from Noto Sans CJK.
+    // Latin, Turkish and Cyrillic from Noto Sans, Arabic from Noto Sans
+    // Arabic, Chinese from Noto Sans CJK (simplified forms first).
     QFont font("Noto Sans");
-    font.setFamilies({"Noto Sans", "Noto Sans CJK SC"});
+    font.setFamilies({"Noto Sans", "Noto Sans Arabic", "Noto Sans CJK SC"});
     QGuiApplication::setFont(font);
     // The offscreen platform draws with OpenGL only through an X display
     // (Xvfb will do); without one it has no GPU, so Quick draws in software.
@@ -132,6 +134,7 @@ AppSession::AppSession(const AppOptions& options)
       folder_(options.data_folder),
       culture_(culture_for(settings_)),
       files_(std::filesystem::path(folder_.path()), log_),
+      language_(settings_, resources_),
       host_(log_, adverts_),
       context_{.settings = settings_,
                .data_folder = folder_,
@@ -152,6 +155,20 @@ AppSession::AppSession(const AppOptions& options)
     // A guide page may have stored a size of its own: the next screen opens
     // at it.
     QObject::connect(&host_, &ScreenHost::screenChanged, &text_size_, &TextSize::reload);
+    // A language button's choice mirrors the page at once; a screen without
+    // texts of the tables is never mirrored.
+    settings_.on_change([this](std::string_view key) {
+        if (key == guide::texts::kLanguageKey) language_.reload();
+    });
+    // A screen loads and opens within one event, so no frame shows it
+    // before it is turned the way it runs.
+    // The workbench's rows, reports and controls are the program's own
+    // English, so it keeps its direction even where a caption on it follows
+    // the language.
+    QObject::connect(&host_, &ScreenHost::opened, &language_, [this] {
+        language_.set_text_screen(host_.has_behaviour_of(QStringLiteral("dil_kontrol")) &&
+                                  !host_.has_behaviour_of(QStringLiteral("kod")));
+    });
 }
 
 // The engine, and the screens with it, ends first (it is the last member):

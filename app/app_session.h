@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "language.h"
 #include "platform/disk_files.h"
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
@@ -55,6 +56,7 @@ class AppSession {
     QtSystem& system() { return system_; }
     QtSettings& settings() { return settings_; }
     TextSize& text_size() { return text_size_; }
+    Language& language() { return language_; }
     QQmlApplicationEngine& engine() { return engine_; }
 
   private:
@@ -73,6 +75,7 @@ class AppSession {
     StandInAdvertising adverts_;
     platform::DiskFiles files_;
     QtResources resources_;
+    Language language_;
     // The screens' state while the app runs, so the back key loses nothing.
     platform::ScreenMemory memory_;
     QtScene scene_;

@@ -40,6 +40,7 @@ std::optional<int> QtSettings::get_int(std::string_view key) const {
 void QtSettings::set_int(std::string_view key, int value) {
     settings_->setValue(int_key(key), value);
     settings_->sync();
+    changed(key);
 }
 
 std::optional<std::string> QtSettings::get_text(std::string_view key) const {
@@ -51,6 +52,7 @@ std::optional<std::string> QtSettings::get_text(std::string_view key) const {
 void QtSettings::set_text(std::string_view key, std::string_view value) {
     settings_->setValue(text_key(key), QString::fromUtf8(value.data(), qsizetype(value.size())));
     settings_->sync();
+    changed(key);
 }
 
 QtDataFolder::QtDataFolder(QString override_path) {
@@ -93,8 +95,14 @@ platform::OperatingSystem QtSystem::operating_system() const {
 #endif
 }
 
+// Qt has one Chinese language and tells the simplified and traditional
+// forms apart by script, so every Chinese device gives the plain "Chinese".
+std::string system_language_of(const QLocale& locale) {
+    return QLocale::languageToString(locale.language()).toStdString();
+}
+
 std::string QtSystem::system_language() const {
-    return QLocale::languageToString(QLocale::system().language()).toStdString();
+    return system_language_of(QLocale::system());
 }
 
 // Links come from settings and layouts; only web pages are opened, never a

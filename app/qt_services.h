@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QString>
@@ -33,9 +34,16 @@ class QtSettings : public platform::Settings {
     void set_int(std::string_view key, int value) override;
     std::optional<std::string> get_text(std::string_view key) const override;
     void set_text(std::string_view key, std::string_view value) override;
+    // Told of every value stored, by its key, once it is stored.
+    void on_change(std::function<void(std::string_view key)> hook) { on_change_ = std::move(hook); }
 
   private:
+    void changed(std::string_view key) const {
+        if (on_change_) on_change_(key);
+    }
+
     std::unique_ptr<QSettings> settings_;
+    std::function<void(std::string_view)> on_change_;
 };
 
 // The app's data location, made on first use.
@@ -65,6 +73,10 @@ class QtLog : public platform::DiagnosticLog {
     QStringList lines_;
     std::size_t written_ = 0;
 };
+
+// The device language's name as the automatic language choice reads it:
+// "German", "Chinese", "French".
+std::string system_language_of(const QLocale& locale);
 
 class QtSystem : public platform::System {
   public:

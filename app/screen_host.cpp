@@ -132,6 +132,12 @@ QStringList ScreenHost::logLines() const {
     return log_.lines();
 }
 
+bool ScreenHost::has_behaviour_of(const QString& class_name) const {
+    return std::any_of(bridges_.begin(), bridges_.end(), [&](const BehaviourBridge* bridge) {
+        return bridge->className() == class_name;
+    });
+}
+
 void ScreenHost::screenOpened() {
     if (!opening_) return;
     opening_ = false;

@@ -82,6 +82,9 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_INVOKABLE QVariantMap readPickedFile(const QUrl& file) const;
     static constexpr qint64 kLargestPickedFile = 64 * 1024 * 1024;
 
+    // The open screen carries a behaviour object of the class.
+    bool has_behaviour_of(const QString& class_name) const;
+
     void add_bridge(BehaviourBridge* bridge);
     void remove_bridge(BehaviourBridge* bridge);
     // An operation or an edit through a bridge has ended: every field that

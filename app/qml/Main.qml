@@ -41,6 +41,10 @@ ApplicationWindow {
         anchors.bottom: banner.top
         source: ScreenHost.screenSource
         onLoaded: ScreenHost.screenOpened()
+        // A text screen in a right-to-left language runs from the right,
+        // every control and layout under it included.
+        LayoutMirroring.enabled: Language.mirrored
+        LayoutMirroring.childrenInherit: true
     }
 
     // Stands in for the advertising service's bottom banner; it never loads

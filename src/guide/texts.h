@@ -26,6 +26,12 @@ inline constexpr std::array<std::string_view, 8> kLanguageFlags = {
     "flags/0.png", "flags/1.png", "flags/2.png", "flags/3.png",
     "flags/4.png", "flags/5.png", "flags/6.png", "flags/7.png"};
 
+// Each language's own name, shown beside its flag, by language number.
+inline constexpr std::array<std::string_view, 8> kLanguageNames = {
+    "Deutsch", "Türkçe", "Español", "中文", "Français", "Русский", "العربية", "English"};
+// The one language written right to left: its pages are mirrored.
+inline constexpr int kArabicLanguage = 6;
+
 // The store page belongs to the publisher's listing, so it is a setting; the
 // placeholder stands in until a real listing sets it.
 inline constexpr std::string_view kStoreLinkKey = "store/page_link";

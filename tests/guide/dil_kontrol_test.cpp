@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/memory_services.h"
@@ -287,6 +288,27 @@ TEST(DilKontrolSettings, AutomaticChoiceFollowsTheDeviceOnlyOnAFreshInstallation
         menu.oto_dil_degis();
         EXPECT_EQ(l.p.settings.get_int("lang"), c.expected) << c.device;
         EXPECT_EQ(menu.textler.at(1).text(), "title " + std::to_string(c.expected)) << c.device;
+    }
+}
+
+// With a table shipped for every language, the device still picks only
+// German and Chinese; the others are chosen with the buttons.
+TEST(DilKontrolSettings, AutomaticChoiceGivesTheDefaultForEveryOtherDeviceLanguage) {
+    const std::pair<const char*, int> devices[] = {{"German", 0},  {"Chinese", 3}, {"Turkish", 7},
+                                                   {"Spanish", 7}, {"French", 7},  {"Russian", 7},
+                                                   {"Arabic", 7},  {"English", 7}, {"", 7}};
+    for (const auto& [device, expected] : devices) {
+        platform::MemoryPlatform p;
+        for (int k = 0; k < 8; ++k)
+            p.resources.put("text/" + std::to_string(k) + ".txt",
+                            "lang#menu@title " + std::to_string(k));
+        p.system.language = device;
+        dil_kontrol menu(p.context());
+        menu.textler.resize(2);
+        menu.text_index = 1;
+        menu.oto_dil_degis();
+        EXPECT_EQ(p.settings.get_int("lang"), expected) << device;
+        EXPECT_EQ(menu.textler.at(1).text(), "title " + std::to_string(expected)) << device;
     }
 }
 

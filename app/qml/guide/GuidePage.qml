@@ -88,25 +88,30 @@ Page {
             anchors.fill: parent
             KeyToolButton {
                 objectName: "back"
-                text: "‹"
+                // Back points the way the page runs.
+                text: Language.mirrored ? "›" : "‹"
                 font.pixelSize: Math.round(24 * TextSize.scale)
                 Accessible.name: backCaption.text
                 onClicked: page.back()
             }
-            BoundLabel {
+            // A long title takes a second line rather than losing its end.
+            PageLabel {
                 objectName: "title"
                 Layout.fillWidth: true
+                Layout.topMargin: 6
+                Layout.bottomMargin: 6
                 behaviour: texts
                 path: "b1_tanim"
                 font.pixelSize: Math.round(18 * TextSize.scale)
                 color: "white"
-                elide: Text.ElideRight
+                Accessible.name: field.text
             }
         }
     }
 
-    // A section heading.
-    component Heading: BoundLabel {
+    // A section heading. Page texts take their direction line by line
+    // (PageLabel); their accessible names are the texts as the table has them.
+    component Heading: PageLabel {
         behaviour: texts
         Layout.fillWidth: true
         Layout.topMargin: 12
@@ -115,18 +120,23 @@ Page {
         font.bold: true
         color: page.headingText
         Accessible.role: Accessible.Heading
-        Accessible.name: text
+        Accessible.name: field.text
     }
     // Running text: wraps at words, and anywhere in a word longer than the
     // column, so nothing reaches past the window's edge.
-    component Body: BoundLabel {
+    component Body: PageLabel {
         behaviour: texts
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         font.pixelSize: Math.round(16 * page.textScale)
         lineHeight: 1.2
         visible: text.length > 0
-        Accessible.name: text
+        Accessible.name: field.text
+    }
+    // A band of the effect size, set in from the side the page starts at.
+    component Band: Body {
+        leftPadding: Language.mirrored ? 0 : 12
+        rightPadding: Language.mirrored ? 12 : 0
     }
     // Commands and program output, in a fixed-width face, wrapped as well.
     component Code: Frame {
@@ -139,7 +149,7 @@ Page {
         padding: 10
         visible: codeText.text.length > 0
         background: Rectangle { color: "#f1f4f5"; radius: 4; border.color: "#cfd8dc" }
-        BoundLabel {
+        PageLabel {
             id: codeText
             objectName: code.name
             width: code.availableWidth
@@ -148,7 +158,7 @@ Page {
             font.family: "Noto Sans Mono CJK SC"
             font.pixelSize: Math.round(14 * page.textScale)
             lineHeight: 1.15
-            Accessible.name: text
+            Accessible.name: field.text
         }
     }
 
@@ -177,6 +187,9 @@ Page {
                 // The rest of the app follows the size the page stores.
                 KeyButton {
                     objectName: "enlarge"
+                    // Captions as the tables write them: capitals would spell
+                    // German "ß" and Turkish "i" wrongly.
+                    font.capitalization: Font.MixedCase
                     enabled: texts.ready
                     text: enlargeCaption.text
                     Accessible.name: text
@@ -189,6 +202,7 @@ Page {
                 // The rest of the app follows the size the page stores.
                 KeyButton {
                     objectName: "reduce"
+                    font.capitalization: Font.MixedCase
                     enabled: texts.ready
                     text: reduceCaption.text
                     Accessible.name: text
@@ -243,9 +257,9 @@ Page {
                 color: page.headingText
             }
             Body { objectName: "b7_critic"; path: "b7_critic" }
-            Body { objectName: "b7_alt"; path: "b7_alt"; leftPadding: 12 }
-            Body { objectName: "b7_ort"; path: "b7_ort"; leftPadding: 12 }
-            Body { objectName: "b7_ust"; path: "b7_ust"; leftPadding: 12 }
+            Band { objectName: "b7_alt"; path: "b7_alt" }
+            Band { objectName: "b7_ort"; path: "b7_ort" }
+            Band { objectName: "b7_ust"; path: "b7_ust" }
             Body { objectName: "b7_orn"; path: "b7_orn" }
             EffectSizePanel {
                 Layout.fillWidth: true

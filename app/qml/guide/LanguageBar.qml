@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Hypotest
 
-// One button per language whose table ships, each with its flag when the
-// flag is shipped and the language's own name for itself; a tap selects the
-// language on every text object of the screen (the first one's buttons and
-// flag are shown). The buttons wrap to further lines on a narrow window.
+// One button per language whose table ships, each with its flag and the
+// language's own name for itself; a tap selects the language on every text
+// object of the screen (the first one's buttons are shown). The buttons
+// wrap to further lines on a narrow window.
 Flow {
     id: bar
     objectName: "languageBar"
@@ -13,51 +13,34 @@ Flow {
     // A text object whose label 6 names the language choice.
     required property Behaviour caption
     readonly property Behaviour texts: tables[0]
-    // The locale of each language number, for its own name: the tables'
-    // order.
-    readonly property var locales: ["de", "tr", "es", "zh", "fr", "ru", "ar", "en_GB"]
+    // The buttons' height, for the caption to stand level with them.
+    property real buttonHeight: 0
     spacing: 4
 
     Field { id: buttons; behaviour: bar.texts; path: "language_buttons" }
-    Field { id: current; behaviour: bar.texts; path: "bayrak" }
     Field { id: heading; behaviour: bar.caption; path: "textler.6" }
-    Field { id: flags; behaviour: bar.texts; path: "bayraklar" }
 
+    // The current language shows as its highlighted button, so the bar has
+    // no flag control of its own.
     Label {
         objectName: "languageCaption"
-        height: 48
+        height: Math.max(implicitHeight, bar.buttonHeight)
         verticalAlignment: Text.AlignVCenter
-        rightPadding: 4
         text: heading.text
         color: "#546e7a"
     }
 
-    Image {
-        objectName: "bayrak"
-        source: current.text.length > 0 ? "qrc:/shipped/" + current.text : ""
-        visible: status === Image.Ready
-        sourceSize.height: 24
-        Accessible.role: Accessible.Graphic
-        Accessible.name: heading.text
-    }
     Repeater {
         model: buttons.items.length
-        delegate: KeyButton {
+        onItemAdded: (index, item) => bar.buttonHeight = Math.max(bar.buttonHeight, item.height)
+        delegate: LanguageButton {
             id: button
             required property int index
-            objectName: "language_" + index
-            visible: shown.flag
-            enabled: bar.texts.ready
-            flat: true
-            leftPadding: 8
-            rightPadding: 8
-            font.capitalization: Font.MixedCase
-            text: Qt.locale(bar.locales[index] || "").nativeLanguageName
-            icon.source: button.index < flags.items.length ? "qrc:/shipped/" + flags.items[button.index] : ""
-            icon.color: "transparent"
-            Accessible.name: heading.text + ": " + text
+            texts: bar.texts
+            language: index
+            caption: heading.text
+            flat: !current
             onClicked: bar.tables.forEach(table => table.call("dilsec", [button.index]))
-            Field { id: shown; behaviour: bar.texts; path: "language_buttons." + button.index }
         }
     }
 }

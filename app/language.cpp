@@ -1,0 +1,87 @@
+#include "language.h"
+
+#include <QJSEngine>
+#include <string>
+
+#include "guide/text_direction.h"
+#include "guide/texts.h"
+#include "qt_services.h"
+
+namespace app {
+namespace {
+
+Language* g_language = nullptr;
+
+QString from_view(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool is_language(int language) {
+    return language >= 0 && std::size_t(language) < guide::texts::kLanguageNames.size();
+}
+
+}  // namespace
+
+Language::Language(const platform::Settings& settings, const platform::Resources& resources)
+    : settings_(settings), resources_(resources), number_(guide::texts::kDefaultLanguage) {
+    g_language = this;
+    reload();
+}
+
+Language::~Language() {
+    if (g_language == this) g_language = nullptr;
+}
+
+Language* Language::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(g_language, QJSEngine::CppOwnership);
+    return g_language;
+}
+
+bool Language::rightToLeft() const {
+    return guide::is_right_to_left(number_);
+}
+
+QStringList Language::names() const {
+    QStringList names;
+    for (std::string_view name : guide::texts::kLanguageNames) names.append(from_view(name));
+    return names;
+}
+
+QString Language::name(int language) const {
+    return is_language(language) ? from_view(guide::texts::kLanguageNames[std::size_t(language)])
+                                 : QString();
+}
+
+QUrl Language::flag(int language) const {
+    if (!is_language(language)) return {};
+    std::string_view picture = guide::texts::kLanguageFlags[std::size_t(language)];
+    if (!resources_.exists(picture)) return {};
+    // ":/shipped/flags/N.png" as an address QML's images take.
+    return QUrl("qrc" + from_view(QtResources::kResourcePrefix) + from_view(picture));
+}
+
+QString Language::shown(const QString& text) const {
+    return rightToLeft() ? shown_right_to_left(text) : text;
+}
+
+QString Language::shown_right_to_left(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return QString::fromStdString(
+        guide::isolate_lines(std::string_view(utf8.constData(), std::size_t(utf8.size()))));
+}
+
+void Language::reload() {
+    const int stored =
+        settings_.get_int(guide::texts::kLanguageKey).value_or(guide::texts::kDefaultLanguage);
+    if (stored == number_) return;
+    number_ = stored;
+    emit changed();
+}
+
+void Language::set_text_screen(bool text_screen) {
+    if (text_screen == text_screen_) return;
+    text_screen_ = text_screen;
+    emit changed();
+}
+
+}  // namespace app
