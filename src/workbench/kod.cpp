@@ -131,6 +131,7 @@ std::vector<platform::Panel*> kod::test_panels() {
 
 void kod::sonucsil() {
     sonuc.set_text("");
+    method_text.set_text("");
     kayitadi.set_text("");
 }
 

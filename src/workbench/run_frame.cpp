@@ -73,6 +73,18 @@ RunStatus RunFrame::fail_unequal_sizes(std::string_view title,
     return fail(reason);
 }
 
+void RunFrame::note_method(Method method, std::string_view title,
+                           const std::vector<NumberList>& data, const stats::TestOutcome& outcome) {
+    note_method(method_line(method, title, data, outcome, kod_.context().culture));
+}
+
+void RunFrame::note_method(std::string_view line) {
+    std::string text(kod_.method_text.text());
+    if (!text.empty()) text += texts::kLineBreak;
+    text += line;
+    kod_.method_text.set_text(text);
+}
+
 void RunFrame::append_line(std::string_view text) {
     std::string line(texts::kLineBreak);
     line += text;

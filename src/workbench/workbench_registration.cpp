@@ -74,6 +74,7 @@ void register_workbench(platform::Registry& registry) {
         .setup(&kod::setup)
         .frame_end(&kod::frame_end)
         .field("sonuc", &kod::sonuc)
+        .field("method_text", &kod::method_text)
         .field("deneme", &kod::deneme)
         .field("secim_kutusu", &kod::secim_kutusu)
         .field("u1", &kod::u1)

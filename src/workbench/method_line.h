@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/number_culture.h"
+#include "platform/stats/test_outcome.h"
+#include "workbench/number_list.h"
+
+namespace workbench {
+
+// The tests whose p the method line explains.
+enum class Method {
+    ZTest,
+    SignTest,
+    KolmogorovSmirnov,
+    StudentT,
+    PairedT,
+    MannWhitney,
+    Wilcoxon,
+    OneWayAnova,
+    KruskalWallis,
+    Pearson,
+    Spearman,
+    Kendall,
+    Regression,
+};
+
+// One line for one run, shown beside its report: where p came from (an
+// exact null distribution, a named distribution, or a normal or chi-square
+// approximation), for the rank tests how ties were ranked, and, when the data
+// hold ties, the textbook figure with mid-ranks and the tie correction.
+// `data` are the selected data sets as the runner read them, `outcome` what
+// its test delivered.
+std::string method_line(Method method, std::string_view title, const std::vector<NumberList>& data,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
+
+// The same for the two-by-two table.
+std::string two_by_two_method_line();
+
+}  // namespace workbench
