@@ -5,6 +5,7 @@
 #include <QJSEngine>
 #include <QVariantMap>
 #include <algorithm>
+#include <vector>
 
 #include "behaviour_bridge.h"
 #include "qt_services.h"
@@ -101,15 +102,17 @@ QUrl ScreenHost::screenSource() const {
     return current_.isEmpty() ? QUrl() : layout_url(current_);
 }
 
+// The menu lists its entries in the order of its text record's fields, which
+// puts the question-led screens before the tools.
 QVariantList ScreenHost::menuEntries() const {
+    std::vector<const shell::ScreenEntry*> offered;
+    for (const shell::ScreenEntry& entry : shell::kScreenOrder)
+        if (entry.menu_field > 0 && screen_exists(name_of(entry))) offered.push_back(&entry);
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const auto* a, const auto* b) { return a->menu_field < b->menu_field; });
     QVariantList entries;
-    for (const shell::ScreenEntry& entry : shell::kScreenOrder) {
-        if (entry.menu_title.empty() || !screen_exists(name_of(entry))) continue;
-        entries.append(QVariantMap{
-            {"name", name_of(entry)},
-            {"title",
-             QString::fromUtf8(entry.menu_title.data(), qsizetype(entry.menu_title.size()))}});
-    }
+    for (const shell::ScreenEntry* entry : offered)
+        entries.append(QVariantMap{{"name", name_of(*entry)}, {"field", entry->menu_field}});
     return entries;
 }
 

@@ -3,19 +3,22 @@
 #include <array>
 #include <string_view>
 
-// The app's screens in their screen order (numbers from 0), and what the
-// main menu calls each. A screen joins the app by a line here and its layout.
+// The app's screens in their screen order (numbers from 0), and which field
+// of the main menu's text record names each. A screen joins the app by a
+// line here and its layout.
 namespace shell {
 
 struct ScreenEntry {
     std::string_view name;
-    std::string_view menu_title;  // empty: not offered by the main menu
+    // The field of the main menu's record that names the screen's entry;
+    // 0: not offered by the main menu.
+    int menu_field = 0;
 };
 
 inline constexpr std::array kScreenOrder = {
-    ScreenEntry{"ana2", ""},
-    ScreenEntry{"workbench", "Analysis workbench"},
-    ScreenEntry{"slides", "How a test decides"},
+    ScreenEntry{"ana2", 0},
+    ScreenEntry{"workbench", 8},
+    ScreenEntry{"slides", 9},
 };
 
 }  // namespace shell

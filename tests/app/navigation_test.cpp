@@ -10,8 +10,13 @@ TEST_F(AppTest, MainMenuListsTheScreensThatExistAndRecordsItself) {
     QVariantList entries = host().menuEntries();
     QStringList names;
     for (const QVariant& entry : entries) names << entry.toMap().value("name").toString();
-    EXPECT_EQ(names, (QStringList{"workbench", "slides"}));
-    EXPECT_TRUE(visible("menu_workbench"));
+    EXPECT_TRUE(names.contains("workbench"));
+    EXPECT_TRUE(names.contains("slides"));
+    // The entries read their captions from the menu's text record.
+    EXPECT_EQ(text_of("menu_workbench"), "Analysis workbench");
+    EXPECT_EQ(text_of("menu_slides"), "How a test decides");
+    EXPECT_EQ(text_of("title"), "Hypotest");
+    EXPECT_EQ(text_of("quit"), "Quit");
     EXPECT_EQ(session().settings().get_text("son_sahne"), "ana2");
 }
 

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Hypotest
 
-// The main menu: every screen of the app that exists, and quitting.
+// The main menu: every screen of the app that exists, and quitting. Its
+// texts are the fields of its own text record, in the current language.
 Page {
     id: screen
     objectName: "ana2"
@@ -15,11 +16,21 @@ Page {
         className: "sahneac"
         links: ({ "advert": advert })
     }
+    // Label k shows field k of the menu's record: 1 the title, 2 the line
+    // under it, 3 onwards the entries named by the screen order, 13 quit.
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 22, "textler": new Array(14).fill("") })
+    }
 
     header: ToolBar {
-        Label {
+        BoundLabel {
+            objectName: "title"
             anchors.centerIn: parent
-            text: "Hypotest"
+            behaviour: texts
+            path: "textler.1"
             font.pixelSize: Math.round(20 * TextSize.scale)
             font.bold: true
             color: "white"
@@ -36,12 +47,14 @@ Page {
             spacing: 12
 
             Item { Layout.preferredHeight: 8 }
-            Label {
+            BoundLabel {
+                objectName: "lead"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 wrapMode: Text.WordWrap
-                text: "Pick a hypothesis test, run it on your own numbers and read a plain report with its verdict."
+                behaviour: texts
+                path: "textler.2"
                 font.pixelSize: Math.round(15 * TextSize.scale)
             }
             Repeater {
@@ -52,11 +65,16 @@ Page {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.preferredHeight: 56
-                    text: modelData.title
-                    Accessible.name: modelData.title
+                    text: caption.text
+                    Accessible.name: caption.text
                     font.pixelSize: Math.round(16 * TextSize.scale)
                     highlighted: true
                     onClicked: nav.call("Sahneac", [modelData.name])
+                    Field {
+                        id: caption
+                        behaviour: texts
+                        path: "textler." + modelData.field
+                    }
                 }
             }
             KeyButton {
@@ -64,8 +82,13 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                text: "Quit"
-                Accessible.name: "quit"
+                text: quitCaption.text
+                Accessible.name: quitCaption.text
+                Field {
+                    id: quitCaption
+                    behaviour: texts
+                    path: "textler.13"
+                }
                 flat: true
                 onClicked: nav.call("KAPA")
             }
