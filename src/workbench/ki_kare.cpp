@@ -96,6 +96,7 @@ RunStatus kod::Ki_kare() {
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));
     frame.note_method(two_by_two_method_line());
+    last_run = "Ki_kare";
     return RunStatus::Completed;
 }
 

@@ -208,6 +208,38 @@ std::string method_line(Method method, std::string_view title, const std::vector
     return line;
 }
 
+std::string_view runner_of(Method method) {
+    switch (method) {
+        case Method::ZTest:
+            return "ZTest";
+        case Method::SignTest:
+            return "SignTest";
+        case Method::KolmogorovSmirnov:
+            return "KolmogorovSmirnovTest";
+        case Method::StudentT:
+            return "StudentTTest";
+        case Method::PairedT:
+            return "PairedStudentTTest";
+        case Method::MannWhitney:
+            return "MannWhitneyTest";
+        case Method::Wilcoxon:
+            return "WilcoxonSignedRankTest";
+        case Method::OneWayAnova:
+            return "OneWayAnovaTest";
+        case Method::KruskalWallis:
+            return "KruskalWallisTest";
+        case Method::Pearson:
+            return "PearsonRTest";
+        case Method::Spearman:
+            return "SpearmanRhoTest";
+        case Method::Kendall:
+            return "KendallTauTest";
+        case Method::Regression:
+            return "LinearRegression";
+    }
+    return {};
+}
+
 std::string two_by_two_method_line() {
     return std::string(texts::kChiSquareTitle) + std::string(texts::kMethodTitleEnd) +
            std::string(texts::kMethodChiSquareTable) + '.';

@@ -36,6 +36,9 @@ enum class Method {
 std::string method_line(Method method, std::string_view title, const std::vector<NumberList>& data,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 
+// The runner operation of the method's test ("MannWhitneyTest").
+std::string_view runner_of(Method method);
+
 // The same for the two-by-two table.
 std::string two_by_two_method_line();
 

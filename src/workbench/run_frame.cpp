@@ -76,6 +76,7 @@ RunStatus RunFrame::fail_unequal_sizes(std::string_view title,
 void RunFrame::note_method(Method method, std::string_view title,
                            const std::vector<NumberList>& data, const stats::TestOutcome& outcome) {
     note_method(method_line(method, title, data, outcome, kod_.context().culture));
+    kod_.last_run = std::string(runner_of(method));
 }
 
 void RunFrame::note_method(std::string_view line) {
