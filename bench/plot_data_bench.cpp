@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
+#include "platform/number_culture.h"
 #include "platform/stats/ordering.h"
 #include "ratio_reporter.h"
+#include "workbench/method_line.h"
 #include "workbench/plot_data.h"
 
 namespace {
@@ -42,10 +45,28 @@ void SampledScatter(benchmark::State& state) {
 }
 BENCHMARK(SampledScatter)->Unit(benchmark::kMillisecond);
 
+// The method line of a Mann–Whitney run on 10^6 values in two samples with
+// ties (values to one decimal): the tie count and the textbook figure on
+// mid-ranks, each a sort of the pooled values.
+void MethodLineWithTies(benchmark::State& state) {
+    std::vector<double> values = random_values(4);
+    for (double& v : values) v = std::round(v * 10) / 10;
+    std::vector<workbench::NumberList> data(2);
+    data[0].values.assign(values.begin(), values.begin() + kValues / 2);
+    data[1].values.assign(values.begin() + kValues / 2, values.end());
+    const stats::TestOutcome outcome{.statistic_name = "U"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(workbench::method_line(workbench::Method::MannWhitney,
+                                                        "MannWhitneyTest", data, outcome,
+                                                        platform::NumberCulture::invariant()));
+}
+BENCHMARK(MethodLineWithTies)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::run_with_ratios(
-        argc, argv,
-        {{"HistogramAndBoxPlot", "SortOfTheData"}, {"SampledScatter", "SortOfTheData"}});
+    return bench::run_with_ratios(argc, argv,
+                                  {{"HistogramAndBoxPlot", "SortOfTheData"},
+                                   {"SampledScatter", "SortOfTheData"},
+                                   {"MethodLineWithTies", "SortOfTheData"}});
 }

@@ -12,7 +12,10 @@ using testing_support::WorkbenchScreen;
 
 std::string sequence(int from, int to) {
     std::string text;
-    for (int i = from; i <= to; ++i) text += (text.empty() ? "" : " ") + std::to_string(i);
+    for (int i = from; i <= to; ++i) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(i);
+    }
     return text;
 }
 
