@@ -87,8 +87,9 @@ AppOptions parse_options(const QStringList& arguments) {
         "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
     QCommandLineOption example(
         "example-run",
-        "On the workbench, select two example data sets and run the Student t test on them, "
-        "as pictures of the app show it.");
+        "On the workbench, select two example data sets and run the Student t test on them; "
+        "on the sums-of-squares calculator, work out its example lists; as pictures of the app "
+        "show them.");
     QCommandLineOption plots(
         "example-plots",
         "On the workbench, run a test on example data sets of KIND (one: the descriptive "
@@ -150,7 +151,8 @@ AppSession::AppSession(const AppOptions& options)
                .adverts = adverts_,
                .files = files_,
                .resources = resources_,
-               .memory = &memory_},
+               .memory = &memory_,
+               .scene = &scene_},
       back_key_filter_(std::make_unique<BackKeyFilter>(system_)) {
     host_.set_context(&context_);
     host_.on_frame_end([this] { system_.frame_ended(); });
@@ -235,15 +237,30 @@ QQuickItem* find_item(QObject* root, const QString& name) {
     return nullptr;
 }
 
+// The calculator's worked example: both lists, SP and r, and the summaries.
+void work_out_example_lists(BehaviourBridge& calculator) {
+    calculator.set("gelenverilerx", "1 2 3 4");
+    calculator.set("gelenverilery", "2 4 5 9");
+    calculator.call("carpimlartop");
+    calculator.call("hesapla_x");
+    calculator.call("hesapla_y");
+}
+
 }  // namespace
 
 // Two rows of example numbers, both selected, and the Student t test run on
-// them: what a student sees after a first run.
+// them: what a student sees after a first run. On the calculator, its worked
+// example.
 void AppSession::run_example() {
     QQuickWindow* shown = window();
-    BehaviourBridge* workbench = shown ? find_behaviour(shown->contentItem(), "kod") : nullptr;
+    QQuickItem* content = shown ? shown->contentItem() : nullptr;
+    if (BehaviourBridge* calculator = content ? find_behaviour(content, "calc") : nullptr) {
+        work_out_example_lists(*calculator);
+        return;
+    }
+    BehaviourBridge* workbench = content ? find_behaviour(content, "kod") : nullptr;
     if (!workbench) {
-        qCWarning(hypotestLog) << "--example-run: the workbench is not open";
+        qCWarning(hypotestLog) << "--example-run: neither the workbench nor the calculator is open";
         return;
     }
     workbench->call("dekle");

@@ -10,6 +10,7 @@
 #include "platform/number_culture.h"
 #include "platform/object_directory.h"
 #include "platform/screen_context.h"
+#include "qt_scene.h"
 #include "qt_services.h"
 #include "screen_host.h"
 #include "text_size.h"
@@ -25,7 +26,7 @@ struct AppOptions {
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
     QString screenshot;        // set: save the first screen's picture here and quit
-    bool example_run = false;  // the workbench shows a run on two example data sets
+    bool example_run = false;  // the workbench or the calculator shows a worked example
     // "one", "two" or "paired": the workbench shows a run on example data
     // sets of that kind, scrolled to the method line and the plots.
     QString example_plots;
@@ -77,6 +78,7 @@ class AppSession {
     QtResources resources_;
     // The screens' state while the app runs, so the back key loses nothing.
     platform::ScreenMemory memory_;
+    QtScene scene_;
     ScreenHost host_;
     platform::ScreenContext context_;
     std::unique_ptr<QObject> back_key_filter_;

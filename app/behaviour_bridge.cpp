@@ -1,11 +1,13 @@
 #include "behaviour_bridge.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <algorithm>
 #include <limits>
 
 #include "behaviour_registry.h"
 #include "field_watch.h"
+#include "qt_scene.h"
 #include "qt_services.h"
 #include "screen_host.h"
 
@@ -225,6 +227,14 @@ QColor BehaviourBridge::colour(const QString& path) const {
     auto resolved = field(path);
     auto c = resolved ? platform::label_colour(*resolved) : std::nullopt;
     return c ? QColor::fromRgbF(c->red, c->green, c->blue, c->alpha) : QColor();
+}
+
+QObject* BehaviourBridge::material(const QString& path) const {
+    auto resolved = field(path);
+    if (!resolved || resolved->ref.kind != platform::FieldKind::Material) return nullptr;
+    auto* made = dynamic_cast<QtMaterial*>(static_cast<platform::Material*>(resolved->ref.target));
+    if (made) QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
 }
 
 bool BehaviourBridge::hasField(const QString& path) const {

@@ -53,6 +53,9 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     Q_INVOKABLE QVariant value(const QString& path) const;
     Q_INVOKABLE int selectedIndex(const QString& path) const;
     Q_INVOKABLE QColor colour(const QString& path) const;
+    // The drawing material a field holds, as the app made it (for a layout
+    // that draws with its parameters); null when there is none yet.
+    Q_INVOKABLE QObject* material(const QString& path) const;
     Q_INVOKABLE bool hasField(const QString& path) const;
     Q_INVOKABLE bool hasOperation(const QString& path) const;
     // As hasOperation, for a control bound to the operation: on an open

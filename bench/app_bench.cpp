@@ -66,15 +66,15 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// From the menu's tap to the workbench's first frame, and back.
-void BM_ScreenChange(benchmark::State& state) {
+// From the menu's tap to the first frame of `screen`, and back.
+void BM_ScreenChangeTo(benchmark::State& state, const char* screen) {
     QTemporaryDir folder;
     app::AppSession session(options_in(folder));
     if (!session.start() || !wait_for_frame_of(session, "ana2")) {
         state.SkipWithError("the app did not start");
         return;
     }
-    const QString targets[] = {"workbench", "ana2"};
+    const QString targets[] = {QString(screen), "ana2"};
     int next = 0;
     for (auto _ : state) {
         const QString& target = targets[next];
@@ -96,7 +96,19 @@ void BM_ScreenChange(benchmark::State& state) {
         }
     }
 }
+void BM_ScreenChange(benchmark::State& state) {
+    BM_ScreenChangeTo(state, "workbench");
+}
 BENCHMARK(BM_ScreenChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+// The calculator's many bound labels, and the tiles' paths and materials.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, sums_of_squares, "sums_of_squares")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 
 // One frame's tick on the workbench with three rows: the objects' frame
 // updates, and every bound field that may have changed read again.

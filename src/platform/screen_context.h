@@ -8,6 +8,7 @@
 #include "platform/object_directory.h"
 #include "platform/random_source.h"
 #include "platform/resources.h"
+#include "platform/scene_2d.h"
 #include "platform/screen_memory.h"
 #include "platform/screens.h"
 #include "platform/settings.h"
@@ -33,6 +34,9 @@ struct ScreenContext {
     // Null for a host that keeps nothing of the user's work between screens
     // (a one-shot command): no screen state in memory and no drafts on disk.
     ScreenMemory* memory = nullptr;
+    // Null for a host that draws no scene (the command line): tiles then
+    // cast and draw in memory.
+    Scene2D* scene = nullptr;
 };
 
 }  // namespace platform

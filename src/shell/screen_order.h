@@ -19,6 +19,8 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"ana2", 0},
     ScreenEntry{"workbench", 8},
     ScreenEntry{"slides", 9},
+    ScreenEntry{"sums_of_squares", 11},
+    ScreenEntry{"tiles", 12},
 };
 
 }  // namespace shell

@@ -13,11 +13,21 @@
 namespace shell {
 namespace {
 
-// A tile screen with its colliders and the material its tiles share.
+// The material a screen draws with: the host's, or one in memory.
+std::unique_ptr<platform::Material> new_material(platform::ScreenContext& context) {
+    if (context.scene) return context.scene->new_material();
+    return std::make_unique<platform::MemoryMaterial>();
+}
+
+// A tile screen with its colliders (the host's scene, or its own in memory)
+// and the material its tiles share. The board goes first, so its tiles leave
+// the colliders before the world ends.
 struct TileScreen {
-    explicit TileScreen(platform::ScreenContext& context) : board(world, material, context.log) {}
-    platform::MemoryRayCast2D world;
-    platform::MemoryMaterial material;
+    explicit TileScreen(platform::ScreenContext& context)
+        : material(new_material(context)),
+          board(context.scene ? context.scene->ray_cast() : own_world, *material, context.log) {}
+    platform::MemoryRayCast2D own_world;
+    std::unique_ptr<platform::Material> material;
     TileBoard board;
 };
 
@@ -27,12 +37,14 @@ platform::ObjectHandle make_tile_board(platform::ScreenContext& context) {
 }
 
 struct MaterialScreen {
-    platform::MemoryMaterial material;
-    MaterialManager panel{material};
+    explicit MaterialScreen(platform::ScreenContext& context)
+        : material(new_material(context)), panel(*material) {}
+    std::unique_ptr<platform::Material> material;
+    MaterialManager panel;
 };
 
-platform::ObjectHandle make_material_panel(platform::ScreenContext&) {
-    auto screen = std::make_shared<MaterialScreen>();
+platform::ObjectHandle make_material_panel(platform::ScreenContext& context) {
+    auto screen = std::make_shared<MaterialScreen>(context);
     return platform::ObjectHandle(screen, &screen->panel);
 }
 
@@ -49,6 +61,8 @@ void register_tiles(platform::Registry& registry) {
         .make(make_tile_board)
         .setup(&TileBoard::setup)
         .field("grid", &TileBoard::grid)
+        .field("columns", &TileBoard::columns)
+        .field("rows", &TileBoard::rows)
         .objects("tiles", &TileBoard::tiles, "TileManager", tile_of);
     registry.add<MaterialManager>("MaterialManager")
         .make(make_material_panel)

@@ -13,10 +13,12 @@ TileBoard::TileBoard(platform::RayCast2D& world, platform::Material& shared,
 
 void TileBoard::lay_out() {
     while (tiles.size() > 0) tiles.remove(tiles.at(tiles.size() - 1));
-    std::vector<std::string_view> rows = platform::split_at(grid, '|');
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            char cell = rows[row][column];
+    columns.clear();
+    rows.clear();
+    std::vector<std::string_view> lines = platform::split_at(grid, '|');
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        for (std::size_t column = 0; column < lines[row].size(); ++column) {
+            char cell = lines[row][column];
             if (cell == ' ') continue;
             if (cell != '#' && cell != '.') {
                 log_.write(std::string(texts::kUnknownTileCell) + std::string(1, cell));
@@ -26,6 +28,8 @@ void TileBoard::lay_out() {
             auto tile = std::make_unique<TileManager>(world_, shared_, at);
             tile->isActive = cell == '#';
             tiles.add(std::move(tile), "tile");
+            columns.push_back(static_cast<std::int32_t>(column));
+            rows.push_back(static_cast<std::int32_t>(row));
         }
     }
 }

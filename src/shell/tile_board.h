@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/container.h"
 #include "platform/diagnostic_log.h"
@@ -22,6 +24,9 @@ class TileBoard {
 
     std::string grid;
     platform::Container<TileManager> tiles;
+    // Where each tile stands in the grid, in the order of `tiles`, for a
+    // host that draws them: column from the left, row from the top.
+    std::vector<std::int32_t> columns, rows;
 
   private:
     void lay_out();

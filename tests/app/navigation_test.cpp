@@ -71,7 +71,7 @@ TEST_F(AppTest, PressWithANumberPastTheLastScreenOnlyLogs) {
     ASSERT_TRUE(opens_screen("slides", [&] { tap("menu_slides"); }));
     app::BehaviourBridge* home = behaviour("home");
     ASSERT_NE(home, nullptr);
-    home->set("sceneNum", 3);  // three screens: 0, 1 and 2
+    home->set("sceneNum", host().count());  // screens are numbered from 0
     int before = opens();
     home->call("Press");
     QTest::qWait(100);

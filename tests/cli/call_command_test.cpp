@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "cli_app.h"
+#include "shell/screen_order.h"
 
 namespace {
+
+// The screen number just past the last one of the screen order.
+const std::string kPastTheLastScreenText = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
+const std::string_view kPastTheLastScreen = kPastTheLastScreenText;
 
 struct CallCase {
     const char* what;
@@ -42,7 +47,7 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
           "gizlenecek_buton2"},
          "gizlenecek_buton1=hidden\ngizlenecek_buton2=hidden\n"},
         {"a number past the last screen only logs",
-         {"SwitchScenes", "--set", "sceneNum=3", "Press", "--show", "button"},
+         {"SwitchScenes", "--set", kPastTheLastScreen, "Press", "--show", "button"},
          "log: scene doesn't exist\nbutton=interactive\n"},
         {"a negative number only logs",
          {"SwitchScenes", "--set", "sceneNum=-1", "Press"},

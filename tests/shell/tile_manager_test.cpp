@@ -115,10 +115,22 @@ TEST_F(Tiles, ProbesSeeOnlyTheLayersOfTheMask) {
     }
 }
 
+// A host draws each tile where the grid puts it; a second opening starts over.
+TEST_F(Tiles, TheBoardSaysWhereEachTileStands) {
+    board.grid = "#.#|# #";
+    board.setup();
+    board.setup();
+    EXPECT_EQ(board.columns, (std::vector<std::int32_t>{0, 1, 2, 0, 2}));
+    EXPECT_EQ(board.rows, (std::vector<std::int32_t>{0, 0, 0, 1, 1}));
+    ASSERT_EQ(board.tiles.size(), 5u);
+    EXPECT_EQ(board.tiles.at(4).position, (platform::Vector2{2, -1}));
+}
+
 TEST_F(Tiles, UnknownGridCharactersAreLoggedAndLeftOut) {
     board.grid = "#x#";
     board.setup();
     EXPECT_EQ(board.tiles.size(), 2u);
+    EXPECT_EQ(board.columns, (std::vector<std::int32_t>{0, 2}));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find('x'), std::string::npos);
 }

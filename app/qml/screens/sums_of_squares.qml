@@ -1,0 +1,276 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// The sums-of-squares calculator, laid out as a student writes it out: for
+// each list its count, sum, sum of squares, mean, corrected sum of squares
+// with its step and variance; for the pair the cross-products with their
+// step and r; then a summary line of each list. Every line has the button
+// that works it out.
+Page {
+    id: screen
+    objectName: "sums_of_squares"
+
+    // One column on a phone; the two lists side by side from a tablet's
+    // width, and the pair's working beside them on a wide window.
+    readonly property int columns: width >= 1100 ? 3 : width >= 720 ? 2 : 1
+
+    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
+    Behaviour {
+        id: nav
+        objectName: "nav"
+        className: "sahneac"
+        init: ({ "menu": false })
+        links: ({ "advert": advert })
+    }
+    // Label k shows field k of the screen's record (see the texts' README).
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 30, "textler": new Array(41).fill("") })
+    }
+    Behaviour { id: calc; objectName: "calc"; className: "toplamakodu" }
+
+    // A caption of the screen's record.
+    component Caption: BoundLabel {
+        required property int field
+        behaviour: texts
+        path: "textler." + field
+        wrapMode: Text.WordWrap
+    }
+    // A text in a line of the working: as wide as its text, and wrapped at
+    // the line's width; at a button's height, so that it reads level with it.
+    component Piece: BoundLabel {
+        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
+        height: Math.max(implicitHeight, 48)
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+    }
+    // A figure the calculator writes.
+    component Figure: Piece {
+        behaviour: calc
+        path: objectName
+        font.bold: true
+        wrapMode: Text.WrapAnywhere
+    }
+    component Equals: Label {
+        height: 48
+        verticalAlignment: Text.AlignVCenter
+        text: "="
+        font.bold: true
+    }
+    component StepButton: OperationButton {
+        required property int caption
+        // What the button works out, for a screen reader.
+        property string about: ""
+        behaviour: calc
+        operation: objectName
+        text: captionText.text
+        Accessible.name: about.length ? captionText.text + ": " + about : captionText.text
+        font.pixelSize: Math.round(13 * TextSize.scale)
+        Field { id: captionText; behaviour: texts; path: "textler." + caption }
+    }
+    // One line of the working: what it is, its formula, then its figures
+    // and the buttons that work it out, wrapping as the width asks.
+    component Line: Flow {
+        id: line
+        required property int what
+        property int formula: 0
+        readonly property string whatText: whatCaption.text
+        Layout.fillWidth: true
+        spacing: 8
+        Piece { id: whatCaption; behaviour: texts; path: "textler." + line.what; font.bold: true }
+        Piece { behaviour: texts; path: "textler." + line.formula; visible: line.formula > 0 }
+    }
+
+    // The working of one list; the y side names the same labels with y.
+    component ListWorking: ColumnLayout {
+        id: side
+        required property string list  // "x" or "y"
+        required property int heading
+        required property int formulas  // field of the list's first formula
+        readonly property bool isX: list === "x"
+        readonly property string upper: isX ? "X" : "Y"
+        readonly property string input: "gelenveriler" + list
+        // Columns share the width equally, whatever the lists hold.
+        Layout.fillWidth: true
+        Layout.preferredWidth: 300
+        Layout.alignment: Qt.AlignTop
+        spacing: 6
+
+        Caption { field: side.heading; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+        TextArea {
+            id: listField
+            objectName: side.input
+            Layout.fillWidth: true
+            wrapMode: TextEdit.WrapAnywhere
+            placeholderText: "1 2 3 4"
+            text: listText.text
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            Accessible.name: headingText.text
+            onTextChanged: listText.set(text)
+            // Enter works the list out instead of breaking the line, which
+            // would join two numbers into one unreadable piece.
+            Keys.onReturnPressed: calc.call(side.list + "kthesaplaveyaz")
+            Keys.onEnterPressed: calc.call(side.list + "kthesaplaveyaz")
+            // Tab moves on, as in every other field, rather than typing a tab.
+            Keys.onTabPressed: listField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: listField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            FocusMark { visible: listField.activeFocus; outside: 3 }
+            Field { id: listText; behaviour: calc; path: side.input }
+            Field { id: headingText; behaviour: texts; path: "textler." + side.heading }
+        }
+        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+            StepButton { objectName: side.list + "verileri_cek"; caption: 6; args: [side.input]; about: headingText.text }
+            StepButton { objectName: side.list + "kthesaplaveyaz"; caption: 16; highlighted: true; about: headingText.text }
+        }
+        Line {
+            what: 7; formula: 17
+            Equals {}
+            Figure { objectName: side.upper + "N" }
+        }
+        Line {
+            id: sumLine
+            what: 8; formula: side.formulas
+            Equals {}
+            Figure { objectName: side.upper + "TOP" }
+            StepButton { objectName: side.list + "toplamhesapla"; caption: 13; args: [side.input]; about: sumLine.whatText + ", " + headingText.text }
+        }
+        Line {
+            id: squaresLine
+            what: 9; formula: side.formulas + 1
+            Equals {}
+            Figure { objectName: side.upper + "KARE" }
+            StepButton { objectName: side.list + "kareleritopla"; caption: 13; args: [side.input]; about: squaresLine.whatText + ", " + headingText.text }
+        }
+        Line {
+            id: meanLine
+            what: 10; formula: side.formulas + 2
+            Equals {}
+            Figure { objectName: side.upper + "ORT" }
+            StepButton { objectName: side.list + "ort"; caption: 13; args: [side.input]; about: meanLine.whatText + ", " + headingText.text }
+        }
+        Line {
+            id: ssLine
+            what: 11; formula: side.formulas + 3
+            Equals {}
+            Figure { objectName: "kt" + side.list + "_detay" }
+            StepButton { objectName: side.list + "detaylisonucyaz"; caption: 15; about: ssLine.whatText + ", " + headingText.text }
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+            Equals {}
+            Figure { objectName: "kt" + side.list + "_sonuc" }
+            StepButton { objectName: side.list + "kthesapla"; caption: 13; about: ssLine.whatText + ", " + headingText.text }
+            StepButton { objectName: side.list + "sonucyaz"; caption: 14; args: [side.input]; about: ssLine.whatText + ", " + headingText.text }
+        }
+        Line {
+            id: varianceLine
+            what: 12; formula: side.formulas + 4
+            Equals {}
+            Figure { objectName: side.upper + "VAR" }
+            StepButton { objectName: side.list + "var"; caption: 13; args: [side.input]; about: varianceLine.whatText + ", " + headingText.text }
+        }
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            KeyToolButton {
+                objectName: "back"
+                text: "‹"
+                Accessible.name: backText.text
+                font.pixelSize: Math.round(24 * TextSize.scale)
+                onClicked: nav.call("oto_onceki_sahneac")
+                Field { id: backText; behaviour: texts; path: "textler.40" }
+            }
+            BoundLabel {
+                objectName: "title"
+                Layout.fillWidth: true
+                behaviour: texts
+                path: "textler.1"
+                font.pixelSize: Math.round(18 * TextSize.scale)
+                color: "white"
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    ScrollView {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroller.availableWidth - 32
+            x: 16
+            spacing: 16
+
+            Caption { objectName: "lead"; field: 2; Layout.fillWidth: true; Layout.topMargin: 12 }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: screen.columns
+                columnSpacing: 32
+                rowSpacing: 24
+                ListWorking { list: "x"; heading: 3; formulas: 18 }
+                ListWorking { list: "y"; heading: 4; formulas: 23 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 300
+                    Layout.alignment: Qt.AlignTop
+                    Layout.columnSpan: screen.columns === 2 ? 2 : 1
+                    spacing: 24
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Caption { field: 28; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Line {
+                            what: 29; formula: 30
+                            Equals {}
+                            Figure { objectName: "ct_detay" }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Equals {}
+                            Figure { objectName: "ct" }
+                        }
+                        Line {
+                            what: 31; formula: 32
+                            Equals {}
+                            Figure { objectName: "kor" }
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
+                            StepButton { objectName: "ctyaz"; caption: 34 }
+                        }
+                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                    }
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Caption { field: 36; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        StepButton { objectName: "hesapla_x"; caption: 37 }
+                        BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+                        StepButton { objectName: "hesapla_y"; caption: 38 }
+                        BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                    }
+                }
+            }
+
+            Item { Layout.preferredHeight: 16 }
+        }
+    }
+}
