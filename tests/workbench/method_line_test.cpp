@@ -192,9 +192,19 @@ TEST(MethodLine, FollowsTheReportsAndLeavesThemAlone) {
     EXPECT_NE(report.find("\nU 16\np: 0.0143\n"), std::string::npos) << report;
     EXPECT_EQ(report.find("textbook"), std::string::npos);
     screen.kod().KendallTauTest();
-    const std::string& methods = screen.kod().method_text.text();
+    screen.kod().SpearmanRhoTest();
+    screen.kod().WilcoxonSignedRankTest();
+    // τ = ρ = 1 on constant data, and Wilcoxon on a set against itself, in
+    // the reports; the textbook figures only beside them.
+    const std::string& reports = screen.kod().sonuc.text();
+    EXPECT_NE(reports.find("\nτ 1\n"), std::string::npos) << reports;
+    EXPECT_NE(reports.find("\nρ 1\n"), std::string::npos) << reports;
+    EXPECT_EQ(reports.find("textbook"), std::string::npos);
+    const std::string methods = screen.kod().method_text.text();
     EXPECT_EQ(methods.find("MannWhitneyTest: "), 0u);
     EXPECT_NE(methods.find("\nKendallTauTest: "), std::string::npos);
+    EXPECT_NE(methods.find("\nSpearmanRhoTest: "), std::string::npos);
+    EXPECT_NE(methods.find("\nWilcoxonSignedRankTest: "), std::string::npos);
 
     // A count message is no run: no line for it.
     screen.kod().Descriptivestatistics();
