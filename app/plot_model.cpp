@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/number_culture.h"
 #include "workbench/kod.h"
@@ -149,7 +150,9 @@ void PlotModel::refresh() {
     if (!ref.info || !ref.object || ref.info->name != "kod") return;
     const auto& workbench = *static_cast<const workbench::kod*>(ref.object);
 
-    std::vector<std::string> key = workbench.veriler;
+    // Views of what the plots depend on: compared in place, copied only when
+    // they changed, so that a look at a million values costs one compare.
+    std::vector<std::string_view> key(workbench.veriler.begin(), workbench.veriler.end());
     key.insert(key.end(), workbench.ad.begin(), workbench.ad.end());
     key.push_back(workbench.last_run);
     if (workbench::plot_kind_for(workbench.last_run) == workbench::PlotKind::Table) {
@@ -157,8 +160,8 @@ void PlotModel::refresh() {
             key.push_back(cell->text());
     }
     key.push_back(behaviour_->culture().tag());
-    if (key == shown_key_) return;
-    shown_key_ = std::move(key);
+    if (std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end())) return;
+    shown_key_.assign(key.begin(), key.end());
 
     const workbench::PlotSet plots = workbench::plots_for(workbench);
     const platform::NumberCulture& culture = behaviour_->culture();

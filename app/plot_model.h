@@ -17,9 +17,9 @@ namespace app {
 // The plots beside the workbench report, for a layout: the core computes
 // them (workbench::plots_for) and this model hands them to QML as positions
 // between 0 and 1 on each plot's axes, with the axis ends as printed
-// numbers. refresh() recomputes only when the selection, the last run or
-// the two-by-two cells changed, so a report appended to a million values
-// costs nothing.
+// numbers. refresh() recomputes only when the selection (an edit of a
+// selected row's values included), the last run or the two-by-two cells
+// changed, so a look while nothing changed costs one compare.
 class PlotModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

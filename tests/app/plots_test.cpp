@@ -92,6 +92,14 @@ TEST_F(PlotsTest, OneDataSet) {
         EXPECT_FALSE(visible("scatterPlot"));
         EXPECT_EQ(text_of("plotsHeading"), "Plots of the selected data");
         scroll_to_plots();
+        // An edit of the selected row's values: the plots follow it.
+        type("rowValues_0", "1 2 3");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QVariantList now = model()->property("dataSets").toList();
+                return now.size() == 1 && now[0].toMap()["n"].toULongLong() == 3u;
+            },
+            3000));
         restart();
     }
 }

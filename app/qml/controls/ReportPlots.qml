@@ -42,6 +42,14 @@ ColumnLayout {
     // (and recomputes only when the data or the last run changed).
     Field { behaviour: root.behaviour; path: "sonuc"; onValueChanged: Qt.callLater(plots.refresh) }
     Field { behaviour: root.behaviour; path: "secim_kutusu"; onValueChanged: Qt.callLater(plots.refresh) }
+    // An edit of a selected row's values changes what the next run reads
+    // and tells no field of it: a look now and then follows it.
+    Timer {
+        interval: 500
+        repeat: true
+        running: root.visible
+        onTriggered: plots.refresh()
+    }
 
     component Caption: BoundLabel {
         behaviour: texts
