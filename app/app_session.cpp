@@ -88,8 +88,9 @@ AppOptions parse_options(const QStringList& arguments) {
     QCommandLineOption example(
         "example-run",
         "On the workbench, select two example data sets and run the Student t test on them; "
-        "on the sums-of-squares calculator, work out its example lists; as pictures of the app "
-        "show them.");
+        "on the sums-of-squares calculator, work out its example lists; on the "
+        "difference-test wizard, answer its questions for three dependent groups of ranks; "
+        "as pictures of the app show them.");
     QCommandLineOption plots(
         "example-plots",
         "On the workbench, run a test on example data sets of KIND (one: the descriptive "
@@ -250,7 +251,8 @@ void work_out_example_lists(BehaviourBridge& calculator) {
 
 // Two rows of example numbers, both selected, and the Student t test run on
 // them: what a student sees after a first run. On the calculator, its worked
-// example.
+// example; on the difference-test wizard, the answers for three dependent
+// groups of ranks and the test they name.
 void AppSession::run_example() {
     QQuickWindow* shown = window();
     QQuickItem* content = shown ? shown->contentItem() : nullptr;
@@ -258,9 +260,17 @@ void AppSession::run_example() {
         work_out_example_lists(*calculator);
         return;
     }
+    if (BehaviourBridge* wizard = content ? find_behaviour(content, "wizard") : nullptr;
+        wizard && wizard->className() == "testsecici") {
+        for (const char* step : {"grupartir", "bagimsizlikdegis", "parametriklikartir"})
+            wizard->call(step);
+        wizard->call("yenitestara");
+        return;
+    }
     BehaviourBridge* workbench = content ? find_behaviour(content, "kod") : nullptr;
     if (!workbench) {
-        qCWarning(hypotestLog) << "--example-run: neither the workbench nor the calculator is open";
+        qCWarning(hypotestLog) << "--example-run: neither the workbench, the calculator nor the "
+                                  "difference-test wizard is open";
         return;
     }
     workbench->call("dekle");

@@ -25,8 +25,9 @@ struct AppOptions {
     QSize size{360, 640};
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
-    QString screenshot;        // set: save the first screen's picture here and quit
-    bool example_run = false;  // the workbench or the calculator shows a worked example
+    QString screenshot;  // set: save the first screen's picture here and quit
+    // The workbench, the calculator or the difference wizard shows an example.
+    bool example_run = false;
     // "one", "two" or "paired": the workbench shows a run on example data
     // sets of that kind, scrolled to the method line and the plots.
     QString example_plots;

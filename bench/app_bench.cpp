@@ -109,6 +109,11 @@ BENCHMARK_CAPTURE(BM_ScreenChangeTo, tiles, "tiles")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(40);
+// A wizard reads two records of the text table as it opens.
+BENCHMARK_CAPTURE(BM_ScreenChangeTo, wizard_difference, "wizard_difference")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 
 // One frame's tick on the workbench with three rows: the objects' frame
 // updates, and every bound field that may have changed read again.

@@ -19,6 +19,9 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"ana2", 0},
     ScreenEntry{"workbench", 8},
     ScreenEntry{"slides", 9},
+    ScreenEntry{"wizard_difference", 3},
+    ScreenEntry{"wizard_relationship", 4},
+    ScreenEntry{"wizard_model", 5},
     ScreenEntry{"sums_of_squares", 11},
     ScreenEntry{"tiles", 12},
 };

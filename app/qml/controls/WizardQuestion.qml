@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// One question of a wizard: the question and its help from the screen's
+// texts, the current answer from the wizard, and its step buttons (back and
+// on, or a single switch).
+Frame {
+    id: root
+    required property Behaviour texts
+    required property Behaviour wizard
+    // Labels of the screen's texts; 0 for none.
+    property int question: 0
+    property int help: 0
+    // The wizard's label that shows the answer.
+    required property string answer
+    property string stepBack: ""
+    property int stepBackText: 0
+    property string stepOn: ""
+    property int stepOnText: 0
+
+    Layout.fillWidth: true
+    // Side by side, the questions of a row are as tall as the tallest, their
+    // answers and buttons at the foot.
+    Layout.fillHeight: true
+    padding: 12
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        BoundLabel {
+            objectName: root.answer + "_question"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            font.pixelSize: Math.round(16 * TextSize.scale)
+            font.bold: true
+            behaviour: root.texts
+            path: "textler." + root.question
+        }
+        BoundLabel {
+            objectName: root.answer + "_help"
+            visible: root.help > 0
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            font.pixelSize: Math.round(13 * TextSize.scale)
+            color: "#546e7a"
+            behaviour: root.texts
+            path: "textler." + root.help
+        }
+        Item { Layout.fillHeight: true }
+        // The answer on a line of its own, so that a long word at a large
+        // text size keeps the whole width; its buttons share the line below.
+        BoundLabel {
+            objectName: root.answer
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.bold: true
+            Accessible.name: questionText.text + " " + text
+            behaviour: root.wizard
+            path: root.answer
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            WizardStepButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                behaviour: root.wizard
+                operation: root.stepBack
+                question: questionText.text
+                text: backText.text
+                Field { id: backText; behaviour: root.texts; path: "textler." + root.stepBackText }
+            }
+            WizardStepButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                behaviour: root.wizard
+                operation: root.stepOn
+                question: questionText.text
+                text: onText.text
+                Field { id: onText; behaviour: root.texts; path: "textler." + root.stepOnText }
+            }
+        }
+    }
+    Field { id: questionText; behaviour: root.texts; path: "textler." + root.question }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// The model wizard: the number of explanatory variables, their kind and the
+// outcome's kind name the regression model; its guide page is one tap away.
+// A menu screen: a guide page opened from here returns here. One column on a
+// phone, the questions side by side on a wide window; the answer stays in
+// view below them.
+Page {
+    id: screen
+    objectName: "wizard_model"
+
+    readonly property bool wide: width >= 800
+
+    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
+    Behaviour {
+        id: nav
+        objectName: "nav"
+        className: "sahneac"
+        links: ({ "advert": advert })
+    }
+    Behaviour {
+        id: wizard
+        objectName: "wizard"
+        className: "modelseliliski"
+        // The go control shows with the first find.
+        init: ({ "gotusu": false })
+        // The answers are in view from the start; the first find names the
+        // model.
+        onReadyChanged: if (ready) call("yaziguncelle")
+    }
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 25, "has_bayrak": false,
+                 "textler": Array(14).fill("") })
+    }
+    Behaviour {
+        id: shared
+        objectName: "sharedTexts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+                 "textler": Array(8).fill("") })
+    }
+
+    header: WizardHeader { texts: texts; shared: shared; nav: nav }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13 }
+
+    FocusFollower { scroller: scroller }
+
+    ScrollView {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: Math.min(scroller.availableWidth - 24, screen.wide ? 1200 : 640)
+            x: (scroller.availableWidth - width) / 2
+            spacing: 12
+
+            Item { Layout.preferredHeight: 2 }
+            BoundLabel {
+                objectName: "intro"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                behaviour: texts
+                path: "textler.2"
+            }
+            BoundLabel {
+                objectName: "kindsHelp"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Math.round(13 * TextSize.scale)
+                color: "#546e7a"
+                behaviour: texts
+                path: "textler.10"
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: screen.wide ? 3 : 1
+                columnSpacing: 12
+                rowSpacing: 12
+
+                WizardQuestion {
+                    Layout.preferredWidth: 1
+                    texts: texts
+                    wizard: wizard
+                    question: 3
+                    answer: "grup"
+                    stepBack: "grupazalt"
+                    stepBackText: 4
+                    stepOn: "grupartir"
+                    stepOnText: 5
+                }
+                WizardQuestion {
+                    Layout.preferredWidth: 1
+                    texts: texts
+                    wizard: wizard
+                    question: 6
+                    answer: "para"
+                    stepOn: "parametriklikdegis"
+                    stepOnText: 7
+                }
+                WizardQuestion {
+                    Layout.preferredWidth: 1
+                    texts: texts
+                    wizard: wizard
+                    question: 8
+                    answer: "para2"
+                    stepOn: "parametriklik2degis"
+                    stepOnText: 9
+                }
+            }
+            WizardFindButton { texts: texts; wizard: wizard; label: 11 }
+            Item { Layout.preferredHeight: 8 }
+        }
+    }
+}
