@@ -152,7 +152,8 @@ void PlotModel::refresh() {
 
     // Views of what the plots depend on: compared in place, copied only when
     // they changed, so that a look at a million values costs one compare.
-    std::vector<std::string_view> key(workbench.veriler.begin(), workbench.veriler.end());
+    std::vector<std::string_view> key;
+    for (const platform::SharedText& text : workbench.veriler) key.push_back(text.view());
     key.insert(key.end(), workbench.ad.begin(), workbench.ad.end());
     key.push_back(workbench.last_run);
     if (workbench::plot_kind_for(workbench.last_run) == workbench::PlotKind::Table) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "platform/number_culture.h"
@@ -51,9 +52,8 @@ BENCHMARK(SampledScatter)->Unit(benchmark::kMillisecond);
 void MethodLineWithTies(benchmark::State& state) {
     std::vector<double> values = random_values(4);
     for (double& v : values) v = std::round(v * 10) / 10;
-    std::vector<workbench::NumberList> data(2);
-    data[0].values.assign(values.begin(), values.begin() + kValues / 2);
-    data[1].values.assign(values.begin() + kValues / 2, values.end());
+    const std::span<const double> all(values);
+    const workbench::DataValues data = {all.first(kValues / 2), all.subspan(kValues / 2)};
     const stats::TestOutcome outcome{.statistic_name = "U"};
     for (auto _ : state)
         benchmark::DoNotOptimize(workbench::method_line(workbench::Method::MannWhitney,

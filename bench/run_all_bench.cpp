@@ -45,9 +45,13 @@ void RunAllTwoMillionValueSets(benchmark::State& state) {
     for (const auto& level : workbench::texts::kAlphaLevels) options.emplace_back(level.option);
     workbench.alfa.set_options(options);
     workbench.alfa.select(1);
-    workbench.veriler = data_texts();
     workbench.ad = {"group_1", "group_2"};
     for (auto _ : state) {
+        // New texts every time: the same texts again would find their values
+        // read already.
+        state.PauseTiming();
+        workbench.veriler.assign(data_texts().begin(), data_texts().end());
+        state.ResumeTiming();
         workbench.sonucsil();
         benchmark::DoNotOptimize(workbench.tum());
     }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
@@ -75,7 +76,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
             session.select_every_row();
         }
         session.set_fields(request.options);
-        for (const NamedText& row : request.options.rows) session.add_row(row, true);
+        for (NamedText& row : request.options.rows) session.add_row(std::move(row), true);
 
         const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = (workbench.*(runner->run))();

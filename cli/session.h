@@ -32,8 +32,9 @@ class Session {
     // Fills the typed-value fields given with --set.
     void set_fields(const WorkbenchOptions& options);
     // Adds a row through the add-row operation; selects it with its toggle
-    // when asked, as a user would.
-    void add_row(const NamedText& row, bool selected);
+    // when asked, as a user would. The values text moves into the row's
+    // field: a values file is held once.
+    void add_row(NamedText row, bool selected);
     void select_every_row();
 
   private:

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "arguments.h"
 #include "cli_app.h"
@@ -64,7 +65,7 @@ int save_command(std::span<const std::string_view> args, std::ostream&, std::ost
         // Exactly the rows of the command line, none of the screen's first row.
         workbench.otoac2dialog();
         session.set_fields(options);
-        for (const NamedText& row : options.rows) session.add_row(row, false);
+        for (NamedText& row : options.rows) session.add_row(std::move(row), false);
 
         switch (workbench.otokaydet2(name)) {
             case workbench::StorageStatus::Done:

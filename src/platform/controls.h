@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/observable.h"
+#include "platform/shared_text.h"
 
 namespace platform {
 
@@ -48,14 +49,20 @@ class TextLabel : public Observable {
 
 class InputField : public Observable {
   public:
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return text_.str(); }
     void set_text(std::string text) {
+        text_ = SharedText(std::move(text));
+        changed();
+    }
+    // Holds the very buffer given; the selection lists share it in turn.
+    void share_text(SharedText text) {
         text_ = std::move(text);
         changed();
     }
+    const SharedText& shared_text() const { return text_; }
 
   private:
-    std::string text_;
+    SharedText text_;
 };
 
 class Dropdown : public Observable {

@@ -32,11 +32,33 @@ bool write_all(int fd, std::string_view text) {
     return true;
 }
 
+// Reads `size` bytes (what the file said it holds) straight into the text;
+// false on a read error. Fewer is no error: the file may have shrunk.
+bool read_expected(int fd, std::string& text, std::size_t size) {
+    text.resize(size);
+    std::size_t filled = 0;
+    while (filled < size) {
+        ssize_t got = ::read(fd, text.data() + filled, size - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    text.resize(filled);
+    return true;
+}
+
 // Reads the descriptor to its end, taking at most kMaxReadBytes; one byte
-// more means the input is too large, and reading stops there.
-ReadResult read_all(int fd) {
+// more means the input is too large, and reading stops there. The size the
+// file states is read into one buffer of that size, without a copy; what a
+// pipe or a growing file gives beyond it is appended.
+ReadResult read_all(int fd, std::size_t expected = 0) {
     ReadResult result;
     result.status = ReadResult::Status::Read;
+    if (!read_expected(fd, result.text, std::min(expected, kMaxReadBytes)))
+        return {ReadResult::Status::Unreadable, {}};
     char buffer[1 << 16];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -91,7 +113,7 @@ ReadResult read_regular(int fd) {
         return {ReadResult::Status::Unreadable, {}};
     if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadBytes)
         return {ReadResult::Status::TooLarge, {}};
-    return read_all(fd);
+    return read_all(fd, static_cast<std::size_t>(status.st_size));
 }
 
 }  // namespace
@@ -307,7 +329,13 @@ ReadResult read_outside_file(const std::filesystem::path& path) {
         ::close(fd);
         return {ReadResult::Status::Unreadable, {}};
     }
-    ReadResult result = read_all(fd);
+    // Only a regular file's size says how much it holds.
+    const bool regular = S_ISREG(status.st_mode);
+    if (regular && static_cast<std::uintmax_t>(status.st_size) > kMaxReadBytes) {
+        ::close(fd);
+        return {ReadResult::Status::TooLarge, {}};
+    }
+    ReadResult result = read_all(fd, regular ? static_cast<std::size_t>(status.st_size) : 0);
     ::close(fd);
     return result;
 }

@@ -141,6 +141,11 @@ std::string show_material(const FieldRef& r, const NumberCulture& culture) {
     return join(texts, " ");
 }
 
+std::vector<std::string> texts_of(const FieldRef& r) {
+    const std::vector<SharedText>& list = at<std::vector<SharedText>>(r);
+    return std::vector<std::string>(list.begin(), list.end());
+}
+
 float parameter_of(const FieldRef& r) {
     return at<Material>(r).get_float(r.parameter).value_or(0);
 }
@@ -341,12 +346,19 @@ const FieldAdapter kAdapters[] = {
              r.parameter, static_cast<float>(registry_detail::number_argument(std::string(v))));
      },
      [](const FieldRef& r) -> PlainValue { return static_cast<double>(parameter_of(r)); }},
+    // SharedTextList
+    {"text list", [](const FieldRef& r, const NumberCulture&) { return join(texts_of(r), "|"); },
+     [](const FieldRef& r, std::string_view v) {
+         std::vector<SharedText>& list = at<std::vector<SharedText>>(r);
+         list.clear();
+         for (std::string& item : split_items(v)) list.emplace_back(std::move(item));
+     },
+     [](const FieldRef& r) -> PlainValue { return texts_of(r); }},
 };
 
 const FieldAdapter& adapter_of(FieldKind kind) {
-    static_assert(
-        std::size(kAdapters) == static_cast<std::size_t>(FieldKind::MaterialParameter) + 1,
-        "one adapter per field kind");
+    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::SharedTextList) + 1,
+                  "one adapter per field kind");
     return kAdapters[static_cast<std::size_t>(kind)];
 }
 

@@ -50,6 +50,7 @@ enum class FieldKind {
     DoubleList,  // numbers in the general form, joined by single spaces
     Material,    // a drawing material; "field._Name" reaches one parameter
     MaterialParameter,
+    SharedTextList,  // shared texts, shown and taken as a text list is
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -179,6 +180,8 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::Text;
     else if constexpr (std::is_same_v<M, std::vector<std::string>>)
         return FieldKind::TextList;
+    else if constexpr (std::is_same_v<M, std::vector<SharedText>>)
+        return FieldKind::SharedTextList;
     else if constexpr (std::is_same_v<M, std::vector<InputField*>>)
         return FieldKind::InputList;
     else if constexpr (std::is_same_v<M, std::vector<std::int32_t>>)

@@ -20,9 +20,9 @@ RunStatus run_correlation(kod& workbench, std::string_view title, Method method,
                           CorrelationTest test, std::size_t minimum) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     if (!frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);
-    const auto outcome = test(data[0].values, data[1].values);
+    const auto outcome = test(data[0]->values(), data[1]->values());
     if (!outcome) return frame.refuse(title, minimum);
     frame.append_report(title, data, *outcome, Verdict::Relation);
     frame.note_method(method, title, data, *outcome);

@@ -1,7 +1,7 @@
+#include <span>
 #include <string>
 
 #include "platform/stats/descriptive.h"
-#include "platform/stats/ordering.h"
 #include "platform/stats/printed_forms.h"
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
@@ -23,17 +23,17 @@ std::string refusal(std::string_view what) {
 RunStatus kod::Descriptivestatistics() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const NumberList data = scan_number_list(veriler.front());
-    const std::vector<double> sorted = stats::sorted_copy(data.values);
-    const stats::Moments moments = stats::central_moments(data.values);
+    const ParsedSet& data = *frame.selected_data().front();
+    const std::span<const double> sorted = data.sorted();
+    const stats::Moments& moments = data.moments();
     const auto& culture = context_.culture;
     const std::string br(texts::kLineBreak);
 
     frame.append_header(texts::kDescriptivesTitle);
     // No test, so no method line; the plots show the data set.
     last_run = "Descriptivestatistics";
-    sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values.size())) + br);
-    sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing) + br);
+    sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
+    sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +
                  yuvarlayaz(texts::kMedianRow, stats::median_of_sorted(sorted)) +
                  yuvarlayaz(texts::kMaximumRow, stats::maximum_of_sorted(sorted)) +

@@ -60,45 +60,30 @@ std::optional<std::string> pasted_as_number_list(std::string_view text) {
     return list;
 }
 
-// One pass over the pieces the list reader cuts: a piece that reads counts
-// as a number, an empty one or the missing-value mark as missing, any other
-// is not read. Cut from the text trimmed at its end only, as the missing
-// count is; the numbers come out as the value reader finds them, since a
-// piece of leading blanks never reads.
+// The list reader's one pass tells each piece apart: a piece that reads
+// counts as a number, a blank one or the missing-value mark as missing, any
+// other is not read. A piece of leading blanks never reads, so the count of
+// numbers is the value reader's.
 std::string number_list_summary(std::string_view text) {
-    text = platform::trim_end(text);
-    if (platform::trim_start(text).empty()) return {};
-    const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
-    std::size_t read = 0, missing = 0, not_read = 0;
-    std::vector<std::string_view> shown;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t cut = text.find(' ', start);
-        const std::string_view piece = platform::trim(text.substr(start, cut - start));
-        if (std::optional<double> value = list_form.parse(piece);
-            value && *value != kMissingValue) {
-            ++read;
-        } else if (piece.empty() || value) {
-            ++missing;
-        } else if (++not_read <= texts::kTokensShown) {
-            shown.push_back(piece);
-        }
-        if (cut == std::string_view::npos) break;
-        start = cut + 1;
-    }
-    std::string summary = count_text(read);
+    if (platform::trim(text).empty()) return {};
+    return number_list_summary(scan_number_list(text, texts::kTokensShown));
+}
+
+std::string number_list_summary(const NumberList& list) {
+    const std::size_t missing = list.missing - list.unread;
+    std::string summary = count_text(list.values.size());
     if (missing > 0) {
         summary += texts::kNoteSeparator;
         summary += std::to_string(missing) + std::string(texts::kMissingSuffix);
     }
-    if (not_read > 0) {
+    if (list.unread > 0) {
         summary += texts::kNoteSeparator;
         summary += texts::kNotReadStart;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t i = 0; i < list.first_unread.size(); ++i) {
             if (i > 0) summary += texts::kTokenSeparator;
-            summary += shown[i];
+            summary += list.first_unread[i];
         }
-        if (not_read > shown.size()) summary += texts::kMoreTokens;
+        if (list.unread > list.first_unread.size()) summary += texts::kMoreTokens;
     }
     return summary;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/number_culture.h"
+#include "workbench/number_list.h"
 
 // Lines that tell the user what a typed text reads as, so that a run never
 // silently works on other numbers than the ones meant.
@@ -19,6 +20,9 @@ std::optional<std::string> pasted_as_number_list(std::string_view text);
 // How many numbers a values text holds and which of its pieces do not read:
 // "4 numbers; not read: x". Empty for a blank text.
 std::string number_list_summary(std::string_view text);
+// The same from the text's scan (kept with texts::kTokensShown unread
+// pieces), for a text known not to be blank.
+std::string number_list_summary(const NumberList& list);
 
 // In a culture that writes decimal commas, the first piece whose comma the
 // list reader skips: "1,5 reads as 15: lists use a decimal point". Empty

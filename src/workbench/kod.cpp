@@ -138,7 +138,7 @@ void kod::sonucsil() {
 
 void kod::ilkyaz() {
     if (veriler.size() < 2 || ad.size() < 2) return;
-    deneme.set_text(veriler[1] + "  " + ad[1]);
+    deneme.set_text(veriler[1].str() + "  " + ad[1]);
 }
 
 std::string kod::yuvarlayaz(std::string_view on, double degerim) const {

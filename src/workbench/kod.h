@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
+#include "workbench/parsed_sets.h"
 #include "workbench/selection_owners.h"
 
 namespace workbench {
@@ -90,10 +91,12 @@ class kod {
     platform::TextLabel deneme;
     platform::TextLabel secim_kutusu;
     platform::TextLabel u1, u2;
-    std::vector<std::string> veriler;
+    std::vector<platform::SharedText> veriler;
     std::vector<std::string> ad;
     // Declared before the rows: the rows' toggles reach it while they go.
     SelectionOwners selection_owners;
+    // The values texts of the rows and the selection, each read once.
+    ParsedSets parsed_sets;
     platform::Panel soz_panel;
     platform::Panel use_panel;
     platform::Dropdown testler;

@@ -15,10 +15,10 @@ namespace workbench {
 RunStatus kod::LinearRegression() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     if (!frame.check_equal_sizes(data))
         return frame.fail_unequal_sizes(texts::kRegressionTitle, data);
-    const auto fit = stats::linear_regression(data[0].values, data[1].values);
+    const auto fit = stats::linear_regression(data[0]->values(), data[1]->values());
     if (!fit) return frame.refuse(texts::kRegressionTitle, 3);
 
     const auto& culture = context_.culture;

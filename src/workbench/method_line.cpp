@@ -21,23 +21,21 @@ std::string degrees(std::size_t count) {
            std::string(count == 1 ? texts::kMethodDegreeOfFreedom : texts::kMethodDegreesOfFreedom);
 }
 
-std::size_t total_size(const std::vector<NumberList>& data) {
+std::size_t total_size(const DataValues& data) {
     std::size_t total = 0;
-    for (const NumberList& list : data) total += list.values.size();
+    for (std::span<const double> values : data) total += values.size();
     return total;
 }
 
-std::vector<double> pooled(const std::vector<NumberList>& data) {
+std::vector<double> pooled(const DataValues& data) {
     std::vector<double> values;
-    for (const NumberList& list : data)
-        values.insert(values.end(), list.values.begin(), list.values.end());
+    for (std::span<const double> set : data) values.insert(values.end(), set.begin(), set.end());
     return values;
 }
 
 // Where p came from.
-std::string source(Method method, const std::vector<NumberList>& data,
-                   const stats::TestOutcome& outcome) {
-    const std::size_t first = data.empty() ? 0 : data[0].values.size();
+std::string source(Method method, const DataValues& data, const stats::TestOutcome& outcome) {
+    const std::size_t first = data.empty() ? 0 : data[0].size();
     const std::size_t groups = data.size();
     const std::size_t total = total_size(data);
     switch (method) {
@@ -102,9 +100,9 @@ struct TieReport {
     std::optional<stats::TestOutcome> figure;
 };
 
-TieReport paired_ties(const std::vector<NumberList>& data) {
-    const std::vector<double>& a = data[0].values;
-    const std::vector<double>& b = data[1].values;
+TieReport paired_ties(const DataValues& data) {
+    const std::span<const double> a = data[0];
+    const std::span<const double> b = data[1];
     std::size_t zeros = 0;
     std::vector<double> sizes;
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
@@ -122,9 +120,9 @@ TieReport paired_ties(const std::vector<NumberList>& data) {
             texts::kMethodWilcoxonTextbook, stats::wilcoxon_mid_rank(a, b)};
 }
 
-TieReport correlation_ties(Method method, const std::vector<NumberList>& data) {
-    const std::vector<double>& x = data[0].values;
-    const std::vector<double>& y = data[1].values;
+TieReport correlation_ties(Method method, const DataValues& data) {
+    const std::span<const double> x = data[0];
+    const std::span<const double> y = data[1];
     const std::size_t tied_x = stats::tied_value_count(x);
     const std::size_t tied_y = stats::tied_value_count(y);
     const bool spearman = method == Method::Spearman;
@@ -135,7 +133,7 @@ TieReport correlation_ties(Method method, const std::vector<NumberList>& data) {
             spearman ? stats::spearman_mid_rank(x, y) : stats::kendall_tau_b(x, y)};
 }
 
-TieReport pooled_ties(Method method, const std::vector<NumberList>& data) {
+TieReport pooled_ties(Method method, const DataValues& data) {
     const std::vector<double> values = pooled(data);
     const std::size_t tied = stats::tied_value_count(values);
     TieReport report{tied > 0,
@@ -145,17 +143,17 @@ TieReport pooled_ties(Method method, const std::vector<NumberList>& data) {
                      std::nullopt};
     if (method == Method::MannWhitney) {
         report.textbook = texts::kMethodMidRanks;
-        report.figure = stats::mann_whitney_mid_rank(data[0].values, data[1].values);
+        report.figure = stats::mann_whitney_mid_rank(data[0], data[1]);
     } else {
         std::vector<std::vector<double>> groups;
-        for (const NumberList& list : data) groups.push_back(list.values);
+        for (std::span<const double> set : data) groups.emplace_back(set.begin(), set.end());
         report.textbook = texts::kMethodKruskalTextbook;
         report.figure = stats::kruskal_wallis_mid_rank(groups);
     }
     return report;
 }
 
-std::optional<TieReport> ties_of(Method method, const std::vector<NumberList>& data) {
+std::optional<TieReport> ties_of(Method method, const DataValues& data) {
     if (data.size() < 2) return std::nullopt;
     switch (method) {
         case Method::MannWhitney:
@@ -191,7 +189,7 @@ std::string ties_sentence(const TieReport& ties, const platform::NumberCulture& 
 
 }  // namespace
 
-std::string method_line(Method method, std::string_view title, const std::vector<NumberList>& data,
+std::string method_line(Method method, std::string_view title, const DataValues& data,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
     std::string line(title);
     line += texts::kMethodTitleEnd;

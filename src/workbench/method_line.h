@@ -1,14 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/number_culture.h"
 #include "platform/stats/test_outcome.h"
-#include "workbench/number_list.h"
 
 namespace workbench {
+
+// The values of the selected data sets, in selection order.
+using DataValues = std::vector<std::span<const double>>;
 
 // The tests whose p the method line explains.
 enum class Method {
@@ -33,7 +36,7 @@ enum class Method {
 // hold ties, the textbook figure with mid-ranks and the tie correction.
 // `data` are the selected data sets as the runner read them, `outcome` what
 // its test delivered.
-std::string method_line(Method method, std::string_view title, const std::vector<NumberList>& data,
+std::string method_line(Method method, std::string_view title, const DataValues& data,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 
 // The runner operation of the method's test ("MannWhitneyTest").

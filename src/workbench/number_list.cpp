@@ -1,6 +1,8 @@
 #include "workbench/number_list.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -54,20 +56,80 @@ std::vector<std::string> missing_tokens(std::string_view text) {
 // The missing list cuts the text trimmed at its end only; the value list cuts
 // it trimmed at both ends. They differ only in the leading white space: each
 // blank there makes one more (empty) missing piece.
-NumberList scan_number_list(std::string_view text) {
+// The spaces of a text, eight bytes at a time: a byte of x ^ 0x20…20 is
+// zero exactly where the text holds a space, and the expression below sets
+// the top bit of exactly those bytes.
+std::size_t count_spaces(std::string_view text) {
+    constexpr std::uint64_t kSpaces = 0x2020202020202020;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    std::size_t count = 0, at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        const std::uint64_t x = word ^ kSpaces;
+        const std::uint64_t marks = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;
+        // One bit per byte: the product sums the bytes into the top one.
+        count += static_cast<std::size_t>((marks * kOnes) >> 56);
+    }
+    for (; at < text.size(); ++at) count += text[at] == ' ';
+    return count;
+}
+
+// A piece that starts as a plain decimal number (a digit or a point, after
+// at most a minus) may be read by from_chars straight from the text.
+bool starts_plain_number(const char* at, const char* end) {
+    if (at < end && *at == '-') ++at;
+    return at < end && ((*at >= '0' && *at <= '9') || *at == '.');
+}
+
+// The values are reserved for one per piece, so that a list of millions
+// is never moved while it grows. A piece that from_chars reads whole up to
+// the next space (or the end) is read where it stands: the token rule reads
+// it the same (it has no blanks, no sign but a leading minus, no comma, and
+// cannot be an inf or nan spelling), and the cut and the trims are skipped.
+// Every other piece goes through the token rule.
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
     NumberList list;
     std::string_view end_trimmed = platform::trim_end(text);
     std::string_view both_trimmed = platform::trim_start(end_trimmed);
     std::string_view leading = end_trimmed.substr(0, end_trimmed.size() - both_trimmed.size());
     list.missing = static_cast<std::size_t>(std::count(leading.begin(), leading.end(), ' '));
-    for_each_piece(both_trimmed, [&list](std::string_view piece) {
-        if (auto read = read_piece(piece); is_value(read)) {
+    list.values.reserve(count_spaces(both_trimmed) + 1);
+    const auto take = [&list, kept_unread](std::string_view piece) {
+        const std::optional<double> read = read_piece(piece);
+        if (is_value(read)) {
             list.values.push_back(*read);
-        } else {
-            ++list.missing;
+            return;
         }
-    });
-    return list;
+        ++list.missing;
+        const std::string_view written = platform::trim(piece);
+        if (read || written.empty()) return;
+        if (++list.unread <= kept_unread) list.first_unread.emplace_back(written);
+    };
+    const char* at = both_trimmed.data();
+    const char* const end = at + both_trimmed.size();
+    for (;;) {
+        if (starts_plain_number(at, end)) {
+            double value = 0;
+            const auto [stop, error] = std::from_chars(at, end, value);
+            if (error == std::errc{} && (stop == end || *stop == ' ')) {
+                if (value != kMissingValue) {
+                    list.values.push_back(value);
+                } else {
+                    ++list.missing;
+                }
+                if (stop == end) return list;
+                at = stop + 1;
+                continue;
+            }
+        }
+        const void* blank = std::memchr(at, ' ', static_cast<std::size_t>(end - at));
+        const char* stop = blank ? static_cast<const char*>(blank) : end;
+        take(std::string_view(at, static_cast<std::size_t>(stop - at)));
+        if (!blank) return list;
+        at = stop + 1;
+    }
 }
 
 }  // namespace workbench

@@ -11,14 +11,18 @@ namespace workbench {
 inline constexpr double kMissingValue = 999999999999.0;
 
 // A number list's values (as veri_hizli reads them) and its missing count
-// (the length of missing_hizli's list), from one pass over the text.
+// (the length of missing_hizli's list), from one pass over the text. Of the
+// missing pieces, `unread` are neither blank nor the missing-value mark; the
+// first `kept_unread` of them are kept as written (trimmed), for a summary.
 struct NumberList {
     std::vector<double> values;
     std::size_t missing = 0;
+    std::size_t unread = 0;
+    std::vector<std::string> first_unread;
 };
 
 std::vector<double> read_number_list(std::string_view text);
 std::vector<std::string> missing_tokens(std::string_view text);
-NumberList scan_number_list(std::string_view text);
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread = 0);
 
 }  // namespace workbench

@@ -54,7 +54,7 @@ Reference read_median(const platform::NumberCulture& culture, std::string_view f
 RunStatus kod::ZTest() {
     RunFrame frame(*this);
     if (!frame.count_met(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     const Reference mu0_reference = read_reference(context_.culture, "zm", zm);
     if (!mu0_reference.value) return frame.fail(mu0_reference.problem);
     const Reference sigma_reference = read_reference(context_.culture, "zv", zv);
@@ -65,7 +65,7 @@ RunStatus kod::ZTest() {
         frame.append_count_message(Requirement::ExactlyOne);
         return RunStatus::Completed;
     }
-    const auto outcome = stats::z_test(data.front().values, mu0, sigma);
+    const auto outcome = stats::z_test(data.front()->values(), mu0, sigma);
     if (!outcome) return frame.refuse(texts::kZTestTitle, 1);
     frame.append_report(texts::kZTestTitle, data, *outcome, Verdict::Difference);
     frame.note_method(Method::ZTest, texts::kZTestTitle, data, *outcome);
@@ -75,10 +75,10 @@ RunStatus kod::ZTest() {
 RunStatus kod::SignTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     const Reference m0 = read_median(context_.culture, "singin", singin);
     if (!m0.value) return frame.fail(m0.problem);
-    const auto outcome = stats::sign_test(data.front().values, *m0.value);
+    const auto outcome = stats::sign_test(data.front()->values(), *m0.value);
     if (!outcome) return frame.refuse(texts::kSignTestTitle, 1);
     frame.append_report(texts::kSignTestTitle, data, *outcome, Verdict::Difference);
     frame.note_method(Method::SignTest, texts::kSignTestTitle, data, *outcome);
@@ -88,8 +88,8 @@ RunStatus kod::SignTest() {
 RunStatus kod::KolmogorovSmirnovTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
-    const auto outcome = stats::kolmogorov_smirnov_normal(data.front().values);
+    const SelectedData data = frame.selected_data();
+    const auto outcome = stats::kolmogorov_smirnov_normal_of_sorted(data.front()->sorted());
     if (!outcome) return frame.refuse(texts::kKolmogorovSmirnovTitle, 1);
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
     frame.note_method(Method::KolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data, *outcome);

@@ -161,7 +161,7 @@ PlotSet plots_for(const kod& workbench) {
     }
     std::vector<std::vector<double>> values;
     for (std::size_t i = 0; i < workbench.veriler.size(); ++i) {
-        values.push_back(read_number_list(workbench.veriler[i]));
+        values.push_back(read_number_list(workbench.veriler[i].view()));
         const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
         plots.data_sets.push_back(data_set_plot(name, values.back()));
     }

@@ -49,8 +49,8 @@ void kod::rebuild_selection_text() {
 void kod::remove_own_entry(const sayvever& row) {
     std::optional<std::size_t> position = selection_owners.position_of(&row, ad.size());
     if (!position) {
-        const std::string name(platform::trim(row.ad->text()));
-        const std::string values(platform::trim(row.al->text()));
+        const std::string_view name = platform::trim(row.ad->text());
+        const std::string_view values = platform::trim(row.al->text());
         for (std::size_t i = 0; i < ad.size() && i < veriler.size(); ++i) {
             if (ad[i] == name && veriler[i] == values) {
                 position = i;

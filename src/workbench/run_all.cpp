@@ -1,6 +1,7 @@
 #include <array>
 
 #include "workbench/kod.h"
+#include "workbench/run_frame.h"
 
 namespace workbench {
 namespace {
@@ -28,6 +29,8 @@ constexpr std::array<RunStatus (kod::*)(), 13> kRunAllOrder = {
 // Each runner applies its own count check; a failed run ends the sequence
 // and what was appended up to it stays.
 RunStatus kod::tum() {
+    // One run: every runner reads each data set as the first one read it.
+    const RunScope run(parsed_sets);
     for (auto runner : kRunAllOrder) {
         if ((this->*runner)() == RunStatus::Failed) return RunStatus::Failed;
     }

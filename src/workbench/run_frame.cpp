@@ -35,15 +35,16 @@ void RunFrame::append_count_message(Requirement requirement) {
     append_line(message);
 }
 
-std::vector<NumberList> RunFrame::selected_data() const {
-    std::vector<NumberList> data;
+SelectedData RunFrame::selected_data() const {
+    SelectedData data;
     data.reserve(kod_.veriler.size());
-    for (const std::string& text : kod_.veriler) data.push_back(scan_number_list(text));
+    for (const platform::SharedText& text : kod_.veriler)
+        data.push_back(&kod_.parsed_sets.of(text));
     return data;
 }
 
-bool RunFrame::check_equal_sizes(const std::vector<NumberList>& data) {
-    if (data.size() == 2 && data[0].values.size() == data[1].values.size()) return true;
+bool RunFrame::check_equal_sizes(const SelectedData& data) {
+    if (data.size() == 2 && data[0]->values().size() == data[1]->values().size()) return true;
     append_line(texts::kSizeMessage);
     kod_.sonuc_paneli.show();
     return false;
@@ -60,22 +61,23 @@ RunStatus RunFrame::refuse(std::string_view title, std::size_t minimum) {
                 std::string(texts::kTooFewEnd));
 }
 
-RunStatus RunFrame::fail_unequal_sizes(std::string_view title,
-                                       const std::vector<NumberList>& data) {
+RunStatus RunFrame::fail_unequal_sizes(std::string_view title, const SelectedData& data) {
     std::string reason(title);
     reason += texts::kReasonSeparator;
     reason += texts::kSizesDifferStart;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (i > 0) reason += texts::kSizesDifferAnd;
-        reason += std::to_string(data[i].values.size());
+        reason += std::to_string(data[i]->values().size());
     }
     reason += texts::kSizesDifferEnd;
     return fail(reason);
 }
 
-void RunFrame::note_method(Method method, std::string_view title,
-                           const std::vector<NumberList>& data, const stats::TestOutcome& outcome) {
-    note_method(method_line(method, title, data, outcome, kod_.context().culture));
+void RunFrame::note_method(Method method, std::string_view title, const SelectedData& data,
+                           const stats::TestOutcome& outcome) {
+    DataValues values;
+    for (const ParsedSet* set : data) values.emplace_back(set->values());
+    note_method(method_line(method, title, values, outcome, kod_.context().culture));
     kod_.last_run = std::string(runner_of(method));
 }
 
@@ -128,14 +130,14 @@ void RunFrame::append_header(std::string_view title) {
     kod_.sonuc.append(header);
 }
 
-void RunFrame::append_descriptive_blocks(const std::vector<NumberList>& data) {
+void RunFrame::append_descriptive_blocks(const SelectedData& data) {
     for (std::size_t i = 0; i < data.size() && i < kod_.ad.size(); ++i) {
-        stats::Moments moments = stats::central_moments(data[i].values);
+        const stats::Moments& moments = data[i]->moments();
         std::string block(texts::kLineBreak);
         block += std::string(texts::kBlockNamePrefix) + kod_.ad[i] +
                  std::string(texts::kDescriptivesSuffix);
-        block += kod_.yuvarlayaz(texts::kBlockCount, static_cast<double>(data[i].values.size()));
-        block += std::string(texts::kBlockMissing) + std::to_string(data[i].missing);
+        block += kod_.yuvarlayaz(texts::kBlockCount, static_cast<double>(data[i]->values().size()));
+        block += std::string(texts::kBlockMissing) + std::to_string(data[i]->missing());
         block += kod_.yuvarlayaz(texts::kBlockMean, moments.mean);
         block += kod_.yuvarlayaz(texts::kBlockDeviation, stats::standard_deviation(moments));
         kod_.sonuc.append(block);
@@ -162,7 +164,7 @@ void RunFrame::append_test_values(const stats::TestOutcome& outcome, Verdict ver
     append_line(verdict_text(verdict, outcome.p));
 }
 
-void RunFrame::append_report(std::string_view title, const std::vector<NumberList>& data,
+void RunFrame::append_report(std::string_view title, const SelectedData& data,
                              const stats::TestOutcome& outcome, Verdict verdict) {
     append_header(title);
     append_descriptive_blocks(data);

@@ -9,6 +9,7 @@
 #include "workbench/kod.h"
 #include "workbench/method_line.h"
 #include "workbench/number_list.h"
+#include "workbench/parsed_sets.h"
 
 namespace workbench {
 
@@ -26,28 +27,44 @@ struct TableLayout {
     std::string_view before_sum;
 };
 
+// The selected data sets of a run, in selection order.
+using SelectedData = std::vector<const ParsedSet*>;
+
+// One run, or run-all with all its runners: what the runs read of the data
+// sets (parsed values, moments, sorted values) is shared while it lasts.
+class RunScope {
+  public:
+    explicit RunScope(ParsedSets& sets) : sets_(sets) { sets_.begin_run(); }
+    ~RunScope() { sets_.end_run(); }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+  private:
+    ParsedSets& sets_;
+};
+
 // What every runner shares: the count check, the paired size check, the
 // header, the descriptive blocks and the test values. It appends to the
 // workbench's result text and reads its selection.
 class RunFrame {
   public:
-    explicit RunFrame(kod& workbench) : kod_(workbench) {}
+    explicit RunFrame(kod& workbench) : kod_(workbench), scope_(workbench.parsed_sets) {}
 
     bool count_met(Requirement requirement) const;
     // Appends the count message when the requirement is not met.
     bool check_count(Requirement requirement);
     void append_count_message(Requirement requirement);
     // Every selected data set, parsed once, in selection order.
-    std::vector<NumberList> selected_data() const;
+    SelectedData selected_data() const;
     // For paired runners: on unequal lengths appends the size message and
     // shows the result panel.
-    bool check_equal_sizes(const std::vector<NumberList>& data);
+    bool check_equal_sizes(const SelectedData& data);
 
     void append_header(std::string_view title);
-    void append_descriptive_blocks(const std::vector<NumberList>& data);
+    void append_descriptive_blocks(const SelectedData& data);
     void append_test_values(const stats::TestOutcome& outcome, Verdict verdict);
     // The header, the blocks and the four usual test-values lines.
-    void append_report(std::string_view title, const std::vector<NumberList>& data,
+    void append_report(std::string_view title, const SelectedData& data,
                        const stats::TestOutcome& outcome, Verdict verdict);
 
     // The fit, residual and total rows, sums of squares unrounded.
@@ -59,10 +76,10 @@ class RunFrame {
     // The statistics operation refused data of fewer than minimum numbers.
     RunStatus refuse(std::string_view title, std::size_t minimum);
     // After check_equal_sizes said no.
-    RunStatus fail_unequal_sizes(std::string_view title, const std::vector<NumberList>& data);
+    RunStatus fail_unequal_sizes(std::string_view title, const SelectedData& data);
 
     // The method line of a completed run, added to those beside the report.
-    void note_method(Method method, std::string_view title, const std::vector<NumberList>& data,
+    void note_method(Method method, std::string_view title, const SelectedData& data,
                      const stats::TestOutcome& outcome);
     void note_method(std::string_view line);
 
@@ -72,6 +89,7 @@ class RunFrame {
 
   private:
     kod& kod_;
+    RunScope scope_;
 };
 
 }  // namespace workbench

@@ -52,13 +52,20 @@ sayvever::~sayvever() {
         workbench->selection_owners.forget(this);
 }
 
+void sayvever::trim_field(platform::InputField& field) {
+    const std::string_view trimmed = platform::trim(field.text());
+    if (trimmed.size() != field.text().size()) field.set_text(std::string(trimmed));
+}
+
 void sayvever::bul() {
     beyin = objects_.find<kod>(kWorkbenchMarker);
 }
 
+// A text with nothing to trim is left as it is: no copy, and nothing that
+// follows the field reads it again.
 void sayvever::degis() {
-    al->set_text(std::string(platform::trim(al->text())));
-    ad->set_text(std::string(platform::trim(ad->text())));
+    trim_field(*al);
+    trim_field(*ad);
     if (onay) {
         sil();
     } else {
@@ -73,11 +80,11 @@ void sayvever::ekle() {
     if (!beyin) return;
     beyin->secim_kutusu.append(" " + ad->text());
     const bool owned = beyin->selection_owners.rows().size() == beyin->ad.size();
-    beyin->veriler.push_back(al->text());
+    beyin->veriler.push_back(al->shared_text());
     beyin->ad.push_back(ad->text());
     if (owned) beyin->selection_owners.added(this);
     chosen_name_ = ad->text();
-    chosen_values_ = al->text();
+    chosen_values_ = al->shared_text();
     onay = true;
 }
 
@@ -94,7 +101,7 @@ void sayvever::sil() {
     // first leaves. The values entry that leaves is the one paired with the
     // name that leaves, so every remaining name keeps its own values.
     std::vector<std::string>& names = beyin->ad;
-    std::vector<std::string>& values = beyin->veriler;
+    std::vector<platform::SharedText>& values = beyin->veriler;
     SelectionOwners& owners = beyin->selection_owners;
     const bool owned = owners.rows().size() == names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -113,7 +120,7 @@ void sayvever::restore_selected(std::string indicator, platform::Colour colour, 
     gosterge.set_colour(colour);
     onay = selected;
     chosen_name_ = std::string(platform::trim(ad->text()));
-    chosen_values_ = std::string(platform::trim(al->text()));
+    chosen_values_ = trimmed_values();
 }
 
 // Pasted cells become a list; text put into the field any other way (a
@@ -139,11 +146,10 @@ void sayvever::follow_edit(bool name_changed) {
     beyin->rows_edited();
     if (!onay) return;
     std::string name(platform::trim(ad->text()));
-    std::string values(platform::trim(al->text()));
-    if (name == chosen_name_ && values == chosen_values_) return;
+    if (name == chosen_name_ && platform::trim(al->text()) == chosen_values_.view()) return;
     std::size_t position = own_position();
     chosen_name_ = std::move(name);
-    chosen_values_ = std::move(values);
+    chosen_values_ = trimmed_values();
     // Another row of the same name took this row's entry with it when it
     // left: there is nothing left to follow.
     if (position == std::string::npos) return;
@@ -155,16 +161,30 @@ void sayvever::follow_edit(bool name_changed) {
 // The entry this row put into the lists: by its owner when the owners can
 // be trusted and the entry still holds the texts, else the first entry that
 // holds them. npos when there is none.
+// The values as a tap would tidy them: the field's own buffer when there is
+// nothing to trim.
+platform::SharedText sayvever::trimmed_values() const {
+    const std::string_view trimmed = platform::trim(al->text());
+    if (trimmed.size() == al->text().size()) return al->shared_text();
+    return platform::SharedText(std::string(trimmed));
+}
+
 std::size_t sayvever::own_position() const {
     std::optional<std::size_t> owned = beyin->selection_owners.position_of(this, beyin->ad.size());
     if (owned && *owned < beyin->veriler.size() && beyin->ad[*owned] == chosen_name_ &&
         beyin->veriler[*owned] == chosen_values_)
         return *owned;
-    return position_of_pair(*beyin, chosen_name_, chosen_values_);
+    return position_of_pair(*beyin, chosen_name_, chosen_values_.view());
 }
 
+// The workbench keeps what the summary reads of the text, so that a run of
+// the same text reads it no more.
 void sayvever::describe_values() {
-    summary.set_text(number_list_summary(al->text()));
+    if (beyin && !platform::trim(al->text()).empty()) {
+        summary.set_text(number_list_summary(beyin->parsed_sets.of(al->shared_text()).list()));
+    } else {
+        summary.set_text(number_list_summary(al->text()));
+    }
     const platform::NumberCulture& culture =
         beyin ? beyin->context().culture : platform::NumberCulture::invariant();
     warning.set_text(decimal_comma_warning(al->text(), culture));

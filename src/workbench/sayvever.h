@@ -49,6 +49,8 @@ class sayvever {
     void values_changed();
     void name_changed();
     void follow_edit(bool name_changed);
+    static void trim_field(platform::InputField& field);
+    platform::SharedText trimmed_values() const;
     void describe_values();
     std::size_t own_position() const;
 
@@ -57,7 +59,7 @@ class sayvever {
     std::size_t name_watch_ = 0;
     // The texts as the selection lists hold them for this row.
     std::string chosen_name_;
-    std::string chosen_values_;
+    platform::SharedText chosen_values_;
 };
 
 }  // namespace workbench

@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,18 @@
 namespace workbench {
 namespace {
 
-std::vector<std::vector<double>> groups_of(const std::vector<NumberList>& data) {
+// The analysis of variance takes the groups as copies.
+std::vector<std::vector<double>> groups_of(const SelectedData& data) {
     std::vector<std::vector<double>> groups;
     groups.reserve(data.size());
-    for (const NumberList& list : data) groups.push_back(list.values);
+    for (const ParsedSet* set : data) groups.push_back(set->values());
+    return groups;
+}
+
+std::vector<std::span<const double>> sorted_groups_of(const SelectedData& data) {
+    std::vector<std::span<const double>> groups;
+    groups.reserve(data.size());
+    for (const ParsedSet* set : data) groups.push_back(set->sorted());
     return groups;
 }
 
@@ -24,7 +33,7 @@ std::vector<std::vector<double>> groups_of(const std::vector<NumberList>& data) 
 RunStatus kod::OneWayAnovaTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     const auto result = stats::one_way_anova(groups_of(data));
     if (!result)
         return frame.fail(std::string(texts::kOneWayAnovaTitle) +
@@ -47,8 +56,8 @@ RunStatus kod::OneWayAnovaTest() {
 RunStatus kod::KruskalWallisTest() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
-    auto outcome = stats::kruskal_wallis(groups_of(data));
+    const SelectedData data = frame.selected_data();
+    auto outcome = stats::kruskal_wallis_of_sorted(sorted_groups_of(data));
     if (!outcome)
         return frame.fail(std::string(texts::kKruskalWallisTitle) +
                           std::string(texts::kReasonSeparator) + std::string(texts::kTooFewGroups));

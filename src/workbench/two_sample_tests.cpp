@@ -11,8 +11,8 @@
 namespace workbench {
 namespace {
 
-using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(std::span<const double>,
-                                                                 std::span<const double>);
+using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(const ParsedSet&,
+                                                                 const ParsedSet&);
 
 // The shared run of the four: count check, the size check for paired data,
 // the operation (which may refuse), then the report.
@@ -20,9 +20,9 @@ RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, 
                          TwoSampleOperation operation) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
-    const std::vector<NumberList> data = frame.selected_data();
+    const SelectedData data = frame.selected_data();
     if (paired && !frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);
-    const auto outcome = operation(data[0].values, data[1].values);
+    const auto outcome = operation(*data[0], *data[1]);
     // Each of the four needs two numbers in every sample.
     if (!outcome) return frame.refuse(title, 2);
     frame.append_report(title, data, *outcome, Verdict::Difference);
@@ -30,26 +30,41 @@ RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, 
     return RunStatus::Completed;
 }
 
+// Each test from what the run has read of the two sets already.
+std::optional<stats::TestOutcome> student_t(const ParsedSet& a, const ParsedSet& b) {
+    return stats::student_t_test(a.values(), b.values(), a.moments(), b.moments());
+}
+
+std::optional<stats::TestOutcome> mann_whitney(const ParsedSet& a, const ParsedSet& b) {
+    return stats::mann_whitney_test_of_sorted(a.sorted(), b.sorted());
+}
+
+std::optional<stats::TestOutcome> paired_t(const ParsedSet& a, const ParsedSet& b) {
+    return stats::paired_t_test(a.values(), b.values());
+}
+
+std::optional<stats::TestOutcome> wilcoxon(const ParsedSet& a, const ParsedSet& b) {
+    return stats::wilcoxon_signed_rank_test(a.values(), b.values());
+}
+
 }  // namespace
 
 RunStatus kod::StudentTTest() {
-    return run_two_sample(*this, texts::kStudentTTitle, Method::StudentT, false,
-                          &stats::student_t_test);
+    return run_two_sample(*this, texts::kStudentTTitle, Method::StudentT, false, &student_t);
 }
 
 RunStatus kod::MannWhitneyTest() {
     return run_two_sample(*this, texts::kMannWhitneyTitle, Method::MannWhitney, false,
-                          &stats::mann_whitney_test);
+                          &mann_whitney);
 }
 
 RunStatus kod::PairedStudentTTest() {
-    return run_two_sample(*this, texts::kPairedStudentTTitle, Method::PairedT, true,
-                          &stats::paired_t_test);
+    return run_two_sample(*this, texts::kPairedStudentTTitle, Method::PairedT, true, &paired_t);
 }
 
 RunStatus kod::WilcoxonSignedRankTest() {
     return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, Method::Wilcoxon, true,
-                          &stats::wilcoxon_signed_rank_test);
+                          &wilcoxon);
 }
 
 }  // namespace workbench

@@ -23,7 +23,7 @@ struct WorkbenchState {
         bool selected = false;
     };
     std::vector<Row> rows;
-    std::vector<std::string> veriler;
+    std::vector<platform::SharedText> veriler;
     std::vector<std::string> ad;
     // For each entry of the lists, the row it came from; nullopt for none.
     std::vector<std::optional<std::size_t>> owners;

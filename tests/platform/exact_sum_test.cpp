@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,47 @@ TEST(ExactSum, ScaleExponentOnlyAtTheEdges) {
     EXPECT_EQ(stats::scale_exponent(std::vector<double>{kInf, 1}), 0);
     EXPECT_EQ(stats::scale_exponent(std::vector<double>{1, -1e308}), 1024);
     EXPECT_EQ(stats::scale_exponent(std::vector<double>{1e-300, -3e-300}), -994);
+}
+
+}  // namespace
+
+namespace {
+
+// SumK (K = 4) as Ogita, Rump and Oishi write it: three passes over a copy
+// of the terms, then the plain sum of the errors. The sum of cancelling
+// values must come out of the copy-free passes the same to the last bit.
+stats::DoubleDouble sum_k_over_a_copy(std::vector<double> terms) {
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t i = 1; i < terms.size(); ++i) {
+            const double next = terms[i] + terms[i - 1];
+            const double part = next - terms[i];
+            terms[i - 1] = (terms[i] - (next - part)) + (terms[i - 1] - part);
+            terms[i] = next;
+        }
+    }
+    double errors = 0;
+    for (std::size_t i = 0; i + 1 < terms.size(); ++i) errors += terms[i];
+    return stats::DoubleDouble{terms.back(), 0} + stats::DoubleDouble{errors, 0};
+}
+
+TEST(ExactSum, CancellingSumsAgreeWithSumKOverACopy) {
+    std::mt19937_64 random(18);
+    std::normal_distribution<double> noise(0, 1);
+    for (std::size_t pairs : {1000u, 20000u, 50001u}) {
+        // Pairs of x and -x with noise: too much cancellation for the quick
+        // compensated sum, not enough to need the partials.
+        std::vector<double> values;
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const double big = 1e10 * (1 + noise(random) * 1e-3);
+            values.push_back(big);
+            values.push_back(-big + noise(random));
+        }
+        const stats::DoubleDouble expected =
+            sum_k_over_a_copy(values) / static_cast<double>(values.size());
+        const stats::DoubleDouble mean = stats::exact_mean(values);
+        EXPECT_EQ(mean.hi, expected.hi) << pairs;
+        EXPECT_EQ(mean.lo, expected.lo) << pairs;
+    }
 }
 
 }  // namespace

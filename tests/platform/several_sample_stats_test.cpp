@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/stats/accurate_sum.h"
 #include "platform/stats/kruskal_wallis.h"
 #include "platform/stats/one_way_anova.h"
+#include "platform/stats/ranking.h"
 #include "support/exact_reference.h"
 #include "support/nist_strd.h"
 #include "support/relative.h"
@@ -238,6 +241,54 @@ TEST(SeveralSampleStatistics, LargeOffsetKeepsDigits) {
     const testing_support::WideAnova exact = testing_support::wide_anova(groups);
     expect_relative(anova->table.fit.sum_of_squares, exact.between, 1e-13);
     expect_relative(anova->table.residual.sum_of_squares, exact.within, 1e-13);
+}
+
+}  // namespace
+
+namespace {
+
+// H from the ranks of all groups pooled in their order, the way the ranking
+// helper gives them: what the merge of sorted groups has to reproduce.
+double pooled_rank_h(const Groups& groups) {
+    std::vector<double> pooled;
+    for (const auto& group : groups) pooled.insert(pooled.end(), group.begin(), group.end());
+    const std::vector<std::size_t> ranks = stats::consecutive_ranks(pooled);
+    const auto total = static_cast<double>(pooled.size());
+    stats::AccurateSum sum;
+    std::size_t at = 0;
+    for (const auto& group : groups) {
+        double rank_sum = 0;
+        for (std::size_t j = 0; j < group.size(); ++j)
+            rank_sum += static_cast<double>(ranks[at + j]);
+        at += group.size();
+        const auto size = static_cast<double>(group.size());
+        const double bracket = 2.0 * rank_sum - size * (total + 1.0);
+        sum.add(bracket * bracket / (4.0 * size));
+    }
+    return 12.0 / (total * (total + 1.0)) * sum.value();
+}
+
+TEST(KruskalWallis, SortedGroupsGiveThePooledRankingsStatisticBitForBit) {
+    std::mt19937_64 random(18);
+    // Few distinct values, so that ties within and across groups abound,
+    // with NaNs, both zeros and infinities among them.
+    const std::vector<double> pool = {kNaN, -kNaN, -0.0, 0.0, 1.5, -2.0, kInf, -kInf, 3.0, 1e-310};
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    for (int trial = 0; trial < 200; ++trial) {
+        Groups groups(2 + trial % 3);
+        for (auto& group : groups) {
+            group.resize(std::uniform_int_distribution<std::size_t>(1, 400)(random));
+            for (double& x : group) x = pool[pick(random)];
+        }
+        const auto outcome = stats::kruskal_wallis(groups);
+        ASSERT_TRUE(outcome);
+        const double expected = pooled_rank_h(groups);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(outcome->statistic)) << trial;
+        } else {
+            EXPECT_EQ(outcome->statistic, expected) << trial;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -78,6 +79,23 @@ TEST(NumberList, OnePassScanAgreesWithBothReaders) {
                         (std::isnan(values[i]) && std::isnan(scanned.values[i])));
         }
         ASSERT_EQ(scanned.missing, kod::missing_hizli(text).size()) << testing::PrintToString(text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The values are allocated once, one per piece: a list of millions never
+// moves while it grows. Spaces at every offset of an eight-byte word.
+TEST(NumberList, TheValuesAreAllocatedOnceForEveryPiece) {
+    for (const std::string& text :
+         {std::string("1"), std::string("1 2 3"), std::string("10 2 30 4 50 6 70 8 9"),
+          std::string("1  2 x 3,5   4"), std::string("123456 7 8901234 5 67 8 9 0 1 2 3")}) {
+        const workbench::NumberList list = workbench::scan_number_list(text);
+        const auto pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+        EXPECT_EQ(list.values.capacity(), pieces) << text;
+        EXPECT_EQ(list.values.size() + list.missing, pieces) << text;
     }
 }
 

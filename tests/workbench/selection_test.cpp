@@ -178,3 +178,48 @@ TEST(Selection, ARowWithoutAWorkbenchChangesOnlyItsIndicator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A values text of the size a file gives is held once: the field, the
+// selection list and the run share one buffer, and read it once.
+TEST(Selection, TheFieldTheSelectionAndARunShareOneReadingOfTheText) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    auto& row = screen.add_row("a", "1 2 x 3");
+    const std::string* buffer = row.fields.veri.shared_text().buffer();
+    const workbench::ParsedSet* read = &k.parsed_sets.of(row.fields.veri.shared_text());
+    EXPECT_EQ(row.toggle.summary.text(), "3 numbers; not read: x");
+
+    // Nothing to trim: the tap leaves the field's buffer as it is.
+    row.toggle.degis();
+    ASSERT_EQ(k.veriler.size(), 1u);
+    EXPECT_EQ(row.fields.veri.shared_text().buffer(), buffer);
+    EXPECT_TRUE(k.veriler[0].same_buffer(row.fields.veri.shared_text()));
+
+    // Runs find the reading the summary made, and run-all keeps it too.
+    ASSERT_EQ(k.Descriptivestatistics(), workbench::RunStatus::Completed);
+    k.tum();
+    EXPECT_EQ(&k.parsed_sets.of(k.veriler[0]), read);
+    EXPECT_EQ(k.parsed_sets.size(), 1u);
+
+    // An edit is a new text: its reading replaces the old one, which nothing
+    // holds any more.
+    row.fields.veri.set_text("4 5");
+    EXPECT_EQ(k.veriler, Texts{"4 5"});
+    EXPECT_EQ(k.parsed_sets.of(k.veriler[0]).values(), (std::vector<double>{4, 5}));
+    EXPECT_EQ(k.parsed_sets.size(), 1u);
+}
+
+TEST(Selection, ATextWithBlanksAroundIsTrimmedIntoABufferOfItsOwn) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    auto& row = screen.add_row("a", " 1 2 ");
+    const std::string* buffer = row.fields.veri.shared_text().buffer();
+    row.toggle.degis();
+    EXPECT_NE(row.fields.veri.shared_text().buffer(), buffer);
+    EXPECT_TRUE(k.veriler[0].same_buffer(row.fields.veri.shared_text()));
+    EXPECT_EQ(k.veriler, Texts{"1 2"});
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "platform/stats/exact_sum.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -51,25 +52,58 @@ std::optional<DoubleDouble> compensated_sum(std::span<const double> values) {
     return total;
 }
 
-// The same authors' SumK for K = 4: three passes that turn the terms into
-// their rounded running sum and the rounding errors, then a plain sum of the
-// errors. Off by at most about u·|S| + γ⁴·Σ|x| (γ ≈ 2n·u): only extreme
-// cancellation leaves it to the partials.
-std::optional<DoubleDouble> cascaded_sum(std::span<const double> values) {
-    std::vector<double> terms(values.begin(), values.end());
-    double magnitudes = 0;
-    for (double x : terms) magnitudes += std::fabs(x);
-    for (int pass = 0; pass < 3; ++pass) {
-        for (std::size_t i = 1; i < terms.size(); ++i) {
-            const double next = terms[i] + terms[i - 1];
-            const double part = next - terms[i];
-            terms[i - 1] = (terms[i] - (next - part)) + (terms[i - 1] - part);
-            terms[i] = next;
+// One pass of the same authors' VecSum over a sequence given term by term:
+// each term is added to the running sum, and the rounding error of that
+// addition goes on to the next pass; the running sum itself follows last.
+class VecSumPass {
+  public:
+    // The error to pass on, once there is a running sum to add to.
+    std::optional<double> add(double term) {
+        if (!started_) {
+            started_ = true;
+            sum_ = term;
+            return std::nullopt;
         }
+        const double next = term + sum_;
+        const double part = next - term;
+        const double error = (term - (next - part)) + (sum_ - part);
+        sum_ = next;
+        return error;
     }
-    double errors = 0;
-    for (std::size_t i = 0; i + 1 < terms.size(); ++i) errors += terms[i];
-    const double sum = terms.empty() ? 0.0 : terms.back();
+    bool started() const { return started_; }
+    double sum() const { return sum_; }
+
+  private:
+    bool started_ = false;
+    double sum_ = 0;
+};
+
+// The same authors' SumK for K = 4: three VecSum passes that turn the terms
+// into their rounded running sum and the rounding errors, then a plain sum
+// of the errors. Off by at most about u·|S| + γ⁴·Σ|x| (γ ≈ 2n·u): only
+// extreme cancellation leaves it to the partials. The passes run side by
+// side, each taking the terms the one before gives in the order it gives
+// them, so no copy of the terms is made; the additions are those of three
+// passes over a copy, one after the other.
+std::optional<DoubleDouble> cascaded_sum(std::span<const double> values) {
+    std::array<VecSumPass, 3> passes;
+    double magnitudes = 0, errors = 0;
+    // Term into pass `from`, and what comes out on into the passes after it.
+    const auto feed = [&passes, &errors](std::size_t from, double term) {
+        std::optional<double> out = term;
+        for (std::size_t pass = from; out && pass < passes.size(); ++pass)
+            out = passes[pass].add(*out);
+        if (out) errors += *out;
+    };
+    for (double x : values) {
+        magnitudes += std::fabs(x);
+        feed(0, x);
+    }
+    // Each pass's running sum is its last term.
+    for (std::size_t pass = 0; pass + 1 < passes.size(); ++pass) {
+        if (passes[pass].started()) feed(pass + 1, passes[pass].sum());
+    }
+    const double sum = passes.back().sum();
     if (!std::isfinite(sum) || !std::isfinite(errors) || !std::isfinite(magnitudes))
         return std::nullopt;
     const double gamma = 2.0 * static_cast<double>(values.size()) * 0x1p-53;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/stats/discrete_tail.h"
@@ -11,8 +12,12 @@
 namespace stats {
 namespace {
 
-bool same(double a, double b) {
-    return !total_less(a, b) && !total_less(b, a);
+// The order every step below sorts and compares by: total_less, or plain <
+// where no NaN is present, which decides every pair the same way and lets
+// the sorts compare inline.
+template <class Less>
+bool same(double a, double b, Less less) {
+    return !less(a, b) && !less(b, a);
 }
 
 std::uint64_t pairs_of(std::uint64_t run) {
@@ -36,7 +41,8 @@ std::uint64_t tied_pairs(std::size_t n, Equal&& equal) {
 
 // Sorts values ascending (stably) and returns the number of strict
 // inversions, pairs i < j with values[j] below values[i].
-std::uint64_t sort_counting_inversions(std::vector<double>& values) {
+template <class Less>
+std::uint64_t sort_counting_inversions(std::vector<double>& values, Less less) {
     std::vector<double> buffer(values.size());
     std::uint64_t inversions = 0;
     for (std::size_t width = 1; width < values.size(); width *= 2) {
@@ -45,7 +51,7 @@ std::uint64_t sort_counting_inversions(std::vector<double>& values) {
             const std::size_t right = std::min(left + 2 * width, values.size());
             std::size_t i = left, j = middle, out = left;
             while (i < middle && j < right) {
-                if (total_less(values[j], values[i])) {
+                if (less(values[j], values[i])) {
                     inversions += middle - i;
                     buffer[out++] = values[j++];
                 } else {
@@ -86,29 +92,35 @@ std::vector<std::uint64_t> inversion_counts(std::size_t n) {
     return counts;
 }
 
-KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const double> y) {
+namespace {
+
+template <class Less>
+KendallPairCounts pair_counts(std::span<const double> x, std::span<const double> y, Less less) {
     const std::size_t n = std::min(x.size(), y.size());
     // The pairs themselves are sorted, by x and then y, so the sort stays in
     // cache.
     std::vector<std::pair<double, double>> pairs(n);
     for (std::size_t i = 0; i < n; ++i) pairs[i] = {x[i], y[i]};
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
-        if (total_less(a.first, b.first)) return true;
-        if (total_less(b.first, a.first)) return false;
-        return total_less(a.second, b.second);
+    std::sort(pairs.begin(), pairs.end(), [less](const auto& a, const auto& b) {
+        if (less(a.first, b.first)) return true;
+        if (less(b.first, a.first)) return false;
+        return less(a.second, b.second);
     });
-    const std::uint64_t tied_x = tied_pairs(
-        n, [&](std::size_t i, std::size_t j) { return same(pairs[i].first, pairs[j].first); });
+    const std::uint64_t tied_x = tied_pairs(n, [&](std::size_t i, std::size_t j) {
+        return same(pairs[i].first, pairs[j].first, less);
+    });
     const std::uint64_t tied_both = tied_pairs(n, [&](std::size_t i, std::size_t j) {
-        return same(pairs[i].first, pairs[j].first) && same(pairs[i].second, pairs[j].second);
+        return same(pairs[i].first, pairs[j].first, less) &&
+               same(pairs[i].second, pairs[j].second, less);
     });
     std::vector<double> y_in_x_order(n);
     for (std::size_t i = 0; i < n; ++i) y_in_x_order[i] = pairs[i].second;
     // Within a run of equal x the y values ascend, so every strict
     // inversion is a pair with x and y in opposite strict order.
-    const std::uint64_t strictly_discordant = sort_counting_inversions(y_in_x_order);
-    const std::uint64_t tied_y = tied_pairs(
-        n, [&](std::size_t i, std::size_t j) { return same(y_in_x_order[i], y_in_x_order[j]); });
+    const std::uint64_t strictly_discordant = sort_counting_inversions(y_in_x_order, less);
+    const std::uint64_t tied_y = tied_pairs(n, [&](std::size_t i, std::size_t j) {
+        return same(y_in_x_order[i], y_in_x_order[j], less);
+    });
 
     const std::uint64_t all = pairs_of(n == 0 ? 1 : n);
     const std::uint64_t strictly_concordant =
@@ -120,6 +132,17 @@ KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const
     counts.tied_y = tied_y;
     counts.tied_both = tied_both;
     return counts;
+}
+
+bool holds_nan(std::span<const double> values) {
+    return std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+}
+
+}  // namespace
+
+KendallPairCounts kendall_pair_counts(std::span<const double> x, std::span<const double> y) {
+    if (holds_nan(x) || holds_nan(y)) return pair_counts(x, y, TotalLess{});
+    return pair_counts(x, y, std::less<double>{});
 }
 
 std::optional<TestOutcome> kendall_correlation(std::span<const double> x,

@@ -13,5 +13,9 @@ namespace stats {
 // a group, decide among ties); no tie correction. Right-tailed against
 // chi-square with k - 1 degrees of freedom. Refuses fewer than two groups.
 std::optional<TestOutcome> kruskal_wallis(std::span<const std::vector<double>> groups);
+// The same for groups each already in total order (sorted_copy): the ranks
+// come from merging the groups, with no pooled copy and no rank list.
+std::optional<TestOutcome> kruskal_wallis_of_sorted(
+    std::span<const std::span<const double>> sorted_groups);
 
 }  // namespace stats

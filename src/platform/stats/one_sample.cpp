@@ -18,10 +18,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double largest_distance_from_normal(std::span<const double> values) {
-    if (std::any_of(values.begin(), values.end(), [](double x) { return std::isnan(x); }))
-        return kNaN;
-    const std::vector<double> sorted = sorted_copy(values);
+// NaN sorts first, so the first value tells whether there is one.
+double largest_distance_from_normal(std::span<const double> sorted) {
+    if (!sorted.empty() && std::isnan(sorted.front())) return kNaN;
     const double n = static_cast<double>(sorted.size());
     double largest = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -73,13 +72,17 @@ std::optional<TestOutcome> sign_test(std::span<const double> values, double m0) 
 }
 
 std::optional<TestOutcome> kolmogorov_smirnov_normal(std::span<const double> values) {
-    if (values.empty()) return std::nullopt;
+    return kolmogorov_smirnov_normal_of_sorted(sorted_copy(values));
+}
+
+std::optional<TestOutcome> kolmogorov_smirnov_normal_of_sorted(std::span<const double> sorted) {
+    if (sorted.empty()) return std::nullopt;
     TestOutcome outcome;
     outcome.statistic_name = "D";
-    outcome.statistic = largest_distance_from_normal(values);
+    outcome.statistic = largest_distance_from_normal(sorted);
     outcome.null_distribution = NullDistributionKind::Continuous;
     outcome.tails = TailKind::RightTailed;
-    outcome.p = kolmogorov_at_least(values.size(), outcome.statistic);
+    outcome.p = kolmogorov_at_least(sorted.size(), outcome.statistic);
     return outcome;
 }
 

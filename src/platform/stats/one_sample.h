@@ -21,5 +21,7 @@ std::optional<TestOutcome> sign_test(std::span<const double> values, double m0);
 // taken as they are; right-tailed, exact for n <= 31, asymptotic beyond.
 // Data holding NaN give D and p NaN.
 std::optional<TestOutcome> kolmogorov_smirnov_normal(std::span<const double> values);
+// The same for values already in total order (sorted_copy).
+std::optional<TestOutcome> kolmogorov_smirnov_normal_of_sorted(std::span<const double> sorted);
 
 }  // namespace stats

@@ -51,13 +51,12 @@ void radix_sort(std::vector<Entry>& entries) {
     }
 }
 
-}  // namespace
-
-std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
-    std::vector<std::size_t> ranks(values.size());
-    if (values.empty()) return ranks;
-    std::vector<Entry> entries(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) entries[i] = {order_key(values[i]), i};
+// The positions 0 to n - 1 in ascending total order of value(position),
+// ties in position order: entry r holds the position of rank r + 1.
+template <class Value>
+std::vector<Entry> in_rank_order(std::size_t n, Value value) {
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i) entries[i] = {order_key(value(i)), i};
     // Below a few hundred values the radix counts cost more than a sort.
     if (entries.size() < 256) {
         std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -66,9 +65,30 @@ std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
     } else {
         radix_sort(entries);
     }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
+    std::vector<std::size_t> ranks(values.size());
+    if (values.empty()) return ranks;
+    const std::vector<Entry> entries =
+        in_rank_order(values.size(), [values](std::size_t i) { return values[i]; });
     for (std::size_t rank = 0; rank < entries.size(); ++rank)
         ranks[entries[rank].position] = rank + 1;
     return ranks;
+}
+
+std::uint64_t positive_rank_sum(std::span<const double> differences) {
+    if (differences.empty()) return 0;
+    const std::vector<Entry> entries = in_rank_order(
+        differences.size(), [differences](std::size_t i) { return std::fabs(differences[i]); });
+    std::uint64_t sum = 0;
+    for (std::size_t rank = 0; rank < entries.size(); ++rank) {
+        if (differences[entries[rank].position] > 0) sum += rank + 1;
+    }
+    return sum;
 }
 
 }  // namespace stats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -10,5 +11,10 @@ namespace stats {
 // averaged: they receive consecutive ranks in the order in which they stand
 // in the data, so every ranking is reproducible.
 std::vector<std::size_t> consecutive_ranks(std::span<const double> values);
+
+// The sum of the consecutive ranks of |d| (ties in data order, never
+// averaged) over the strictly positive differences d: the signed-rank
+// statistic, without a list of the ranks.
+std::uint64_t positive_rank_sum(std::span<const double> differences);
 
 }  // namespace stats

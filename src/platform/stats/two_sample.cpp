@@ -12,6 +12,7 @@
 #include "platform/stats/exact_sum.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/ordering.h"
+#include "platform/stats/ranking.h"
 #include "platform/stats/signed_rank_distribution.h"
 #include "platform/stats/wide_sums.h"
 
@@ -66,8 +67,7 @@ std::vector<double> rounded_differences(std::span<const double> a, std::span<con
 }
 
 // The pairs (x, y) with x >= y in the total order, both lists in that order.
-std::uint64_t pairs_at_least(const std::vector<double>& sorted_a,
-                             const std::vector<double>& sorted_b) {
+std::uint64_t pairs_at_least(std::span<const double> sorted_a, std::span<const double> sorted_b) {
     std::uint64_t pairs = 0;
     std::size_t not_greater = 0;
     for (double x : sorted_a) {
@@ -78,39 +78,32 @@ std::uint64_t pairs_at_least(const std::vector<double>& sorted_a,
     return pairs;
 }
 
-// Ranks by absolute value, ties in data order (a stable sort, never
-// averaged), summed over the strictly positive differences.
-std::uint64_t positive_rank_sum(const std::vector<double>& d) {
-    struct Ranked {
-        double size;
-        bool positive;
-    };
-    std::vector<Ranked> ranked(d.size());
-    for (std::size_t k = 0; k < d.size(); ++k) ranked[k] = {std::fabs(d[k]), d[k] > 0};
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const Ranked& x, const Ranked& y) { return total_less(x.size, y.size); });
-    std::uint64_t sum = 0;
-    for (std::size_t position = 0; position < ranked.size(); ++position) {
-        if (ranked[position].positive) sum += position + 1;
-    }
-    return sum;
-}
-
 }  // namespace
 
 // t is the same for both samples scaled by one power of two, so data near
 // the edges of the double range are scaled down first (see scale_exponent).
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
+    return student_t_test(a, b, central_moments(a), central_moments(b));
+}
+
+// The moments given are those of the samples as they are; scaled samples
+// need their own.
+std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b,
+                                          const Moments& moments_a, const Moments& moments_b) {
+    if (a.size() < 2 || b.size() < 2) return std::nullopt;
     const int exponent = scale_exponent(a, b);
-    const ScaledList sa(a, exponent);
-    const ScaledList sb(b, exponent);
     const double n1 = static_cast<double>(a.size());
     const double n2 = static_cast<double>(b.size());
     // Both means exact, so that their difference keeps its digits when the
     // samples share a large offset.
-    const Moments ma = central_moments(sa.values());
-    const Moments mb = central_moments(sb.values());
+    std::optional<Moments> scaled_a, scaled_b;
+    if (exponent != 0) {
+        scaled_a = central_moments(ScaledList(a, exponent).values());
+        scaled_b = central_moments(ScaledList(b, exponent).values());
+    }
+    const Moments& ma = scaled_a ? *scaled_a : moments_a;
+    const Moments& mb = scaled_b ? *scaled_b : moments_b;
     const double mean_difference =
         to_double(DoubleDouble{ma.mean, ma.mean_error} - DoubleDouble{mb.mean, mb.mean_error});
     const double squares = sum_of_squared_deviations(ma) + sum_of_squared_deviations(mb);
@@ -122,9 +115,15 @@ std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<c
 
 std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
-    const std::uint64_t u = pairs_at_least(sorted_copy(a), sorted_copy(b));
-    const std::uint64_t n1 = a.size();
-    const std::uint64_t n2 = b.size();
+    return mann_whitney_test_of_sorted(sorted_copy(a), sorted_copy(b));
+}
+
+std::optional<TestOutcome> mann_whitney_test_of_sorted(std::span<const double> sorted_a,
+                                                       std::span<const double> sorted_b) {
+    if (sorted_a.size() < 2 || sorted_b.size() < 2) return std::nullopt;
+    const std::uint64_t u = pairs_at_least(sorted_a, sorted_b);
+    const std::uint64_t n1 = sorted_a.size();
+    const std::uint64_t n2 = sorted_b.size();
     // Symmetric about n1·n2/2: U below the mean is 2U < n1·n2.
     const bool below_mean = 2 * u < n1 * n2;
     if (auto tail = mann_whitney_exact_tail(n1, n2, u))

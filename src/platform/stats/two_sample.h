@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/stats/descriptive.h"
 #include "platform/stats/test_outcome.h"
 
 namespace stats {
@@ -13,11 +14,18 @@ namespace stats {
 
 // Student's t with pooled variance, n1 + n2 - 2 degrees of freedom.
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b);
+// The same, given each sample's moments (central_moments) when they are at
+// hand; the result is the same to the last bit.
+std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b,
+                                          const Moments& moments_a, const Moments& moments_b);
 
 // U = the number of pairs (a_i, b_j) with a_i >= b_j (ties count for the
 // first sample; NaN ranks lowest). Exact null distribution with the mid-p
 // rule while C(n1 + n2, n1) <= 2^96, the normal distribution otherwise.
 std::optional<TestOutcome> mann_whitney_test(std::span<const double> a, std::span<const double> b);
+// The same for samples already in total order (sorted_copy).
+std::optional<TestOutcome> mann_whitney_test_of_sorted(std::span<const double> sorted_a,
+                                                       std::span<const double> sorted_b);
 
 // The t test of the differences a_k - b_k, n - 1 degrees of freedom.
 std::optional<TestOutcome> paired_t_test(std::span<const double> a, std::span<const double> b);
