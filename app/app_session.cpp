@@ -89,7 +89,8 @@ AppOptions parse_options(const QStringList& arguments) {
         "example-run",
         "On the workbench, select two example data sets and run the Student t test on them; "
         "on the sums-of-squares calculator, work out its example lists; on the "
-        "difference-test wizard, answer its questions for three dependent groups of ranks; "
+        "difference-test wizard, answer its questions for three dependent groups of ranks; on "
+        "the cube and bar screen, load the sixth worked example and take the first fixed step: "
         "as pictures of the app show them.");
     QCommandLineOption plots(
         "example-plots",
@@ -252,7 +253,8 @@ void work_out_example_lists(BehaviourBridge& calculator) {
 // Two rows of example numbers, both selected, and the Student t test run on
 // them: what a student sees after a first run. On the calculator, its worked
 // example; on the difference-test wizard, the answers for three dependent
-// groups of ranks and the test they name.
+// groups of ranks and the test they name; on the cube and bar screen, a
+// worked example with both colours.
 void AppSession::run_example() {
     QQuickWindow* shown = window();
     QQuickItem* content = shown ? shown->contentItem() : nullptr;
@@ -267,10 +269,15 @@ void AppSession::run_example() {
         wizard->call("yenitestara");
         return;
     }
+    // On the cube and bar screen: the worked example with both colours.
+    if (BehaviourBridge* cube = content ? find_behaviour(content, "cube") : nullptr) {
+        cube->call("veriuret_ornek6");
+        cube->call("mavicubukuret_sirali");
+        return;
+    }
     BehaviourBridge* workbench = content ? find_behaviour(content, "kod") : nullptr;
     if (!workbench) {
-        qCWarning(hypotestLog) << "--example-run: neither the workbench, the calculator nor the "
-                                  "difference-test wizard is open";
+        qCWarning(hypotestLog) << "--example-run: no screen with a worked example is open";
         return;
     }
     workbench->call("dekle");

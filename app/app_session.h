@@ -26,7 +26,8 @@ struct AppOptions {
     QString first_screen;  // empty: the first of the screen order
     int frame_ms = 16;
     QString screenshot;  // set: save the first screen's picture here and quit
-    // The workbench, the calculator or the difference wizard shows an example.
+    // The workbench, the calculator, the difference wizard or the cube and bar
+    // screen shows an example.
     bool example_run = false;
     // "one", "two" or "paired": the workbench shows a run on example data
     // sets of that kind, scrolled to the method line and the plots.

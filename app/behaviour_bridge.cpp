@@ -42,6 +42,11 @@ struct ToQml {
     QVariant operator()(double number) const { return number; }
     QVariant operator()(const std::string& text) const { return qt(text); }
     QVariant operator()(const std::vector<std::string>& items) const { return texts(items); }
+    QVariant operator()(const std::vector<double>& numbers) const {
+        QVariantList list;
+        for (double number : numbers) list.append(number);
+        return list;
+    }
 };
 
 // The text form a field takes from a layout value (as on the command line).

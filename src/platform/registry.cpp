@@ -102,13 +102,19 @@ std::string show_flag(bool on, const char* yes, const char* no) {
     return on ? yes : no;
 }
 
-// A float as short as it reads back, then in the general form.
-std::string float_text(float value, const NumberCulture& culture) {
+// A float as the double that prints as short as the float itself (0.3f is
+// 0.3, not 0.30000001192...).
+double shortest_double(float value) {
     std::array<char, 32> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     double shortest = 0;
     std::from_chars(buffer.data(), result.ptr, shortest);
-    return culture.format_general(shortest);
+    return shortest;
+}
+
+// A float as short as it reads back, then in the general form.
+std::string float_text(float value, const NumberCulture& culture) {
+    return culture.format_general(shortest_double(value));
 }
 
 // A number list's items, separated by single spaces; none in an empty text.
@@ -144,6 +150,37 @@ std::string show_material(const FieldRef& r, const NumberCulture& culture) {
 std::vector<std::string> texts_of(const FieldRef& r) {
     const std::vector<SharedText>& list = at<std::vector<SharedText>>(r);
     return std::vector<std::string>(list.begin(), list.end());
+}
+
+std::vector<double> vector_items(const FieldRef& r) {
+    const Vector3& v = at<Vector3>(r);
+    return {shortest_double(v.x), shortest_double(v.y), shortest_double(v.z)};
+}
+
+std::string show_vector(const FieldRef& r, const NumberCulture& culture) {
+    std::vector<std::string> texts;
+    for (double item : vector_items(r)) texts.push_back(culture.format_general(item));
+    return join(texts, " ");
+}
+
+// Three numbers in the English form, apart by spaces or by "|" (a layout's
+// list of three).
+void set_vector(const FieldRef& r, std::string_view v) {
+    std::vector<std::string_view> items =
+        v.find('|') != std::string_view::npos ? split_at(v, '|') : list_items(v);
+    if (items.size() != 3) {
+        throw RegistryError("'" + std::string(v) + "' is not three numbers (x y z)");
+    }
+    float parts[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double value = registry_detail::number_argument(std::string(trim(items[i])));
+        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+            throw RegistryError("'" + std::string(items[i]) +
+                                "' is outside the range of a single-precision number");
+        }
+        parts[i] = static_cast<float>(value);
+    }
+    at<Vector3>(r) = Vector3{parts[0], parts[1], parts[2]};
 }
 
 float parameter_of(const FieldRef& r) {
@@ -354,10 +391,13 @@ const FieldAdapter kAdapters[] = {
          for (std::string& item : split_items(v)) list.emplace_back(std::move(item));
      },
      [](const FieldRef& r) -> PlainValue { return texts_of(r); }},
+    // Vector
+    {"vector", show_vector, set_vector,
+     [](const FieldRef& r) -> PlainValue { return vector_items(r); }},
 };
 
 const FieldAdapter& adapter_of(FieldKind kind) {
-    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::SharedTextList) + 1,
+    static_assert(std::size(kAdapters) == static_cast<std::size_t>(FieldKind::Vector) + 1,
                   "one adapter per field kind");
     return kAdapters[static_cast<std::size_t>(kind)];
 }

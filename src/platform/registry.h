@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/material.h"
 #include "platform/number_culture.h"
+#include "platform/scene_object.h"
 #include "platform/screen_context.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ enum class FieldKind {
     Material,    // a drawing material; "field._Name" reaches one parameter
     MaterialParameter,
     SharedTextList,  // shared texts, shown and taken as a text list is
+    Vector,          // three single-precision numbers (a position, a scale)
 };
 
 std::string_view kind_name(FieldKind kind);
@@ -90,8 +92,8 @@ struct FieldRef {
 };
 
 // A field's value as a host takes it, whatever its kind.
-using PlainValue =
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<std::string>>;
+using PlainValue = std::variant<std::monostate, bool, std::int64_t, double, std::string,
+                                std::vector<std::string>, std::vector<double>>;
 
 // What a host does with a field of one kind: its name, its shown form,
 // setting it from text, and its plain value. One adapter per kind.
@@ -190,6 +192,8 @@ constexpr std::optional<FieldKind> kind_of() {
         return FieldKind::DoubleList;
     else if constexpr (std::is_same_v<M, Material>)
         return FieldKind::Material;
+    else if constexpr (std::is_same_v<M, Vector3>)
+        return FieldKind::Vector;
     else
         return std::nullopt;
 }
@@ -331,6 +335,24 @@ class ClassBuilder {
                                          [member](void* self) {
                                              return registry_detail::ref_to(
                                                  static_cast<T*>(self)->*member);
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
+    // A value of an object the class holds (a spawn point's position).
+    template <class O, class M>
+    ClassBuilder& field(std::string name, O T::*object, M O::*member) {
+        constexpr auto kind = registry_detail::kind_of<M>();
+        static_assert(kind.has_value(), "no field kind for this member type");
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [object, member](void* self) {
+                                             return registry_detail::ref_to(
+                                                 &((static_cast<T*>(self)->*object).*member));
                                          },
                                          {},
                                          {},
@@ -581,11 +603,12 @@ std::vector<ObjectRef> elements(const Registry& registry, const ResolvedField& f
 std::string show_field(const ResolvedField& field, const NumberCulture& culture);
 // Sets a field from text: numbers for numeric fields (in the English form),
 // "true"/"false" for flags, a list's items separated by "|" (a drop-down's
-// options, the first selected).
+// options, the first selected), a vector's three numbers separated by spaces
+// or "|".
 void set_field(const ResolvedField& field, std::string_view value);
 // The field's plain value: a flag for panels (shown), buttons (interactive)
 // and toggles, a number for numbers and counts, a list of texts for lists and
-// a drop-down's options, a text otherwise.
+// a drop-down's options, three numbers for a vector, a text otherwise.
 PlainValue field_value(const ResolvedField& field);
 // A label's colour; nothing for other kinds.
 std::optional<Colour> label_colour(const ResolvedField& field);

@@ -22,6 +22,7 @@ inline constexpr std::array kScreenOrder = {
     ScreenEntry{"wizard_difference", 3},
     ScreenEntry{"wizard_relationship", 4},
     ScreenEntry{"wizard_model", 5},
+    ScreenEntry{"cube_bars", 10},
     ScreenEntry{"sums_of_squares", 11},
     ScreenEntry{"tiles", 12},
 };

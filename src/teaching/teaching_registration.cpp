@@ -156,6 +156,20 @@ void by_label(toplamakodu& self, std::string name) {
     (self.*Read)(label(self, name));
 }
 
+// A placed copy (or a template) as a screen draws it.
+void register_scene_object(platform::Registry& registry) {
+    using platform::SceneObject;
+    registry.add<SceneObject>("SceneObject")
+        .field("name", &SceneObject::name)
+        .field("tag", &SceneObject::tag)
+        .field("position", &SceneObject::position)
+        .field("scale", &SceneObject::scale);
+}
+
+void* itself(platform::SceneObject& copy) {
+    return &copy;
+}
+
 void register_kupuret(platform::Registry& registry) {
     auto builder = registry.add<kupuret>("kupuret");
     builder.setup(&kupuret::setup)
@@ -166,7 +180,14 @@ void register_kupuret(platform::Registry& registry) {
         .field("m", &kupuret::m)
         .field("anlikdeger", &kupuret::anlikdeger)
         .field("sira", &kupuret::sira)
-        .value("placed", &kupuret::placed_count);
+        // What the layout places: the spawn points, the object's own scale;
+        // the templates show the scale last given to them.
+        .field("uretilecekkonum", &kupuret::uretilecekkonum, &platform::SceneObject::position)
+        .field("uretilecekkonum2", &kupuret::uretilecekkonum2, &platform::SceneObject::position)
+        .field("kirimizicubuk", &kupuret::kirimizicubuk, &platform::SceneObject::scale)
+        .field("mavicubuk", &kupuret::mavicubuk, &platform::SceneObject::scale)
+        .field("scale", &kupuret::scale)
+        .objects("placed", &kupuret::placed, "SceneObject", &itself);
     for (const auto& [name, member] : kupuret_labels()) builder.field(std::string(name), member);
     builder.op("ortalamahesapla", &ortalamahesapla)
         .op("stndhesapla", &stndhesapla)
@@ -245,6 +266,7 @@ void register_toplamakodu(platform::Registry& registry) {
 }  // namespace
 
 void register_classes(platform::Registry& registry) {
+    register_scene_object(registry);
     register_kupuret(registry);
     register_toplamakodu(registry);
 }

@@ -31,6 +31,7 @@ struct Sample {
     double number = 0;
     std::string text;
     std::vector<std::string> list;
+    platform::Vector3 vector;
     int calls = 0;
     std::string last;
 
@@ -57,6 +58,7 @@ platform::Registry sample_registry() {
         .field("number", &Sample::number)
         .field("text", &Sample::text)
         .field("list", &Sample::list)
+        .field("vector", &Sample::vector)
         .op("poke", &Sample::poke)
         .op("take", &Sample::take)
         .op("echo", &Sample::echo)
@@ -95,6 +97,10 @@ TEST_F(RegistryTest, FieldsOfEveryKindSetAndShow) {
         {"number", "1e3", "1000", FieldKind::Double},
         {"text", "x y", "x y", FieldKind::Text},
         {"list", "p||q", "p||q", FieldKind::TextList},
+        // Single precision, shown as short as it reads back; a layout's list
+        // of three comes joined by "|".
+        {"vector", "1 -2.5 0.3", "1 -2.5 0.3", FieldKind::Vector},
+        {"vector", "4|0.1|1e-05", "4 0.1 1E-05", FieldKind::Vector},
     };
     for (const auto& [field, value, shown, kind] : cases) {
         EXPECT_EQ(info->field(field)->kind, kind) << field;
@@ -112,14 +118,19 @@ TEST_F(RegistryTest, FieldsOfEveryKindSetAndShow) {
     EXPECT_EQ(value("number"), platform::PlainValue(1000.0));
     EXPECT_EQ(value("label"), platform::PlainValue(std::string("two\nlines")));
     EXPECT_EQ(value("dropdown"), platform::PlainValue(std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(value("vector"), platform::PlainValue(std::vector<double>{4, 0.1, 1e-05}));
+    EXPECT_EQ(sample->vector, (platform::Vector3{4, 0.1f, 1e-05f}));
     EXPECT_EQ(round_trip("dropdown.index", "2"), "2");
     EXPECT_EQ(sample->dropdown.selected_text(), "c");
 }
 
 TEST_F(RegistryTest, ValuesThatDoNotReadAreRefused) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"whole", "1.5"}, {"whole", "99999999999"}, {"whole", ""},   {"flag", "1"},
-        {"number", "x"},  {"dropdown.index", "9"},  {"nosuch", "1"},
+        {"whole", "1.5"},    {"whole", "99999999999"}, {"whole", ""},
+        {"flag", "1"},       {"number", "x"},          {"dropdown.index", "9"},
+        {"nosuch", "1"},     {"vector", "1 2"},        {"vector", "1 2 3 4"},
+        {"vector", "1 x 3"}, {"vector", "1e39 0 0"},   {"vector", "nan 0 0"},
+        {"vector", "1|2"},
     };
     for (const auto& [field, value] : cases) {
         EXPECT_THROW(round_trip(field, value), platform::RegistryError) << field << "=" << value;

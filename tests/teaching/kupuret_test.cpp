@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "behaviour_registry.h"
 #include "platform/memory_services.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -322,6 +324,52 @@ TEST_F(Kupuret, BarsAreScaledAndRaisedFromTheirSpawnPoints) {
     EXPECT_FLOAT_EQ(sim.mavicubuk.scale.z, 6);
     // Given values leave the random bar's texts alone.
     EXPECT_EQ(sim.uzunlukyazi.text(), "");
+}
+
+// What a layout sets and a screen draws, through the registry: the spawn
+// points and the object's scale go in as vectors, and every copy in `placed`
+// is reached with its name, position and scale; the copies' container
+// announces each bar placed or cleared. Scales by hand as above.
+TEST_F(Kupuret, LayoutSetsThePlacementAndReadsEveryCopy) {
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    platform::ObjectRef root{registry.find("kupuret"), &sim};
+    auto resolve = [&](std::string_view path) {
+        return platform::resolve_field(registry, root, path);
+    };
+    auto show = [&](std::string_view path) {
+        return platform::show_field(resolve(path), platform.culture);
+    };
+    auto run = [&](std::string_view name, std::vector<std::string> args) {
+        auto op = platform::resolve_operation(registry, root, name);
+        op.operation->run(op.owner.object, args, platform.culture);
+    };
+    platform::set_field(resolve("scale"), "2 0.9 1.5");
+    platform::set_field(resolve("uretilecekkonum"), "1|2|3");
+    platform::set_field(resolve("uretilecekkonum2"), "-4 0 0");
+    EXPECT_EQ(sim.scale, (platform::Vector3{2, 0.9f, 1.5f}));
+    EXPECT_EQ(sim.uretilecekkonum.position, (platform::Vector3{1, 2, 3}));
+    EXPECT_EQ(show("placed"), "0");
+
+    run("kirmiziekle", {"12", "5"});
+    run("maviekle", {"9", "20"});
+    EXPECT_EQ(show("placed"), "2");
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"placed.0.name", "kirimizicubuk"}, {"placed.0.tag", "silinecekkup"},
+        {"placed.0.position", "1 7 3"},     {"placed.0.scale", "6 3.6 4.5"},
+        {"placed.1.name", "mavicubuk"},     {"placed.1.position", "-4 20 0"},
+        {"placed.1.scale", "8 3.6 6"},      {"kirimizicubuk", "6 3.6 4.5"},
+        {"mavicubuk", "8 3.6 6"},
+    };
+    for (const auto& [path, text] : shown) EXPECT_EQ(show(path), text) << path;
+    EXPECT_EQ(platform::field_value(resolve("placed.1.scale")),
+              platform::PlainValue(std::vector<double>{8, 3.6, 6}));
+    platform::ResolvedField copy_scale = resolve("placed.1.scale");
+    EXPECT_EQ(copy_scale.hops, (std::vector<const platform::Observable*>{&sim.placed}));
+    EXPECT_TRUE(copy_scale.hops_followed);
+
+    run("veritemizle", {});
+    EXPECT_EQ(show("placed"), "0");
+    EXPECT_THROW(resolve("placed.0.scale"), platform::RegistryError);
 }
 
 TEST_F(Kupuret, RandomBarsStayInTheirRangesAndCoverThem) {

@@ -1,0 +1,183 @@
+// The cube and bar screen in the running app: the labels it shows after the
+// taps of a learner, and the bars it draws from the simulation's copies.
+#include <QQuickItem>
+#include <QSettings>
+#include <vector>
+
+#include "app_harness.h"
+
+namespace {
+
+class CubeBarsScreenTest : public app_testing::AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(opens_screen("cube_bars", [&] { tap("menu_cube_bars"); }));
+    }
+
+    // The bars drawn, in the order of the copies.
+    std::vector<QQuickItem*> bars() {
+        std::vector<QQuickItem*> drawn;
+        for (int i = 0;; ++i) {
+            auto* bar = qobject_cast<QQuickItem*>(find_in(screen(), "bar_" + QString::number(i)));
+            if (!bar) return drawn;
+            if (bar->isVisible()) drawn.push_back(bar);
+        }
+    }
+
+    int copies() { return behaviour("cube")->value("placed").toInt(); }
+
+    // Each bar's length on screen over its value is the same for every bar
+    // of one colour: the length follows the value. Red bars stand (length
+    // up), blue bars lie (length across).
+    void expect_lengths_follow(const std::vector<QQuickItem*>& drawn,
+                               const std::vector<int>& values, bool upright) {
+        ASSERT_EQ(drawn.size(), values.size());
+        const auto length = [&](QQuickItem* bar) { return upright ? bar->height() : bar->width(); };
+        const double per_value = length(drawn.front()) / values.front();
+        EXPECT_GT(per_value, 1.0);
+        // The scales are single precision: equal to a few units in the
+        // seventh digit.
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(length(drawn[i]) / values[i], per_value, per_value * 1e-6 * 8)
+                << "bar " << i;
+    }
+};
+
+// The red group of the first worked example: mean, standard deviation,
+// median and sum from R (mean(x); sd(x) = 3.201562; median(x); sum(x) with
+// x = c(12, 10, 20, 15, 13, 12, 14, 12, 18)), the rest by hand.
+TEST_F(CubeBarsScreenTest, FirstWorkedExampleShowsTheRedGroupAndItsBars) {
+    EXPECT_EQ(text_of("title"), "Build a sample bar by bar");
+    tap("veriuret_ornek1");
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"kn", "9"},
+        {"kort", "14.00"},
+        {"kstn", "3.20"},
+        {"kirmedian", "13"},
+        {"kirmod", "12"},
+        {"kmin", "10"},
+        {"kmax", "20"},
+        {"rk", "10"},
+        {"toplamkirmizi", "126"},
+        {"kirmizi", "9"},
+        {"kirmizi2", "9"},
+        {"mavi", "0"},
+        {"mod", "Mısır"},
+        {"yuzde_k", "100.0"},
+        {"yuzde_m", "0.0"},
+        {"yuzde_top", "100"},
+        {"tn", "9"},
+        {"toport", "14.00"},
+        {"toplamtoplam", "126"},
+        {"mn", ""},
+        {"uzunlukyazi", "Örnek 1"},
+        {"tumdata", " , 12 , 10 , 20 , 15 , 13 , 12 , 14 , 12 , 18"},
+        {"kirmizidata", " , 12 , 10 , 20 , 15 , 13 , 12 , 14 , 12 , 18"},
+        {"mavidata", ""},
+    };
+    for (const auto& [label, text] : shown) EXPECT_EQ(text_of(label), text) << label;
+
+    std::vector<QQuickItem*> drawn = bars();
+    EXPECT_EQ(int(drawn.size()), copies());
+    expect_lengths_follow(drawn, {12, 10, 20, 15, 13, 12, 14, 12, 18}, true);
+    // Side by side in the order placed, on one floor.
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_GT(drawn[i]->x(), drawn[i - 1]->x() + drawn[i - 1]->width() - 1) << i;
+        EXPECT_DOUBLE_EQ(drawn[i]->y() + drawn[i]->height(), drawn[0]->y() + drawn[0]->height());
+    }
+}
+
+// Each step adds blue then red (steps 1 to 3: blue 1 2 3, red 6 5 4);
+// clearing empties the sample and the drawing, and the next step is the
+// fourth (blue 4, red 3).
+TEST_F(CubeBarsScreenTest, FixedStepsThenClearingGoOnWithTheNextStep) {
+    for (int step = 0; step < 3; ++step) tap("mavicubukuret_sirali");
+    EXPECT_EQ(text_of("adimsayar"), "3 .adım");
+    EXPECT_EQ(text_of("mavidata"), " , 1 , 2 , 3");
+    EXPECT_EQ(text_of("kirmizidata"), " , 6 , 5 , 4");
+    EXPECT_EQ(text_of("tumdata"), " , 1 , 6 , 2 , 5 , 3 , 4");
+    EXPECT_EQ(text_of("tn"), "6");
+    std::vector<QQuickItem*> drawn = bars();
+    ASSERT_EQ(int(drawn.size()), 6);
+    EXPECT_EQ(copies(), 6);
+    expect_lengths_follow({drawn[0], drawn[2], drawn[4]}, {1, 2, 3}, false);
+    expect_lengths_follow({drawn[1], drawn[3], drawn[5]}, {6, 5, 4}, true);
+    // The blue bars lie one on the other, the first at the bottom.
+    EXPECT_LT(drawn[2]->y() + drawn[2]->height(), drawn[0]->y() + 1);
+    EXPECT_LT(drawn[4]->y() + drawn[4]->height(), drawn[2]->y() + 1);
+
+    tap("veritemizle");
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(copies(), 0);
+    for (const char* label : {"tumdata", "kirmizidata", "mavidata", "kn", "kort", "mod"})
+        EXPECT_EQ(text_of(label), "") << label;
+    EXPECT_EQ(text_of("kirmizi"), "0");
+    EXPECT_EQ(text_of("mavi"), "0");
+    EXPECT_EQ(text_of("adimsayar"), "3 .adım");
+
+    tap("mavicubukuret_sirali");
+    EXPECT_EQ(text_of("adimsayar"), "4 .adım");
+    EXPECT_EQ(text_of("tumdata"), " , 4 , 3");
+    EXPECT_EQ(bars().size(), 2u);
+}
+
+// A bar of a typed value and height; the additions wait for whole numbers
+// in their ranges.
+TEST_F(CubeBarsScreenTest, TypedValuesAddBarsOfThatLength) {
+    type("ekleneceksayi", "7");
+    type("yukseklik", "3");
+    tap("kirmiziekle");
+    tap("maviekle");
+    EXPECT_EQ(text_of("kirmizidata"), " , 7");
+    EXPECT_EQ(text_of("mavidata"), " , 7");
+    EXPECT_EQ(text_of("mod"), "Çift mod");
+    EXPECT_EQ(text_of("yuzde_m"), "50.0");
+    EXPECT_EQ(behaviour("cube")->value("placed.0.position").toList().at(1).toDouble(), 3.0);
+    EXPECT_EQ(bars().size(), 2u);
+    for (const char* typed : {"", "0", "x", "1000"}) {
+        type("ekleneceksayi", typed);
+        EXPECT_FALSE(qobject_cast<QQuickItem*>(find("kirmiziekle"))->isEnabled()) << typed;
+    }
+}
+
+// Random bars and the categorical counts: each tap adds one copy (or none)
+// and the count labels follow.
+TEST_F(CubeBarsScreenTest, RandomBarsAndCategoricalCounts) {
+    tap("rastgele_nitel_uret");
+    EXPECT_EQ(text_of("mod"), "Çift mod");
+    EXPECT_EQ(text_of("yuzde_k"), "NaN");
+    tap("kirmizicubukuret");
+    tap("mavicubukuret");
+    tap("rastgele_nicel_uret");
+    EXPECT_EQ(copies(), 3);
+    EXPECT_EQ(bars().size(), 3u);
+    EXPECT_EQ(text_of("tn"), "3");
+    tap("kirmizikupuret");
+    EXPECT_EQ(text_of("toplam2"), "3");
+    tap("mavikupuret");
+    EXPECT_EQ(text_of("yuzde_top"), "100");
+    EXPECT_EQ(copies(), 3);
+}
+
+// The screen's texts come from the current language's table: in Turkish, the
+// title and a button of its own record; the simulation's own texts stay as
+// they are, and the back control leads to the menu.
+class CubeBarsInTurkishTest : public CubeBarsScreenTest {
+  protected:
+    void before_start(app::AppOptions& options) override {
+        QSettings settings(options.settings_file, QSettings::IniFormat);
+        settings.setValue("int/lang", 1);
+    }
+};
+
+TEST_F(CubeBarsInTurkishTest, ShowsTheTurkishTexts) {
+    EXPECT_EQ(text_of("title"), "Çubuk çubuk örneklem oluştur");
+    EXPECT_EQ(text_of("veritemizle"), "Örneklemi temizle");
+    tap("veriuret_ornek3");
+    EXPECT_EQ(text_of("kirmod"), "yok");
+    EXPECT_EQ(text_of("kort"), "43.17");
+    ASSERT_TRUE(opens_screen("ana2", [&] { tap("back"); }));
+}
+
+}  // namespace
