@@ -1,5 +1,7 @@
 // The shell in the running app: the main menu, screen changes, the back key,
 // returning to the last menu screen, numbered screens and the advert slot.
+#include <QPointer>
+
 #include "app_harness.h"
 
 namespace {
@@ -55,9 +57,13 @@ TEST_F(AppTest, BackKeyWhileTypingFirstLeavesTheField) {
 }
 
 TEST_F(AppTest, BackKeyHeldOnTheMainScreenLoadsItAfresh) {
-    app::BehaviourBridge* before = behaviour("nav");
+    // The old object is watched rather than its address compared: the new
+    // one may well be made at the address the old one freed.
+    QPointer<app::BehaviourBridge> before = behaviour("nav");
+    ASSERT_FALSE(before.isNull());
     ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
-    EXPECT_NE(behaviour("nav"), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return before.isNull(); }));
+    EXPECT_NE(behaviour("nav"), nullptr);
     // Each banner of the reloads went with its screen: one is left.
     EXPECT_EQ(host().bannersAlive(), 1);
 }

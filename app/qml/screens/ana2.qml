@@ -64,11 +64,21 @@ Page {
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
-                    Layout.preferredHeight: 56
+                    Layout.preferredHeight: Math.max(56, implicitHeight)
                     text: caption.text
                     Accessible.name: caption.text
                     font.pixelSize: Math.round(16 * TextSize.scale)
                     highlighted: true
+                    // A long entry in a narrow window wraps rather than
+                    // losing its end.
+                    contentItem: Label {
+                        text: parent.text
+                        font: parent.font
+                        color: parent.palette.brightText
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                     onClicked: nav.call("Sahneac", [modelData.name])
                     Field {
                         id: caption
