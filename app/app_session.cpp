@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
+#include <algorithm>
 
 #include "behaviour_bridge.h"
 #include "guide/texts.h"
@@ -91,7 +93,13 @@ AppOptions parse_options(const QStringList& arguments) {
         "difference-test wizard, answer its questions for three dependent groups of ranks; on "
         "the cube and bar screen, load the sixth worked example and take the first fixed step: "
         "as pictures of the app show them.");
-    parser.addOptions({settings, data, size, screen, screenshot, example});
+    QCommandLineOption plots(
+        "example-plots",
+        "On the workbench, run a test on example data sets of KIND (one: the descriptive "
+        "statistics of one data set; two: the Mann-Whitney test of two with ties; paired: the "
+        "regression of one on the other) and scroll to the method line and the plots.",
+        "KIND");
+    parser.addOptions({settings, data, size, screen, screenshot, example, plots});
     parser.process(arguments);
 
     AppOptions options;
@@ -100,6 +108,7 @@ AppOptions parse_options(const QStringList& arguments) {
     options.first_screen = parser.value(screen);
     options.screenshot = parser.value(screenshot);
     options.example_run = parser.isSet(example);
+    options.example_plots = parser.value(plots);
     QStringList parts = parser.value(size).split('x');
     bool width_ok = false, height_ok = false;
     if (parts.size() == 2) {
@@ -202,7 +211,12 @@ void AppSession::save_screenshot_when_open() {
         &host_, &ScreenHost::opened, &host_,
         [this] {
             if (options_.example_run) run_example();
-            QTimer::singleShot(400, &host_, [this] {
+            if (!options_.example_plots.isEmpty()) {
+                run_plot_example();
+                // Scrolled once the report and the plots are laid out.
+                QTimer::singleShot(300, &host_, [this] { show_item("reportPlots"); });
+            }
+            QTimer::singleShot(options_.example_plots.isEmpty() ? 400 : 900, &host_, [this] {
                 QImage picture = window()->grabWindow();
                 bool saved = !picture.isNull() && picture.save(options_.screenshot);
                 if (!saved)
@@ -225,6 +239,19 @@ BehaviourBridge* find_behaviour(QObject* root, const QString& name) {
     if (auto* item = qobject_cast<QQuickItem*>(root)) {
         for (QQuickItem* child : item->childItems())
             if (BehaviourBridge* found = find_behaviour(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// An item of the window by its object name, among QML children and items.
+QQuickItem* find_item(QObject* root, const QString& name) {
+    if (auto* found = qobject_cast<QQuickItem*>(root); found && root->objectName() == name)
+        return found;
+    for (QObject* child : root->children())
+        if (QQuickItem* found = find_item(child, name)) return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find_item(child, name)) return found;
     }
     return nullptr;
 }
@@ -279,6 +306,60 @@ void AppSession::run_example() {
     workbench->select("testler", test);
     workbench->call("test_sec");
     workbench->call("StudentTTest");
+}
+
+// Example data sets for the pictures of the plots, all selected, and the
+// test of their kind run on them.
+void AppSession::run_plot_example() {
+    QQuickWindow* shown = window();
+    BehaviourBridge* workbench = shown ? find_behaviour(shown->contentItem(), "kod") : nullptr;
+    if (!workbench) {
+        qCWarning(hypotestLog) << "--example-plots: the workbench is not open";
+        return;
+    }
+    QStringList values;
+    QString entry, runner;
+    if (options_.example_plots == "one") {
+        values = {"12.1 11.4 13.0 12.7 11.9 12.5 14.8 12.2 12.9 13.3 11.7 12.4 16.2 12.8"};
+        entry = "Descriptive statistics";
+        runner = "Descriptivestatistics";
+    } else if (options_.example_plots == "two") {
+        values = {"3 4 4 5 5 5 6 6 7 9", "5 6 6 7 7 7 8 8 9 11 12"};
+        entry = "Mann Whitney Test";
+        runner = "MannWhitneyTest";
+    } else if (options_.example_plots == "paired") {
+        values = {"1.2 2.3 2.9 4.1 5.2 5.8 7.1 8.0 8.8 10.1",
+                  "2.0 4.1 5.2 5.9 7.8 8.1 10.2 11.9 12.1 14.8"};
+        entry = "Simple Linear Regression";
+        runner = "LinearRegression";
+    } else {
+        qCWarning(hypotestLog) << "--example-plots wants one, two or paired, not"
+                               << options_.example_plots;
+        return;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0) workbench->call("dekle");
+        const QString row = "deg_parent." + QString::number(i);
+        workbench->set(row + ".al", values[i]);
+        workbench->call(row + ".degis");
+    }
+    workbench->select("testler", int(workbench->value("testler").toStringList().indexOf(entry)));
+    workbench->call("test_sec");
+    workbench->call(runner);
+}
+
+// Scrolls the workbench page so that the named item stands at its top.
+void AppSession::show_item(const QString& name) {
+    QQuickWindow* shown = window();
+    if (!shown) return;
+    QQuickItem* item = find_item(shown->contentItem(), name);
+    QQuickItem* scroller = find_item(shown->contentItem(), "scroller");
+    QObject* page = scroller ? scroller->property("contentItem").value<QObject*>() : nullptr;
+    auto* content = page ? page->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!item || !content) return;
+    const double top = item->mapToItem(content, QPointF(0, 0)).y() - 8;
+    const double most = page->property("contentHeight").toDouble() - scroller->height();
+    page->setProperty("contentY", std::max(0.0, std::min(top, most)));
 }
 
 QQuickWindow* AppSession::window() const {

@@ -30,10 +30,13 @@ struct AppOptions {
     // The workbench, the calculator, the difference wizard or the cube and bar
     // screen shows an example.
     bool example_run = false;
+    // "one", "two" or "paired": the workbench shows a run on example data
+    // sets of that kind, scrolled to the method line and the plots.
+    QString example_plots;
 };
 
 // Reads --settings, --data, --size WxH, --screen NAME, --screenshot FILE and
-// --example-run from the command line; prints help and exits for --help.
+// --example-run, --example-plots KIND from the command line; prints help and exits for --help.
 AppOptions parse_options(const QStringList& arguments);
 
 // Fonts and the Quick Controls style; before the first window.
@@ -62,6 +65,8 @@ class AppSession {
   private:
     void save_screenshot_when_open();
     void run_example();
+    void run_plot_example();
+    void show_item(const QString& name);
 
     AppOptions options_;
     QtSettings settings_;

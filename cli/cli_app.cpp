@@ -18,7 +18,8 @@ constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench f
 Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
                           [--values-file NAME=PATH]... [--open NAME]
-                          [--save-result] [--data-folder DIR] [NAME=VALUES]...
+                          [--save-result] [--method] [--data-folder DIR]
+                          [NAME=VALUES]...
   hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
@@ -68,6 +69,13 @@ run
                     results_N.txt that does not exist yet and prints
                     "SAVED: results_N.txt" on standard error; past
                     results_2147483647.txt nothing is saved (exit 1)
+  --method          after the report, prints on standard error one line per
+                    test run: where p came from (an exact null distribution,
+                    a named distribution, or a normal or chi-square
+                    approximation), how a rank test ranked tied values, and,
+                    when the data hold ties, the textbook figure with
+                    mid-ranks and the tie correction; standard output stays
+                    the report alone, and the line is never saved
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)

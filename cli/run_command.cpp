@@ -21,6 +21,7 @@ struct RunRequest {
     WorkbenchOptions options;
     std::optional<std::string> open;
     bool save_result = false;
+    bool method = false;
 };
 
 RunRequest parse_request(std::span<const std::string_view> args) {
@@ -32,6 +33,8 @@ RunRequest parse_request(std::span<const std::string_view> args) {
             request.open = *open;
         } else if (args[i] == "--save-result") {
             request.save_result = true;
+        } else if (args[i] == "--method") {
+            request.method = true;
         } else if (!read_workbench_argument(args, i, request.options)) {
             throw UsageError{"unknown option '" + std::string(args[i]) + "'"};
         }
@@ -78,6 +81,10 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = (workbench.*(runner->run))();
         out << workbench.sonuc.text() << '\n';
+        // Beside the report, as on the screen: standard output stays the
+        // report alone.
+        if (request.method && !workbench.method_text.text().empty())
+            err << workbench.method_text.text() << '\n';
         // The screen shows nothing of why a run failed; a script reads it here.
         if (status == workbench::RunStatus::Failed) {
             const std::vector<std::string>& lines = session.log_lines();

@@ -16,8 +16,8 @@ using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const do
                                                               std::span<const double>);
 
 // The three correlation runners differ only in their title and their test.
-RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTest test,
-                          std::size_t minimum) {
+RunStatus run_correlation(kod& workbench, std::string_view title, Method method,
+                          CorrelationTest test, std::size_t minimum) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
@@ -25,21 +25,25 @@ RunStatus run_correlation(kod& workbench, std::string_view title, CorrelationTes
     const auto outcome = test(data[0]->values(), data[1]->values());
     if (!outcome) return frame.refuse(title, minimum);
     frame.append_report(title, data, *outcome, Verdict::Relation);
+    frame.note_method(method, title, data, *outcome);
     return RunStatus::Completed;
 }
 
 }  // namespace
 
 RunStatus kod::PearsonRTest() {
-    return run_correlation(*this, texts::kPearsonTitle, &stats::pearson_correlation, 3);
+    return run_correlation(*this, texts::kPearsonTitle, Method::Pearson,
+                           &stats::pearson_correlation, 3);
 }
 
 RunStatus kod::SpearmanRhoTest() {
-    return run_correlation(*this, texts::kSpearmanTitle, &stats::spearman_correlation, 3);
+    return run_correlation(*this, texts::kSpearmanTitle, Method::Spearman,
+                           &stats::spearman_correlation, 3);
 }
 
 RunStatus kod::KendallTauTest() {
-    return run_correlation(*this, texts::kKendallTitle, &stats::kendall_correlation, 2);
+    return run_correlation(*this, texts::kKendallTitle, Method::Kendall,
+                           &stats::kendall_correlation, 2);
 }
 
 }  // namespace workbench

@@ -30,6 +30,8 @@ RunStatus kod::Descriptivestatistics() {
     const std::string br(texts::kLineBreak);
 
     frame.append_header(texts::kDescriptivesTitle);
+    // No test, so no method line; the plots show the data set.
+    last_run = "Descriptivestatistics";
     sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
     sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +

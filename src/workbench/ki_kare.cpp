@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/whole_number.h"
 #include "workbench/kod.h"
+#include "workbench/method_line.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
 
@@ -94,6 +95,8 @@ RunStatus kod::Ki_kare() {
     frame.append_line(std::string(texts::kFisherStart) + general(stats::fisher_exact_p(table)));
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));
+    frame.note_method(two_by_two_method_line());
+    last_run = "Ki_kare";
     return RunStatus::Completed;
 }
 

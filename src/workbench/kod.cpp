@@ -131,6 +131,8 @@ std::vector<platform::Panel*> kod::test_panels() {
 
 void kod::sonucsil() {
     sonuc.set_text("");
+    method_text.set_text("");
+    last_run.clear();
     kayitadi.set_text("");
 }
 

@@ -82,6 +82,12 @@ class kod {
     kod& operator=(const kod&) = delete;
 
     platform::TextLabel sonuc;
+    // Beside the report, never in it: for each run since the result text was
+    // last emptied, where p came from and how ties were ranked.
+    platform::TextLabel method_text;
+    // The runner of the last completed test run ("" before one and after
+    // sonucsil): the plots beside the report follow it.
+    std::string last_run;
     platform::TextLabel deneme;
     platform::TextLabel secim_kutusu;
     platform::TextLabel u1, u2;

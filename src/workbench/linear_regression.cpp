@@ -42,6 +42,7 @@ RunStatus kod::LinearRegression() {
     frame.append_line(std::string(texts::kRegressionPLabel) +
                       culture.format_general(fit->f_test.p));
     frame.append_line(testyorumi(fit->f_test.p));
+    frame.note_method(Method::Regression, texts::kRegressionTitle, data, fit->f_test);
     return RunStatus::Completed;
 }
 

@@ -68,6 +68,7 @@ RunStatus kod::ZTest() {
     const auto outcome = stats::z_test(data.front()->values(), mu0, sigma);
     if (!outcome) return frame.refuse(texts::kZTestTitle, 1);
     frame.append_report(texts::kZTestTitle, data, *outcome, Verdict::Difference);
+    frame.note_method(Method::ZTest, texts::kZTestTitle, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -80,6 +81,7 @@ RunStatus kod::SignTest() {
     const auto outcome = stats::sign_test(data.front()->values(), *m0.value);
     if (!outcome) return frame.refuse(texts::kSignTestTitle, 1);
     frame.append_report(texts::kSignTestTitle, data, *outcome, Verdict::Difference);
+    frame.note_method(Method::SignTest, texts::kSignTestTitle, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -90,6 +92,7 @@ RunStatus kod::KolmogorovSmirnovTest() {
     const auto outcome = stats::kolmogorov_smirnov_normal_of_sorted(data.front()->sorted());
     if (!outcome) return frame.refuse(texts::kKolmogorovSmirnovTitle, 1);
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
+    frame.note_method(Method::KolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data, *outcome);
     return RunStatus::Completed;
 }
 

@@ -73,6 +73,21 @@ RunStatus RunFrame::fail_unequal_sizes(std::string_view title, const SelectedDat
     return fail(reason);
 }
 
+void RunFrame::note_method(Method method, std::string_view title, const SelectedData& data,
+                           const stats::TestOutcome& outcome) {
+    DataValues values;
+    for (const ParsedSet* set : data) values.emplace_back(set->values());
+    note_method(method_line(method, title, values, outcome, kod_.context().culture));
+    kod_.last_run = std::string(runner_of(method));
+}
+
+void RunFrame::note_method(std::string_view line) {
+    std::string text(kod_.method_text.text());
+    if (!text.empty()) text += texts::kLineBreak;
+    text += line;
+    kod_.method_text.set_text(text);
+}
+
 void RunFrame::append_line(std::string_view text) {
     std::string line(texts::kLineBreak);
     line += text;

@@ -7,6 +7,7 @@
 #include "platform/stats/one_way_anova.h"
 #include "platform/stats/test_outcome.h"
 #include "workbench/kod.h"
+#include "workbench/method_line.h"
 #include "workbench/number_list.h"
 #include "workbench/parsed_sets.h"
 
@@ -76,6 +77,11 @@ class RunFrame {
     RunStatus refuse(std::string_view title, std::size_t minimum);
     // After check_equal_sizes said no.
     RunStatus fail_unequal_sizes(std::string_view title, const SelectedData& data);
+
+    // The method line of a completed run, added to those beside the report.
+    void note_method(Method method, std::string_view title, const SelectedData& data,
+                     const stats::TestOutcome& outcome);
+    void note_method(std::string_view line);
 
     void append_line(std::string_view text);
     void append_result_line(std::string_view label, double value);

@@ -70,6 +70,8 @@ WorkbenchState kod::kept_state() {
     for (const TypedInput& typed : typed_inputs())
         state.typed.push_back((this->*typed.input).text());
     state.result = sonuc.text();
+    state.method_text = method_text.text();
+    state.last_run = last_run;
     state.confirmation = kayitadi.text();
     state.save_name = dad;
     state.agreement_shown = soz_panel.is_shown();
@@ -116,6 +118,8 @@ bool kod::restore_kept_state() {
     for (std::size_t i = 0; i < typed.size() && i < state->typed.size(); ++i)
         (this->*typed[i].input).set_text(state->typed[i]);
     sonuc.set_text(state->result);
+    method_text.set_text(state->method_text);
+    last_run = state->last_run;
     kayitadi.set_text(state->confirmation);
     dad = state->save_name;
     // An agreement accepted meanwhile keeps its panels hidden.

@@ -332,3 +332,72 @@ inline constexpr std::string_view kBeyondCountRange = "' is beyond 2147483647";
 inline constexpr std::string_view kNegativeCount = "' is negative";
 
 }  // namespace workbench::texts
+
+// The method line beside a report: where p came from, how ties were ranked
+// and, when the data hold ties, the textbook figure with mid-ranks. Never
+// part of the report itself.
+namespace workbench::texts {
+
+inline constexpr std::string_view kMethodTitleEnd = ": ";
+inline constexpr std::string_view kMethodSentenceEnd = ". ";
+inline constexpr std::string_view kMethodStandardNormal = "p from the standard normal distribution";
+inline constexpr std::string_view kMethodBinomial =
+    "p from the exact binomial distribution of W (mid-p); values equal to the reference median "
+    "stay in n";
+inline constexpr std::string_view kMethodKolmogorovExactStart =
+    "p from the exact distribution of D for n = ";
+inline constexpr std::string_view kMethodKolmogorovAsymptotic =
+    "p from the asymptotic Kolmogorov distribution of √n·D";
+inline constexpr std::string_view kMethodStudentStart = "p from Student's t distribution with ";
+inline constexpr std::string_view kMethodPearsonStart =
+    "p from the exact distribution of r for independent normal pairs (Student's t with ";
+inline constexpr std::string_view kMethodPearsonEnd = ")";
+inline constexpr std::string_view kMethodFisherStart = "p from the F distribution with ";
+inline constexpr std::string_view kMethodAnd = " and ";
+inline constexpr std::string_view kMethodDegreesOfFreedom = " degrees of freedom";
+inline constexpr std::string_view kMethodDegreeOfFreedom = " degree of freedom";
+inline constexpr std::string_view kMethodChiSquareStart =
+    "p from the chi-square approximation with ";
+inline constexpr std::string_view kMethodNoTieCorrection = ", without tie correction";
+inline constexpr std::string_view kMethodExactStart = "p from the exact null distribution of ";
+inline constexpr std::string_view kMethodExactEnd = " (mid-p), which presumes no ties";
+inline constexpr std::string_view kMethodNormalApproximation =
+    "p from the normal approximation, without tie or continuity correction";
+
+inline constexpr std::string_view kMethodMannWhitneyRanks =
+    "Ties ranked in turn, not averaged: a value of the second sample ranks below an equal value "
+    "of the first";
+inline constexpr std::string_view kMethodWilcoxonRanks =
+    "Tied absolute differences ranked in turn, not averaged; zero differences kept at the lowest "
+    "ranks";
+inline constexpr std::string_view kMethodInTurnRanks =
+    "Tied values ranked in turn in data order, not averaged";
+inline constexpr std::string_view kMethodKendallPairs =
+    "A pair tied in one data set only counts as discordant, a pair tied in both as concordant";
+
+inline constexpr std::string_view kMethodNoTies = "No ties: the ranks are the textbook ones";
+inline constexpr std::string_view kMethodTiesStart = "The data hold ties (";
+inline constexpr std::string_view kMethodTiedOf = " of ";
+inline constexpr std::string_view kMethodTiedValues = " values tied";
+inline constexpr std::string_view kMethodZeroDifferences = " zero differences, ";
+inline constexpr std::string_view kMethodTiedDifferences = " tied absolute differences";
+inline constexpr std::string_view kMethodTiedInFirst = " tied values in the first data set, ";
+inline constexpr std::string_view kMethodTiedInSecond = " in the second";
+inline constexpr std::string_view kMethodTextbookStart = "); the textbook figure, ";
+inline constexpr std::string_view kMethodMidRanks = "mid-ranks with the tie-corrected variance";
+inline constexpr std::string_view kMethodWilcoxonTextbook =
+    "zero differences dropped and mid-ranks with the tie-corrected variance";
+inline constexpr std::string_view kMethodKruskalTextbook = "mid-ranks with the tie correction";
+inline constexpr std::string_view kMethodSpearmanTextbook =
+    "the Pearson correlation of the mid-ranks";
+inline constexpr std::string_view kMethodKendallTextbook = "τ-b with the tie-corrected variance";
+inline constexpr std::string_view kMethodFigureStart = ": ";
+inline constexpr std::string_view kMethodFigureP = ", p ";
+inline constexpr std::string_view kMethodNotDefined =
+    "With every value tied the textbook test is not defined";
+
+inline constexpr std::string_view kMethodChiSquareTable =
+    "Pearson χ²: p from the chi-square approximation with 1 degree of freedom, without continuity "
+    "correction. Fisher: p exact, from the hypergeometric distribution of the table";
+
+}  // namespace workbench::texts

@@ -16,7 +16,7 @@ using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(const ParsedSet
 
 // The shared run of the four: count check, the size check for paired data,
 // the operation (which may refuse), then the report.
-RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired,
+RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, bool paired,
                          TwoSampleOperation operation) {
     RunFrame frame(workbench);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
@@ -26,6 +26,7 @@ RunStatus run_two_sample(kod& workbench, std::string_view title, bool paired,
     // Each of the four needs two numbers in every sample.
     if (!outcome) return frame.refuse(title, 2);
     frame.append_report(title, data, *outcome, Verdict::Difference);
+    frame.note_method(method, title, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -49,19 +50,21 @@ std::optional<stats::TestOutcome> wilcoxon(const ParsedSet& a, const ParsedSet& 
 }  // namespace
 
 RunStatus kod::StudentTTest() {
-    return run_two_sample(*this, texts::kStudentTTitle, false, &student_t);
+    return run_two_sample(*this, texts::kStudentTTitle, Method::StudentT, false, &student_t);
 }
 
 RunStatus kod::MannWhitneyTest() {
-    return run_two_sample(*this, texts::kMannWhitneyTitle, false, &mann_whitney);
+    return run_two_sample(*this, texts::kMannWhitneyTitle, Method::MannWhitney, false,
+                          &mann_whitney);
 }
 
 RunStatus kod::PairedStudentTTest() {
-    return run_two_sample(*this, texts::kPairedStudentTTitle, true, &paired_t);
+    return run_two_sample(*this, texts::kPairedStudentTTitle, Method::PairedT, true, &paired_t);
 }
 
 RunStatus kod::WilcoxonSignedRankTest() {
-    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, true, &wilcoxon);
+    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, Method::Wilcoxon, true,
+                          &wilcoxon);
 }
 
 }  // namespace workbench

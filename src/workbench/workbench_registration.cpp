@@ -75,6 +75,8 @@ void register_workbench(platform::Registry& registry) {
         .setup(&kod::setup)
         .frame_end(&kod::frame_end)
         .field("sonuc", &kod::sonuc)
+        .field("method_text", &kod::method_text)
+        .field("last_run", &kod::last_run)
         .field("deneme", &kod::deneme)
         .field("secim_kutusu", &kod::secim_kutusu)
         .field("u1", &kod::u1)

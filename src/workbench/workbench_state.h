@@ -36,6 +36,9 @@ struct WorkbenchState {
     // The typed values, in the order of the tests' rows.
     std::vector<std::string> typed;
     std::string result;
+    // Beside the report: its method lines and the runner the plots follow.
+    std::string method_text;
+    std::string last_run;
     std::string confirmation;
     std::string save_name;
     bool agreement_shown = true;

@@ -112,4 +112,32 @@ TEST(CliRun, HelpExplainsWithAnExample) {
     EXPECT_NE(r.out.find("Example"), std::string::npos);
 }
 
+// The method line goes to standard error only when asked for; the report on
+// standard output is the same either way and is what --save-result keeps.
+TEST(CliRun, MethodLineOnStandardErrorAfterTheReport) {
+    CliResult plain = run({"run", "MannWhitneyTest", "a=5 5 5 5", "b=5 5 5 5"});
+    CliResult method = run({"run", "MannWhitneyTest", "--method", "a=5 5 5 5", "b=5 5 5 5"});
+    EXPECT_EQ(method.status, 0);
+    EXPECT_EQ(method.out, plain.out);
+    EXPECT_EQ(plain.err, "");
+    EXPECT_TRUE(method.err.starts_with("MannWhitneyTest: p from the exact null distribution of U"))
+        << method.err;
+    EXPECT_TRUE(
+        method.err.ends_with("U 8, p NaN. With every value tied the textbook test is not "
+                             "defined.\n"))
+        << method.err;
+
+    // Run-all: one line per test it ran.
+    CliResult all = run({"run", "tum", "--method", "g1=1 2 3 4 5", "g2=2 4 5 4 5"});
+    EXPECT_NE(all.err.find("\nLinearRegression: p from the F distribution with 1 and 3 degrees"),
+              std::string::npos)
+        << all.err;
+    EXPECT_NE(all.err.find("\nWilcoxonSignedRankTest: "), std::string::npos);
+
+    // A count message is no test run: nothing to explain.
+    EXPECT_EQ(run({"run", "MannWhitneyTest", "--method", "a=1 2"}).err, "");
+    CliResult help = run({"--help"});
+    EXPECT_NE(help.out.find("--method"), std::string::npos);
+}
+
 }  // namespace

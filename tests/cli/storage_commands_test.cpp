@@ -92,6 +92,16 @@ TEST_F(CliStorage, RefusedNamesWriteNothing) {
     EXPECT_EQ(folder.read("varnameskvoltest.txt"), "");
 }
 
+// The method line is shown beside the report, never saved with it.
+TEST_F(CliStorage, TheSavedResultHoldsNoMethodLine) {
+    CliResult saved =
+        run({"run", "MannWhitneyTest", "--method", "--save-result", "a=5 5 5 5", "b=5 5 5 5"});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(folder.read("results_1.txt") + "\n", saved.out);
+    EXPECT_TRUE(saved.err.starts_with("MannWhitneyTest: p from the exact null")) << saved.err;
+    EXPECT_TRUE(saved.err.ends_with("\nSAVED: results_1.txt\n")) << saved.err;
+}
+
 TEST_F(CliStorage, SaveResultCountsUpAndAgreeEmptiesTheList) {
     CliResult first = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(first.status, 0);

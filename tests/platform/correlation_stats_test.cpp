@@ -207,6 +207,9 @@ stats::KendallPairCounts naive_pair_counts(const std::vector<double>& x,
             } else {
                 ++counts.discordant;
             }
+            counts.tied_x += sign(x[k], x[j]) == 0;
+            counts.tied_y += sign(y[k], y[j]) == 0;
+            counts.tied_both += sign(x[k], x[j]) == 0 && sign(y[k], y[j]) == 0;
         }
     }
     return counts;
@@ -228,6 +231,9 @@ TEST(CorrelationStatistics, KendallPairCountsMatchThePlainLoop) {
             const stats::KendallPairCounts slow = naive_pair_counts(x, y);
             EXPECT_EQ(fast.concordant, slow.concordant) << "n = " << n << ", values " << values;
             EXPECT_EQ(fast.discordant, slow.discordant) << "n = " << n << ", values " << values;
+            EXPECT_EQ(fast.tied_x, slow.tied_x) << "n = " << n << ", values " << values;
+            EXPECT_EQ(fast.tied_y, slow.tied_y) << "n = " << n << ", values " << values;
+            EXPECT_EQ(fast.tied_both, slow.tied_both) << "n = " << n << ", values " << values;
         }
     }
 }

@@ -91,6 +91,9 @@ TEST(KeptScreen, LeavingAndComingBackKeepsRowsSelectionTestLevelAndReport) {
     EXPECT_FALSE(k.use_panel.is_shown());
     EXPECT_TRUE(k.sonuc.text().find("MannWhitneyTest") != std::string::npos) << k.sonuc.text();
     EXPECT_EQ(k.sonuc.text(), report);
+    // What stands beside the report comes back with it.
+    EXPECT_EQ(k.method_text.text().find("MannWhitneyTest: p from the exact null"), 0u);
+    EXPECT_EQ(k.last_run, "MannWhitneyTest");
     EXPECT_EQ(k.dsira, 3);
     EXPECT_EQ(k.textler.size(), 4u);
 

@@ -655,6 +655,8 @@ Page {
                                 }
                             }
                         }
+                        // The method line and the plots, beside the report.
+                        ReportPlots { objectName: "reportPlots"; Layout.fillWidth: true; behaviour: wb }
                         RowLayout {
                             Layout.fillWidth: true
                             BoundDropdown {

@@ -128,6 +128,9 @@ KendallPairCounts pair_counts(std::span<const double> x, std::span<const double>
     KendallPairCounts counts;
     counts.concordant = strictly_concordant + tied_both;
     counts.discordant = all - counts.concordant;
+    counts.tied_x = tied_x;
+    counts.tied_y = tied_y;
+    counts.tied_both = tied_both;
     return counts;
 }
 

@@ -18,6 +18,10 @@ inline constexpr std::size_t kKendallExactLimit = 20;
 struct KendallPairCounts {
     std::uint64_t concordant = 0;
     std::uint64_t discordant = 0;
+    // Pairs tied in x, in y, and in both (each a part of the two above).
+    std::uint64_t tied_x = 0;
+    std::uint64_t tied_y = 0;
+    std::uint64_t tied_both = 0;
 };
 
 // In O(n log n): a sort by (x, y) and a merge-sort count of the strict

@@ -1,0 +1,246 @@
+#include "workbench/method_line.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "platform/stats/kolmogorov.h"
+#include "platform/stats/mid_rank_tests.h"
+#include "workbench/texts.h"
+
+namespace workbench {
+namespace {
+
+std::string number(double value, const platform::NumberCulture& culture) {
+    return culture.format_general(platform::round_to_four_places(value));
+}
+
+std::string degrees(std::size_t count) {
+    return std::to_string(count) +
+           std::string(count == 1 ? texts::kMethodDegreeOfFreedom : texts::kMethodDegreesOfFreedom);
+}
+
+std::size_t total_size(const DataValues& data) {
+    std::size_t total = 0;
+    for (std::span<const double> values : data) total += values.size();
+    return total;
+}
+
+std::vector<double> pooled(const DataValues& data) {
+    std::vector<double> values;
+    for (std::span<const double> set : data) values.insert(values.end(), set.begin(), set.end());
+    return values;
+}
+
+// Where p came from.
+std::string source(Method method, const DataValues& data, const stats::TestOutcome& outcome) {
+    const std::size_t first = data.empty() ? 0 : data[0].size();
+    const std::size_t groups = data.size();
+    const std::size_t total = total_size(data);
+    switch (method) {
+        case Method::ZTest:
+            return std::string(texts::kMethodStandardNormal);
+        case Method::SignTest:
+            return std::string(texts::kMethodBinomial);
+        case Method::KolmogorovSmirnov:
+            if (first <= stats::kKolmogorovExactLimit)
+                return std::string(texts::kMethodKolmogorovExactStart) + std::to_string(first);
+            return std::string(texts::kMethodKolmogorovAsymptotic);
+        case Method::StudentT:
+            return std::string(texts::kMethodStudentStart) + degrees(total - 2);
+        case Method::PairedT:
+            return std::string(texts::kMethodStudentStart) + degrees(first - 1);
+        case Method::OneWayAnova:
+            return std::string(texts::kMethodFisherStart) + std::to_string(groups - 1) +
+                   std::string(texts::kMethodAnd) + degrees(total - groups);
+        case Method::Regression:
+            return std::string(texts::kMethodFisherStart) + "1" + std::string(texts::kMethodAnd) +
+                   degrees(first - 2);
+        case Method::Pearson:
+            return std::string(texts::kMethodPearsonStart) + degrees(first - 2) +
+                   std::string(texts::kMethodPearsonEnd);
+        case Method::KruskalWallis:
+            return std::string(texts::kMethodChiSquareStart) + degrees(groups - 1) +
+                   std::string(texts::kMethodNoTieCorrection);
+        case Method::MannWhitney:
+        case Method::Wilcoxon:
+        case Method::Spearman:
+        case Method::Kendall:
+            break;
+    }
+    if (outcome.null_distribution == stats::NullDistributionKind::Discrete)
+        return std::string(texts::kMethodExactStart) + outcome.statistic_name +
+               std::string(texts::kMethodExactEnd);
+    return std::string(texts::kMethodNormalApproximation);
+}
+
+// How the rank test ranked its ties; empty for the other tests.
+std::string_view ranking(Method method) {
+    switch (method) {
+        case Method::MannWhitney:
+            return texts::kMethodMannWhitneyRanks;
+        case Method::Wilcoxon:
+            return texts::kMethodWilcoxonRanks;
+        case Method::KruskalWallis:
+        case Method::Spearman:
+            return texts::kMethodInTurnRanks;
+        case Method::Kendall:
+            return texts::kMethodKendallPairs;
+        default:
+            return {};
+    }
+}
+
+// What the ties are, and the textbook test that takes them into account.
+struct TieReport {
+    bool tied = false;
+    std::string counts;
+    std::string_view textbook;
+    std::optional<stats::TestOutcome> figure;
+};
+
+TieReport paired_ties(const DataValues& data) {
+    const std::span<const double> a = data[0];
+    const std::span<const double> b = data[1];
+    std::size_t zeros = 0;
+    std::vector<double> sizes;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        const double difference = a[k] - b[k];
+        if (difference == 0) {
+            ++zeros;
+        } else {
+            sizes.push_back(std::fabs(difference));
+        }
+    }
+    const std::size_t tied = stats::tied_value_count(sizes);
+    return {zeros > 0 || tied > 0,
+            std::to_string(zeros) + std::string(texts::kMethodZeroDifferences) +
+                std::to_string(tied) + std::string(texts::kMethodTiedDifferences),
+            texts::kMethodWilcoxonTextbook, stats::wilcoxon_mid_rank(a, b)};
+}
+
+TieReport correlation_ties(Method method, const DataValues& data) {
+    const std::span<const double> x = data[0];
+    const std::span<const double> y = data[1];
+    const std::size_t tied_x = stats::tied_value_count(x);
+    const std::size_t tied_y = stats::tied_value_count(y);
+    const bool spearman = method == Method::Spearman;
+    return {tied_x > 0 || tied_y > 0,
+            std::to_string(tied_x) + std::string(texts::kMethodTiedInFirst) +
+                std::to_string(tied_y) + std::string(texts::kMethodTiedInSecond),
+            spearman ? texts::kMethodSpearmanTextbook : texts::kMethodKendallTextbook,
+            spearman ? stats::spearman_mid_rank(x, y) : stats::kendall_tau_b(x, y)};
+}
+
+TieReport pooled_ties(Method method, const DataValues& data) {
+    const std::vector<double> values = pooled(data);
+    const std::size_t tied = stats::tied_value_count(values);
+    TieReport report{tied > 0,
+                     std::to_string(tied) + std::string(texts::kMethodTiedOf) +
+                         std::to_string(values.size()) + std::string(texts::kMethodTiedValues),
+                     {},
+                     std::nullopt};
+    if (method == Method::MannWhitney) {
+        report.textbook = texts::kMethodMidRanks;
+        report.figure = stats::mann_whitney_mid_rank(data[0], data[1]);
+    } else {
+        std::vector<std::vector<double>> groups;
+        for (std::span<const double> set : data) groups.emplace_back(set.begin(), set.end());
+        report.textbook = texts::kMethodKruskalTextbook;
+        report.figure = stats::kruskal_wallis_mid_rank(groups);
+    }
+    return report;
+}
+
+std::optional<TieReport> ties_of(Method method, const DataValues& data) {
+    if (data.size() < 2) return std::nullopt;
+    switch (method) {
+        case Method::MannWhitney:
+        case Method::KruskalWallis:
+            return pooled_ties(method, data);
+        case Method::Wilcoxon:
+            return paired_ties(data);
+        case Method::Spearman:
+        case Method::Kendall:
+            return correlation_ties(method, data);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string ties_sentence(const TieReport& ties, const platform::NumberCulture& culture) {
+    if (!ties.tied) return std::string(texts::kMethodNoTies);
+    std::string sentence(texts::kMethodTiesStart);
+    sentence += ties.counts;
+    sentence += texts::kMethodTextbookStart;
+    sentence += ties.textbook;
+    if (!ties.figure) return sentence;
+    sentence += texts::kMethodFigureStart;
+    sentence += ties.figure->statistic_name + " " + number(ties.figure->statistic, culture);
+    sentence += texts::kMethodFigureP;
+    sentence += number(ties.figure->p, culture);
+    if (std::isnan(ties.figure->p)) {
+        sentence += texts::kMethodSentenceEnd;
+        sentence += texts::kMethodNotDefined;
+    }
+    return sentence;
+}
+
+}  // namespace
+
+std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
+    std::string line(title);
+    line += texts::kMethodTitleEnd;
+    line += source(method, data, outcome);
+    if (const std::string_view ranks = ranking(method); !ranks.empty()) {
+        line += texts::kMethodSentenceEnd;
+        line += ranks;
+    }
+    if (const std::optional<TieReport> ties = ties_of(method, data)) {
+        line += texts::kMethodSentenceEnd;
+        line += ties_sentence(*ties, culture);
+    }
+    line += '.';
+    return line;
+}
+
+std::string_view runner_of(Method method) {
+    switch (method) {
+        case Method::ZTest:
+            return "ZTest";
+        case Method::SignTest:
+            return "SignTest";
+        case Method::KolmogorovSmirnov:
+            return "KolmogorovSmirnovTest";
+        case Method::StudentT:
+            return "StudentTTest";
+        case Method::PairedT:
+            return "PairedStudentTTest";
+        case Method::MannWhitney:
+            return "MannWhitneyTest";
+        case Method::Wilcoxon:
+            return "WilcoxonSignedRankTest";
+        case Method::OneWayAnova:
+            return "OneWayAnovaTest";
+        case Method::KruskalWallis:
+            return "KruskalWallisTest";
+        case Method::Pearson:
+            return "PearsonRTest";
+        case Method::Spearman:
+            return "SpearmanRhoTest";
+        case Method::Kendall:
+            return "KendallTauTest";
+        case Method::Regression:
+            return "LinearRegression";
+    }
+    return {};
+}
+
+std::string two_by_two_method_line() {
+    return std::string(texts::kChiSquareTitle) + std::string(texts::kMethodTitleEnd) +
+           std::string(texts::kMethodChiSquareTable) + '.';
+}
+
+}  // namespace workbench

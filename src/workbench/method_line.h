@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/number_culture.h"
+#include "platform/stats/test_outcome.h"
+
+namespace workbench {
+
+// The values of the selected data sets, in selection order.
+using DataValues = std::vector<std::span<const double>>;
+
+// The tests whose p the method line explains.
+enum class Method {
+    ZTest,
+    SignTest,
+    KolmogorovSmirnov,
+    StudentT,
+    PairedT,
+    MannWhitney,
+    Wilcoxon,
+    OneWayAnova,
+    KruskalWallis,
+    Pearson,
+    Spearman,
+    Kendall,
+    Regression,
+};
+
+// One line for one run, shown beside its report: where p came from (an
+// exact null distribution, a named distribution, or a normal or chi-square
+// approximation), for the rank tests how ties were ranked, and, when the data
+// hold ties, the textbook figure with mid-ranks and the tie correction.
+// `data` are the selected data sets as the runner read them, `outcome` what
+// its test delivered.
+std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
+
+// The runner operation of the method's test ("MannWhitneyTest").
+std::string_view runner_of(Method method);
+
+// The same for the two-by-two table.
+std::string two_by_two_method_line();
+
+}  // namespace workbench

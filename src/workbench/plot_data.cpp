@@ -1,0 +1,178 @@
+#include "workbench/plot_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/stats/descriptive.h"
+#include "platform/stats/linear_regression.h"
+#include "platform/stats/ordering.h"
+#include "platform/whole_number.h"
+#include "workbench/kod.h"
+#include "workbench/number_list.h"
+
+namespace workbench {
+namespace {
+
+// The finite part of a sorted list: NaN sorts first, -∞ and +∞ at the ends.
+std::span<const double> finite_part(std::span<const double> sorted) {
+    auto first =
+        std::find_if(sorted.begin(), sorted.end(), [](double v) { return std::isfinite(v); });
+    auto last = std::find_if(first, sorted.end(), [](double v) { return !std::isfinite(v); });
+    return {first, last};
+}
+
+std::size_t bin_count(std::span<const double> finite) {
+    const auto n = static_cast<double>(finite.size());
+    const double range = finite.back() - finite.front();
+    if (range == 0) return 1;
+    const double iqr =
+        stats::quantile_of_sorted(finite, 0.75) - stats::quantile_of_sorted(finite, 0.25);
+    double bins = std::ceil(std::log2(n)) + 1;  // Sturges
+    if (iqr > 0) bins = std::ceil(range / (2 * iqr / std::cbrt(n)));
+    if (!std::isfinite(bins)) bins = static_cast<double>(kMostBins);
+    return static_cast<std::size_t>(std::clamp(bins, 1.0, static_cast<double>(kMostBins)));
+}
+
+// An even pick of at most `most` of `count` indices, the first and last
+// included.
+template <class Take>
+void pick_evenly(std::size_t count, std::size_t most, Take&& take) {
+    if (count <= most) {
+        for (std::size_t i = 0; i < count; ++i) take(i);
+        return;
+    }
+    for (std::size_t k = 0; k < most; ++k) take(k * (count - 1) / (most - 1));
+}
+
+}  // namespace
+
+Histogram histogram_of_sorted(std::span<const double> sorted) {
+    Histogram histogram;
+    const std::span<const double> finite = finite_part(sorted);
+    histogram.left_out = sorted.size() - finite.size();
+    if (finite.empty()) return histogram;
+    const std::size_t bins = bin_count(finite);
+    histogram.counts.assign(bins, 0);
+    histogram.low = finite.front();
+    const double range = finite.back() - finite.front();
+    // One value, or all equal: one bin of width 1 around them.
+    if (range == 0) histogram.low -= 0.5;
+    histogram.width = range == 0 ? 1.0 : range / static_cast<double>(bins);
+    for (double value : finite) {
+        const double position = std::floor((value - histogram.low) / histogram.width);
+        // The largest value closes the last bin.
+        const auto bin =
+            static_cast<std::size_t>(std::clamp(position, 0.0, static_cast<double>(bins - 1)));
+        ++histogram.counts[bin];
+    }
+    histogram.tallest = *std::max_element(histogram.counts.begin(), histogram.counts.end());
+    return histogram;
+}
+
+BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
+    BoxPlot box;
+    const std::optional<stats::ValueInterval> quartiles =
+        stats::interquartile_interval_of_sorted(sorted);
+    if (!quartiles) return box;
+    box.lower_quartile = quartiles->left;
+    box.upper_quartile = quartiles->right;
+    box.median = stats::median_of_sorted(sorted);
+    box.minimum = stats::minimum_of_sorted(sorted);
+    box.maximum = stats::maximum_of_sorted(sorted);
+    box.drawn = std::isfinite(box.minimum) && std::isfinite(box.maximum) &&
+                std::isfinite(box.lower_quartile) && std::isfinite(box.upper_quartile) &&
+                std::isfinite(box.median);
+    if (!box.drawn) return box;
+    const double reach = 1.5 * (box.upper_quartile - box.lower_quartile);
+    const auto inside_low =
+        std::lower_bound(sorted.begin(), sorted.end(), box.lower_quartile - reach);
+    const auto inside_high =
+        std::upper_bound(sorted.begin(), sorted.end(), box.upper_quartile + reach);
+    box.lower_whisker = *inside_low;
+    box.upper_whisker = *(inside_high - 1);
+    std::vector<double> beyond(sorted.begin(), inside_low);
+    beyond.insert(beyond.end(), inside_high, sorted.end());
+    box.outlier_count = beyond.size();
+    pick_evenly(beyond.size(), kMostOutliers,
+                [&](std::size_t i) { box.outliers.push_back(beyond[i]); });
+    return box;
+}
+
+DataSetPlot data_set_plot(std::string name, std::span<const double> values) {
+    const std::vector<double> sorted = stats::sorted_copy(values);
+    DataSetPlot plot;
+    plot.name = std::move(name);
+    plot.n = values.size();
+    plot.histogram = histogram_of_sorted(sorted);
+    plot.box = box_plot_of_sorted(sorted);
+    return plot;
+}
+
+ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
+    ScatterPlot plot;
+    const std::size_t n = std::min(x.size(), y.size());
+    std::vector<std::size_t> finite;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::isfinite(x[i]) && std::isfinite(y[i])) finite.push_back(i);
+    }
+    plot.pairs = finite.size();
+    if (finite.empty()) return plot;
+    plot.x_low = plot.x_high = x[finite.front()];
+    plot.y_low = plot.y_high = y[finite.front()];
+    for (std::size_t i : finite) {
+        plot.x_low = std::min(plot.x_low, x[i]);
+        plot.x_high = std::max(plot.x_high, x[i]);
+        plot.y_low = std::min(plot.y_low, y[i]);
+        plot.y_high = std::max(plot.y_high, y[i]);
+    }
+    pick_evenly(finite.size(), kMostScatterPoints,
+                [&](std::size_t k) { plot.points.emplace_back(x[finite[k]], y[finite[k]]); });
+    // The report's own fit, on the data as the report has them.
+    if (const auto fit = stats::linear_regression(x.first(n), y.first(n))) {
+        plot.intercept = fit->intercept.estimate;
+        plot.slope = fit->slope.estimate;
+        plot.fitted = std::isfinite(plot.intercept) && std::isfinite(plot.slope);
+    }
+    return plot;
+}
+
+PlotKind plot_kind_for(std::string_view runner) {
+    if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest" ||
+        runner == "LinearRegression")
+        return PlotKind::Pairs;
+    if (runner == "Ki_kare") return PlotKind::Table;
+    return PlotKind::DataSets;
+}
+
+PlotSet plots_for(const kod& workbench) {
+    PlotSet plots;
+    plots.kind = plot_kind_for(workbench.last_run);
+    if (plots.kind == PlotKind::Table) {
+        const platform::InputField* cells[] = {&workbench.at, &workbench.af, &workbench.bt,
+                                               &workbench.bf};
+        plots.table.read = true;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto count = platform::parse_whole_number(cells[i]->text());
+            if (!count || *count < 0) plots.table.read = false;
+            plots.table.counts[i] = count.value_or(0);
+        }
+        return plots;
+    }
+    std::vector<std::vector<double>> values;
+    for (std::size_t i = 0; i < workbench.veriler.size(); ++i) {
+        values.push_back(read_number_list(workbench.veriler[i].view()));
+        const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
+        plots.data_sets.push_back(data_set_plot(name, values.back()));
+    }
+    if (plots.kind == PlotKind::Pairs) {
+        if (values.size() >= 2 && values[0].size() == values[1].size()) {
+            plots.scatter = scatter_plot(values[0], values[1]);
+        } else {
+            plots.kind = PlotKind::DataSets;
+        }
+    }
+    return plots;
+}
+
+}  // namespace workbench
