@@ -473,7 +473,9 @@ Page {
                                         spacing: 4
                                         Field { id: runner; behaviour: wb; path: panel.base + "runner" }
                                         Field { id: inputCount; behaviour: wb; path: panel.base + "inputs" }
-                                        Field { id: picked; behaviour: wb; path: "veriler" }
+                                        // Counted by their names: the values
+                                        // texts can be megabytes each.
+                                        Field { id: picked; behaviour: wb; path: "ad" }
                                         // The data sets the test takes, against
                                         // those selected.
                                         readonly property string needs: wb.value(panel.base + "needs") || ""
