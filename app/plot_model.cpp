@@ -137,6 +137,7 @@ void PlotModel::setBehaviour(BehaviourBridge* behaviour) {
     if (behaviour_ == behaviour) return;
     if (behaviour_) disconnect(behaviour_, nullptr, this, nullptr);
     behaviour_ = behaviour;
+    shown_texts_.clear();
     shown_key_.clear();
     // The workbench object is made when the screen opens.
     if (behaviour_) connect(behaviour_, &BehaviourBridge::readyChanged, this, &PlotModel::refresh);
@@ -150,18 +151,24 @@ void PlotModel::refresh() {
     if (!ref.info || !ref.object || ref.info->name != "kod") return;
     const auto& workbench = *static_cast<const workbench::kod*>(ref.object);
 
-    // Views of what the plots depend on: compared in place, copied only when
-    // they changed, so that a look at a million values costs one compare.
-    std::vector<std::string_view> key;
-    for (const platform::SharedText& text : workbench.veriler) key.push_back(text.view());
-    key.insert(key.end(), workbench.ad.begin(), workbench.ad.end());
+    // What the plots depend on. The values texts, which may run to hundreds
+    // of megabytes, compare by their buffers, so a look costs no copy and no
+    // pass over the values; the small rest compares as text.
+    const bool same_texts = std::equal(
+        workbench.veriler.begin(), workbench.veriler.end(), shown_texts_.begin(),
+        shown_texts_.end(), [](const platform::SharedText& a, const platform::SharedText& b) {
+            return a.same_buffer(b);
+        });
+    std::vector<std::string_view> key(workbench.ad.begin(), workbench.ad.end());
     key.push_back(workbench.last_run);
     if (workbench::plot_kind_for(workbench.last_run) == workbench::PlotKind::Table) {
         for (const auto* cell : {&workbench.at, &workbench.af, &workbench.bt, &workbench.bf})
             key.push_back(cell->text());
     }
     key.push_back(behaviour_->culture().tag());
-    if (std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end())) return;
+    if (same_texts && std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
+        return;
+    shown_texts_ = workbench.veriler;
     shown_key_.assign(key.begin(), key.end());
 
     const workbench::PlotSet plots = workbench::plots_for(workbench);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "behaviour_bridge.h"
+#include "platform/shared_text.h"
 
 namespace app {
 
@@ -49,6 +50,9 @@ class PlotModel : public QObject {
 
   private:
     QPointer<BehaviourBridge> behaviour_;
+    // What the plots shown were drawn from: the selected values texts by
+    // their buffers (a changed text is a new buffer), the rest as text.
+    std::vector<platform::SharedText> shown_texts_;
     std::vector<std::string> shown_key_;
     QString kind_;
     QVariantList data_sets_;
