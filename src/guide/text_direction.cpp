@@ -1,6 +1,7 @@
 #include "guide/text_direction.h"
 
 #include "guide/texts.h"
+#include "platform/text.h"
 
 namespace guide {
 namespace {
@@ -10,10 +11,6 @@ constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 constexpr std::string_view kLeftToRightMark = "\u200E";
 constexpr std::string_view kMinusSign = "\u2212";
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The length of the sign that starts `rest` ("-", "+" or U+2212), 0 if none.
 std::size_t sign_length(std::string_view rest) {
@@ -31,7 +28,7 @@ void append_marking_signs(std::string& shown, std::string_view line) {
         const bool opens = i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' ||
                            line[i - 1] == '(' || line[i - 1] == '[';
         const std::size_t sign = opens ? sign_length(line.substr(i)) : 0;
-        if (sign > 0 && i + sign < line.size() && is_digit(line[i + sign])) {
+        if (sign > 0 && i + sign < line.size() && platform::is_ascii_digit(line[i + sign])) {
             shown += kLeftToRightMark;
             shown += line.substr(i, sign);
             i += sign - 1;

@@ -19,10 +19,6 @@ constexpr std::string_view kNegativeInfinity = "-Infinity";
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::string canonical_tag(std::string_view tag) {
     std::string out(tag);
     std::replace(out.begin(), out.end(), '_', '-');
@@ -75,7 +71,8 @@ std::optional<double> from_plain(std::string_view plain, bool negative) {
 std::optional<double> try_fast(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::size_t lead = text.front() == '-' ? 1 : 0;
-    if (lead >= text.size() || !(is_digit(text[lead]) || text[lead] == '.')) return std::nullopt;
+    if (lead >= text.size() || !(is_ascii_digit(text[lead]) || text[lead] == '.'))
+        return std::nullopt;
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || ptr != text.data() + text.size()) return std::nullopt;
@@ -161,7 +158,7 @@ std::optional<double> NumberCulture::parse(std::string_view text) const {
         return 0;
     };
     while (i < text.size()) {
-        if (is_digit(text[i])) {
+        if (is_ascii_digit(text[i])) {
             plain += text[i++];
             any_digit = true;
         } else if (std::size_t g = any_digit ? group_at(i) : 0) {
@@ -173,7 +170,7 @@ std::optional<double> NumberCulture::parse(std::string_view text) const {
     if (text.substr(i).starts_with(decimal_)) {
         i += decimal_.size();
         plain += '.';
-        while (i < text.size() && is_digit(text[i])) {
+        while (i < text.size() && is_ascii_digit(text[i])) {
             plain += text[i++];
             any_digit = true;
         }
@@ -184,7 +181,7 @@ std::optional<double> NumberCulture::parse(std::string_view text) const {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
         std::size_t digits = 0;
-        while (i < text.size() && is_digit(text[i])) {
+        while (i < text.size() && is_ascii_digit(text[i])) {
             plain += text[i++];
             ++digits;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,18 @@ namespace platform {
 std::string_view trim(std::string_view text);
 std::string_view trim_start(std::string_view text);
 std::string_view trim_end(std::string_view text);
+
+// The ASCII digits 0 to 9: the number forms read here use no others.
+constexpr bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// How many ASCII digits stand in `text` from `from` on.
+inline std::size_t digit_run(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && is_ascii_digit(text[end])) ++end;
+    return end - from;
+}
 
 // Cuts at every `separator`; two in a row give an empty piece.
 std::vector<std::string_view> split_at(std::string_view text, char separator);

@@ -16,18 +16,12 @@ bool is_cell_break(char c) {
     return c == '\n' || c == '\r' || c == '\t';
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // True when some `mark` in the text is not followed by exactly three digits,
 // so it cannot be a thousands separator the writer meant.
 bool has_misplaced_group_mark(std::string_view text, char mark) {
     for (std::size_t at = text.find(mark); at != std::string_view::npos;
          at = text.find(mark, at + 1)) {
-        std::size_t digits = 0;
-        while (at + 1 + digits < text.size() && is_digit(text[at + 1 + digits])) ++digits;
-        if (digits != 3) return true;
+        if (platform::digit_run(text, at + 1) != 3) return true;
     }
     return false;
 }

@@ -15,10 +15,6 @@ using Record = std::vector<std::string>;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The separator the first line uses most, outside quotes; ',' when it uses
 // none (a single column).
 char separator_of(std::string_view text) {
@@ -80,22 +76,18 @@ std::optional<std::vector<Record>> records_of(std::string_view text, char separa
 bool looks_numeric(std::string_view cell) {
     std::size_t i = cell.empty() || (cell[0] != '+' && cell[0] != '-') ? 0 : 1;
     bool digit = false;
-    for (; i < cell.size() && (is_digit(cell[i]) || cell[i] == '.' || cell[i] == ','); ++i)
-        digit = digit || is_digit(cell[i]);
+    for (;
+         i < cell.size() && (platform::is_ascii_digit(cell[i]) || cell[i] == '.' || cell[i] == ',');
+         ++i)
+        digit = digit || platform::is_ascii_digit(cell[i]);
     if (!digit) return false;
     if (i < cell.size() && (cell[i] == 'e' || cell[i] == 'E')) {
         ++i;
         if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) ++i;
         if (i >= cell.size()) return false;
-        while (i < cell.size() && is_digit(cell[i])) ++i;
+        while (i < cell.size() && platform::is_ascii_digit(cell[i])) ++i;
     }
     return i == cell.size();
-}
-
-std::size_t digits_after(std::string_view cell, std::size_t at) {
-    std::size_t digits = 0;
-    while (at + 1 + digits < cell.size() && is_digit(cell[at + 1 + digits])) ++digits;
-    return digits;
 }
 
 // +1 when the cell shows a decimal comma, -1 a decimal point, 0 neither: a
@@ -111,7 +103,7 @@ int decimal_vote(std::string_view cell) {
     const char mark = has_comma ? ',' : '.';
     const std::size_t at = has_comma ? comma : point;
     if (std::count(cell.begin(), cell.end(), mark) > 1) return has_comma ? -1 : 1;
-    if (digits_after(cell, at) != 3) return has_comma ? 1 : -1;
+    if (platform::digit_run(cell, at + 1) != 3) return has_comma ? 1 : -1;
     return 0;
 }
 
