@@ -43,21 +43,47 @@ struct TieSums {
     double triples = 0;    // Σ t(t - 1)(t - 2)
 };
 
+void add_run(TieSums& sums, std::size_t length) {
+    if (length < 2) return;
+    const auto t = static_cast<double>(length);
+    sums.tied += length;
+    sums.cubes += t * t * t - t;
+    sums.pairs += t * (t - 1);
+    sums.kendall += t * (t - 1) * (2 * t + 5);
+    sums.triples += t * (t - 1) * (t - 2);
+}
+
 TieSums tie_sums(std::span<const double> values) {
     const std::vector<double> sorted = sorted_copy(values);
     TieSums sums;
     for_each_run(
         sorted.size(), [&](std::size_t i) { return sorted[i]; },
-        [&](std::size_t, std::size_t length) {
-            if (length < 2) return;
-            const auto t = static_cast<double>(length);
-            sums.tied += length;
-            sums.cubes += t * t * t - t;
-            sums.pairs += t * (t - 1);
-            sums.kendall += t * (t - 1) * (2 * t + 5);
-            sums.triples += t * (t - 1) * (t - 2);
-        });
+        [&](std::size_t, std::size_t length) { add_run(sums, length); });
     return sums;
+}
+
+// Mid-ranks and the tie sums of the same values, from one sort.
+struct Ranked {
+    std::vector<double> ranks;
+    TieSums ties;
+};
+
+Ranked rank_with_ties(std::span<const double> values) {
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return total_less(values[i], values[j]);
+    });
+    Ranked ranked{std::vector<double>(values.size()), {}};
+    for_each_run(
+        order.size(), [&](std::size_t i) { return values[order[i]]; },
+        [&](std::size_t start, std::size_t length) {
+            // Ranks start + 1 to start + length: their mean.
+            const double rank = static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
+            for (std::size_t i = start; i < start + length; ++i) ranked.ranks[order[i]] = rank;
+            add_run(ranked.ties, length);
+        });
+    return ranked;
 }
 
 // Two-tailed p of (statistic - mean)/sd against the standard normal; a zero
@@ -82,20 +108,7 @@ TestOutcome two_tailed_outcome(const char* name, double statistic, double p) {
 }  // namespace
 
 std::vector<double> mid_ranks(std::span<const double> values) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        return total_less(values[i], values[j]);
-    });
-    std::vector<double> ranks(values.size());
-    for_each_run(
-        order.size(), [&](std::size_t i) { return values[order[i]]; },
-        [&](std::size_t start, std::size_t length) {
-            // Ranks start + 1 to start + length: their mean.
-            const double rank = static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
-            for (std::size_t i = start; i < start + length; ++i) ranks[order[i]] = rank;
-        });
-    return ranks;
+    return rank_with_ties(values).ranks;
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
@@ -107,15 +120,15 @@ std::optional<TestOutcome> mann_whitney_mid_rank(std::span<const double> a,
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
     std::vector<double> pooled(a.begin(), a.end());
     pooled.insert(pooled.end(), b.begin(), b.end());
-    const std::vector<double> ranks = mid_ranks(pooled);
+    const Ranked ranked = rank_with_ties(pooled);
     AccurateSum rank_sum;
-    for (std::size_t i = 0; i < a.size(); ++i) rank_sum.add(ranks[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) rank_sum.add(ranked.ranks[i]);
     const auto n1 = static_cast<double>(a.size());
     const auto n2 = static_cast<double>(b.size());
     const double total = n1 + n2;
     const double u = rank_sum.value() - n1 * (n1 + 1) / 2;
     const double variance =
-        n1 * n2 / 12 * ((total + 1) - tie_sums(pooled).cubes / (total * (total - 1)));
+        n1 * n2 / 12 * ((total + 1) - ranked.ties.cubes / (total * (total - 1)));
     return two_tailed_outcome("U", u, normal_two_tailed(u, n1 * n2 / 2, variance));
 }
 
@@ -129,13 +142,13 @@ std::optional<TestOutcome> wilcoxon_mid_rank(std::span<const double> a, std::spa
         sizes.push_back(std::fabs(difference));
         positive.push_back(difference > 0);
     }
-    const std::vector<double> ranks = mid_ranks(sizes);
+    const Ranked ranked = rank_with_ties(sizes);
     AccurateSum w;
-    for (std::size_t k = 0; k < ranks.size(); ++k) {
-        if (positive[k]) w.add(ranks[k]);
+    for (std::size_t k = 0; k < ranked.ranks.size(); ++k) {
+        if (positive[k]) w.add(ranked.ranks[k]);
     }
     const auto n = static_cast<double>(sizes.size());
-    const double variance = n * (n + 1) * (2 * n + 1) / 24 - tie_sums(sizes).cubes / 48;
+    const double variance = n * (n + 1) * (2 * n + 1) / 24 - ranked.ties.cubes / 48;
     return two_tailed_outcome("W", w.value(),
                               normal_two_tailed(w.value(), n * (n + 1) / 4, variance));
 }
@@ -145,7 +158,7 @@ std::optional<TestOutcome> kruskal_wallis_mid_rank(std::span<const std::vector<d
     std::vector<double> pooled;
     for (const std::vector<double>& group : groups)
         pooled.insert(pooled.end(), group.begin(), group.end());
-    const std::vector<double> ranks = mid_ranks(pooled);
+    const Ranked ranked = rank_with_ties(pooled);
     const auto total = static_cast<double>(pooled.size());
     // nᵢ(R̄ᵢ - (N + 1)/2)² = (2Rᵢ - nᵢ(N + 1))² / (4nᵢ); 2Rᵢ is a whole
     // number with mid-ranks too.
@@ -153,13 +166,13 @@ std::optional<TestOutcome> kruskal_wallis_mid_rank(std::span<const std::vector<d
     std::size_t at = 0;
     for (const std::vector<double>& group : groups) {
         AccurateSum rank_sum;
-        for (std::size_t j = 0; j < group.size(); ++j) rank_sum.add(ranks[at + j]);
+        for (std::size_t j = 0; j < group.size(); ++j) rank_sum.add(ranked.ranks[at + j]);
         at += group.size();
         const auto size = static_cast<double>(group.size());
         const double bracket = 2.0 * rank_sum.value() - size * (total + 1.0);
         sum.add(bracket * bracket / (4.0 * size));
     }
-    const double correction = 1.0 - tie_sums(pooled).cubes / (total * total * total - total);
+    const double correction = 1.0 - ranked.ties.cubes / (total * total * total - total);
     const double h =
         correction > 0 ? 12.0 / (total * (total + 1.0)) * sum.value() / correction : kNaN;
     TestOutcome outcome{.statistic_name = "H",
