@@ -17,6 +17,7 @@
 #include "platform/stats/distributions.h"
 #include "platform/stats/exact_sum.h"
 #include "platform/stats/one_sample.h"
+#include "platform/stats/two_sample.h"
 
 // The moments and the Z test take the mean, the scale and the sums in fewer
 // passes over the values than they once did. Every figure must still be the
@@ -151,6 +152,29 @@ std::array<double, 2> z_test(std::span<const double> values, double mu0, double 
                                              DoubleDouble{std::ldexp(mu0, -exponent), 0});
     const double z = distance / (std::ldexp(sigma, -exponent) / std::sqrt(n));
     return {z, stats::continuous_p(stats::TailKind::TwoTailed, stats::normal_tails(z), z, 0.0)};
+}
+
+// t as the test took it, with the scale of the two samples from a pass over
+// both of them.
+double student_t(std::span<const double> a, std::span<const double> b) {
+    std::vector<double> both(a.begin(), a.end());
+    both.insert(both.end(), b.begin(), b.end());
+    const int exponent = scale_exponent(both);
+    const auto scaled_moments = [exponent](std::span<const double> values) {
+        std::vector<double> copy(values.begin(), values.end());
+        for (double& x : copy) x = std::ldexp(x, -exponent);
+        return central_moments(copy);
+    };
+    const stats::Moments ma = scaled_moments(a);
+    const stats::Moments mb = scaled_moments(b);
+    const double n1 = static_cast<double>(a.size());
+    const double n2 = static_cast<double>(b.size());
+    const double mean_difference = stats::to_double(DoubleDouble{ma.mean, ma.mean_error} -
+                                                    DoubleDouble{mb.mean, mb.mean_error});
+    const double squares = std::ldexp(ma.squared_deviations, 2 * ma.scale_exponent) +
+                           std::ldexp(mb.squared_deviations, 2 * mb.scale_exponent);
+    const double pooled = squares / (n1 + n2 - 2);
+    return mean_difference / std::sqrt(pooled * (1 / n1 + 1 / n2));
 }
 
 }  // namespace reference
@@ -324,6 +348,33 @@ TEST(MomentPasses, ZTestFromTheMomentsAsFromItsOwnPass) {
             EXPECT_EQ(bits(from_values->statistic), bits(expected[0])) << what;
             EXPECT_EQ(bits(from_values->p), bits(expected[1])) << what;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Student's t takes the scale of the two samples from their moments where
+// both need none; a pair where either does is looked at again.
+TEST(MomentPasses, StudentTScaleFromTheMoments) {
+    DataSets data(1024);
+    // Zeros need no scale, tiny values do: the pair must be scaled.
+    std::vector<std::vector<double>> sets = {{0, 0, 0}, {1e-300, -2e-301, 0}};
+    for (const std::vector<double>& set : edge_sets()) sets.push_back(set);
+    for (int round = 0; round < 6; ++round) {
+        for (int kind = 0; kind < DataSets::kKinds; ++kind) sets.push_back(data.next(kind));
+    }
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, sets.size() - 1);
+    for (int pair = 0; pair < 300; ++pair) {
+        const std::size_t i = pair < 2 ? pair : pick(random);
+        const std::size_t j = pair < 2 ? 1 - pair : pick(random);
+        if (sets[i].size() < 2 || sets[j].size() < 2) continue;
+        const auto outcome = stats::student_t_test(sets[i], sets[j]);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(bits(outcome->statistic), bits(reference::student_t(sets[i], sets[j])))
+            << "sets " << i << " and " << j;
     }
 }
 
