@@ -1,37 +1,96 @@
 #include "platform/stats/mid_rank_tests.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 #include "platform/stats/accurate_sum.h"
 #include "platform/stats/distributions.h"
 #include "platform/stats/kendall_correlation.h"
 #include "platform/stats/ordering.h"
 #include "platform/stats/pearson_correlation.h"
+#include "platform/stats/ranking.h"
 
 namespace stats {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool same(double a, double b) {
-    return !total_less(a, b) && !total_less(b, a);
+// In total order the NaNs stand first; past them, == is the order's
+// equivalence (-0 equals +0) and < the order itself, so the passes below
+// compare without testing for NaN.
+std::size_t leading_nans(std::span<const double> sorted) {
+    const auto end =
+        std::partition_point(sorted.begin(), sorted.end(), [](double x) { return std::isnan(x); });
+    return static_cast<std::size_t>(end - sorted.begin());
 }
 
-// Calls run(start, length) for every run of equal values of an ascending
-// sequence, read through at(i).
-template <class At, class Run>
-void for_each_run(std::size_t n, At&& at, Run&& run) {
+// The runs of equal values of ascending sets taken together, in ascending
+// order, without merging them into a new list: for every run, share(g, c)
+// for each set g holding c > 0 of its values, then run(start, length) with
+// the run's place in the pooled order. A run costs a look at every set's
+// next value, so the work is linear in the values for a few sets.
+template <class Share, class Run>
+void for_each_pooled_run(std::span<const std::span<const double>> sets, Share&& share, Run&& run) {
+    std::vector<std::size_t> next(sets.size());
     std::size_t start = 0;
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (i == n || !same(at(start), at(i))) {
-            run(start, i - start);
-            start = i;
-        }
+    for (std::size_t g = 0; g < sets.size(); ++g) {
+        next[g] = leading_nans(sets[g]);
+        if (next[g] > 0) share(g, next[g]);
+        start += next[g];
     }
+    if (start > 0) run(0, start);
+    for (;;) {
+        const double* lowest = nullptr;
+        for (std::size_t g = 0; g < sets.size(); ++g) {
+            if (next[g] < sets[g].size() && (!lowest || sets[g][next[g]] < *lowest))
+                lowest = &sets[g][next[g]];
+        }
+        if (!lowest) return;
+        const double value = *lowest;
+        std::size_t length = 0;
+        for (std::size_t g = 0; g < sets.size(); ++g) {
+            const std::span<const double> set = sets[g];
+            std::size_t& at = next[g];
+            const std::size_t from = at;
+            while (at < set.size() && set[at] == value) ++at;
+            if (at > from) share(g, at - from);
+            length += at - from;
+        }
+        run(start, length);
+        start += length;
+    }
+}
+
+// The tied values of two ascending sets taken together, merged a value at a
+// time with no branch on which set gives it: a random merge would mispredict
+// every other branch.
+std::size_t tied_value_count_of_two(std::span<const double> a, std::span<const double> b) {
+    std::size_t i = leading_nans(a);
+    std::size_t j = leading_nans(b);
+    std::size_t tied = i + j >= 2 ? i + j : 0;
+    std::size_t run = 0;
+    double last = kNaN;  // equal to no number
+    const auto take = [&](double value) {
+        const bool repeated = value == last;
+        tied += static_cast<std::size_t>(repeated) * (1 + static_cast<std::size_t>(run == 1));
+        run = repeated ? run + 1 : 1;
+        last = value;
+    };
+    while (i < a.size() && j < b.size()) {
+        const double x = a[i];
+        const double y = b[j];
+        const bool from_a = x < y;
+        take(from_a ? x : y);
+        i += static_cast<std::size_t>(from_a);
+        j += static_cast<std::size_t>(!from_a);
+    }
+    for (; i < a.size(); ++i) take(a[i]);
+    for (; j < b.size(); ++j) take(b[j]);
+    return tied;
 }
 
 // The sums over runs of t tied values that the tie corrections take.
@@ -53,36 +112,41 @@ void add_run(TieSums& sums, std::size_t length) {
     sums.triples += t * (t - 1) * (t - 2);
 }
 
-TieSums tie_sums(std::span<const double> values) {
-    const std::vector<double> sorted = sorted_copy(values);
+TieSums tie_sums_of_sorted(std::span<const double> sorted) {
     TieSums sums;
-    for_each_run(
-        sorted.size(), [&](std::size_t i) { return sorted[i]; },
-        [&](std::size_t, std::size_t length) { add_run(sums, length); });
+    const std::size_t nans = leading_nans(sorted);
+    add_run(sums, nans);
+    for (std::size_t start = nans, end = nans; start < sorted.size(); start = end) {
+        while (end < sorted.size() && sorted[end] == sorted[start]) ++end;
+        add_run(sums, end - start);
+    }
     return sums;
 }
 
-// Mid-ranks and the tie sums of the same values, from one sort.
+// Twice the mean of the ranks start + 1 to start + length: a whole number,
+// so that rank sums add up exactly in integers.
+std::uint64_t twice_mid_rank(std::size_t start, std::size_t length) {
+    return 2 * std::uint64_t{start} + length + 1;
+}
+
+// Mid-ranks and the tie sums of the same values, from one linear-time
+// sort of (key, position) pairs.
 struct Ranked {
     std::vector<double> ranks;
     TieSums ties;
 };
 
 Ranked rank_with_ties(std::span<const double> values) {
-    std::vector<std::size_t> order(values.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-        return total_less(values[i], values[j]);
-    });
+    const std::vector<RankedPosition> order = rank_order(values);
     Ranked ranked{std::vector<double>(values.size()), {}};
-    for_each_run(
-        order.size(), [&](std::size_t i) { return values[order[i]]; },
-        [&](std::size_t start, std::size_t length) {
-            // Ranks start + 1 to start + length: their mean.
-            const double rank = static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
-            for (std::size_t i = start; i < start + length; ++i) ranked.ranks[order[i]] = rank;
-            add_run(ranked.ties, length);
-        });
+    for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
+        while (end < order.size() && order[end].key == order[start].key) ++end;
+        const std::size_t length = end - start;
+        // Ranks start + 1 to start + length: their mean.
+        const double rank = static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
+        for (std::size_t i = start; i < end; ++i) ranked.ranks[order[i].position] = rank;
+        add_run(ranked.ties, length);
+    }
     return ranked;
 }
 
@@ -105,6 +169,61 @@ TestOutcome two_tailed_outcome(const char* name, double statistic, double p) {
                        .p = p};
 }
 
+// The sums of values not at hand in order: their keys sorted, in linear
+// time.
+TieSums tie_sums(std::span<const double> values) {
+    const std::vector<std::uint64_t> keys = sorted_order_keys(values);
+    TieSums sums;
+    for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
+        while (end < keys.size() && keys[end] == keys[start]) ++end;
+        add_run(sums, end - start);
+    }
+    return sums;
+}
+
+// From here a hash table of the keys tells distinct values faster than a
+// sort of them.
+constexpr std::size_t kHashFrom = 1024;
+
+// True when no two values are equivalent in total order, from one pass
+// through an open-addressing table of their keys. False when two are, or
+// when the keys crowd into long probe runs (only data made to collide do
+// that): the caller then sorts.
+bool all_distinct(std::span<const double> values) {
+    constexpr std::size_t kLongestProbe = 64;
+    // Key 0 is every NaN's; it marks an empty slot, so NaNs are counted apart.
+    const std::size_t slots = std::bit_ceil(2 * values.size());
+    const int shift = 64 - std::countr_zero(slots);
+    std::vector<std::uint64_t> table(slots, 0);
+    bool nan_seen = false;
+    for (double value : values) {
+        const std::uint64_t key = order_key(value);
+        if (key == 0) {
+            if (nan_seen) return false;
+            nan_seen = true;
+            continue;
+        }
+        // Fibonacci hashing: the high bits of the product mix every bit of
+        // the key.
+        std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> shift;
+        for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & (slots - 1)) {
+            if (table[slot] == key || probe == kLongestProbe) return false;
+            if (table[slot] == 0) {
+                table[slot] = key;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::vector<double>> sorted_copies(std::span<const std::span<const double>> sets) {
+    std::vector<std::vector<double>> sorted;
+    sorted.reserve(sets.size());
+    for (std::span<const double> set : sets) sorted.push_back(sorted_copy(set));
+    return sorted;
+}
+
 }  // namespace
 
 std::vector<double> mid_ranks(std::span<const double> values) {
@@ -112,23 +231,54 @@ std::vector<double> mid_ranks(std::span<const double> values) {
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
+    if (values.size() >= kHashFrom && all_distinct(values)) return 0;
     return tie_sums(values).tied;
+}
+
+std::size_t tied_value_count_of_sorted(std::span<const double> sorted) {
+    return tie_sums_of_sorted(sorted).tied;
+}
+
+std::size_t pooled_tied_value_count(std::span<const std::span<const double>> sorted_sets) {
+    if (sorted_sets.size() == 2) return tied_value_count_of_two(sorted_sets[0], sorted_sets[1]);
+    TieSums sums;
+    for_each_pooled_run(
+        sorted_sets, [](std::size_t, std::size_t) {},
+        [&](std::size_t, std::size_t length) { add_run(sums, length); });
+    return sums.tied;
 }
 
 std::optional<TestOutcome> mann_whitney_mid_rank(std::span<const double> a,
                                                  std::span<const double> b) {
+    const std::vector<double> sorted_a = sorted_copy(a);
+    const std::vector<double> sorted_b = sorted_copy(b);
+    return mann_whitney_mid_rank_of_sorted(sorted_a, sorted_b);
+}
+
+std::optional<TestOutcome> mann_whitney_mid_rank_of_sorted(std::span<const double> a,
+                                                           std::span<const double> b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
-    std::vector<double> pooled(a.begin(), a.end());
-    pooled.insert(pooled.end(), b.begin(), b.end());
-    const Ranked ranked = rank_with_ties(pooled);
-    AccurateSum rank_sum;
-    for (std::size_t i = 0; i < a.size(); ++i) rank_sum.add(ranked.ranks[i]);
+    const std::array<std::span<const double>, 2> samples = {a, b};
+    // Twice the rank sum of a, exact in integers: the rank sum in double is
+    // exact too while it stays below 2^53.
+    std::uint64_t twice_rank_sum = 0;
+    std::size_t share_of_a = 0;
+    TieSums ties;
+    for_each_pooled_run(
+        samples,
+        [&](std::size_t sample, std::size_t count) {
+            if (sample == 0) share_of_a = count;
+        },
+        [&](std::size_t start, std::size_t length) {
+            twice_rank_sum += share_of_a * twice_mid_rank(start, length);
+            share_of_a = 0;
+            add_run(ties, length);
+        });
     const auto n1 = static_cast<double>(a.size());
     const auto n2 = static_cast<double>(b.size());
     const double total = n1 + n2;
-    const double u = rank_sum.value() - n1 * (n1 + 1) / 2;
-    const double variance =
-        n1 * n2 / 12 * ((total + 1) - ranked.ties.cubes / (total * (total - 1)));
+    const double u = static_cast<double>(twice_rank_sum) / 2 - n1 * (n1 + 1) / 2;
+    const double variance = n1 * n2 / 12 * ((total + 1) - ties.cubes / (total * (total - 1)));
     return two_tailed_outcome("U", u, normal_two_tailed(u, n1 * n2 / 2, variance));
 }
 
@@ -142,37 +292,61 @@ std::optional<TestOutcome> wilcoxon_mid_rank(std::span<const double> a, std::spa
         sizes.push_back(std::fabs(difference));
         positive.push_back(difference > 0);
     }
-    const Ranked ranked = rank_with_ties(sizes);
-    AccurateSum w;
-    for (std::size_t k = 0; k < ranked.ranks.size(); ++k) {
-        if (positive[k]) w.add(ranked.ranks[k]);
+    const std::vector<RankedPosition> order = rank_order(sizes);
+    std::uint64_t twice_w = 0;
+    TieSums ties;
+    for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
+        std::size_t positives = 0;
+        for (; end < order.size() && order[end].key == order[start].key; ++end) {
+            if (positive[order[end].position]) ++positives;
+        }
+        twice_w += positives * twice_mid_rank(start, end - start);
+        add_run(ties, end - start);
     }
+    const double w = static_cast<double>(twice_w) / 2;
     const auto n = static_cast<double>(sizes.size());
-    const double variance = n * (n + 1) * (2 * n + 1) / 24 - ranked.ties.cubes / 48;
-    return two_tailed_outcome("W", w.value(),
-                              normal_two_tailed(w.value(), n * (n + 1) / 4, variance));
+    const double variance = n * (n + 1) * (2 * n + 1) / 24 - ties.cubes / 48;
+    return two_tailed_outcome("W", w, normal_two_tailed(w, n * (n + 1) / 4, variance));
 }
 
 std::optional<TestOutcome> kruskal_wallis_mid_rank(std::span<const std::vector<double>> groups) {
+    std::vector<std::span<const double>> sets(groups.begin(), groups.end());
+    const std::vector<std::vector<double>> sorted = sorted_copies(sets);
+    return kruskal_wallis_mid_rank_of_sorted(
+        std::vector<std::span<const double>>(sorted.begin(), sorted.end()));
+}
+
+std::optional<TestOutcome> kruskal_wallis_mid_rank_of_sorted(
+    std::span<const std::span<const double>> groups) {
     if (groups.size() < 2) return std::nullopt;
-    std::vector<double> pooled;
-    for (const std::vector<double>& group : groups)
-        pooled.insert(pooled.end(), group.begin(), group.end());
-    const Ranked ranked = rank_with_ties(pooled);
-    const auto total = static_cast<double>(pooled.size());
-    // nᵢ(R̄ᵢ - (N + 1)/2)² = (2Rᵢ - nᵢ(N + 1))² / (4nᵢ); 2Rᵢ is a whole
-    // number with mid-ranks too.
+    // Twice each group's rank sum, exact in integers.
+    std::vector<std::uint64_t> twice_rank_sums(groups.size(), 0);
+    std::vector<std::size_t> shares(groups.size(), 0);
+    std::vector<std::size_t> sharing;
+    TieSums ties;
+    std::size_t pooled = 0;
+    for_each_pooled_run(
+        groups,
+        [&](std::size_t group, std::size_t count) {
+            shares[group] = count;
+            sharing.push_back(group);
+        },
+        [&](std::size_t start, std::size_t length) {
+            for (std::size_t group : sharing)
+                twice_rank_sums[group] += shares[group] * twice_mid_rank(start, length);
+            sharing.clear();
+            add_run(ties, length);
+            pooled += length;
+        });
+    const auto total = static_cast<double>(pooled);
+    // nᵢ(R̄ᵢ - (N + 1)/2)² = (2Rᵢ - nᵢ(N + 1))² / (4nᵢ).
     AccurateSum sum;
-    std::size_t at = 0;
-    for (const std::vector<double>& group : groups) {
-        AccurateSum rank_sum;
-        for (std::size_t j = 0; j < group.size(); ++j) rank_sum.add(ranked.ranks[at + j]);
-        at += group.size();
-        const auto size = static_cast<double>(group.size());
-        const double bracket = 2.0 * rank_sum.value() - size * (total + 1.0);
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        const auto size = static_cast<double>(groups[group].size());
+        const double bracket = static_cast<double>(twice_rank_sums[group]) - size * (total + 1.0);
         sum.add(bracket * bracket / (4.0 * size));
     }
-    const double correction = 1.0 - ranked.ties.cubes / (total * total * total - total);
+    const double correction = 1.0 - ties.cubes / (total * total * total - total);
     const double h =
         correction > 0 ? 12.0 / (total * (total + 1.0)) * sum.value() / correction : kNaN;
     TestOutcome outcome{.statistic_name = "H",
@@ -191,6 +365,12 @@ std::optional<TestOutcome> spearman_mid_rank(std::span<const double> x, std::spa
 }
 
 std::optional<TestOutcome> kendall_tau_b(std::span<const double> x, std::span<const double> y) {
+    return kendall_tau_b(x, y, sorted_copy(x), sorted_copy(y));
+}
+
+std::optional<TestOutcome> kendall_tau_b(std::span<const double> x, std::span<const double> y,
+                                         std::span<const double> sorted_x,
+                                         std::span<const double> sorted_y) {
     if (x.size() != y.size() || x.size() < 2) return std::nullopt;
     const KendallPairCounts counts = kendall_pair_counts(x, y);
     // The counts take a pair tied in both as concordant and one tied in one
@@ -205,8 +385,8 @@ std::optional<TestOutcome> kendall_tau_b(std::span<const double> x, std::span<co
     const double tau_b = s / std::sqrt((all - static_cast<double>(counts.tied_x)) *
                                        (all - static_cast<double>(counts.tied_y)));
 
-    const TieSums tx = tie_sums(x);
-    const TieSums ty = tie_sums(y);
+    const TieSums tx = tie_sums_of_sorted(sorted_x);
+    const TieSums ty = tie_sums_of_sorted(sorted_y);
     double variance = (n * (n - 1) * (2 * n + 5) - tx.kendall - ty.kendall) / 18 +
                       tx.pairs * ty.pairs / (2 * n * (n - 1));
     // The term of tied triples is there only from three pairs on.
