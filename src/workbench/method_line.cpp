@@ -114,20 +114,10 @@ struct Sets {
 TieReport paired_ties(const Sets& sets) {
     const std::span<const double> a = sets.values[0];
     const std::span<const double> b = sets.values[1];
-    std::size_t zeros = 0;
-    std::vector<double> sizes;
-    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        const double difference = a[k] - b[k];
-        if (difference == 0) {
-            ++zeros;
-        } else {
-            sizes.push_back(std::fabs(difference));
-        }
-    }
-    const std::size_t tied = stats::tied_value_count(sizes);
-    TieReport report{zeros > 0 || tied > 0,
-                     std::to_string(zeros) + std::string(texts::kMethodZeroDifferences) +
-                         std::to_string(tied) + std::string(texts::kMethodTiedDifferences),
+    const stats::DifferenceTies ties = stats::difference_ties(a, b);
+    TieReport report{ties.zeros > 0 || ties.tied > 0,
+                     std::to_string(ties.zeros) + std::string(texts::kMethodZeroDifferences) +
+                         std::to_string(ties.tied) + std::string(texts::kMethodTiedDifferences),
                      texts::kMethodWilcoxonTextbook, std::nullopt};
     if (report.tied) report.figure = stats::wilcoxon_mid_rank(a, b);
     return report;

@@ -319,6 +319,17 @@ TEST(MidRankTests, RankingAndTieCountsMatchTheStableSortRankingBitForBit) {
     const std::vector<double> second = {1.5, 3.5};
     const std::vector<std::span<const double>> pair = {first, second};
     EXPECT_EQ(stats::pooled_tied_value_count(pair), 2u);
+
+    // Sizes of differences that differ in sign only are tied.
+    const std::vector<double> zero(distinct.size(), 0.0);
+    distinct[4321] = 0.001 * 4321;
+    EXPECT_EQ(stats::difference_ties(distinct, zero).tied, 0u);
+    EXPECT_EQ(stats::difference_ties(distinct, zero).zeros, 1u);  // the first value, 0
+    distinct[0] = 5.0;
+    EXPECT_EQ(stats::difference_ties(distinct, zero).zeros, 0u);
+    EXPECT_EQ(stats::difference_ties(distinct, zero).tied, 0u);
+    distinct[12] = -distinct[34];
+    EXPECT_EQ(stats::difference_ties(distinct, zero).tied, 2u);
 }
 
 TEST(MidRankTests, FiguresMatchTheStableSortRankingBitForBit) {
@@ -334,6 +345,13 @@ TEST(MidRankTests, FiguresMatchTheStableSortRankingBitForBit) {
                                reference_mann_whitney(a, shorter), "U " + trace);
             expect_same_figure(stats::wilcoxon_mid_rank(a, b), reference_wilcoxon(a, b),
                                "W " + trace);
+            std::vector<double> sizes;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (a[k] - b[k] != 0) sizes.push_back(std::fabs(a[k] - b[k]));
+            }
+            const stats::DifferenceTies ties = stats::difference_ties(a, b);
+            EXPECT_EQ(ties.zeros, n - sizes.size()) << trace;
+            EXPECT_EQ(ties.tied, reference_ranking(sizes).tied) << trace;
             const std::vector<std::vector<double>> groups = {a, shorter, b};
             expect_same_figure(stats::kruskal_wallis_mid_rank(groups),
                                reference_kruskal_wallis(groups), "H " + trace);

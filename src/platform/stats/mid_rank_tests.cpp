@@ -189,15 +189,16 @@ constexpr std::size_t kHashFrom = 1024;
 // through an open-addressing table of their keys. False when two are, or
 // when the keys crowd into long probe runs (only data made to collide do
 // that): the caller then sorts.
-bool all_distinct(std::span<const double> values) {
+template <class At>
+bool all_distinct(std::size_t n, At&& at) {
     constexpr std::size_t kLongestProbe = 64;
     // Key 0 is every NaN's; it marks an empty slot, so NaNs are counted apart.
-    const std::size_t slots = std::bit_ceil(2 * values.size());
+    const std::size_t slots = std::bit_ceil(2 * n);
     const int shift = 64 - std::countr_zero(slots);
     std::vector<std::uint64_t> table(slots, 0);
     bool nan_seen = false;
-    for (double value : values) {
-        const std::uint64_t key = order_key(value);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = order_key(at(i));
         if (key == 0) {
             if (nan_seen) return false;
             nan_seen = true;
@@ -231,11 +232,35 @@ std::vector<double> mid_ranks(std::span<const double> values) {
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
-    if (values.size() >= kHashFrom && all_distinct(values)) return 0;
+    if (values.size() >= kHashFrom &&
+        all_distinct(values.size(), [values](std::size_t i) { return values[i]; }))
+        return 0;
     return tie_sums(values).tied;
 }
 
+DifferenceTies difference_ties(std::span<const double> a, std::span<const double> b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    DifferenceTies ties;
+    for (std::size_t k = 0; k < n; ++k) ties.zeros += static_cast<std::size_t>(a[k] - b[k] == 0);
+    // Without a zero, one pass through a table of the sizes' keys tells
+    // tie-free data, the usual case, without a list of the sizes.
+    if (ties.zeros == 0 && n >= kHashFrom &&
+        all_distinct(n, [a, b](std::size_t k) { return std::fabs(a[k] - b[k]); }))
+        return ties;
+    std::vector<double> sizes;
+    sizes.reserve(n - ties.zeros);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double difference = a[k] - b[k];
+        if (difference != 0) sizes.push_back(std::fabs(difference));
+    }
+    ties.tied = tie_sums(sizes).tied;
+    return ties;
+}
+
 std::size_t tied_value_count_of_sorted(std::span<const double> sorted) {
+    const std::size_t nans = leading_nans(sorted);
+    const std::span<const double> numbers = sorted.subspan(nans);
+    if (nans < 2 && std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end()) return 0;
     return tie_sums_of_sorted(sorted).tied;
 }
 

@@ -22,7 +22,16 @@ std::vector<double> mid_ranks(std::span<const double> values);
 
 // How many values stand in a run of two or more equal values (total order).
 std::size_t tied_value_count(std::span<const double> values);
-// The same, of values already in total order: one pass.
+// Of the differences a_k - b_k over the common length: how many are zero,
+// and how many of the others share their absolute value with another
+// (total order).
+struct DifferenceTies {
+    std::size_t zeros = 0;
+    std::size_t tied = 0;
+};
+DifferenceTies difference_ties(std::span<const double> a, std::span<const double> b);
+// How many values stand in a run of two or more, of values already in total
+// order: one pass.
 std::size_t tied_value_count_of_sorted(std::span<const double> sorted);
 // The same, of several sets in total order taken together: one merging
 // pass.
