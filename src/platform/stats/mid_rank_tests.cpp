@@ -65,32 +65,71 @@ void for_each_pooled_run(std::span<const std::span<const double>> sets, Share&& 
     }
 }
 
-// The tied values of two ascending sets taken together, merged a value at a
-// time with no branch on which set gives it: a random merge would mispredict
-// every other branch.
-std::size_t tied_value_count_of_two(std::span<const double> a, std::span<const double> b) {
-    std::size_t i = leading_nans(a);
-    std::size_t j = leading_nans(b);
-    std::size_t tied = i + j >= 2 ? i + j : 0;
-    std::size_t run = 0;
-    double last = kNaN;  // equal to no number
-    const auto take = [&](double value) {
-        const bool repeated = value == last;
-        tied += static_cast<std::size_t>(repeated) * (1 + static_cast<std::size_t>(run == 1));
-        run = repeated ? run + 1 : 1;
-        last = value;
-    };
-    while (i < a.size() && j < b.size()) {
-        const double x = a[i];
-        const double y = b[j];
+// A merge of two ascending ranges of numbers that counts the values equal
+// to the one before: a value at a time with no branch on which range gives
+// it, as a random merge would mispredict every other branch.
+class TieCountingMerge {
+  public:
+    TieCountingMerge(std::span<const double> a, std::span<const double> b)
+        : a_(a.data()), a_end_(a.data() + a.size()), b_(b.data()), b_end_(b.data() + b.size()) {}
+
+    bool both_left() const { return a_ != a_end_ && b_ != b_end_; }
+    void step() {
+        const double x = *a_;
+        const double y = *b_;
         const bool from_a = x < y;
         take(from_a ? x : y);
-        i += static_cast<std::size_t>(from_a);
-        j += static_cast<std::size_t>(!from_a);
+        a_ += static_cast<std::ptrdiff_t>(from_a);
+        b_ += static_cast<std::ptrdiff_t>(!from_a);
     }
-    for (; i < a.size(); ++i) take(a[i]);
-    for (; j < b.size(); ++j) take(b[j]);
-    return tied;
+    std::size_t finish() {
+        while (both_left()) step();
+        for (; a_ != a_end_; ++a_) take(*a_);
+        for (; b_ != b_end_; ++b_) take(*b_);
+        return tied_;
+    }
+
+  private:
+    void take(double value) {
+        const bool repeated = value == last_;
+        tied_ += static_cast<std::size_t>(repeated) * (1 + static_cast<std::size_t>(run_ == 1));
+        run_ = repeated ? run_ + 1 : 1;
+        last_ = value;
+    }
+
+    const double* a_;
+    const double* a_end_;
+    const double* b_;
+    const double* b_end_;
+    double last_ = kNaN;  // equal to no number
+    std::size_t run_ = 0;
+    std::size_t tied_ = 0;
+};
+
+// The tied values of two ascending sets taken together. The numbers are
+// split at a value v into those below v and the rest, so that no run
+// crosses the split, and the two merges go in step: each waits on its own
+// loads only, so they overlap.
+std::size_t tied_value_count_of_two(std::span<const double> a, std::span<const double> b) {
+    const std::size_t nans = leading_nans(a) + leading_nans(b);
+    a = a.subspan(leading_nans(a));
+    b = b.subspan(leading_nans(b));
+    const std::size_t tied = nans >= 2 ? nans : 0;
+    if (a.empty() && b.empty()) return tied;
+    const double split = a.empty() ? b[b.size() / 2] : a[a.size() / 2];
+    const auto below = [split](std::span<const double> set) {
+        return static_cast<std::size_t>(std::lower_bound(set.begin(), set.end(), split) -
+                                        set.begin());
+    };
+    const std::size_t a_below = below(a);
+    const std::size_t b_below = below(b);
+    TieCountingMerge low(a.first(a_below), b.first(b_below));
+    TieCountingMerge high(a.subspan(a_below), b.subspan(b_below));
+    while (low.both_left() && high.both_left()) {
+        low.step();
+        high.step();
+    }
+    return tied + low.finish() + high.finish();
 }
 
 // The sums over runs of t tied values that the tie corrections take.
@@ -181,41 +220,46 @@ TieSums tie_sums(std::span<const double> values) {
     return sums;
 }
 
-// From here a hash table of the keys tells distinct values faster than a
-// sort of them.
+// From here hashing the keys counts ties faster than a sort of them.
 constexpr std::size_t kHashFrom = 1024;
 
-// True when no two values are equivalent in total order, from one pass
-// through an open-addressing table of their keys. False when two are, or
-// when the keys crowd into long probe runs (only data made to collide do
-// that): the caller then sorts.
-template <class At>
-bool all_distinct(std::size_t n, At&& at) {
-    constexpr std::size_t kLongestProbe = 64;
-    // Key 0 is every NaN's; it marks an empty slot, so NaNs are counted apart.
-    const std::size_t slots = std::bit_ceil(2 * n);
-    const int shift = 64 - std::countr_zero(slots);
-    std::vector<std::uint64_t> table(slots, 0);
-    bool nan_seen = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = order_key(at(i));
-        if (key == 0) {
-            if (nan_seen) return false;
-            nan_seen = true;
-            continue;
-        }
-        // Fibonacci hashing: the high bits of the product mix every bit of
-        // the key.
-        std::size_t slot = (key * 0x9E3779B97F4A7C15ULL) >> shift;
-        for (std::size_t probe = 0;; ++probe, slot = (slot + 1) & (slots - 1)) {
-            if (table[slot] == key || probe == kLongestProbe) return false;
-            if (table[slot] == 0) {
-                table[slot] = key;
-                break;
-            }
-        }
+// How many values stand in a run of two or more equal ones (total order),
+// without sorting them all. Equal values have equal keys and so equal
+// hashes: a first pass marks every hash seen once and every hash seen again,
+// a second keeps only the values of hashes seen again, and those are sorted
+// and counted. With sixteen hash bits per value few untied values share a
+// hash, so on data with few ties the sort is small; on data with many it is
+// as large as the data, and never wrong. visit(f) calls f(value) for every
+// value, n in all; it is called twice.
+template <class Visit>
+std::size_t tied_count_by_hash(std::size_t n, Visit visit) {
+    const std::size_t bits = std::bit_ceil(16 * std::max<std::size_t>(n, 4));
+    const int shift = 64 - std::countr_zero(bits);
+    // Fibonacci hashing: the high bits of the product mix every bit of the
+    // key.
+    const auto hash_of = [shift](double value) {
+        return (order_key(value) * 0x9E3779B97F4A7C15ULL) >> shift;
+    };
+    std::vector<std::uint64_t> seen(bits / 64, 0);
+    std::vector<std::uint64_t> again(bits / 64, 0);
+    visit([&](double value) {
+        const std::uint64_t hash = hash_of(value);
+        const std::uint64_t bit = std::uint64_t{1} << (hash % 64);
+        again[hash / 64] |= seen[hash / 64] & bit;
+        seen[hash / 64] |= bit;
+    });
+    std::vector<std::uint64_t> shared;
+    visit([&](double value) {
+        const std::uint64_t hash = hash_of(value);
+        if (again[hash / 64] >> (hash % 64) & 1) shared.push_back(order_key(value));
+    });
+    std::sort(shared.begin(), shared.end());
+    std::size_t tied = 0;
+    for (std::size_t start = 0, end = 0; start < shared.size(); start = end) {
+        while (end < shared.size() && shared[end] == shared[start]) ++end;
+        if (end - start >= 2) tied += end - start;
     }
-    return true;
+    return tied;
 }
 
 std::vector<std::vector<double>> sorted_copies(std::span<const std::span<const double>> sets) {
@@ -232,28 +276,23 @@ std::vector<double> mid_ranks(std::span<const double> values) {
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
-    if (values.size() >= kHashFrom &&
-        all_distinct(values.size(), [values](std::size_t i) { return values[i]; }))
-        return 0;
-    return tie_sums(values).tied;
+    if (values.size() < kHashFrom) return tie_sums(values).tied;
+    return tied_count_by_hash(values.size(), [values](auto&& take) {
+        for (double value : values) take(value);
+    });
 }
 
 DifferenceTies difference_ties(std::span<const double> a, std::span<const double> b) {
     const std::size_t n = std::min(a.size(), b.size());
     DifferenceTies ties;
     for (std::size_t k = 0; k < n; ++k) ties.zeros += static_cast<std::size_t>(a[k] - b[k] == 0);
-    // Without a zero, one pass through a table of the sizes' keys tells
-    // tie-free data, the usual case, without a list of the sizes.
-    if (ties.zeros == 0 && n >= kHashFrom &&
-        all_distinct(n, [a, b](std::size_t k) { return std::fabs(a[k] - b[k]); }))
-        return ties;
-    std::vector<double> sizes;
-    sizes.reserve(n - ties.zeros);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double difference = a[k] - b[k];
-        if (difference != 0) sizes.push_back(std::fabs(difference));
-    }
-    ties.tied = tie_sums(sizes).tied;
+    // The sizes are read where they stand, without a list of them.
+    ties.tied = tied_count_by_hash(n - ties.zeros, [a, b, n](auto&& take) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const double difference = a[k] - b[k];
+            if (difference != 0) take(std::fabs(difference));
+        }
+    });
     return ties;
 }
 
