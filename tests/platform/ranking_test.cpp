@@ -72,10 +72,6 @@ TEST(ConsecutiveRanks, LongListsMatchAStableSort) {
         std::vector<double> values(100000);
         for (double& v : values) v = kinds[kind]();
         EXPECT_EQ(stats::consecutive_ranks(values), stable_sort_ranks(values)) << "kind " << kind;
-        std::vector<std::uint64_t> keys(values.size());
-        std::transform(values.begin(), values.end(), keys.begin(), stats::order_key);
-        std::sort(keys.begin(), keys.end());
-        EXPECT_EQ(stats::sorted_order_keys(values), keys) << "kind " << kind;
     }
 }
 

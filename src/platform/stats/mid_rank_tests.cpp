@@ -208,21 +208,6 @@ TestOutcome two_tailed_outcome(const char* name, double statistic, double p) {
                        .p = p};
 }
 
-// The sums of values not at hand in order: their keys sorted, in linear
-// time.
-TieSums tie_sums(std::span<const double> values) {
-    const std::vector<std::uint64_t> keys = sorted_order_keys(values);
-    TieSums sums;
-    for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
-        while (end < keys.size() && keys[end] == keys[start]) ++end;
-        add_run(sums, end - start);
-    }
-    return sums;
-}
-
-// From here hashing the keys counts ties faster than a sort of them.
-constexpr std::size_t kHashFrom = 1024;
-
 // How many values stand in a run of two or more equal ones (total order),
 // without sorting them all. Equal values have equal keys and so equal
 // hashes: a first pass marks every hash seen once and every hash seen again,
@@ -276,7 +261,6 @@ std::vector<double> mid_ranks(std::span<const double> values) {
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
-    if (values.size() < kHashFrom) return tie_sums(values).tied;
     return tied_count_by_hash(values.size(), [values](auto&& take) {
         for (double value : values) take(value);
     });

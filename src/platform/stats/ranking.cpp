@@ -73,17 +73,6 @@ std::vector<RankedPosition> rank_order(std::span<const double> values) {
     return in_rank_order(values.size(), [values](std::size_t i) { return values[i]; });
 }
 
-std::vector<std::uint64_t> sorted_order_keys(std::span<const double> values) {
-    std::vector<std::uint64_t> keys(values.size());
-    std::transform(values.begin(), values.end(), keys.begin(), order_key);
-    if (keys.size() < kRadixFrom) {
-        std::sort(keys.begin(), keys.end());
-    } else {
-        radix_sort(keys, [](std::uint64_t key) { return key; });
-    }
-    return keys;
-}
-
 std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
     std::vector<std::size_t> ranks(values.size());
     if (values.empty()) return ranks;

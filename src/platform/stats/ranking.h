@@ -32,8 +32,4 @@ struct RankedPosition {
 // entry r holds the position of rank r + 1.
 std::vector<RankedPosition> rank_order(std::span<const double> values);
 
-// The keys of the values, ascending, in linear time: the runs of equal keys
-// are the runs of equal values.
-std::vector<std::uint64_t> sorted_order_keys(std::span<const double> values);
-
 }  // namespace stats
