@@ -137,8 +137,8 @@ TieReport correlation_ties(Method method, const Sets& sets) {
     if (!report.tied) return report;
     const std::span<const double> x = sets.values[0];
     const std::span<const double> y = sets.values[1];
-    report.figure =
-        spearman ? stats::spearman_mid_rank(x, y) : stats::kendall_tau_b(x, y, sorted_x, sorted_y);
+    report.figure = spearman ? stats::spearman_mid_rank(x, y, sorted_x, sorted_y)
+                             : stats::kendall_tau_b(x, y, sorted_x, sorted_y);
     return report;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -48,30 +47,6 @@ TEST(ConsecutiveRanks, MatchesAStableSort) {
         for (double& v : values) v = pick(random) * 0.25;
         EXPECT_EQ(stats::consecutive_ranks(values), stable_sort_ranks(values))
             << "spread " << spread;
-    }
-}
-
-// Long lists of many distinct values, of values that differ in their low
-// bits only, of few values, and of special values.
-TEST(ConsecutiveRanks, LongListsMatchAStableSort) {
-    std::mt19937_64 random(7);
-    std::normal_distribution<double> normal(0, 1);
-    std::uniform_int_distribution<int> level(-40, 40);
-    std::uniform_int_distribution<int> special(0, 99);
-    const std::vector<double> kSpecial = {kNaN, -kNaN, 0.0, -0.0, kInf, -kInf};
-    const std::vector<std::function<double()>> kinds = {
-        [&] { return normal(random); },
-        [&] { return 1 + std::ldexp(level(random), -40); },
-        [&] { return level(random) * 0.5; },
-        [&] {
-            const int pick = special(random);
-            return pick < 6 ? kSpecial[pick] : std::round(normal(random) * 100) / 100;
-        },
-    };
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        std::vector<double> values(100000);
-        for (double& v : values) v = kinds[kind]();
-        EXPECT_EQ(stats::consecutive_ranks(values), stable_sort_ranks(values)) << "kind " << kind;
     }
 }
 

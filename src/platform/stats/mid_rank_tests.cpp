@@ -168,25 +168,37 @@ std::uint64_t twice_mid_rank(std::size_t start, std::size_t length) {
     return 2 * std::uint64_t{start} + length + 1;
 }
 
-// Mid-ranks and the tie sums of the same values, from one linear-time
-// sort of (key, position) pairs.
-struct Ranked {
-    std::vector<double> ranks;
-    TieSums ties;
-};
+// Ranks start + 1 to start + length: their mean.
+double mean_rank(std::size_t start, std::size_t length) {
+    return static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
+}
 
-Ranked rank_with_ties(std::span<const double> values) {
-    const std::vector<RankedPosition> order = rank_order(values);
-    Ranked ranked{std::vector<double>(values.size()), {}};
-    for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
-        while (end < order.size() && order[end].key == order[start].key) ++end;
-        const std::size_t length = end - start;
-        // Ranks start + 1 to start + length: their mean.
-        const double rank = static_cast<double>(start) + (static_cast<double>(length) + 1) / 2;
-        for (std::size_t i = start; i < end; ++i) ranked.ranks[order[i].position] = rank;
-        add_run(ranked.ties, length);
+// Mid-ranks from the same values in total order: every run of the sorted
+// copy gives the mean of its ranks, and each value looks its run up.
+std::vector<double> mid_ranks_by_sorted(std::span<const double> values,
+                                        std::span<const double> sorted) {
+    struct Run {
+        double value;
+        double rank;
+    };
+    const std::size_t nans = leading_nans(sorted);
+    const double nan_rank = mean_rank(0, nans);
+    std::vector<Run> runs;
+    for (std::size_t start = nans, end = nans; start < sorted.size(); start = end) {
+        while (end < sorted.size() && sorted[end] == sorted[start]) ++end;
+        runs.push_back({sorted[start], mean_rank(start, end - start)});
     }
-    return ranked;
+    std::vector<double> ranks(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
+        ranks[i] =
+            std::isnan(value)
+                ? nan_rank
+                : std::lower_bound(runs.begin(), runs.end(), value, [](const Run& run, double v) {
+                      return run.value < v;
+                  })->rank;
+    }
+    return ranks;
 }
 
 // Two-tailed p of (statistic - mean)/sd against the standard normal; a zero
@@ -257,7 +269,7 @@ std::vector<std::vector<double>> sorted_copies(std::span<const std::span<const d
 }  // namespace
 
 std::vector<double> mid_ranks(std::span<const double> values) {
-    return rank_with_ties(values).ranks;
+    return mid_ranks_by_sorted(values, sorted_copy(values));
 }
 
 std::size_t tied_value_count(std::span<const double> values) {
@@ -332,22 +344,25 @@ std::optional<TestOutcome> mann_whitney_mid_rank_of_sorted(std::span<const doubl
 
 std::optional<TestOutcome> wilcoxon_mid_rank(std::span<const double> a, std::span<const double> b) {
     if (a.size() != b.size() || a.size() < 2) return std::nullopt;
-    std::vector<double> sizes;
-    std::vector<bool> positive;
+    // Every nonzero difference as the bits of its size shifted up by one,
+    // with its sign in the bit below: the bits of a non-negative double rise
+    // with it, and a NaN, whose size takes no bits, comes first as in total
+    // order. One sort of the integers ranks the sizes.
+    std::vector<std::uint64_t> sizes;
     for (std::size_t k = 0; k < a.size(); ++k) {
         const double difference = a[k] - b[k];
         if (difference == 0) continue;
-        sizes.push_back(std::fabs(difference));
-        positive.push_back(difference > 0);
+        const std::uint64_t bits =
+            std::isnan(difference) ? 0 : std::bit_cast<std::uint64_t>(std::fabs(difference));
+        sizes.push_back(bits << 1 | static_cast<std::uint64_t>(difference > 0));
     }
-    const std::vector<RankedPosition> order = rank_order(sizes);
+    std::sort(sizes.begin(), sizes.end());
     std::uint64_t twice_w = 0;
     TieSums ties;
-    for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
+    for (std::size_t start = 0, end = 0; start < sizes.size(); start = end) {
         std::size_t positives = 0;
-        for (; end < order.size() && order[end].key == order[start].key; ++end) {
-            if (positive[order[end].position]) ++positives;
-        }
+        for (; end < sizes.size() && sizes[end] >> 1 == sizes[start] >> 1; ++end)
+            positives += sizes[end] & 1;
         twice_w += positives * twice_mid_rank(start, end - start);
         add_run(ties, end - start);
     }
@@ -406,8 +421,15 @@ std::optional<TestOutcome> kruskal_wallis_mid_rank_of_sorted(
 }
 
 std::optional<TestOutcome> spearman_mid_rank(std::span<const double> x, std::span<const double> y) {
+    return spearman_mid_rank(x, y, sorted_copy(x), sorted_copy(y));
+}
+
+std::optional<TestOutcome> spearman_mid_rank(std::span<const double> x, std::span<const double> y,
+                                             std::span<const double> sorted_x,
+                                             std::span<const double> sorted_y) {
     if (x.size() != y.size() || x.size() < 3) return std::nullopt;
-    auto outcome = pearson_correlation(mid_ranks(x), mid_ranks(y));
+    auto outcome =
+        pearson_correlation(mid_ranks_by_sorted(x, sorted_x), mid_ranks_by_sorted(y, sorted_y));
     if (outcome) outcome->statistic_name = "ρ";
     return outcome;
 }

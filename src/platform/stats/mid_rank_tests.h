@@ -65,6 +65,10 @@ std::optional<TestOutcome> kruskal_wallis_mid_rank_of_sorted(
 // n - 2 degrees of freedom. Refuses unequal lengths and fewer than three
 // pairs.
 std::optional<TestOutcome> spearman_mid_rank(std::span<const double> x, std::span<const double> y);
+// The same, the ranks looked up in x and y in total order.
+std::optional<TestOutcome> spearman_mid_rank(std::span<const double> x, std::span<const double> y,
+                                             std::span<const double> sorted_x,
+                                             std::span<const double> sorted_y);
 
 // τ-b = S / √((T0 - Tx)(T0 - Ty)), S the strictly concordant less the
 // strictly discordant pairs, Tx and Ty the pairs tied in x and in y; p from

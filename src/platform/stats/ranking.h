@@ -21,15 +21,4 @@ std::uint64_t positive_rank_sum(std::span<const double> differences);
 // equivalent values (every NaN, -0 and +0), a lower key for a lower value.
 std::uint64_t order_key(double value);
 
-// A position of the data and the key of its value.
-struct RankedPosition {
-    std::uint64_t key;
-    std::size_t position;
-};
-
-// The positions 0 to n - 1 in ascending total order of their values, equal
-// values in position order (the order of a stable sort), in linear time:
-// entry r holds the position of rank r + 1.
-std::vector<RankedPosition> rank_order(std::span<const double> values);
-
 }  // namespace stats
