@@ -237,18 +237,19 @@ std::size_t tied_count_by_hash(std::size_t n, Visit visit) {
     const auto hash_of = [shift](double value) {
         return (order_key(value) * 0x9E3779B97F4A7C15ULL) >> shift;
     };
-    std::vector<std::uint64_t> seen(bits / 64, 0);
-    std::vector<std::uint64_t> again(bits / 64, 0);
+    // Two bits per hash side by side, seen and seen again, so that a value
+    // touches one cache line.
+    std::vector<std::uint64_t> marks(bits / 32, 0);
     visit([&](double value) {
         const std::uint64_t hash = hash_of(value);
-        const std::uint64_t bit = std::uint64_t{1} << (hash % 64);
-        again[hash / 64] |= seen[hash / 64] & bit;
-        seen[hash / 64] |= bit;
+        std::uint64_t& word = marks[hash / 32];
+        const std::uint64_t seen = std::uint64_t{1} << (2 * (hash % 32));
+        word |= (word & seen) << 1 | seen;
     });
     std::vector<std::uint64_t> shared;
     visit([&](double value) {
         const std::uint64_t hash = hash_of(value);
-        if (again[hash / 64] >> (hash % 64) & 1) shared.push_back(order_key(value));
+        if (marks[hash / 32] >> (2 * (hash % 32) + 1) & 1) shared.push_back(order_key(value));
     });
     std::sort(shared.begin(), shared.end());
     std::size_t tied = 0;
