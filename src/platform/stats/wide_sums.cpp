@@ -58,8 +58,15 @@ PairedSums paired_sums(std::span<const double> x, std::span<const double> y) {
     sums.shift_x = first_finite(x);
     sums.shift_y = first_finite(y);
     const auto n = static_cast<double>(sums.n);
-    sums.centre_x = shifted_total(x, sums.shift_x) / n;
-    sums.centre_y = shifted_total(y, sums.shift_y) / n;
+    // Both totals in one loop: two independent chains of additions run side
+    // by side, each adding in the same order as a loop of its own.
+    DoubleDouble total_x, total_y;
+    for (std::size_t k = 0; k < sums.n; ++k) {
+        total_x = total_x + exact_difference(x[k], sums.shift_x);
+        total_y = total_y + exact_difference(y[k], sums.shift_y);
+    }
+    sums.centre_x = total_x / n;
+    sums.centre_y = total_y / n;
     for (std::size_t k = 0; k < sums.n; ++k) {
         const DoubleDouble dx = exact_difference(x[k], sums.shift_x) - sums.centre_x;
         const DoubleDouble dy = exact_difference(y[k], sums.shift_y) - sums.centre_y;
