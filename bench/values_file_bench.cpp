@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/disk_files.h"
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
 #include "platform/stats/ordering.h"
@@ -132,7 +133,12 @@ void ReadParseAndSortBoth(benchmark::State& state) {
     }
 }
 
-// The workbench, as the command line sets it up for one run.
+// The workbench, as the command line sets it up for one run, reading its
+// values file as the command line does.
+
+platform::SharedText read_as_the_cli_does(const fs::path& file) {
+    return platform::read_outside_text(file).text;
+}
 
 struct Workbench {
     platform::MemoryPlatform host{
@@ -155,7 +161,7 @@ void RunnerFromFile(benchmark::State& state, const char* runner, std::size_t cou
     Workbench bench;
     const auto run = workbench::find_runner(runner)->run;
     for (auto _ : state) {
-        bench.kod.veriler = {read_whole(file)};
+        bench.kod.veriler = {read_as_the_cli_does(file)};
         bench.kod.ad = {"group_1"};
         bench.kod.sonuc.set_text("");
         benchmark::DoNotOptimize((bench.kod.*run)());
@@ -167,7 +173,7 @@ void RunAllFromTwoFiles(benchmark::State& state) {
     const fs::path& second = files().path(kMillion, 2);
     Workbench bench;
     for (auto _ : state) {
-        bench.kod.veriler = {read_whole(first), read_whole(second)};
+        bench.kod.veriler = {read_as_the_cli_does(first), read_as_the_cli_does(second)};
         bench.kod.ad = {"group_1", "group_2"};
         bench.kod.sonucsil();
         benchmark::DoNotOptimize(bench.kod.tum());

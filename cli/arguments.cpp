@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/disk_files.h"
+#include "platform/file_mapping.h"
 
 namespace cli {
 namespace {
@@ -22,8 +23,8 @@ NamedText named_pair(std::string_view text, std::string_view what) {
     return *pair;
 }
 
-std::string read_values_file(const std::string& path) {
-    platform::ReadResult file = platform::read_outside_file(path);
+platform::SharedText read_values_file(const std::string& path) {
+    platform::OutsideText file = platform::read_outside_text(path);
     switch (file.status) {
         case platform::ReadResult::Status::Read:
             return std::move(file.text);
@@ -43,6 +44,13 @@ std::string read_values_file(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> changed_values_file(const std::vector<platform::SharedText>& texts) {
+    for (const platform::SharedText& text : texts) {
+        if (text.mapping() && text.mapping()->changed()) return text.mapping()->path().string();
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> option_value(std::span<const std::string_view> args, std::size_t& i,
                                         std::string_view name) {

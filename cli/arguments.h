@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared_text.h"
+
 namespace cli {
 
 using NamedText = std::pair<std::string, std::string>;
+// A data set's name and values; a values file's text is shared, not copied.
+using NamedValues = std::pair<std::string, platform::SharedText>;
 
 // A command line that does not fit its command.
 struct UsageError {
@@ -28,8 +32,13 @@ struct WorkbenchOptions {
     std::string culture = "en-US";
     std::string data_folder;  // empty: the default data folder
     std::vector<NamedText> fields;
-    std::vector<NamedText> rows;  // name, values text; in command-line order
+    std::vector<NamedValues> rows;  // in command-line order
 };
+
+// The path of the first values file among `rows` that was written to or
+// resized after it was mapped (its text may no longer be what was read),
+// or nullopt.
+std::optional<std::string> changed_values_file(const std::vector<platform::SharedText>& texts);
 
 // The names of a table's entries with ", " between them, for the messages
 // that list the valid choices.

@@ -51,7 +51,11 @@ run
   --values-file NAME=PATH
                     a data set whose number list is the content of PATH
                     (a file, a pipe; at most 1 GiB: a longer input is
-                    refused with exit 1, a folder is a usage error)
+                    refused with exit 1, a folder is a usage error). A
+                    file of 1 MiB or more is parsed where it lies on disk
+                    and not kept in memory beside its numbers; if it is
+                    written to or cut short during the run, the run stops
+                    with exit 1 and reports nothing
   --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
                     "a=0,01"; any other text is added as an option and
                     selected, and the verdict then shows only "(TEXT)"

@@ -76,10 +76,19 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
             session.select_every_row();
         }
         session.set_fields(request.options);
-        for (NamedText& row : request.options.rows) session.add_row(std::move(row), true);
+        std::vector<platform::SharedText> files_read;
+        for (NamedValues& row : request.options.rows) {
+            files_read.push_back(row.second);
+            session.add_row(std::move(row), true);
+        }
 
         const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = (workbench.*(runner->run))();
+        if (std::optional<std::string> changed = changed_values_file(files_read)) {
+            err << "hypotest-cli: the values file '" << *changed
+                << "' changed while it was read; nothing is reported (run again)\n";
+            return kExitFailedRun;
+        }
         out << workbench.sonuc.text() << '\n';
         // Beside the report, as on the screen: standard output stays the
         // report alone.

@@ -46,11 +46,11 @@ void Session::set_fields(const WorkbenchOptions& options) {
     }
 }
 
-void Session::add_row(NamedText row, bool selected) {
+void Session::add_row(NamedValues row, bool selected) {
     workbench_->dekle();
     workbench::DataSetRow& made = workbench_->deg_parent.at(workbench_->deg_parent.size() - 1);
     made.fields.ad.set_text(std::move(row.first));
-    made.fields.veri.set_text(std::move(row.second));
+    made.fields.veri.share_text(std::move(row.second));
     if (selected) made.toggle.degis();
 }
 

@@ -34,7 +34,7 @@ class Session {
     // Adds a row through the add-row operation; selects it with its toggle
     // when asked, as a user would. The values text moves into the row's
     // field: a values file is held once.
-    void add_row(NamedText row, bool selected);
+    void add_row(NamedValues row, bool selected);
     void select_every_row();
 
   private:

@@ -65,7 +65,7 @@ int save_command(std::span<const std::string_view> args, std::ostream&, std::ost
         // Exactly the rows of the command line, none of the screen's first row.
         workbench.otoac2dialog();
         session.set_fields(options);
-        for (NamedText& row : options.rows) session.add_row(std::move(row), false);
+        for (NamedValues& row : options.rows) session.add_row(std::move(row), false);
 
         switch (workbench.otokaydet2(name)) {
             case workbench::StorageStatus::Done:

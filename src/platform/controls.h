@@ -50,6 +50,9 @@ class TextLabel : public Observable {
 class InputField : public Observable {
   public:
     const std::string& text() const { return text_.str(); }
+    // The text without making a string of it (a mapped values file stays
+    // unread until a reader looks at its pages).
+    std::string_view view() const { return text_.view(); }
     void set_text(std::string text) {
         text_ = SharedText(std::move(text));
         changed();

@@ -9,8 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
+
+#include "platform/file_mapping.h"
 
 namespace platform {
 namespace {
@@ -319,25 +322,60 @@ void DiskFiles::unlock() {
     lock_fd_ = -1;
 }
 
-ReadResult read_outside_file(const std::filesystem::path& path) {
+namespace {
+
+// An outside file opened for reading, with the size a regular file states
+// (none for a pipe or a device). Status Read when it may be read.
+struct OpenedOutside {
+    ReadResult::Status status = ReadResult::Status::Read;
+    int fd = -1;
+    std::optional<std::size_t> size;
+};
+
+OpenedOutside refused(ReadResult::Status status) {
+    return {status, -1, std::nullopt};
+}
+
+OpenedOutside open_outside(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return {errno == ENOENT ? ReadResult::Status::Absent : ReadResult::Status::Unreadable, {}};
-    }
+    if (fd < 0)
+        return refused(errno == ENOENT ? ReadResult::Status::Absent
+                                       : ReadResult::Status::Unreadable);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
         ::close(fd);
-        return {ReadResult::Status::Unreadable, {}};
+        return refused(ReadResult::Status::Unreadable);
     }
     // Only a regular file's size says how much it holds.
-    const bool regular = S_ISREG(status.st_mode);
-    if (regular && static_cast<std::uintmax_t>(status.st_size) > kMaxReadBytes) {
+    if (!S_ISREG(status.st_mode)) return {ReadResult::Status::Read, fd, std::nullopt};
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxReadBytes) {
         ::close(fd);
-        return {ReadResult::Status::TooLarge, {}};
+        return refused(ReadResult::Status::TooLarge);
     }
-    ReadResult result = read_all(fd, regular ? static_cast<std::size_t>(status.st_size) : 0);
-    ::close(fd);
+    return {ReadResult::Status::Read, fd, static_cast<std::size_t>(status.st_size)};
+}
+
+}  // namespace
+
+ReadResult read_outside_file(const std::filesystem::path& path) {
+    OpenedOutside file = open_outside(path);
+    if (file.status != ReadResult::Status::Read) return {file.status, {}};
+    ReadResult result = read_all(file.fd, file.size.value_or(0));
+    ::close(file.fd);
     return result;
+}
+
+OutsideText read_outside_text(const std::filesystem::path& path) {
+    OpenedOutside file = open_outside(path);
+    if (file.status != ReadResult::Status::Read) return {file.status, {}};
+    if (file.size && *file.size >= kMapFromBytes) {
+        // The mapping keeps the file open from here on.
+        if (auto mapping = FileMapping::map(file.fd, *file.size, path))
+            return {ReadResult::Status::Read, SharedText(std::move(mapping))};
+    }
+    ReadResult result = read_all(file.fd, file.size.value_or(0));
+    ::close(file.fd);
+    return {result.status, SharedText(std::move(result.text))};
 }
 
 }  // namespace platform

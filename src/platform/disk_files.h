@@ -11,6 +11,7 @@
 
 #include "platform/diagnostic_log.h"
 #include "platform/files.h"
+#include "platform/shared_text.h"
 
 namespace platform {
 
@@ -67,5 +68,20 @@ class DiskFiles : public Files {
 // end or to kMaxReadBytes, whichever comes first; a directory is
 // Unreadable, a longer input TooLarge.
 ReadResult read_outside_file(const std::filesystem::path& path);
+
+// A regular file from this size on is mapped rather than read: a values
+// file of millions of numbers is then parsed from the file's own pages.
+inline constexpr std::size_t kMapFromBytes = std::size_t{1} << 20;
+
+// What reading a values file given by the user gave: its text (mapped or
+// in memory), or why there is none.
+struct OutsideText {
+    ReadResult::Status status = ReadResult::Status::Absent;
+    SharedText text;
+};
+
+// A file given by the user, as read_outside_file reads it, except that a
+// regular file of kMapFromBytes to kMaxReadBytes is mapped.
+OutsideText read_outside_text(const std::filesystem::path& path);
 
 }  // namespace platform

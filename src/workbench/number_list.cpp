@@ -83,19 +83,34 @@ bool starts_plain_number(const char* at, const char* end) {
     return at < end && ((*at >= '0' && *at <= '9') || *at == '.');
 }
 
+// A scan gives back what it has read every few megabytes, so that a mapped
+// values file is never in memory whole beside its numbers.
+constexpr std::size_t kGiveBackEvery = std::size_t{8} << 20;
+
+std::size_t count_spaces_giving_back(std::string_view text, const GiveBack& give_back) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += kGiveBackEvery) {
+        const std::string_view part = text.substr(at, kGiveBackEvery);
+        count += count_spaces(part);
+        give_back(part);
+    }
+    return count;
+}
+
 // The values are reserved for one per piece, so that a list of millions
 // is never moved while it grows. A piece that from_chars reads whole up to
 // the next space (or the end) is read where it stands: the token rule reads
 // it the same (it has no blanks, no sign but a leading minus, no comma, and
 // cannot be an inf or nan spelling), and the cut and the trims are skipped.
 // Every other piece goes through the token rule.
-NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread,
+                            const GiveBack& give_back) {
     NumberList list;
     std::string_view end_trimmed = platform::trim_end(text);
     std::string_view both_trimmed = platform::trim_start(end_trimmed);
     std::string_view leading = end_trimmed.substr(0, end_trimmed.size() - both_trimmed.size());
     list.missing = static_cast<std::size_t>(std::count(leading.begin(), leading.end(), ' '));
-    list.values.reserve(count_spaces(both_trimmed) + 1);
+    list.values.reserve(count_spaces_giving_back(both_trimmed, give_back) + 1);
     const auto take = [&list, kept_unread](std::string_view piece) {
         const std::optional<double> read = read_piece(piece);
         if (is_value(read)) {
@@ -109,7 +124,15 @@ NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
     };
     const char* at = both_trimmed.data();
     const char* const end = at + both_trimmed.size();
+    const char* given = at;
+    const auto give_back_read = [&](bool all) {
+        if (all || static_cast<std::size_t>(at - given) >= kGiveBackEvery) {
+            give_back(std::string_view(given, static_cast<std::size_t>((all ? end : at) - given)));
+            given = at;
+        }
+    };
     for (;;) {
+        give_back_read(false);
         if (starts_plain_number(at, end)) {
             double value = 0;
             const auto [stop, error] = std::from_chars(at, end, value);
@@ -119,7 +142,7 @@ NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
                 } else {
                     ++list.missing;
                 }
-                if (stop == end) return list;
+                if (stop == end) break;
                 at = stop + 1;
                 continue;
             }
@@ -127,9 +150,15 @@ NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
         const void* blank = std::memchr(at, ' ', static_cast<std::size_t>(end - at));
         const char* stop = blank ? static_cast<const char*>(blank) : end;
         take(std::string_view(at, static_cast<std::size_t>(stop - at)));
-        if (!blank) return list;
+        if (!blank) break;
         at = stop + 1;
     }
+    give_back_read(true);
+    return list;
+}
+
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
+    return scan_number_list(text, kept_unread, [](std::string_view) {});
 }
 
 }  // namespace workbench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,13 @@ struct NumberList {
 std::vector<double> read_number_list(std::string_view text);
 std::vector<std::string> missing_tokens(std::string_view text);
 NumberList scan_number_list(std::string_view text, std::size_t kept_unread = 0);
+
+// Told, as a scan goes, each part of the text it has read and will not read
+// again.
+using GiveBack = std::function<void(std::string_view read)>;
+// The same scan, handing every part of the text it has read to `give_back`
+// (a mapped values file gives back its pages as they are parsed).
+NumberList scan_number_list(std::string_view text, std::size_t kept_unread,
+                            const GiveBack& give_back);
 
 }  // namespace workbench

@@ -9,7 +9,9 @@
 namespace workbench {
 
 ParsedSet::ParsedSet(platform::SharedText text)
-    : text_(std::move(text)), list_(scan_number_list(text_.view(), texts::kTokensShown)) {}
+    : text_(std::move(text)),
+      list_(scan_number_list(text_.view(), texts::kTokensShown,
+                             [this](std::string_view read) { text_.give_back(read); })) {}
 
 const stats::Moments& ParsedSet::moments() const {
     if (!moments_) moments_ = stats::central_moments(list_.values);
@@ -22,9 +24,8 @@ std::span<const double> ParsedSet::sorted() const {
 }
 
 const ParsedSet& ParsedSets::of(const platform::SharedText& text) {
-    std::erase_if(sets_, [](const std::unique_ptr<ParsedSet>& set) {
-        return set->text().holders() == 1;
-    });
+    std::erase_if(sets_,
+                  [](const std::unique_ptr<ParsedSet>& set) { return set->text().holders() == 1; });
     for (const std::unique_ptr<ParsedSet>& set : sets_) {
         if (set->text().same_buffer(text)) return *set;
     }

@@ -53,8 +53,8 @@ sayvever::~sayvever() {
 }
 
 void sayvever::trim_field(platform::InputField& field) {
-    const std::string_view trimmed = platform::trim(field.text());
-    if (trimmed.size() != field.text().size()) field.set_text(std::string(trimmed));
+    const std::string_view trimmed = platform::trim(field.view());
+    if (trimmed.size() != field.view().size()) field.set_text(std::string(trimmed));
 }
 
 void sayvever::bul() {
@@ -146,7 +146,7 @@ void sayvever::follow_edit(bool name_changed) {
     beyin->rows_edited();
     if (!onay) return;
     std::string name(platform::trim(ad->text()));
-    if (name == chosen_name_ && platform::trim(al->text()) == chosen_values_.view()) return;
+    if (name == chosen_name_ && platform::trim(al->view()) == chosen_values_.view()) return;
     std::size_t position = own_position();
     chosen_name_ = std::move(name);
     chosen_values_ = trimmed_values();
@@ -164,8 +164,8 @@ void sayvever::follow_edit(bool name_changed) {
 // The values as a tap would tidy them: the field's own buffer when there is
 // nothing to trim.
 platform::SharedText sayvever::trimmed_values() const {
-    const std::string_view trimmed = platform::trim(al->text());
-    if (trimmed.size() == al->text().size()) return al->shared_text();
+    const std::string_view trimmed = platform::trim(al->view());
+    if (trimmed.size() == al->view().size()) return al->shared_text();
     return platform::SharedText(std::string(trimmed));
 }
 
@@ -180,14 +180,14 @@ std::size_t sayvever::own_position() const {
 // The workbench keeps what the summary reads of the text, so that a run of
 // the same text reads it no more.
 void sayvever::describe_values() {
-    if (beyin && !platform::trim(al->text()).empty()) {
+    if (beyin && !platform::trim(al->view()).empty()) {
         summary.set_text(number_list_summary(beyin->parsed_sets.of(al->shared_text()).list()));
     } else {
-        summary.set_text(number_list_summary(al->text()));
+        summary.set_text(number_list_summary(al->view()));
     }
     const platform::NumberCulture& culture =
         beyin ? beyin->context().culture : platform::NumberCulture::invariant();
-    warning.set_text(decimal_comma_warning(al->text(), culture));
+    warning.set_text(decimal_comma_warning(al->view(), culture));
 }
 
 }  // namespace workbench

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "arguments.h"
+#include "bus_error_guard.h"
 #include "cli_app.h"
+#include "platform/disk_files.h"
 
 namespace {
 
@@ -138,6 +142,61 @@ TEST(CliRun, MethodLineOnStandardErrorAfterTheReport) {
     EXPECT_EQ(run({"run", "MannWhitneyTest", "--method", "a=1 2"}).err, "");
     CliResult help = run({"--help"});
     EXPECT_NE(help.out.find("--method"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string long_values_text() {
+    std::string text;
+    for (int i = 0; text.size() <= platform::kMapFromBytes; ++i)
+        text += (i ? " " : "") + std::to_string(i % 997) + "." + std::to_string(i % 89);
+    return text;
+}
+
+// A values file large enough to be mapped reads as the same text typed.
+TEST(CliRun, AMappedValuesFileRunsAsTheSameValuesGivenInline) {
+    const std::string text = long_values_text();
+    const std::string path = testing::TempDir() + "/mapped_values.txt";
+    std::ofstream(path) << "  " << text << " ";
+    const CliResult from_file =
+        run({"run", "StudentTTest", "--values-file", "a=" + path, "--values-file", "b=" + path});
+    const std::string inline_set = "a=" + text, other_set = "b=" + text;
+    const CliResult typed = run({"run", "StudentTTest", inline_set, other_set});
+    std::remove(path.c_str());
+    EXPECT_EQ(from_file.status, 0);
+    EXPECT_EQ(from_file.out, typed.out);
+    EXPECT_EQ(from_file.err, "");
+}
+
+TEST(CliRun, AValuesFileWrittenToAfterItWasMappedIsNamed) {
+    const std::string path = testing::TempDir() + "/changing_values.txt";
+    std::ofstream(path) << long_values_text();
+    const std::vector<platform::SharedText> texts = {platform::SharedText("1 2"),
+                                                     platform::read_outside_text(path).text};
+    EXPECT_EQ(cli::changed_values_file(texts), std::nullopt);
+    std::ofstream(path, std::ios::app) << " 3";
+    EXPECT_EQ(cli::changed_values_file(texts), path);
+    std::remove(path.c_str());
+}
+
+// Another program cutting a file short while it is parsed ends the run with
+// a message, not a crash.
+TEST(CliRunDeathTest, AValuesFileCutShortStopsWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = testing::TempDir() + "/cut_values.txt";
+    std::ofstream(path) << long_values_text();
+    EXPECT_EXIT(
+        {
+            cli::guard_against_cut_files();
+            const platform::SharedText text = platform::read_outside_text(path).text;
+            std::filesystem::resize_file(path, 0);
+            volatile char last = text.view().back();
+            (void)last;
+        },
+        testing::ExitedWithCode(1), "a values file was cut short");
+    std::remove(path.c_str());
 }
 
 }  // namespace

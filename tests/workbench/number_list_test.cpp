@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "workbench/kod.h"
 
 namespace {
@@ -97,6 +98,43 @@ TEST(NumberList, TheValuesAreAllocatedOnceForEveryPiece) {
         EXPECT_EQ(list.values.capacity(), pieces) << text;
         EXPECT_EQ(list.values.size() + list.missing, pieces) << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A scan hands back what it has read in order, each byte once per pass over
+// the text (the count of the pieces, then their reading), and reads the same
+// as a scan told nothing.
+TEST(NumberList, AScanGivesBackEachPartItHasReadOnce) {
+    std::string body;
+    for (int i = 0; body.size() < (std::size_t{20} << 20); ++i)
+        body += i % 97 == 0 ? "x,1 " : std::to_string(i % 1000) + ".5 ";
+    const std::string text = "  " + body + " ";
+    const std::string_view trimmed = platform::trim(text);
+    std::vector<std::string_view> parts;
+    const workbench::NumberList list = workbench::scan_number_list(
+        text, 3, [&parts](std::string_view read) { parts.push_back(read); });
+
+    std::vector<std::string> passes(1);
+    const char* expected = trimmed.data();
+    for (std::string_view part : parts) {
+        if (part.data() != expected) {
+            ASSERT_EQ(part.data(), trimmed.data()) << "a part out of order";
+            passes.emplace_back();
+        }
+        passes.back() += part;
+        expected = part.data() + part.size();
+    }
+    ASSERT_EQ(passes.size(), 2u);
+    for (const std::string& pass : passes) EXPECT_TRUE(pass == trimmed);
+    EXPECT_GT(parts.size(), 4u);
+
+    const workbench::NumberList plain = workbench::scan_number_list(text, 3);
+    EXPECT_EQ(list.values, plain.values);
+    EXPECT_EQ(list.missing, plain.missing);
+    EXPECT_EQ(list.first_unread, plain.first_unread);
 }
 
 }  // namespace

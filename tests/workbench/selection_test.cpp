@@ -187,7 +187,7 @@ TEST(Selection, TheFieldTheSelectionAndARunShareOneReadingOfTheText) {
     WorkbenchScreen screen;
     auto& k = screen.kod();
     auto& row = screen.add_row("a", "1 2 x 3");
-    const std::string* buffer = row.fields.veri.shared_text().buffer();
+    const void* buffer = row.fields.veri.shared_text().buffer();
     const workbench::ParsedSet* read = &k.parsed_sets.of(row.fields.veri.shared_text());
     EXPECT_EQ(row.toggle.summary.text(), "3 numbers; not read: x");
 
@@ -215,7 +215,7 @@ TEST(Selection, ATextWithBlanksAroundIsTrimmedIntoABufferOfItsOwn) {
     WorkbenchScreen screen;
     auto& k = screen.kod();
     auto& row = screen.add_row("a", " 1 2 ");
-    const std::string* buffer = row.fields.veri.shared_text().buffer();
+    const void* buffer = row.fields.veri.shared_text().buffer();
     row.toggle.degis();
     EXPECT_NE(row.fields.veri.shared_text().buffer(), buffer);
     EXPECT_TRUE(k.veriler[0].same_buffer(row.fields.veri.shared_text()));
