@@ -7,6 +7,8 @@
 
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
+#include "platform/stats/descriptive.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mann_whitney_distribution.h"
 #include "platform/stats/signed_rank_distribution.h"
@@ -96,6 +98,37 @@ BENCHMARK_CAPTURE(Runner, PairedStudentTTest, "PairedStudentTTest", 2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Runner, WilcoxonSignedRankTest, "WilcoxonSignedRankTest", 2)
     ->Unit(benchmark::kMillisecond);
+
+// The figures every report takes from 10^6 parsed values: the mean with the
+// scale, the second moment, and the third and fourth moments that only the
+// descriptive summary shows. The sums add in data order, one term after
+// another, so each pass costs a few cycles per value whatever it adds.
+const std::vector<double>& million_doubles() {
+    static const std::vector<double> values = [] {
+        std::mt19937_64 random(3);
+        std::normal_distribution<double> normal(0.0, 1.0);
+        std::vector<double> drawn(1'000'000);
+        for (double& x : drawn) x = normal(random);
+        return drawn;
+    }();
+    return values;
+}
+
+void ExactMeanAndScale(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(stats::exact_mean_and_scale(million_doubles()));
+}
+
+void MeanAndSpread(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(stats::mean_and_spread(million_doubles()));
+}
+
+void CentralMoments(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(stats::central_moments(million_doubles()));
+}
+
+BENCHMARK(ExactMeanAndScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeanAndSpread)->Unit(benchmark::kMillisecond);
+BENCHMARK(CentralMoments)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

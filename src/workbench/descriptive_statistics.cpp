@@ -25,7 +25,7 @@ RunStatus kod::Descriptivestatistics() {
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const ParsedSet& data = *frame.selected_data().front();
     const std::span<const double> sorted = data.sorted();
-    const stats::Moments& moments = data.moments();
+    const stats::Moments& moments = data.moments_with_higher();
     const auto& culture = context_.culture;
     const std::string br(texts::kLineBreak);
 

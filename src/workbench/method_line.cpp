@@ -7,6 +7,7 @@
 
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mid_rank_tests.h"
+#include "platform/stats/ordering.h"
 #include "workbench/texts.h"
 
 namespace workbench {
@@ -25,12 +26,6 @@ std::size_t total_size(const DataValues& data) {
     std::size_t total = 0;
     for (std::span<const double> values : data) total += values.size();
     return total;
-}
-
-std::vector<double> pooled(const DataValues& data) {
-    std::vector<double> values;
-    for (std::span<const double> set : data) values.insert(values.end(), set.begin(), set.end());
-    return values;
 }
 
 // Where p came from.
@@ -100,70 +95,79 @@ struct TieReport {
     std::optional<stats::TestOutcome> figure;
 };
 
-TieReport paired_ties(const DataValues& data) {
-    const std::span<const double> a = data[0];
-    const std::span<const double> b = data[1];
-    std::size_t zeros = 0;
-    std::vector<double> sizes;
-    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        const double difference = a[k] - b[k];
-        if (difference == 0) {
-            ++zeros;
-        } else {
-            sizes.push_back(std::fabs(difference));
-        }
-    }
-    const std::size_t tied = stats::tied_value_count(sizes);
-    return {zeros > 0 || tied > 0,
-            std::to_string(zeros) + std::string(texts::kMethodZeroDifferences) +
-                std::to_string(tied) + std::string(texts::kMethodTiedDifferences),
-            texts::kMethodWilcoxonTextbook, stats::wilcoxon_mid_rank(a, b)};
-}
+// The selected sets as the method line reads them: in data order, and in
+// total order where a tie count needs them.
+struct Sets {
+    const DataValues& values;
+    const SortedValues& sorted;
 
-TieReport correlation_ties(Method method, const DataValues& data) {
-    const std::span<const double> x = data[0];
-    const std::span<const double> y = data[1];
-    const std::size_t tied_x = stats::tied_value_count(x);
-    const std::size_t tied_y = stats::tied_value_count(y);
-    const bool spearman = method == Method::Spearman;
-    return {tied_x > 0 || tied_y > 0,
-            std::to_string(tied_x) + std::string(texts::kMethodTiedInFirst) +
-                std::to_string(tied_y) + std::string(texts::kMethodTiedInSecond),
-            spearman ? texts::kMethodSpearmanTextbook : texts::kMethodKendallTextbook,
-            spearman ? stats::spearman_mid_rank(x, y) : stats::kendall_tau_b(x, y)};
-}
-
-TieReport pooled_ties(Method method, const DataValues& data) {
-    const std::vector<double> values = pooled(data);
-    const std::size_t tied = stats::tied_value_count(values);
-    TieReport report{tied > 0,
-                     std::to_string(tied) + std::string(texts::kMethodTiedOf) +
-                         std::to_string(values.size()) + std::string(texts::kMethodTiedValues),
-                     {},
-                     std::nullopt};
-    if (method == Method::MannWhitney) {
-        report.textbook = texts::kMethodMidRanks;
-        report.figure = stats::mann_whitney_mid_rank(data[0], data[1]);
-    } else {
-        std::vector<std::vector<double>> groups;
-        for (std::span<const double> set : data) groups.emplace_back(set.begin(), set.end());
-        report.textbook = texts::kMethodKruskalTextbook;
-        report.figure = stats::kruskal_wallis_mid_rank(groups);
+    std::vector<std::span<const double>> all_sorted() const {
+        std::vector<std::span<const double>> all;
+        all.reserve(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) all.push_back(sorted(i));
+        return all;
     }
+};
+
+// The textbook figures rank the data again; they are computed only for data
+// with ties, the only data whose sentence shows them.
+TieReport paired_ties(const Sets& sets) {
+    const std::span<const double> a = sets.values[0];
+    const std::span<const double> b = sets.values[1];
+    const stats::DifferenceTies ties = stats::difference_ties(a, b);
+    TieReport report{ties.zeros > 0 || ties.tied > 0,
+                     std::to_string(ties.zeros) + std::string(texts::kMethodZeroDifferences) +
+                         std::to_string(ties.tied) + std::string(texts::kMethodTiedDifferences),
+                     texts::kMethodWilcoxonTextbook, std::nullopt};
+    if (report.tied) report.figure = stats::wilcoxon_mid_rank(a, b);
     return report;
 }
 
-std::optional<TieReport> ties_of(Method method, const DataValues& data) {
-    if (data.size() < 2) return std::nullopt;
+TieReport correlation_ties(Method method, const Sets& sets) {
+    const std::span<const double> sorted_x = sets.sorted(0);
+    const std::span<const double> sorted_y = sets.sorted(1);
+    const std::size_t tied_x = stats::tied_value_count_of_sorted(sorted_x);
+    const std::size_t tied_y = stats::tied_value_count_of_sorted(sorted_y);
+    const bool spearman = method == Method::Spearman;
+    TieReport report{tied_x > 0 || tied_y > 0,
+                     std::to_string(tied_x) + std::string(texts::kMethodTiedInFirst) +
+                         std::to_string(tied_y) + std::string(texts::kMethodTiedInSecond),
+                     spearman ? texts::kMethodSpearmanTextbook : texts::kMethodKendallTextbook,
+                     std::nullopt};
+    if (!report.tied) return report;
+    const std::span<const double> x = sets.values[0];
+    const std::span<const double> y = sets.values[1];
+    report.figure = spearman ? stats::spearman_mid_rank(x, y, sorted_x, sorted_y)
+                             : stats::kendall_tau_b(x, y, sorted_x, sorted_y);
+    return report;
+}
+
+TieReport pooled_ties(Method method, const Sets& sets) {
+    const std::vector<std::span<const double>> sorted = sets.all_sorted();
+    const std::size_t tied = stats::pooled_tied_value_count(sorted);
+    const bool mann_whitney = method == Method::MannWhitney;
+    TieReport report{
+        tied > 0,
+        std::to_string(tied) + std::string(texts::kMethodTiedOf) +
+            std::to_string(total_size(sets.values)) + std::string(texts::kMethodTiedValues),
+        mann_whitney ? texts::kMethodMidRanks : texts::kMethodKruskalTextbook, std::nullopt};
+    if (!report.tied) return report;
+    report.figure = mann_whitney ? stats::mann_whitney_mid_rank_of_sorted(sorted[0], sorted[1])
+                                 : stats::kruskal_wallis_mid_rank_of_sorted(sorted);
+    return report;
+}
+
+std::optional<TieReport> ties_of(Method method, const Sets& sets) {
+    if (sets.values.size() < 2) return std::nullopt;
     switch (method) {
         case Method::MannWhitney:
         case Method::KruskalWallis:
-            return pooled_ties(method, data);
+            return pooled_ties(method, sets);
         case Method::Wilcoxon:
-            return paired_ties(data);
+            return paired_ties(sets);
         case Method::Spearman:
         case Method::Kendall:
-            return correlation_ties(method, data);
+            return correlation_ties(method, sets);
         default:
             return std::nullopt;
     }
@@ -190,7 +194,8 @@ std::string ties_sentence(const TieReport& ties, const platform::NumberCulture& 
 }  // namespace
 
 std::string method_line(Method method, std::string_view title, const DataValues& data,
-                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
+                        const SortedValues& sorted, const stats::TestOutcome& outcome,
+                        const platform::NumberCulture& culture) {
     std::string line(title);
     line += texts::kMethodTitleEnd;
     line += source(method, data, outcome);
@@ -198,12 +203,22 @@ std::string method_line(Method method, std::string_view title, const DataValues&
         line += texts::kMethodSentenceEnd;
         line += ranks;
     }
-    if (const std::optional<TieReport> ties = ties_of(method, data)) {
+    if (const std::optional<TieReport> ties = ties_of(method, Sets{data, sorted})) {
         line += texts::kMethodSentenceEnd;
         line += ties_sentence(*ties, culture);
     }
     line += '.';
     return line;
+}
+
+std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
+    std::vector<std::optional<std::vector<double>>> copies(data.size());
+    const SortedValues sorted = [&](std::size_t i) -> std::span<const double> {
+        if (!copies[i]) copies[i] = stats::sorted_copy(data[i]);
+        return *copies[i];
+    };
+    return method_line(method, title, data, sorted, outcome, culture);
 }
 
 std::string_view runner_of(Method method) {

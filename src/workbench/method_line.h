@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ namespace workbench {
 
 // The values of the selected data sets, in selection order.
 using DataValues = std::vector<std::span<const double>>;
+
+// The selected data set at an index, its values in total order: the run's
+// own sorted copy, made on first use.
+using SortedValues = std::function<std::span<const double>(std::size_t)>;
 
 // The tests whose p the method line explains.
 enum class Method {
@@ -34,8 +39,12 @@ enum class Method {
 // exact null distribution, a named distribution, or a normal or chi-square
 // approximation), for the rank tests how ties were ranked, and, when the data
 // hold ties, the textbook figure with mid-ranks and the tie correction.
-// `data` are the selected data sets as the runner read them, `outcome` what
-// its test delivered.
+// `data` are the selected data sets as the runner read them, `sorted` the
+// same in total order, `outcome` what its test delivered.
+std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const SortedValues& sorted, const stats::TestOutcome& outcome,
+                        const platform::NumberCulture& culture);
+// The same, sorting copies of the sets where it needs them.
 std::string method_line(Method method, std::string_view title, const DataValues& data,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 

@@ -56,21 +56,25 @@ std::vector<std::string> missing_tokens(std::string_view text) {
 // The missing list cuts the text trimmed at its end only; the value list cuts
 // it trimmed at both ends. They differ only in the leading white space: each
 // blank there makes one more (empty) missing piece.
-// The spaces of a text, eight bytes at a time: a byte of x ^ 0x20…20 is
-// zero exactly where the text holds a space, and the expression below sets
-// the top bit of exactly those bytes.
+// The spaces of a text, sixteen bytes at a time: a lane of the comparison is
+// all ones (255) where the text holds a space, so taking it away adds one.
+// A lane holds at most 255 before the lanes are added up.
 std::size_t count_spaces(std::string_view text) {
-    constexpr std::uint64_t kSpaces = 0x2020202020202020;
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    using Lanes = std::uint8_t __attribute__((vector_size(16)));
+    constexpr std::size_t kWidth = sizeof(Lanes);
+    constexpr std::size_t kBlock = 255 * kWidth;
+    constexpr Lanes kSpaces = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                               ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     std::size_t count = 0, at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        const std::uint64_t x = word ^ kSpaces;
-        const std::uint64_t marks = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7;
-        // One bit per byte: the product sums the bytes into the top one.
-        count += static_cast<std::size_t>((marks * kOnes) >> 56);
+    while (text.size() - at >= kWidth) {
+        const std::size_t stop = at + std::min(kBlock, (text.size() - at) / kWidth * kWidth);
+        Lanes counts{};
+        for (; at < stop; at += kWidth) {
+            Lanes chunk;
+            std::memcpy(&chunk, text.data() + at, kWidth);
+            counts -= reinterpret_cast<Lanes>(chunk == kSpaces);
+        }
+        for (std::size_t lane = 0; lane < kWidth; ++lane) count += counts[lane];
     }
     for (; at < text.size(); ++at) count += text[at] == ' ';
     return count;

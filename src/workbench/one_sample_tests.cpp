@@ -65,7 +65,9 @@ RunStatus kod::ZTest() {
         frame.append_count_message(Requirement::ExactlyOne);
         return RunStatus::Completed;
     }
-    const auto outcome = stats::z_test(data.front()->values(), mu0, sigma);
+    // The report's descriptive block takes the same moments, so the values
+    // are summed once for both.
+    const auto outcome = stats::z_test_of_moments(data.front()->moments(), mu0, sigma);
     if (!outcome) return frame.refuse(texts::kZTestTitle, 1);
     frame.append_report(texts::kZTestTitle, data, *outcome, Verdict::Difference);
     frame.note_method(Method::ZTest, texts::kZTestTitle, data, *outcome);

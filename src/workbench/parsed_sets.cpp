@@ -14,7 +14,16 @@ ParsedSet::ParsedSet(platform::SharedText text)
                              [this](std::string_view read) { text_.give_back(read); })) {}
 
 const stats::Moments& ParsedSet::moments() const {
-    if (!moments_) moments_ = stats::central_moments(list_.values);
+    if (!moments_) moments_ = stats::mean_and_spread(list_.values);
+    return *moments_;
+}
+
+const stats::Moments& ParsedSet::moments_with_higher() const {
+    moments();
+    if (!has_higher_) {
+        stats::add_higher_moments(list_.values, *moments_);
+        has_higher_ = true;
+    }
     return *moments_;
 }
 

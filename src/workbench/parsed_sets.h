@@ -25,8 +25,11 @@ class ParsedSet {
     const NumberList& list() const { return list_; }
     const std::vector<double>& values() const { return list_.values; }
     std::size_t missing() const { return list_.missing; }
-    // Taken in data order, as every report has always taken them.
+    // Taken in data order, as every report has always taken them: the mean
+    // and the second moment; moments_with_higher() adds the third and the
+    // fourth, which only the descriptive summary shows.
     const stats::Moments& moments() const;
+    const stats::Moments& moments_with_higher() const;
     std::span<const double> sorted() const;
     void forget_sorted() const { sorted_.reset(); }
 
@@ -34,6 +37,7 @@ class ParsedSet {
     platform::SharedText text_;
     NumberList list_;
     mutable std::optional<stats::Moments> moments_;
+    mutable bool has_higher_ = false;
     mutable std::optional<std::vector<double>> sorted_;
 };
 

@@ -77,7 +77,9 @@ void RunFrame::note_method(Method method, std::string_view title, const Selected
                            const stats::TestOutcome& outcome) {
     DataValues values;
     for (const ParsedSet* set : data) values.emplace_back(set->values());
-    note_method(method_line(method, title, values, outcome, kod_.context().culture));
+    // The run's sorted copies, which the rank tests have made already.
+    const SortedValues sorted = [&data](std::size_t i) { return data[i]->sorted(); };
+    note_method(method_line(method, title, values, sorted, outcome, kod_.context().culture));
     kod_.last_run = std::string(runner_of(method));
 }
 

@@ -98,6 +98,21 @@ TEST(NumberList, TheValuesAreAllocatedOnceForEveryPiece) {
         EXPECT_EQ(list.values.capacity(), pieces) << text;
         EXPECT_EQ(list.values.size() + list.missing, pieces) << text;
     }
+    // Spaces counted sixteen bytes at a time, in blocks of 4080 bytes: every
+    // length around a lane and a block boundary, blanks anywhere.
+    std::mt19937 random(2026122401);
+    std::bernoulli_distribution blank(0.3);
+    for (std::size_t length : {15u, 16u, 17u, 31u, 4079u, 4080u, 4081u, 4096u, 8161u, 12345u}) {
+        std::string text = "1";
+        while (text.size() < length - 1) text += blank(random) ? ' ' : '7';
+        text += '1';
+        const workbench::NumberList list = workbench::scan_number_list(text);
+        const auto pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), ' ')) + 1;
+        EXPECT_EQ(list.values.capacity(), pieces) << length;
+    }
+    // Nothing but spaces fills every lane to its most within a block.
+    const std::string blanks = "1" + std::string(9000, ' ') + "1";
+    EXPECT_EQ(workbench::scan_number_list(blanks).values.capacity(), 9001u);
 }
 
 }  // namespace

@@ -29,41 +29,83 @@ double scaled_corrected_deviation(const Moments& m) {
     return std::sqrt(m.squared_deviations / static_cast<double>(m.n - 1));
 }
 
-}  // namespace
-
-Moments central_moments(std::span<const double> values) {
+// The count, the exact mean and the scale, from one pass over the values;
+// every other figure NaN until a later pass gives it.
+Moments mean_moments(std::span<const double> values) {
     Moments m;
     m.n = values.size();
-    if (values.empty()) {
-        m.mean = m.m2 = m.m3 = m.fourth_spread = m.squared_deviations = kNaN;
-        return m;
-    }
-    const DoubleDouble mean = exact_mean(values);
-    m.mean = to_double(mean);
-    if (std::isfinite(m.mean)) m.mean_error = to_double(mean - DoubleDouble{m.mean, 0});
-    // The mean lies between the smallest and the largest value.
-    m.scale_exponent = scale_exponent(values);
-    const Deviation deviation{scaled(mean, m.scale_exponent), m.scale_exponent};
-    const auto n = static_cast<double>(values.size());
+    m.m2 = m.m3 = m.fourth_spread = m.squared_deviations = kNaN;
+    const MeanAndScale first = exact_mean_and_scale(values);
+    m.mean = to_double(first.mean);
+    if (std::isfinite(m.mean)) m.mean_error = to_double(first.mean - DoubleDouble{m.mean, 0});
+    // The mean lies between the smallest and the largest value, so the
+    // values' scale serves it too.
+    m.scale_exponent = first.scale_exponent;
+    return m;
+}
 
+// mean + mean_error is the double-double mean the moments were taken about.
+Deviation deviation_of(const Moments& m) {
+    return {scaled(DoubleDouble{m.mean, m.mean_error}, m.scale_exponent), m.scale_exponent};
+}
+
+void set_squared_deviations(Moments& m, double sum) {
+    m.squared_deviations = sum;
+    m.m2 = sum / static_cast<double>(m.n);
+}
+
+}  // namespace
+
+// The fourth moment's pass needs m2, so the full set takes three passes: the
+// mean, the squares with the cubes, then the spread of the squares.
+Moments central_moments(std::span<const double> values) {
+    Moments m = mean_moments(values);
+    if (values.empty()) return m;
+    const Deviation deviation = deviation_of(m);
     AccurateSum squares, cubes;
     for (double x : values) {
         const double d = deviation(x);
         squares.add(d * d);
         cubes.add(d * d * d);
     }
-    m.squared_deviations = squares.value();
-    m.m2 = m.squared_deviations / n;
-    m.m3 = cubes.value() / n;
+    set_squared_deviations(m, squares.value());
+    m.m3 = cubes.value() / static_cast<double>(m.n);
 
     AccurateSum spread;
     for (double x : values) {
         const double d = deviation(x);
-        double excess = d * d - m.m2;
+        const double excess = d * d - m.m2;
         spread.add(excess * excess);
     }
-    m.fourth_spread = spread.value() / n;
+    m.fourth_spread = spread.value() / static_cast<double>(m.n);
     return m;
+}
+
+Moments mean_and_spread(std::span<const double> values) {
+    Moments m = mean_moments(values);
+    if (values.empty()) return m;
+    const Deviation deviation = deviation_of(m);
+    AccurateSum squares;
+    for (double x : values) {
+        const double d = deviation(x);
+        squares.add(d * d);
+    }
+    set_squared_deviations(m, squares.value());
+    return m;
+}
+
+void add_higher_moments(std::span<const double> values, Moments& m) {
+    if (values.empty()) return;
+    const Deviation deviation = deviation_of(m);
+    AccurateSum cubes, spread;
+    for (double x : values) {
+        const double d = deviation(x);
+        cubes.add(d * d * d);
+        const double excess = d * d - m.m2;
+        spread.add(excess * excess);
+    }
+    m.m3 = cubes.value() / static_cast<double>(m.n);
+    m.fourth_spread = spread.value() / static_cast<double>(m.n);
 }
 
 double standard_deviation(const Moments& m) {

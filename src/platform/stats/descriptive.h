@@ -28,6 +28,12 @@ struct Moments {
 };
 
 Moments central_moments(std::span<const double> values);
+// The same figures in two steps, for reports that show no more than the
+// mean and the standard deviation: mean_and_spread leaves m3 and
+// fourth_spread NaN, and add_higher_moments adds them for the same values.
+// Every figure is the one central_moments gives.
+Moments mean_and_spread(std::span<const double> values);
+void add_higher_moments(std::span<const double> values, Moments& moments);
 
 // Divisor n; NaN for no values.
 double standard_deviation(const Moments& moments);

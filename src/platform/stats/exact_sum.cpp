@@ -33,22 +33,34 @@ int exponent_for(double largest) {
 
 // Ogita, Rump and Oishi's Sum2: the sum with its rounding errors carried
 // along, off from the exact sum S by at most u·|S| + γ²·Σ|x| (u = 2^-53,
-// γ ≈ n·u). Far quicker than the partials; nullopt when that bound does not
-// keep 15 digits (heavy cancellation), or on an overflow, infinity or NaN.
-std::optional<DoubleDouble> compensated_sum(std::span<const double> values) {
-    double sum = 0, error = 0, magnitudes = 0;
-    for (double x : values) {
-        const double next = sum + x;
-        const double x_part = next - sum;
-        error += (sum - (next - x_part)) + (x - x_part);
-        sum = next;
-        magnitudes += std::fabs(x);
+// γ ≈ n·u). Far quicker than the partials. The same pass finds the largest
+// finite magnitude: its few operations hide behind the additions, and a
+// second pass over the values would not.
+struct CompensatedPass {
+    double sum = 0, error = 0, magnitudes = 0, largest = 0;
+
+    explicit CompensatedPass(std::span<const double> values) {
+        for (double x : values) {
+            const double next = sum + x;
+            const double x_part = next - sum;
+            error += (sum - (next - x_part)) + (x - x_part);
+            sum = next;
+            const double magnitude = std::fabs(x);
+            magnitudes += magnitude;
+            if (magnitude <= std::numeric_limits<double>::max())
+                largest = std::max(largest, magnitude);
+        }
     }
-    if (!std::isfinite(sum) || !std::isfinite(magnitudes) || !std::isfinite(error))
+};
+
+// The compensated sum, or nullopt when its bound does not keep 15 digits
+// (heavy cancellation), or on an overflow, infinity or NaN.
+std::optional<DoubleDouble> checked_total(const CompensatedPass& pass, std::size_t count) {
+    if (!std::isfinite(pass.sum) || !std::isfinite(pass.magnitudes) || !std::isfinite(pass.error))
         return std::nullopt;
-    const double gamma = static_cast<double>(values.size()) * 0x1p-53;
-    const DoubleDouble total = DoubleDouble{sum, 0} + DoubleDouble{error, 0};
-    if (gamma * gamma * magnitudes > 0x1p-53 * std::fabs(total.hi)) return std::nullopt;
+    const double gamma = static_cast<double>(count) * 0x1p-53;
+    const DoubleDouble total = DoubleDouble{pass.sum, 0} + DoubleDouble{pass.error, 0};
+    if (gamma * gamma * pass.magnitudes > 0x1p-53 * std::fabs(total.hi)) return std::nullopt;
     return total;
 }
 
@@ -148,10 +160,12 @@ DoubleDouble ExactSum::value() const {
     return total;
 }
 
-DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t count) {
+namespace {
+
+// The mean where the compensated sum is not enough: the cascaded sum, then
+// the partials.
+DoubleDouble mean_past_compensation(std::span<const double> values, std::size_t count) {
     const auto n = static_cast<double>(count);
-    if (count == 0) return {std::numeric_limits<double>::quiet_NaN(), 0};
-    if (const std::optional<DoubleDouble> sum = compensated_sum(values)) return *sum / n;
     if (const std::optional<DoubleDouble> sum = cascaded_sum(values)) return *sum / n;
     ExactSum sum;
     for (double x : values) sum.add(x);
@@ -167,6 +181,25 @@ DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t cou
     ExactSum scaled_sum;
     for (double x : values) scaled_sum.add(std::ldexp(x, -exponent));
     return scaled(scaled_sum.value() / n, -exponent);
+}
+
+}  // namespace
+
+DoubleDouble exact_mean_of_terms(std::span<const double> values, std::size_t count) {
+    if (count == 0) return {std::numeric_limits<double>::quiet_NaN(), 0};
+    const CompensatedPass pass(values);
+    if (const std::optional<DoubleDouble> sum = checked_total(pass, values.size()))
+        return *sum / static_cast<double>(count);
+    return mean_past_compensation(values, count);
+}
+
+MeanAndScale exact_mean_and_scale(std::span<const double> values) {
+    if (values.empty()) return {{std::numeric_limits<double>::quiet_NaN(), 0}, 0};
+    const CompensatedPass pass(values);
+    const int exponent = exponent_for(pass.largest);
+    if (const std::optional<DoubleDouble> sum = checked_total(pass, values.size()))
+        return {*sum / static_cast<double>(values.size()), exponent};
+    return {mean_past_compensation(values, values.size()), exponent};
 }
 
 int scale_exponent(std::span<const double> magnitudes) {

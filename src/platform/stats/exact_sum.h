@@ -35,6 +35,14 @@ inline DoubleDouble exact_mean(std::span<const double> values) {
     return exact_mean_of_terms(values, values.size());
 }
 
+// The exact mean of a list and its scale_exponent, taken in one pass over
+// the values wherever the compensated sum keeps the digits.
+struct MeanAndScale {
+    DoubleDouble mean;
+    int scale_exponent = 0;
+};
+MeanAndScale exact_mean_and_scale(std::span<const double> values);
+
 // Near the edges of the double range a difference of two values or a power
 // of one overflows (or underflows) although the figure asked for is finite.
 // Multiplying by a power of two is exact (short of the subnormal range), so

@@ -32,15 +32,11 @@ double largest_distance_from_normal(std::span<const double> sorted) {
     return largest;
 }
 
-}  // namespace
-
-std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, double sigma) {
-    if (values.empty()) return std::nullopt;
-    const double n = static_cast<double>(values.size());
-    // The exact mean's distance from mu0 in double-double, so that data close
-    // to mu0 keep their digits; near the edges of the double range all three
-    // are scaled by one power of two, which leaves z as it is.
-    const DoubleDouble mean = exact_mean(values);
+// The exact mean's distance from mu0 in double-double, so that data close
+// to mu0 keep their digits; near the edges of the double range all three
+// are scaled by one power of two, which leaves z as it is.
+TestOutcome z_test_of_mean(DoubleDouble mean, std::size_t count, double mu0, double sigma) {
+    const double n = static_cast<double>(count);
     const std::array<double, 3> magnitudes = {mean.hi, mu0, sigma};
     const int exponent = scale_exponent(magnitudes);
     const double distance =
@@ -53,6 +49,18 @@ std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, do
     outcome.p =
         continuous_p(outcome.tails, normal_tails(outcome.statistic), outcome.statistic, 0.0);
     return outcome;
+}
+
+}  // namespace
+
+std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, double sigma) {
+    if (values.empty()) return std::nullopt;
+    return z_test_of_mean(exact_mean(values), values.size(), mu0, sigma);
+}
+
+std::optional<TestOutcome> z_test_of_moments(const Moments& moments, double mu0, double sigma) {
+    if (moments.n == 0) return std::nullopt;
+    return z_test_of_mean(DoubleDouble{moments.mean, moments.mean_error}, moments.n, mu0, sigma);
 }
 
 std::optional<TestOutcome> sign_test(std::span<const double> values, double m0) {

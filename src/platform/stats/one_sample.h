@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/stats/descriptive.h"
 #include "platform/stats/test_outcome.h"
 
 namespace stats {
@@ -12,6 +13,9 @@ namespace stats {
 // z = (mean - mu0) / (sigma / sqrt(n)) against the standard normal,
 // two-tailed.
 std::optional<TestOutcome> z_test(std::span<const double> values, double mu0, double sigma);
+// The same from the sample's moments (central_moments or mean_and_spread),
+// whose mean is the exact mean the test takes.
+std::optional<TestOutcome> z_test_of_moments(const Moments& moments, double mu0, double sigma);
 
 // W = the number of values strictly above m0, against binomial(n, 1/2) with
 // n counting every value (those equal to m0 included); two-tailed mid-p.

@@ -9,16 +9,6 @@
 namespace stats {
 namespace {
 
-// An unsigned key in the same total order as total_less: NaN lowest (all
-// NaNs alike), -0 as +0, then the numbers in order.
-std::uint64_t order_key(double value) {
-    if (std::isnan(value)) return 0;
-    if (value == 0) value = 0.0;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
-    return (bits & kSign) ? ~bits : bits | kSign;
-}
-
 struct Entry {
     std::uint64_t key;
     std::size_t position;
@@ -69,6 +59,15 @@ std::vector<Entry> in_rank_order(std::size_t n, Value value) {
 }
 
 }  // namespace
+
+// NaN lowest (all NaNs alike), -0 as +0, then the numbers in order.
+std::uint64_t order_key(double value) {
+    if (std::isnan(value)) return 0;
+    if (value == 0) value = 0.0;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    return (bits & kSign) ? ~bits : bits | kSign;
+}
 
 std::vector<std::size_t> consecutive_ranks(std::span<const double> values) {
     std::vector<std::size_t> ranks(values.size());

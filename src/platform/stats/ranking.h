@@ -17,4 +17,8 @@ std::vector<std::size_t> consecutive_ranks(std::span<const double> values);
 // statistic, without a list of the ranks.
 std::uint64_t positive_rank_sum(std::span<const double> differences);
 
+// An unsigned key in the same total order as total_less: equal keys for
+// equivalent values (every NaN, -0 and +0), a lower key for a lower value.
+std::uint64_t order_key(double value);
+
 }  // namespace stats

@@ -92,7 +92,11 @@ std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<c
 std::optional<TestOutcome> student_t_test(std::span<const double> a, std::span<const double> b,
                                           const Moments& moments_a, const Moments& moments_b) {
     if (a.size() < 2 || b.size() < 2) return std::nullopt;
-    const int exponent = scale_exponent(a, b);
+    // A sample's own scale is 0 when its largest magnitude is 0 or in the
+    // unscaled range; the larger of two such is too, and the usual data need
+    // no second look at the values.
+    const int exponent =
+        moments_a.scale_exponent == 0 && moments_b.scale_exponent == 0 ? 0 : scale_exponent(a, b);
     const double n1 = static_cast<double>(a.size());
     const double n2 = static_cast<double>(b.size());
     // Both means exact, so that their difference keeps its digits when the
