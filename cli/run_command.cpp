@@ -76,15 +76,11 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
             session.select_every_row();
         }
         session.set_fields(request.options);
-        std::vector<platform::SharedText> files_read;
-        for (NamedValues& row : request.options.rows) {
-            files_read.push_back(row.second);
-            session.add_row(std::move(row), true);
-        }
+        for (NamedValues& row : request.options.rows) session.add_row(std::move(row), true);
 
         const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = (workbench.*(runner->run))();
-        if (std::optional<std::string> changed = changed_values_file(files_read)) {
+        if (std::optional<std::string> changed = changed_values_file(session.row_values())) {
             err << "hypotest-cli: the values file '" << *changed
                 << "' changed while it was read; nothing is reported (run again)\n";
             return kExitFailedRun;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "behaviour_registry.h"
+#include "platform/text.h"
 #include "workbench/runners.h"
 
 namespace cli {
@@ -50,8 +51,20 @@ void Session::add_row(NamedValues row, bool selected) {
     workbench_->dekle();
     workbench::DataSetRow& made = workbench_->deg_parent.at(workbench_->deg_parent.size() - 1);
     made.fields.ad.set_text(std::move(row.first));
-    made.fields.veri.share_text(std::move(row.second));
+    // A selected row holds its values trimmed, as the toggle leaves them;
+    // trimming them first spares the toggle a second reading of the text.
+    const std::string_view trimmed = platform::trim(row.second.view());
+    made.fields.veri.share_text(selected && trimmed.size() != row.second.view().size()
+                                    ? row.second.part(trimmed)
+                                    : std::move(row.second));
     if (selected) made.toggle.degis();
+}
+
+std::vector<platform::SharedText> Session::row_values() const {
+    std::vector<platform::SharedText> values;
+    for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i)
+        values.push_back(workbench_->deg_parent.at(i).fields.veri.shared_text());
+    return values;
 }
 
 void Session::select_every_row() {

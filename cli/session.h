@@ -35,6 +35,8 @@ class Session {
     // when asked, as a user would. The values text moves into the row's
     // field: a values file is held once.
     void add_row(NamedValues row, bool selected);
+    // The values text of every row, in row order.
+    std::vector<platform::SharedText> row_values() const;
     void select_every_row();
 
   private:

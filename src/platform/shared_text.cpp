@@ -20,6 +20,18 @@ const std::shared_ptr<SharedText::Body>& SharedText::empty() {
     return none;
 }
 
+SharedText SharedText::part(std::string_view sub) const {
+    const std::string_view whole = view();
+    const bool inside =
+        sub.data() >= whole.data() && sub.data() + sub.size() <= whole.data() + whole.size();
+    if (!body_->mapping || !inside) return SharedText(std::string(sub));
+    SharedText text;
+    text.body_ = std::make_shared<Body>();
+    text.body_->mapping = body_->mapping;
+    text.body_->view = sub;
+    return text;
+}
+
 const std::string& SharedText::str() const {
     Body& body = *body_;
     if (body.mapping) std::call_once(body.copied, [&body] { body.text.assign(body.view); });

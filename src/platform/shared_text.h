@@ -33,6 +33,11 @@ class SharedText {
     const std::string& str() const;
     operator const std::string&() const { return str(); }
 
+    // The text of `sub`, a part of view() (the text trimmed, say): a part of
+    // a mapped text maps the same file, one of an in-memory text is a copy.
+    // Either way it is a new buffer.
+    SharedText part(std::string_view sub) const;
+
     // A reader is done with `part` (a part of view()) for now: a mapped
     // text gives back the memory of its pages, an in-memory text keeps it.
     void give_back(std::string_view part) const;

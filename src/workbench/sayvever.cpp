@@ -54,7 +54,7 @@ sayvever::~sayvever() {
 
 void sayvever::trim_field(platform::InputField& field) {
     const std::string_view trimmed = platform::trim(field.view());
-    if (trimmed.size() != field.view().size()) field.set_text(std::string(trimmed));
+    if (trimmed.size() != field.view().size()) field.share_text(field.shared_text().part(trimmed));
 }
 
 void sayvever::bul() {
@@ -166,7 +166,7 @@ void sayvever::follow_edit(bool name_changed) {
 platform::SharedText sayvever::trimmed_values() const {
     const std::string_view trimmed = platform::trim(al->view());
     if (trimmed.size() == al->view().size()) return al->shared_text();
-    return platform::SharedText(std::string(trimmed));
+    return al->shared_text().part(trimmed);
 }
 
 std::size_t sayvever::own_position() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/disk_files.h"
+#include "support/temp_folder.h"
 #include "support/workbench_fixture.h"
 
 namespace {
@@ -220,6 +222,39 @@ TEST(Selection, ATextWithBlanksAroundIsTrimmedIntoABufferOfItsOwn) {
     EXPECT_NE(row.fields.veri.shared_text().buffer(), buffer);
     EXPECT_TRUE(k.veriler[0].same_buffer(row.fields.veri.shared_text()));
     EXPECT_EQ(k.veriler, Texts{"1 2"});
+}
+
+}  // namespace
+
+namespace {
+
+// A values file mapped from disk and ending in a line feed is trimmed to a
+// part of the same mapping: the tap copies nothing of a file of millions of
+// numbers, and the untrimmed reading goes once nothing holds it.
+TEST(Selection, AMappedTextIsTrimmedToAPartOfTheSameFile) {
+    testing_support::TempFolder folder;
+    std::string numbers;
+    for (int i = 0; numbers.size() < platform::kMapFromBytes; ++i)
+        numbers += std::to_string(i % 100) + " ";
+    numbers.pop_back();
+    folder.write("v.txt", "  " + numbers + "\n");
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    auto& row = screen.add_row("a", "");
+    {
+        platform::SharedText mapped = platform::read_outside_text(folder.path() / "v.txt").text;
+        ASSERT_NE(mapped.mapping(), nullptr);
+        row.fields.veri.share_text(std::move(mapped));
+    }
+    const platform::FileMapping* file = row.fields.veri.shared_text().mapping();
+    row.toggle.degis();
+    EXPECT_EQ(row.fields.veri.shared_text().mapping(), file);
+    ASSERT_EQ(k.veriler.size(), 1u);
+    EXPECT_TRUE(k.veriler[0].same_buffer(row.fields.veri.shared_text()));
+    EXPECT_TRUE(k.veriler[0].view() == numbers);
+    EXPECT_EQ(k.veriler[0].str(), numbers);
+    ASSERT_EQ(k.Descriptivestatistics(), workbench::RunStatus::Completed);
+    EXPECT_EQ(k.parsed_sets.size(), 1u);
 }
 
 }  // namespace
