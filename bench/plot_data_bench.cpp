@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <span>
 #include <vector>
@@ -55,10 +56,20 @@ void MethodLineWithTies(benchmark::State& state) {
     const std::span<const double> all(values);
     const workbench::DataValues data = {all.first(kValues / 2), all.subspan(kValues / 2)};
     const stats::TestOutcome outcome{.statistic_name = "U"};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(workbench::method_line(workbench::Method::MannWhitney,
-                                                        "MannWhitneyTest", data, outcome,
-                                                        platform::NumberCulture::invariant()));
+    for (auto _ : state) {
+        // Sorted here, as a run that had not sorted them would.
+        std::vector<std::optional<std::vector<double>>> copies(data.size());
+        const workbench::SortedValues sorted = [&](std::size_t i) -> std::span<const double> {
+            if (!copies[i]) copies[i] = stats::sorted_copy(data[i]);
+            return *copies[i];
+        };
+        const workbench::SortedAlready sorted_already = [&](std::size_t i) {
+            return copies[i].has_value();
+        };
+        benchmark::DoNotOptimize(
+            workbench::method_line(workbench::Method::MannWhitney, "MannWhitneyTest", data, sorted,
+                                   sorted_already, outcome, platform::NumberCulture::invariant()));
+    }
 }
 BENCHMARK(MethodLineWithTies)->Unit(benchmark::kMillisecond);
 

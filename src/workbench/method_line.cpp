@@ -7,7 +7,6 @@
 
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mid_rank_tests.h"
-#include "platform/stats/ordering.h"
 #include "workbench/texts.h"
 
 namespace workbench {
@@ -100,6 +99,14 @@ struct TieReport {
 struct Sets {
     const DataValues& values;
     const SortedValues& sorted;
+    const SortedAlready& sorted_already;
+
+    // A set's tied values: from its sorted copy when the run has one, else
+    // by going over the values, rather than sorting them for a count.
+    std::size_t tied_in(std::size_t i) const {
+        return sorted_already(i) ? stats::tied_value_count_of_sorted(sorted(i))
+                                 : stats::tied_value_count(values[i]);
+    }
 
     std::vector<std::span<const double>> all_sorted() const {
         std::vector<std::span<const double>> all;
@@ -124,10 +131,8 @@ TieReport paired_ties(const Sets& sets) {
 }
 
 TieReport correlation_ties(Method method, const Sets& sets) {
-    const std::span<const double> sorted_x = sets.sorted(0);
-    const std::span<const double> sorted_y = sets.sorted(1);
-    const std::size_t tied_x = stats::tied_value_count_of_sorted(sorted_x);
-    const std::size_t tied_y = stats::tied_value_count_of_sorted(sorted_y);
+    const std::size_t tied_x = sets.tied_in(0);
+    const std::size_t tied_y = sets.tied_in(1);
     const bool spearman = method == Method::Spearman;
     TieReport report{tied_x > 0 || tied_y > 0,
                      std::to_string(tied_x) + std::string(texts::kMethodTiedInFirst) +
@@ -137,6 +142,8 @@ TieReport correlation_ties(Method method, const Sets& sets) {
     if (!report.tied) return report;
     const std::span<const double> x = sets.values[0];
     const std::span<const double> y = sets.values[1];
+    const std::span<const double> sorted_x = sets.sorted(0);
+    const std::span<const double> sorted_y = sets.sorted(1);
     report.figure = spearman ? stats::spearman_mid_rank(x, y, sorted_x, sorted_y)
                              : stats::kendall_tau_b(x, y, sorted_x, sorted_y);
     return report;
@@ -194,8 +201,8 @@ std::string ties_sentence(const TieReport& ties, const platform::NumberCulture& 
 }  // namespace
 
 std::string method_line(Method method, std::string_view title, const DataValues& data,
-                        const SortedValues& sorted, const stats::TestOutcome& outcome,
-                        const platform::NumberCulture& culture) {
+                        const SortedValues& sorted, const SortedAlready& sorted_already,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
     std::string line(title);
     line += texts::kMethodTitleEnd;
     line += source(method, data, outcome);
@@ -203,22 +210,12 @@ std::string method_line(Method method, std::string_view title, const DataValues&
         line += texts::kMethodSentenceEnd;
         line += ranks;
     }
-    if (const std::optional<TieReport> ties = ties_of(method, Sets{data, sorted})) {
+    if (const std::optional<TieReport> ties = ties_of(method, Sets{data, sorted, sorted_already})) {
         line += texts::kMethodSentenceEnd;
         line += ties_sentence(*ties, culture);
     }
     line += '.';
     return line;
-}
-
-std::string method_line(Method method, std::string_view title, const DataValues& data,
-                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
-    std::vector<std::optional<std::vector<double>>> copies(data.size());
-    const SortedValues sorted = [&](std::size_t i) -> std::span<const double> {
-        if (!copies[i]) copies[i] = stats::sorted_copy(data[i]);
-        return *copies[i];
-    };
-    return method_line(method, title, data, sorted, outcome, culture);
 }
 
 std::string_view runner_of(Method method) {

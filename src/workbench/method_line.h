@@ -17,6 +17,9 @@ using DataValues = std::vector<std::span<const double>>;
 // The selected data set at an index, its values in total order: the run's
 // own sorted copy, made on first use.
 using SortedValues = std::function<std::span<const double>(std::size_t)>;
+// Whether the run holds that sorted copy already: a tie count then reads it
+// instead of going over the values.
+using SortedAlready = std::function<bool(std::size_t)>;
 
 // The tests whose p the method line explains.
 enum class Method {
@@ -42,10 +45,7 @@ enum class Method {
 // `data` are the selected data sets as the runner read them, `sorted` the
 // same in total order, `outcome` what its test delivered.
 std::string method_line(Method method, std::string_view title, const DataValues& data,
-                        const SortedValues& sorted, const stats::TestOutcome& outcome,
-                        const platform::NumberCulture& culture);
-// The same, sorting copies of the sets where it needs them.
-std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const SortedValues& sorted, const SortedAlready& sorted_already,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 
 // The runner operation of the method's test ("MannWhitneyTest").

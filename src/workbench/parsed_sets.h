@@ -31,6 +31,7 @@ class ParsedSet {
     const stats::Moments& moments() const;
     const stats::Moments& moments_with_higher() const;
     std::span<const double> sorted() const;
+    bool has_sorted() const { return sorted_.has_value(); }
     void forget_sorted() const { sorted_.reset(); }
 
   private:

@@ -79,7 +79,9 @@ void RunFrame::note_method(Method method, std::string_view title, const Selected
     for (const ParsedSet* set : data) values.emplace_back(set->values());
     // The run's sorted copies, which the rank tests have made already.
     const SortedValues sorted = [&data](std::size_t i) { return data[i]->sorted(); };
-    note_method(method_line(method, title, values, sorted, outcome, kod_.context().culture));
+    const SortedAlready sorted_already = [&data](std::size_t i) { return data[i]->has_sorted(); };
+    note_method(method_line(method, title, values, sorted, sorted_already, outcome,
+                            kod_.context().culture));
     kod_.last_run = std::string(runner_of(method));
 }
 

@@ -56,31 +56,6 @@ void set_squared_deviations(Moments& m, double sum) {
 
 }  // namespace
 
-// The fourth moment's pass needs m2, so the full set takes three passes: the
-// mean, the squares with the cubes, then the spread of the squares.
-Moments central_moments(std::span<const double> values) {
-    Moments m = mean_moments(values);
-    if (values.empty()) return m;
-    const Deviation deviation = deviation_of(m);
-    AccurateSum squares, cubes;
-    for (double x : values) {
-        const double d = deviation(x);
-        squares.add(d * d);
-        cubes.add(d * d * d);
-    }
-    set_squared_deviations(m, squares.value());
-    m.m3 = cubes.value() / static_cast<double>(m.n);
-
-    AccurateSum spread;
-    for (double x : values) {
-        const double d = deviation(x);
-        const double excess = d * d - m.m2;
-        spread.add(excess * excess);
-    }
-    m.fourth_spread = spread.value() / static_cast<double>(m.n);
-    return m;
-}
-
 Moments mean_and_spread(std::span<const double> values) {
     Moments m = mean_moments(values);
     if (values.empty()) return m;
@@ -91,6 +66,15 @@ Moments mean_and_spread(std::span<const double> values) {
         squares.add(d * d);
     }
     set_squared_deviations(m, squares.value());
+    return m;
+}
+
+// The fourth moment's pass needs m2, so the full set takes three passes: the
+// mean, the squares, then the cubes with the spread of the squares. Each sum
+// adds the same terms in the same order however the passes are grouped.
+Moments central_moments(std::span<const double> values) {
+    Moments m = mean_and_spread(values);
+    add_higher_moments(values, m);
     return m;
 }
 
