@@ -74,8 +74,8 @@ class QtLog : public platform::DiagnosticLog {
     std::size_t written_ = 0;
 };
 
-// The device language's name as the automatic language choice reads it:
-// "German", "Chinese", "French".
+// The device language's name as the first start and the automatic language
+// choice read it: "German", "Chinese", "French".
 std::string system_language_of(const QLocale& locale);
 
 class QtSystem : public platform::System {

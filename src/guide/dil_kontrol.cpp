@@ -157,9 +157,27 @@ std::int32_t dil_kontrol::usable_language(std::int32_t language) const {
     return has_table(language) ? language : texts::kDefaultLanguage;
 }
 
+// Until a language is stored, the device's language chooses; a stored one
+// always wins over it. A stored number without a table (an older or damaged
+// setting) opens in the default language, which then replaces it.
 void dil_kontrol::dil_set() {
-    int stored = context_.settings.get_int(texts::kLanguageKey).value_or(texts::kDefaultLanguage);
-    dilsec(usable_language(stored));
+    std::optional<int> stored = context_.settings.get_int(texts::kLanguageKey);
+    if (!stored) {
+        dilsec(usable_language(first_start_language()));
+        return;
+    }
+    if (!has_table(*stored))
+        context_.log.write(std::string(texts::kStoredLanguageReplaced) + std::to_string(*stored));
+    dilsec(usable_language(*stored));
+}
+
+// Unlike the automatic choice, which knows only German and Chinese, a fresh
+// installation takes every device language whose table the app has.
+std::int32_t dil_kontrol::first_start_language() const {
+    std::string device = context_.system.system_language();
+    for (const texts::DeviceLanguage& entry : texts::kFirstStartLanguages)
+        if (device == entry.device) return entry.language;
+    return texts::kDefaultLanguage;
 }
 
 void dil_kontrol::oto_dil_degis() {

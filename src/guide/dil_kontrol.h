@@ -40,7 +40,8 @@ class dil_kontrol {
     // so a layout hides the buttons of languages without one.
     platform::ControlList<platform::Panel> language_buttons;
 
-    // Screen set-up: font size, stored language, page filling.
+    // Screen set-up: font size, stored language (the device's on a fresh
+    // installation), page filling.
     void setup();
     void Test_getir();
     void kodla_getir();
@@ -63,6 +64,8 @@ class dil_kontrol {
     void step_font_size(int step);
     // The stored language, or the default one when its table is not shipped.
     std::int32_t usable_language(std::int32_t language) const;
+    // The language a fresh installation starts in, from the device's.
+    std::int32_t first_start_language() const;
 
     platform::ScreenContext& context_;
 };

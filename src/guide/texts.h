@@ -18,6 +18,17 @@ inline constexpr int kChineseLanguage = 3;
 inline constexpr std::string_view kGermanSystemLanguage = "German";
 inline constexpr std::string_view kChineseSystemLanguage = "Chinese";
 
+// A fresh installation starts in the device's language wherever a table for
+// it ships, by the device language's English name.
+struct DeviceLanguage {
+    std::string_view device;
+    int language;
+};
+inline constexpr DeviceLanguage kFirstStartLanguages[] = {
+    {"German", 0}, {"Turkish", 1}, {"Spanish", 2}, {"Chinese", 3},
+    {"French", 4}, {"Russian", 5}, {"Arabic", 6},
+};
+
 // One text table and one flag per language, by language number.
 inline constexpr std::array<std::string_view, 8> kLanguageTables = {
     "text/0.txt", "text/1.txt", "text/2.txt", "text/3.txt",
@@ -44,6 +55,8 @@ inline constexpr std::string_view kListingRecordPrefix = "DATA KOD_";
 
 // Diagnostic log lines.
 inline constexpr std::string_view kNoTableForLanguage = "no text table for language ";
+inline constexpr std::string_view kStoredLanguageReplaced =
+    "the default language replaces the stored one, which has no text table: ";
 inline constexpr std::string_view kListingNotWritten = "the numbered listing could not be written";
 inline constexpr std::string_view kNoGridResource = "no grid resource ";
 

@@ -17,11 +17,13 @@ namespace {
 
 using app_testing::AppTest;
 
+// The seven device languages with a table of their own among them, named as
+// the first start looks them up.
 TEST(SystemLanguage, NamesTheLanguageAsTheAutomaticChoiceReadsIt) {
     const std::pair<const char*, const char*> locales[] = {
-        {"de_DE", "German"},  {"de_AT", "German"},  {"zh_CN", "Chinese"},
-        {"zh_TW", "Chinese"}, {"zh_HK", "Chinese"}, {"fr_FR", "French"},
-        {"tr_TR", "Turkish"}, {"ar_EG", "Arabic"},  {"en_GB", "English"}};
+        {"de_DE", "German"},  {"de_AT", "German"},  {"zh_CN", "Chinese"}, {"zh_TW", "Chinese"},
+        {"zh_HK", "Chinese"}, {"fr_FR", "French"},  {"tr_TR", "Turkish"}, {"ar_EG", "Arabic"},
+        {"en_GB", "English"}, {"es_ES", "Spanish"}, {"es_MX", "Spanish"}, {"ru_RU", "Russian"}};
     for (const auto& [locale, name] : locales)
         EXPECT_EQ(app::system_language_of(QLocale(locale)), name) << locale;
 }

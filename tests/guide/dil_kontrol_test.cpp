@@ -258,11 +258,77 @@ TEST(DilKontrolSettings, LanguageButtonsShowOnlyShippedTables) {
     EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false, false, false, true}));
 }
 
-TEST(DilKontrolSettings, AStoredLanguageWithoutATableOpensInTheDefaultOne) {
+// A stored number beyond the tables, or one whose table is not shipped, would
+// leave every page with the layout's placeholders: the page opens in the
+// default language, which replaces the number, whatever the device speaks.
+TEST(DilKontrolSettings, AStoredLanguageWithoutATableOpensInTheDefaultOneAndIsReplaced) {
+    for (int stored : {5, 8, -1, 1000}) {
+        Languages l;
+        l.p.system.language = "German";
+        l.p.settings.set_int("lang", stored);
+        EXPECT_EQ(l.open_page()->b1_tanim.text(), "title 7") << stored;
+        EXPECT_EQ(l.p.settings.get_int("lang"), 7) << stored;
+        ASSERT_FALSE(l.p.log.lines().empty()) << stored;
+        EXPECT_TRUE(l.p.log.lines().front().ends_with(": " + std::to_string(stored)))
+            << l.p.log.lines().front();
+    }
+}
+
+// Every language with a table of its own, on a menu screen and a guide page.
+struct AllLanguages {
+    platform::MemoryPlatform p;
+    AllLanguages() {
+        for (int k = 0; k < 8; ++k)
+            p.resources.put("text/" + std::to_string(k) + ".txt",
+                            "lang#page@title " + std::to_string(k));
+    }
+};
+
+// A fresh installation starts in the device's language wherever its table
+// ships; the automatic choice below stays with German and Chinese.
+TEST(DilKontrolSettings, AFreshInstallationOpensInTheDevicesLanguage) {
+    const std::pair<const char*, int> devices[] = {
+        {"German", 0},  {"Turkish", 1}, {"Spanish", 2}, {"Chinese", 3},           {"French", 4},
+        {"Russian", 5}, {"Arabic", 6},  {"English", 7}, {"ChineseSimplified", 7}, {"Japanese", 7},
+        {"german", 7},  {"", 7}};
+    for (const auto& [device, expected] : devices) {
+        AllLanguages all;
+        all.p.system.language = device;
+        dil_kontrol menu(all.p.context());
+        menu.textler.resize(2);
+        menu.text_index = 1;
+        menu.setup();
+        EXPECT_EQ(all.p.settings.get_int("lang"), expected) << device;
+        EXPECT_EQ(menu.textler.at(1).text(), "title " + std::to_string(expected)) << device;
+    }
+}
+
+TEST(DilKontrolSettings, OnlyAFreshInstallationFollowsTheDevice) {
+    // A device language whose table is not shipped starts in the default one.
+    Languages fresh;
+    fresh.p.system.language = "Turkish";
+    EXPECT_EQ(fresh.open_page()->b1_tanim.text(), "title 7");
+    EXPECT_EQ(fresh.p.settings.get_int("lang"), 7);
+
+    // Once a language is stored, it opens every screen, the default one
+    // included: the device no longer chooses.
+    for (int stored : {3, 7}) {
+        Languages l;
+        l.p.system.language = "German";
+        l.p.settings.set_int("lang", stored);
+        EXPECT_EQ(l.open_page()->b1_tanim.text(), "title " + std::to_string(stored));
+        EXPECT_EQ(l.p.settings.get_int("lang"), stored);
+    }
+
+    // The first screen stores the device's language; a language button's
+    // choice then holds on the next screen.
     Languages l;
-    l.p.settings.set_int("lang", 5);
+    l.p.system.language = "Chinese";
+    auto first = l.open_page();
+    EXPECT_EQ(first->b1_tanim.text(), "title 3");
+    EXPECT_EQ(first->bayrak.image(), "flags/3.png");
+    first->dilsec(7);
     EXPECT_EQ(l.open_page()->b1_tanim.text(), "title 7");
-    EXPECT_EQ(l.p.settings.get_int("lang"), 7);
 }
 
 struct Automatic {
