@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
 import Hypotest
 
 // The analysis workbench: data-set rows and their selection, the test list
@@ -263,7 +262,7 @@ Page {
                                 visible: screen.desktop
                                 enabled: wb.ready
                                 Accessible.name: "import a comma-separated file"
-                                onClicked: importDialog.open()
+                                onClicked: importDialog.show()
                             }
                             OperationButton {
                                 objectName: "addRow"
@@ -273,6 +272,15 @@ Page {
                             }
                         }
                         Note { objectName: "importNote"; behaviour: wb; path: "import_note" }
+                        Label {
+                            objectName: "importProblem"
+                            Layout.fillWidth: true
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: Math.round(13 * TextSize.scale)
+                            color: screen.warningText
+                            visible: text.length > 0
+                            text: importDialog.problem
+                        }
                         Label {
                             objectName: "selection"
                             Layout.fillWidth: true
@@ -838,15 +846,32 @@ Page {
         }
     }
 
-    FileDialog {
+    // The import's file dialog, made on the first tap of Import. A dialog
+    // that cannot be made or opened says why under the import control, and
+    // the workbench goes on.
+    Loader {
         id: importDialog
-        title: "Import a comma-separated file"
-        nameFilters: ["Comma-separated files (*.csv *.txt)", "All files (*)"]
-        onAccepted: {
-            const picked = ScreenHost.readPickedFile(selectedFile)
-            if (picked.name === undefined) return
-            if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])
-            else wb.call("import_unreadable", [picked.name])
+        objectName: "importDialog"
+        active: false
+        source: Qt.resolvedUrl("../controls/ImportDialog.qml")
+        property string problem: ""
+
+        function show() {
+            active = true
+            let why = status === Loader.Ready ? ScreenHost.fileDialogProblem()
+                                              : ScreenHost.loadProblem(source)
+            problem = why.length > 0 ? "The file dialog could not be loaded: " + why : ""
+            if (why.length === 0) item.open()
+        }
+
+        Connections {
+            target: importDialog.item
+            function onAccepted() {
+                const picked = ScreenHost.readPickedFile(importDialog.item.selectedFile)
+                if (picked.name === undefined) return
+                if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])
+                else wb.call("import_unreadable", [picked.name])
+            }
         }
     }
 }
