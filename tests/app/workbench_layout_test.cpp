@@ -282,9 +282,16 @@ class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {
 
 TEST_F(DecimalCommaWorkbenchTest, ACommaForAPointIsWarnedOf) {
     open_workbench();
-    type("rowValues_0", "1,5 2");
+    type("rowValues_0", "4,55 4,20 2");
+    EXPECT_EQ(text_of("rowSummary_0"),
+              "1 number; not read: 4,55, 4,20; write decimals with a point (4.55)");
     EXPECT_TRUE(visible("rowWarning_0"));
-    EXPECT_EQ(text_of("rowWarning_0"), "1,5 reads as 15: lists use a decimal point");
+    EXPECT_EQ(text_of("rowWarning_0"),
+              "this device writes decimals with ',': lists use a decimal point");
+    type("rowValues_0", "1,500 2");
+    EXPECT_EQ(
+        text_of("rowWarning_0"),
+        "this device writes decimals with ',': lists use a decimal point; 1,500 reads as 1500");
 }
 
 // Every control a screen reader can reach on a screen: its item tree, with
