@@ -47,7 +47,10 @@ run
   RUNNER            one of the runners listed at the end of this help
   NAME=VALUES       a data set: its name, "=", its number list (numbers in
                     the English (United States) form separated by single
-                    spaces; 999999999999 marks a missing value)
+                    spaces; 999999999999 marks a missing value; a comma
+                    only groups thousands, so "4,55" is not read). The
+                    pieces of a data set that do not read are named on
+                    standard error; the report counts them as missing
   --values-file NAME=PATH
                     a data set whose number list is the content of PATH
                     (a file, a pipe; at most 1 GiB: a longer input is

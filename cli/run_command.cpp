@@ -86,6 +86,9 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
             return kExitFailedRun;
         }
         out << workbench.sonuc.text() << '\n';
+        // The report counts what was not read as missing; the screen names it
+        // under the row, and so does standard error.
+        for (const std::string& note : session.row_notes()) err << "hypotest-cli: " << note << '\n';
         // Beside the report, as on the screen: standard output stays the
         // report alone.
         if (request.method && !workbench.method_text.text().empty())

@@ -38,6 +38,10 @@ class Session {
     // The values text of every row, in row order.
     std::vector<platform::SharedText> row_values() const;
     void select_every_row();
+    // What the screen shows under the rows that did not read whole, or whose
+    // commas this culture would write as decimals: "a: 0 numbers; not read:
+    // 4,55, 4,20; ...", one line a note.
+    std::vector<std::string> row_notes() const;
 
   private:
     void choose_alpha(const std::string& alpha);

@@ -400,10 +400,13 @@ TEST(StorageSheet, ExportInAPointAndACommaCulture) {
         std::string culture;
         std::string csv;
     };
-    for (const Case& c : {Case{"en-US", ",1.5,,3\n,2,,"}, Case{"de-DE", ",\"1,5\",,3\n,2,,"}}) {
+    // A decimal written with a comma is no number of the list, so it is not
+    // exported; a grouped thousand is.
+    for (const Case& c :
+         {Case{"en-US", ",1.5,,3\n,2,,1234"}, Case{"de-DE", ",\"1,5\",,3\n,2,,1234"}}) {
         TempFolder folder;
         DiskWorkbench screen(folder, c.culture);
-        screen.make_rows({{"a", "1.5 2"}, {"b", "3"}});
+        screen.make_rows({{"a", "1.5 4,55 2"}, {"b", "3 1,234"}});
         EXPECT_EQ(screen.kod().otokaydet2e("ignored"), StorageStatus::Done);
         EXPECT_EQ(folder.read("mySheet.csv"), c.csv) << c.culture;
     }
