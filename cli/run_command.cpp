@@ -93,7 +93,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         // report alone.
         if (request.method && !workbench.method_text.text().empty())
             err << workbench.method_text.text() << '\n';
-        // The screen shows nothing of why a run failed; a script reads it here.
+        // Why a run failed: the reason the note under the screen's run control gives.
         if (status == workbench::RunStatus::Failed) {
             const std::vector<std::string>& lines = session.log_lines();
             for (std::size_t i = logged_before; i < lines.size(); ++i)

@@ -12,6 +12,7 @@
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
+#include "workbench/run_notes.h"
 #include "workbench/selection_owners.h"
 
 namespace workbench {
@@ -140,6 +141,13 @@ class kod {
     // The saved reports, newest first, and the one opened.
     platform::Dropdown saved_reports;
     platform::TextLabel opened_report;
+    // Under a test's run control and under run-all's, never in the report:
+    // why the last run left no report (the reason the diagnostic log gets),
+    // or which tests of the last run-all did not run and where it stopped.
+    // Emptied when a run starts.
+    platform::TextLabel run_note;
+    platform::TextLabel run_all_note;
+    RunNotes run_notes{run_note, run_all_note};
 
     // Screen set-up, when the workbench screen opens.
     void setup();

@@ -308,8 +308,8 @@ inline constexpr std::string_view kNeedsTwoOrMore = "needs 2 or more data sets";
 
 }  // namespace workbench::texts
 
-// Why a run failed, for the diagnostic log (the screen shows nothing of it;
-// the command-line workbench prints it on standard error).
+// Why a run failed, for the diagnostic log and the note under the run
+// control (the command-line workbench prints it on standard error).
 namespace workbench::texts {
 
 inline constexpr std::string_view kReasonSeparator = ": ";
@@ -332,6 +332,22 @@ inline constexpr std::string_view kEmptyCount = "no count typed";
 inline constexpr std::string_view kNotAWholeNumber = "' is not a whole number";
 inline constexpr std::string_view kBeyondCountRange = "' is beyond 2147483647";
 inline constexpr std::string_view kNegativeCount = "' is negative";
+
+}  // namespace workbench::texts
+
+// The notes under the run controls, beside the reasons above: a test that
+// did not run for its selection, a Z test reference of 0, and run-all.
+namespace workbench::texts {
+
+inline constexpr std::string_view kNoDataSetSelected = "no data set selected";
+inline constexpr std::string_view kOneDataSetSelected = "1 data set selected";
+inline constexpr std::string_view kDataSetsSelected = " data sets selected";
+inline constexpr std::string_view kNeededStart = "; ";
+inline constexpr std::string_view kOrMore = " or more";
+inline constexpr std::string_view kNeededEnd = " needed";
+inline constexpr std::string_view kZeroReference = "' reads as 0, which the Z test does not take";
+inline constexpr std::string_view kNoteTestsJoin = ", ";
+inline constexpr std::string_view kRunAllStopped = "; the tests after it did not run";
 
 }  // namespace workbench::texts
 
