@@ -72,10 +72,14 @@ void Session::select_every_row() {
         workbench_->deg_parent.at(i).toggle.degis();
 }
 
+std::string Session::settings_problem() const {
+    return "could not write the stored settings (" + std::string(kSettingsFile) + ") in " +
+           data_folder() + ": " + host_->settings_problem();
+}
+
 bool Session::settings_kept(std::ostream& err) const {
     if (host_->settings_saved()) return true;
-    err << "hypotest-cli: could not write the stored settings (" << kSettingsFile << ") in "
-        << data_folder() << ": " << host_->settings_problem() << "\n";
+    err << "hypotest-cli: " << settings_problem() << "\n";
     return false;
 }
 

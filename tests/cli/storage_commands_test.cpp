@@ -300,16 +300,17 @@ TEST_F(CliStorage, SavesThatWouldCorruptTheFolderAreRefused) {
 
 TEST_F(CliStorage, TheResultCounterAndTheSettingsFileAreNeverOverrun) {
     folder.write("hypotest-cli.settings", "int\tKEY_INT\t2147483647\n");
-    CliResult at_end = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    CliResult at_end = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(at_end.status, 1);
     EXPECT_NE(at_end.err.find("used up"), std::string::npos) << at_end.err;
     EXPECT_EQ(folder.read("results_2147483647.txt"), "<absent>");
 
     const std::string unreadable = "int\toku\t77\nint\tKEY_INT\t4\n\x7f\x45LF garbage\n";
     folder.write("hypotest-cli.settings", unreadable);
-    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(saved.status, 1);
     EXPECT_NE(saved.err.find("hypotest-cli.settings"), std::string::npos) << saved.err;
+    EXPECT_EQ(folder.read("results_1.txt"), "<absent>");
     EXPECT_EQ(run({"agree"}).status, 1);
     EXPECT_EQ(folder.read("hypotest-cli.settings"), unreadable);
 }

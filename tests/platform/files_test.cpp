@@ -125,7 +125,7 @@ TEST_F(DiskFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read("s1.txt"), old_text);
-    EXPECT_EQ(folder.entries(), std::set<std::string>{"s1.txt"});
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "s1.txt"}));
     EXPECT_FALSE(log.lines().empty());
     // Still usable afterwards.
     EXPECT_TRUE(files.write_text("s1.txt", "new"));
@@ -141,13 +141,15 @@ TEST_F(DiskFilesTest, ListingHidesLeftoverTemporaryFiles) {
 // A result file is made only under a free name: whoever made the name first
 // keeps it.
 TEST_F(DiskFilesTest, CreatingNeverReplacesAFile) {
-    EXPECT_EQ(files.create_text("results_1.txt", "first"), platform::CreateStatus::Created);
-    EXPECT_EQ(files.create_text("results_1.txt", "second"), platform::CreateStatus::Taken);
+    using platform::CreateStatus;
+    EXPECT_EQ(files.create_text("results_1.txt", "first", nullptr), CreateStatus::Created);
+    EXPECT_EQ(files.create_text("results_1.txt", "second", nullptr), CreateStatus::Taken);
     std::filesystem::create_directory(folder.path() / "results_2.txt");
-    EXPECT_EQ(files.create_text("results_2.txt", "x"), platform::CreateStatus::Taken);
-    EXPECT_EQ(files.create_text("../results_3.txt", "x"), platform::CreateStatus::Failed);
+    EXPECT_EQ(files.create_text("results_2.txt", "x", nullptr), CreateStatus::Taken);
+    EXPECT_EQ(files.create_text("../results_3.txt", "x", nullptr), CreateStatus::Failed);
     EXPECT_EQ(folder.read("results_1.txt"), "first");
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"results_1.txt", "results_2.txt"}));
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "results_1.txt", "results_2.txt"}));
 }
 
 // Several files are replaced together or not at all; a folder standing in
@@ -157,11 +159,11 @@ TEST_F(DiskFilesTest, WritingSeveralFilesIsAllOrNothing) {
     std::filesystem::create_directory(folder.path() / "c.txt");
     const std::vector<platform::FileText> batch = {
         {"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}};
-    std::string failed;
+    platform::WriteFailure failed;
     EXPECT_FALSE(files.write_texts(batch, &failed));
-    EXPECT_EQ(failed, "c.txt");
+    EXPECT_EQ(failed.file, "c.txt");
     EXPECT_EQ(folder.read("a.txt"), "old a");
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"a.txt", "c.txt"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "a.txt", "c.txt"}));
 
     std::filesystem::remove(folder.path() / "c.txt");
     EXPECT_TRUE(files.write_texts(batch, &failed));
