@@ -263,14 +263,11 @@ bool lock_refused(LockStatus status, std::string_view name, WriteFailure* failed
 
 std::string pending_list(const std::vector<std::string>& temporaries,
                          std::span<const FileText> files) {
-    std::string list;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        list += std::filesystem::path(temporaries[i]).filename().string();
-        list += '\t';
-        list += files[i].first;
-        list += '\n';
-    }
-    return list;
+    std::vector<PendingRename> renames;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        renames.emplace_back(std::filesystem::path(temporaries[i]).filename().string(),
+                             files[i].first);
+    return pending_renames_text(renames);
 }
 
 }  // namespace
@@ -500,18 +497,24 @@ bool DiskFiles::pending_there() const {
     return ::lstat((folder_ / std::string(kPendingFile)).c_str(), &status) == 0;
 }
 
-namespace {
+std::string pending_renames_text(std::span<const PendingRename> renames) {
+    std::string text;
+    for (const auto& [temporary, target] : renames) {
+        text += temporary;
+        text += '\t';
+        text += target;
+        text += '\n';
+    }
+    return text;
+}
 
-// The renames of a pending list, a temporary file and its target a line;
-// nullopt for a list that does not read so (made by something else).
-std::optional<std::vector<std::pair<std::string, std::string>>> pending_renames(
-    std::string_view list) {
-    std::vector<std::pair<std::string, std::string>> renames;
-    while (!list.empty()) {
-        std::size_t end = list.find('\n');
+std::optional<std::vector<PendingRename>> read_pending_renames(std::string_view text) {
+    std::vector<PendingRename> renames;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
         if (end == std::string_view::npos) return std::nullopt;
-        std::string_view line = list.substr(0, end);
-        list.remove_prefix(end + 1);
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
         std::size_t tab = line.find('\t');
         if (tab == std::string_view::npos) return std::nullopt;
         std::string_view temporary = line.substr(0, tab), target = line.substr(tab + 1);
@@ -520,8 +523,6 @@ std::optional<std::vector<std::pair<std::string, std::string>>> pending_renames(
     }
     return renames;
 }
-
-}  // namespace
 
 bool DiskFiles::finish_pending() {
     const std::filesystem::path path = folder_ / std::string(kPendingFile);
@@ -533,7 +534,7 @@ bool DiskFiles::finish_pending() {
     }
     ReadResult list = read_regular(fd);
     ::close(fd);
-    auto renames = list.read() ? pending_renames(list.text) : std::nullopt;
+    auto renames = list.read() ? read_pending_renames(list.text) : std::nullopt;
     if (!renames) {
         log_.write("removed a list of pending renames that does not read");
         ::unlink(path.c_str());

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/diagnostic_log.h"
@@ -109,6 +111,17 @@ class DiskFiles : public Files {
     int temporaries_made_ = 0;
     int renames_made_ = 0;
 };
+
+// One rename of a pending list: a temporary file and the file it becomes.
+using PendingRename = std::pair<std::string, std::string>;
+
+// The pending list's text: a line each, the temporary file, a tab and its
+// target (neither name can hold a tab or a line break).
+std::string pending_renames_text(std::span<const PendingRename> renames);
+
+// The renames of a pending list; nullopt for a text that is not one (some
+// other program put a file of that name there), which is then not acted on.
+std::optional<std::vector<PendingRename>> read_pending_renames(std::string_view text);
 
 // Reads a file given by the user (a path anywhere, a pipe, a device) to its
 // end or to kMaxReadBytes, whichever comes first; a directory is
