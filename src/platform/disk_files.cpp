@@ -261,6 +261,16 @@ bool lock_refused(LockStatus status, std::string_view name, WriteFailure* failed
     return false;
 }
 
+// A write of several files that could not be finished yet still owns its
+// files: a new write of one of them would be undone when it is finished.
+bool unfinished_refused(std::string_view name, WriteFailure* failed) {
+    if (failed) {
+        *failed = {WriteFailure::Kind::Folder, std::string(name),
+                   "an earlier save in it could not be finished"};
+    }
+    return false;
+}
+
 std::string pending_list(const std::vector<std::string>& temporaries,
                          std::span<const FileText> files) {
     std::vector<PendingRename> renames;
@@ -273,77 +283,86 @@ std::string pending_list(const std::vector<std::string>& temporaries,
 }  // namespace
 
 bool DiskFiles::write_texts(std::span<const FileText> files, WriteFailure* failed) {
-    auto fail = [failed](const std::string& name) {
-        if (failed) *failed = {WriteFailure::Kind::File, name, {}};
-        return false;
-    };
     if (files.empty()) return true;
     for (const auto& [name, text] : files) {
-        if (!usable(name) || !replaceable(name)) return fail(name);
+        if (!usable(name) || !replaceable(name)) {
+            if (failed) *failed = {WriteFailure::Kind::File, name, {}};
+            return false;
+        }
     }
     FolderLock lock(*this);
     if (!lock.held()) return lock_refused(lock.status(), files.front().first, failed);
+    if (pending_there()) return unfinished_refused(files.front().first, failed);
     std::vector<std::string> temporaries;
-    auto discard = [&temporaries] {
-        for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
-    };
     for (const auto& [name, text] : files) {
         std::optional<std::string> temporary = write_temporary(name, text, failed);
         if (!temporary) {
-            discard();
+            discard(temporaries);
             return false;
         }
         temporaries.push_back(std::move(*temporary));
     }
+    bool written = files.size() == 1 ? replace_one(files.front().first, temporaries.front(), failed)
+                                     : replace_set(files, temporaries, failed);
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    return written;
+}
+
+void DiskFiles::discard(const std::vector<std::string>& temporaries) {
+    for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
+}
+
+bool DiskFiles::replace_one(const std::string& name, const std::string& temporary,
+                            WriteFailure* failed) {
+    if (rename_step(temporary, (folder_ / name).string())) return true;
+    const int error = errno;
+    log_.write("cannot write '" + name + "': " + error_text(error));
+    ::unlink(temporary.c_str());
+    describe(failed, name, error);
+    return false;
+}
+
+// Every new content is on the device. From the moment the list of the
+// renames is too, the set is as good as new: a crash later is finished from
+// the list; one earlier leaves the old set and temporary files to remove.
+bool DiskFiles::replace_set(std::span<const FileText> files,
+                            const std::vector<std::string>& temporaries, WriteFailure* failed) {
     const std::string pending = (folder_ / std::string(kPendingFile)).string();
-    if (files.size() > 1) {
-        // Every new content is on the device; from the moment the list is,
-        // the set is as good as new: a crash from here on is finished from it.
-        std::optional<std::string> list =
-            write_temporary(kPendingFile, pending_list(temporaries, files), failed);
-        if (list && !rename_step(*list, pending)) {
-            const int error = errno;
-            ::unlink(list->c_str());
-            log_.write("cannot write '" + files.front().first + "': " + error_text(error));
-            describe(failed, files.front().first, error);
-            list.reset();
-        }
-        if (!list) {
-            // The list is this class's own file: the user knows the first file.
-            if (failed) failed->file = files.front().first;
-            discard();
-            return false;
-        }
-        if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    std::optional<std::string> list =
+        write_temporary(kPendingFile, pending_list(temporaries, files), failed);
+    if (list && !rename_step(*list, pending)) {
+        const int error = errno;
+        ::unlink(list->c_str());
+        log_.write("cannot write '" + files.front().first + "': " + error_text(error));
+        describe(failed, files.front().first, error);
+        list.reset();
     }
+    if (!list) {
+        // The list is this class's own file: the user knows the first file.
+        if (failed) failed->file = files.front().first;
+        discard(temporaries);
+        return false;
+    }
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
     std::optional<std::string> not_replaced;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string target = (folder_ / files[i].first).string();
-        if (rename_step(temporaries[i], target)) continue;
+        if (rename_step(temporaries[i], (folder_ / files[i].first).string())) continue;
         const int error = errno;
         log_.write("cannot write '" + files[i].first + "': " + error_text(error));
-        if (files.size() == 1) {
-            discard();
-            describe(failed, files[i].first, error);
-            return false;
-        }
-        // Some files are new already: the rest stay listed, and the next
-        // taker of the lock tries them again rather than leave a mix.
         if (!not_replaced) {
             not_replaced = files[i].first;
             describe(failed, files[i].first, error);
         }
     }
-    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
     if (not_replaced) {
+        // Some files are new already: the rest stay listed, and the next
+        // taker of the lock makes them rather than leave a mix.
         log_.write("the write of '" + files.front().first +
-                   "' and the files with it is finished by the next change of the folder");
+                   "' and the files with it is left to finish under the folder's lock");
         return false;
     }
-    if (files.size() > 1) {
-        ::unlink(pending.c_str());
-        if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
-    }
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    ::unlink(pending.c_str());
     return true;
 }
 
@@ -354,8 +373,12 @@ CreateStatus DiskFiles::create_text(std::string_view name, std::string_view text
         return CreateStatus::Failed;
     }
     FolderLock lock(*this);
-    if (!lock.held()) {
-        lock_refused(lock.status(), name, failed);
+    if (!lock.held() || pending_there()) {
+        if (lock.held()) {
+            unfinished_refused(name, failed);
+        } else {
+            lock_refused(lock.status(), name, failed);
+        }
         return CreateStatus::Failed;
     }
     std::optional<std::string> temporary = write_temporary(name, text, failed);

@@ -24,7 +24,9 @@ namespace platform {
 // never a mix. A write of several files first puts the list of its renames
 // in place (kPendingFile), then renames: when a crash cuts the renames off,
 // the next taker of the folder's lock finishes them from the list, so the
-// set is wholly new; a crash before the list leaves it wholly old. Every
+// set is wholly new; a crash before the list leaves it wholly old. While a
+// list cannot be finished (the device refuses), nothing else is written,
+// so no newer file is undone when it is. Every
 // write is made under the folder's lock, so a temporary file found by the
 // lock's holder is one a killed writer left, and it is removed. The folder
 // is made on the first write when it is missing.
@@ -89,6 +91,14 @@ class DiskFiles : public Files {
     std::optional<std::string> write_temporary(std::string_view name, std::string_view text,
                                                WriteFailure* failed);
     bool replaceable(std::string_view name) const;
+    static void discard(const std::vector<std::string>& temporaries);
+    // Renames the temporary files over their targets; false (failed filled
+    // in) when the files keep their old content, or when some could not be
+    // renamed yet.
+    bool replace_one(const std::string& name, const std::string& temporary,
+                     WriteFailure* failed);
+    bool replace_set(std::span<const FileText> files, const std::vector<std::string>& temporaries,
+                     WriteFailure* failed);
     // rename(2) through the step hook; errno set on failure.
     bool rename_step(const std::string& from, const std::string& to);
     int step(Step kind);

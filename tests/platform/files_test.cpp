@@ -256,6 +256,26 @@ TEST_F(DiskFilesTest, ASetLeftHalfRenamedIsFinishedByTheNextLock) {
         EXPECT_EQ(folder.entries(),
                   (std::set<std::string>{".hypotest-lock", "a.txt", "b.txt", "c.txt"}));
     }
+
+    // While the rest cannot be made either, nothing else is written: a new
+    // write of one of those files would be undone once they are.
+    TempFolder folder;
+    platform::DiskFiles files(folder.path(), log);
+    bool failing = true;
+    files.set_step_hook([&failing](platform::DiskFiles::Step step, int count) {
+        return failing && step == platform::DiskFiles::Step::Rename && count >= 3 ? EIO : 0;
+    });
+    const std::vector<platform::FileText> batch = {{"a.txt", "new"}, {"b.txt", "new"}};
+    EXPECT_FALSE(files.write_texts(batch, nullptr));
+    platform::WriteFailure failure;
+    const std::vector<platform::FileText> later = {{"b.txt", "later"}};
+    EXPECT_FALSE(files.write_texts(later, &failure));
+    EXPECT_EQ(failure.kind, platform::WriteFailure::Kind::Folder);
+    EXPECT_EQ(failure.reason, "an earlier save in it could not be finished");
+    EXPECT_EQ(files.create_text("results_1.txt", "r", nullptr), platform::CreateStatus::Failed);
+    failing = false;
+    EXPECT_TRUE(files.write_texts(later, nullptr));
+    EXPECT_EQ(folder.read("a.txt") + folder.read("b.txt"), "newlater");
 }
 
 // A result file is made only under a free name: whoever made the name first
