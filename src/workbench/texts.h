@@ -193,6 +193,19 @@ inline constexpr std::string_view kFolderUnlockable =
     "NOT SAVED: the data folder cannot be made or locked";
 inline constexpr std::string_view kCounterAtEnd =
     "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)";
+// "NOT SAVED: the data folder /home/u/.local/share/Hypotest/Hypotest cannot be
+// written (Read-only file system)"
+inline constexpr std::string_view kFolderUnwritableStart = "NOT SAVED: the data folder ";
+inline constexpr std::string_view kFolderUnwritableMiddle = " cannot be written (";
+inline constexpr std::string_view kFolderUnwritableEnd = ")";
+// "NOT SAVED: the result counter (KEY_INT) is -5; result numbers start at 1"
+inline constexpr std::string_view kCounterBelowOneStart = "NOT SAVED: the result counter (KEY_INT) is ";
+inline constexpr std::string_view kCounterBelowOneEnd = "; result numbers start at 1";
+inline constexpr std::string_view kCounterNotKept =
+    "NOT SAVED: the result counter (KEY_INT) cannot be stored";
+// "NOT SAVED: the values file 'big.txt' changed while it was read; save again"
+inline constexpr std::string_view kSourceChangedStart = "NOT SAVED: the values file '";
+inline constexpr std::string_view kSourceChangedEnd = "' changed while it was read; save again";
 // The settings file of the command-line workbench, in the same folder.
 inline constexpr std::string_view kCliSettingsFile = "hypotest-cli.settings";
 
