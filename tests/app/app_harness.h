@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -162,6 +164,16 @@ class AppTest : public ::testing::Test {
         int frames = host().framesTicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() > frames + 2; }, 2000));
         QTest::keyRelease(window, key);
+    }
+
+    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
+    // of the window under that name.
+    void save_window_picture(const QString& name) {
+        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QTest::qWait(300);  // fonts and the banner settle
+        const QImage picture = session_->window()->grabWindow();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
     }
 
     static QObject* find_in(QObject* root, const QString& name) {
