@@ -6,6 +6,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -31,7 +32,7 @@ RunStatus kod::Descriptivestatistics() {
 
     frame.append_header(texts::kDescriptivesTitle);
     // No test, so no method line; the plots show the data set.
-    last_run = "Descriptivestatistics";
+    last_run = std::string(find_test(&kod::Descriptivestatistics)->runner);
     sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
     sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +

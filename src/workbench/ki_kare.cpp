@@ -13,6 +13,7 @@
 #include "workbench/method_line.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -96,7 +97,7 @@ RunStatus kod::Ki_kare() {
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));
     frame.note_method(two_by_two_method_line());
-    last_run = "Ki_kare";
+    last_run = std::string(find_test(&kod::Ki_kare)->runner);
     return RunStatus::Completed;
 }
 

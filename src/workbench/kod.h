@@ -250,7 +250,7 @@ class kod {
     // The selection text rebuilt from ad, after a selected row's name changed.
     void rebuild_selection_text();
 
-    // The 15 test panels in the order of the test list.
+    // The test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
 
     const platform::ScreenContext& context() const { return context_; }

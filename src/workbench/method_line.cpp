@@ -8,6 +8,7 @@
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mid_rank_tests.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -219,35 +220,8 @@ std::string method_line(Method method, std::string_view title, const DataValues&
 }
 
 std::string_view runner_of(Method method) {
-    switch (method) {
-        case Method::ZTest:
-            return "ZTest";
-        case Method::SignTest:
-            return "SignTest";
-        case Method::KolmogorovSmirnov:
-            return "KolmogorovSmirnovTest";
-        case Method::StudentT:
-            return "StudentTTest";
-        case Method::PairedT:
-            return "PairedStudentTTest";
-        case Method::MannWhitney:
-            return "MannWhitneyTest";
-        case Method::Wilcoxon:
-            return "WilcoxonSignedRankTest";
-        case Method::OneWayAnova:
-            return "OneWayAnovaTest";
-        case Method::KruskalWallis:
-            return "KruskalWallisTest";
-        case Method::Pearson:
-            return "PearsonRTest";
-        case Method::Spearman:
-            return "SpearmanRhoTest";
-        case Method::Kendall:
-            return "KendallTauTest";
-        case Method::Regression:
-            return "LinearRegression";
-    }
-    return {};
+    const WorkbenchTest* test = find_test(method);
+    return test ? test->runner : std::string_view();
 }
 
 std::string two_by_two_method_line() {
