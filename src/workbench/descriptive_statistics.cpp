@@ -24,7 +24,8 @@ std::string refusal(std::string_view what) {
 RunStatus kod::Descriptivestatistics() {
     RunFrame frame(*this);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const ParsedSet& data = *frame.selected_data().front();
+    const SelectedData selected = frame.selected_data();
+    const ParsedSet& data = *selected.front();
     const std::span<const double> sorted = data.sorted();
     const stats::Moments& moments = data.moments_with_higher();
     const auto& culture = context_.culture;
@@ -32,7 +33,7 @@ RunStatus kod::Descriptivestatistics() {
 
     frame.append_header(texts::kDescriptivesTitle);
     // No test, so no method line; the plots show the data set.
-    last_run = std::string(find_test(&kod::Descriptivestatistics)->runner);
+    frame.complete(&kod::Descriptivestatistics, texts::kDescriptivesTitle, selected);
     sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
     sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +

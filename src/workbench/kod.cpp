@@ -133,6 +133,7 @@ void kod::sonucsil() {
     sonuc.set_text("");
     method_text.set_text("");
     last_run.clear();
+    run_records.clear();
     kayitadi.set_text("");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
+#include "workbench/run_record.h"
 #include "workbench/selection_owners.h"
 
 namespace workbench {
@@ -88,6 +89,9 @@ class kod {
     // The runner of the last completed test run ("" before one and after
     // sonucsil): the plots beside the report follow it.
     std::string last_run;
+    // Beside the report, one for each run since the result text was last
+    // emptied: what the run found, as figures (see RunRecord).
+    std::vector<RunRecord> run_records;
     platform::TextLabel deneme;
     platform::TextLabel secim_kutusu;
     platform::TextLabel u1, u2;
