@@ -22,7 +22,7 @@ std::string refusal(std::string_view what) {
 // values; with fewer, the report stops where the first of them refuses and
 // what came before stays.
 RunStatus kod::Descriptivestatistics() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kDescriptivesTitle);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const SelectedData selected = frame.selected_data();
     const ParsedSet& data = *selected.front();

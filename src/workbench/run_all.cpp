@@ -9,7 +9,7 @@ namespace workbench {
 // places.
 RunStatus kod::tum() {
     // One run: every runner reads each data set as the first one read it.
-    const RunScope run(parsed_sets);
+    const RunScope run(*this, RunKind::All);
     for (const WorkbenchTest* test : run_all_tests()) {
         if ((this->*test->run)() == RunStatus::Failed) return RunStatus::Failed;
     }
