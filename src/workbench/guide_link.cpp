@@ -88,8 +88,11 @@ void GuideLink::open_guide_page() {
     if (target.empty()) return;
     std::optional<RunRecord> record;
     if (!workbench->run_records.empty()) record = workbench->run_records.back();
-    hand_over(context_.memory, {std::string(texts::kWorkbenchScreen), target, {},
-                                workbench->sonuc.text(), std::move(record)});
+    hand_over(context_.memory, {std::string(texts::kWorkbenchScreen),
+                                target,
+                                {},
+                                workbench->sonuc.text(),
+                                std::move(record)});
 }
 
 std::string GuideLink::chosen_page() const {

@@ -112,8 +112,8 @@ void RunFrame::note_method(Method method, std::string_view title, const Selected
     // The run's sorted copies, which the rank tests have made already.
     const SortedValues sorted = [&data](std::size_t i) { return data[i]->sorted(); };
     const SortedAlready sorted_already = [&data](std::size_t i) { return data[i]->has_sorted(); };
-    MethodNote note = method_note(method, title, values, sorted, sorted_already, outcome,
-                                  kod_.context().culture);
+    MethodNote note =
+        method_note(method, title, values, sorted, sorted_already, outcome, kod_.context().culture);
     note_method(note.line);
     const std::string_view runner = runner_of(method);
     kod_.last_run = std::string(runner);

@@ -8,9 +8,9 @@ namespace workbench {
 namespace definitions {
 
 // Each in its own file under definitions/.
-extern const WorkbenchTest kDescriptiveStatistics, kKolmogorovSmirnov, kZTest, kSignTest,
-    kStudentT, kPairedStudentT, kOneWayAnova, kChiSquare, kMannWhitney, kWilcoxonSignedRank,
-    kKruskalWallis, kPearson, kSpearman, kKendall, kLinearRegression;
+extern const WorkbenchTest kDescriptiveStatistics, kKolmogorovSmirnov, kZTest, kSignTest, kStudentT,
+    kPairedStudentT, kOneWayAnova, kChiSquare, kMannWhitney, kWilcoxonSignedRank, kKruskalWallis,
+    kPearson, kSpearman, kKendall, kLinearRegression;
 
 }  // namespace definitions
 namespace {
@@ -39,13 +39,12 @@ constexpr std::array kList = {
 std::span<const WorkbenchTest> workbench_tests() {
     // The definitions themselves, in list order, for callers that go over
     // them as one range.
-    static const std::vector<WorkbenchTest> all(
-        [] {
-            std::vector<WorkbenchTest> made;
-            made.reserve(kList.size());
-            for (const WorkbenchTest* test : kList) made.push_back(*test);
-            return made;
-        }());
+    static const std::vector<WorkbenchTest> all([] {
+        std::vector<WorkbenchTest> made;
+        made.reserve(kList.size());
+        for (const WorkbenchTest* test : kList) made.push_back(*test);
+        return made;
+    }());
     return all;
 }
 

@@ -169,8 +169,9 @@ TEST(ReportInputs, ARecordWithoutTheFiguresFillsNothing) {
     records[4].group_sizes = {5};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const effectsize::ReportFigures figures = effectsize::report_figures(records[i]);
-        for (std::string_view operation : {"es_one_sample_2", "es_stundet_3", "es_paired_2",
-                                           "es_anova_2", "es_kruskal_2", "es_ki_kare2", "hesapla"}) {
+        for (std::string_view operation :
+             {"es_one_sample_2", "es_stundet_3", "es_paired_2", "es_anova_2", "es_kruskal_2",
+              "es_ki_kare2", "hesapla"}) {
             EXPECT_EQ(effectsize::calculator_inputs(figures, operation, culture), std::nullopt)
                 << i << " " << operation;
         }

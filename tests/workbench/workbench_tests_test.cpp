@@ -58,9 +58,7 @@ TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace)
         SCOPED_TRACE(std::string(test.runner));
         EXPECT_TRUE(runner_names.insert(test.runner).second);
         WorkbenchScreen screen;
-        const int sets = !test.data_sets                                ? 0
-                         : *test.data_sets == Requirement::ExactlyOne ? 1
-                                                                        : 2;
+        const int sets = !test.data_sets ? 0 : *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
         const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5"};
         for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
         for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
