@@ -1,6 +1,6 @@
 #include "guide/text_direction.h"
 
-#include "guide/texts.h"
+#include "guide/languages.h"
 #include "platform/text.h"
 
 namespace guide {
@@ -41,7 +41,8 @@ void append_marking_signs(std::string& shown, std::string_view line) {
 }  // namespace
 
 bool is_right_to_left(int language) {
-    return language == texts::kArabicLanguage;
+    const LanguageRow* row = language_of(language);
+    return row != nullptr && row->direction == Direction::right_to_left;
 }
 
 std::string isolate_lines(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -18,6 +19,7 @@
 
 #include "behaviour_registry.h"
 #include "effectsize/effect_size.h"
+#include "guide/languages.h"
 #include "platform/memory_services.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -32,7 +34,9 @@ constexpr std::size_t kMediumBandField = 17;
 constexpr std::size_t kLargeBandField = 18;
 
 std::string read_english_table() {
-    std::ifstream in(HYPOTEST_TEXT_DIR "/7.txt", std::ios::binary);
+    const std::filesystem::path english(guide::language_coded("en")->table);
+    std::ifstream in(std::filesystem::path(HYPOTEST_TEXT_DIR) / english.filename(),
+                     std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "guide/languages.h"
 #include "platform/memory_services.h"
 #include "support/temp_folder.h"
 
@@ -162,7 +163,7 @@ struct Languages {
     platform::MemoryPlatform p;
     Languages() {
         for (int k : {0, 3, 7})
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang " + std::to_string(k) + "#page@title " + std::to_string(k));
     }
     // A guide page opening: set-up as its screen runs it.
@@ -278,8 +279,8 @@ TEST(DilKontrolSettings, AStoredLanguageWithoutATableOpensInTheDefaultOneAndIsRe
 struct AllLanguages {
     platform::MemoryPlatform p;
     AllLanguages() {
-        for (int k = 0; k < 8; ++k)
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+        for (std::size_t k = 0; k < guide::kLanguages.size(); ++k)
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang#page@title " + std::to_string(k));
     }
 };
@@ -365,8 +366,8 @@ TEST(DilKontrolSettings, AutomaticChoiceGivesTheDefaultForEveryOtherDeviceLangua
                                                    {"Arabic", 7},  {"English", 7}, {"", 7}};
     for (const auto& [device, expected] : devices) {
         platform::MemoryPlatform p;
-        for (int k = 0; k < 8; ++k)
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+        for (std::size_t k = 0; k < guide::kLanguages.size(); ++k)
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang#menu@title " + std::to_string(k));
         p.system.language = device;
         dil_kontrol menu(p.context());

@@ -33,7 +33,9 @@ ColumnLayout {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(13).fill("") })
     }
     Field {
