@@ -98,7 +98,7 @@ TEST(LanguageButtons, ShowEveryLanguagesFlagAndOwnName) {
     EXPECT_EQ(language.names().mid(0, names.size()), names);
     ASSERT_EQ(language.names().size(), qsizetype(guide::kLanguages.size()));
     for (int k = 0; k < int(guide::kLanguages.size()); ++k) {
-        EXPECT_EQ(language.name(k), names[k]);
+        EXPECT_EQ(language.name(k), language.names()[k]);
         const QUrl flag = language.flag(k);
         ASSERT_EQ(flag.scheme(), "qrc") << k;
         QImage picture(":" + flag.path());

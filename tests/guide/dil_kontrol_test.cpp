@@ -254,9 +254,11 @@ TEST(DilKontrolSettings, ALanguageButtonRefillsTheOpenPageAndIsStored) {
 TEST(DilKontrolSettings, LanguageButtonsShowOnlyShippedTables) {
     Languages l;
     auto page = l.open_page();
-    std::vector<bool> shown;
+    // One button per language of the list, shown where a table is: 0, 3, 7.
+    std::vector<bool> shown, shipped(guide::kLanguages.size(), false);
     for (const platform::Panel& button : page->language_buttons) shown.push_back(button.is_shown());
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false, false, false, true}));
+    shipped[0] = shipped[3] = shipped[7] = true;
+    EXPECT_EQ(shown, shipped);
 }
 
 // A stored number beyond the tables, or one whose table is not shipped, would
