@@ -13,6 +13,7 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 
 #include "behaviour_bridge.h"
 #include "guide/texts.h"
@@ -74,42 +75,60 @@ class BackKeyFilter : public QObject {
 
 }  // namespace
 
-AppOptions parse_options(const QStringList& arguments) {
-    QCommandLineParser parser;
+namespace {
+
+void describe_options(QCommandLineParser& parser) {
     parser.setApplicationDescription("Hypotest: pick, run and report a hypothesis test.");
     parser.addHelpOption();
-    QCommandLineOption settings("settings", "Keep the stored settings in FILE (an INI file).",
-                                "FILE");
-    QCommandLineOption data("data", "Use FOLDER as the data folder.", "FOLDER");
-    QCommandLineOption size("size", "Window size, for example 360x640 or 1280x800.", "WxH",
-                            "360x640");
-    QCommandLineOption screen("screen", "Open the screen NAME first.", "NAME");
-    QCommandLineOption screenshot(
-        "screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE");
-    QCommandLineOption example(
-        "example-run",
-        "On the workbench, select two example data sets and run the Student t test on them; "
-        "on the sums-of-squares calculator, work out its example lists; on the "
-        "difference-test wizard, answer its questions for three dependent groups of ranks; on "
-        "the cube and bar screen, load the sixth worked example and take the first fixed step: "
-        "as pictures of the app show them.");
-    QCommandLineOption plots(
-        "example-plots",
-        "On the workbench, run a test on example data sets of KIND (one: the descriptive "
-        "statistics of one data set; two: the Mann-Whitney test of two with ties; paired: the "
-        "regression of one on the other) and scroll to the method line and the plots.",
-        "KIND");
-    parser.addOptions({settings, data, size, screen, screenshot, example, plots});
+    parser.addOptions({
+        {"settings", "Keep the stored settings in FILE (an INI file).", "FILE"},
+        {"data", "Use FOLDER as the data folder.", "FOLDER"},
+        {"size", "Window size, for example 360x640 or 1280x800.", "WxH", "360x640"},
+        {"screen", "Open the screen NAME first.", "NAME"},
+        {"screenshot", "Save a picture of the first screen to FILE (PNG) and quit.", "FILE"},
+        {"example-run",
+         "On the workbench, select two example data sets and run the Student t test on them; "
+         "on the sums-of-squares calculator, work out its example lists; on the "
+         "difference-test wizard, answer its questions for three dependent groups of ranks; on "
+         "the cube and bar screen, load the sixth worked example and take the first fixed "
+         "step: as pictures of the app show them."},
+        {"example-plots",
+         "On the workbench, run a test on example data sets of KIND (one: the descriptive "
+         "statistics of one data set; two: the Mann-Whitney test of two with ties; paired: the "
+         "regression of one on the other) and scroll to the method line and the plots.",
+         "KIND"},
+    });
+}
+
+}  // namespace
+
+bool print_help_if_asked(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    describe_options(parser);
+    // Errors wait for the full parse, once the GUI has taken its own options.
+    (void)parser.parse(arguments);
+    if (!parser.isSet("help") && !parser.isSet("help-all")) return false;
+    // The help text names the program from the application's arguments.
+    QCoreApplication console(argc, argv);
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return true;
+}
+
+AppOptions parse_options(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe_options(parser);
     parser.process(arguments);
 
     AppOptions options;
-    options.settings_file = parser.value(settings);
-    options.data_folder = parser.value(data);
-    options.first_screen = parser.value(screen);
-    options.screenshot = parser.value(screenshot);
-    options.example_run = parser.isSet(example);
-    options.example_plots = parser.value(plots);
-    QStringList parts = parser.value(size).split('x');
+    options.settings_file = parser.value("settings");
+    options.data_folder = parser.value("data");
+    options.first_screen = parser.value("screen");
+    options.screenshot = parser.value("screenshot");
+    options.example_run = parser.isSet("example-run");
+    options.example_plots = parser.value("example-plots");
+    QStringList parts = parser.value("size").split('x');
     bool width_ok = false, height_ok = false;
     if (parts.size() == 2) {
         int width = parts[0].toInt(&width_ok), height = parts[1].toInt(&height_ok);
@@ -118,6 +137,15 @@ AppOptions parse_options(const QStringList& arguments) {
     if (!width_ok || !height_ok)
         qCWarning(hypotestLog) << "--size wants WxH; keeping" << options.size;
     return options;
+}
+
+QString options_problem(const AppOptions& options) {
+    // The picture is taken once the first screen opens, which one that does
+    // not exist never does.
+    if (!options.screenshot.isEmpty() && !options.first_screen.isEmpty() &&
+        !ScreenHost::screen_exists(options.first_screen))
+        return "no screen named '" + options.first_screen + "'";
+    return {};
 }
 
 void prepare_application() {

@@ -35,9 +35,19 @@ struct AppOptions {
     QString example_plots;
 };
 
+// Prints the help when the command line asks for it (--help) and says so.
+// It needs no display, so it runs before the GUI starts: over SSH there is
+// none, and the GUI would end the program before the help.
+bool print_help_if_asked(int argc, char** argv);
+
 // Reads --settings, --data, --size WxH, --screen NAME, --screenshot FILE and
-// --example-run, --example-plots KIND from the command line; prints help and exits for --help.
+// --example-run, --example-plots KIND from the command line; exits on an
+// unknown option.
 AppOptions parse_options(const QStringList& arguments);
+
+// Why the options cannot be carried out (a screenshot of a screen that does
+// not exist), or empty when they can.
+QString options_problem(const AppOptions& options);
 
 // Fonts and the Quick Controls style; before the first window.
 void prepare_application();

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QVariantMap>
 #include <algorithm>
 #include <vector>
@@ -49,8 +51,9 @@ ScreenHost::~ScreenHost() {
     if (g_host == this) g_host = nullptr;
 }
 
-ScreenHost* ScreenHost::create(QQmlEngine*, QJSEngine*) {
+ScreenHost* ScreenHost::create(QQmlEngine* engine, QJSEngine*) {
     QJSEngine::setObjectOwnership(g_host, QJSEngine::CppOwnership);
+    g_host->engine_ = engine;
     return g_host;
 }
 
@@ -245,6 +248,32 @@ QVariantMap ScreenHost::readPickedFile(const QUrl& file) const {
     const QByteArray bytes = opened.readAll();
     picked["text"] = QString::fromUtf8(bytes);
     return picked;
+}
+
+QString ScreenHost::loadProblem(const QUrl& address) {
+    if (!engine_) return QStringLiteral("no QML engine");
+    QQmlComponent component(engine_, address);
+    if (!component.isError()) return {};
+    log_.write("could not load " + address.toString().toStdString() + ": " +
+               component.errorString().trimmed().toStdString());
+    note_log();
+    return component.errors().constLast().description();
+}
+
+// Where the platform has no file dialog of its own, Qt Quick's is QML that
+// imports modules of its own (a folder-list model among them). Qt 6.4 does
+// not check that it loaded: opening it without them dereferences the missing
+// dialog and crashes. So the same QML is loaded first, in the same engine
+// and style, and the dialog opens only when it loads.
+QString ScreenHost::fileDialogProblem() {
+    static const QString kQtsFileDialog =
+        QStringLiteral(":/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml");
+    if (!QFile::exists(kQtsFileDialog)) return {};
+    return loadProblem(QUrl("qrc" + kQtsFileDialog));
+}
+
+void ScreenHost::loadFirstScreen() {
+    load(shell::kScreens.front().name);
 }
 
 void ScreenHost::add_bridge(BehaviourBridge* bridge) {

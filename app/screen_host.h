@@ -96,6 +96,15 @@ class ScreenHost : public QObject, public platform::Screens {
     // Only local files, and none larger than kLargestPickedFile.
     Q_INVOKABLE QVariantMap readPickedFile(const QUrl& file) const;
     static constexpr qint64 kLargestPickedFile = 64 * 1024 * 1024;
+    // Why the QML at the address cannot be loaded, or empty when it can: the
+    // error the others follow from ("module \"QtQuick.Shapes\" is not
+    // installed" under "Type ReportPlots unavailable"). The whole error goes
+    // to the log.
+    Q_INVOKABLE QString loadProblem(const QUrl& address);
+    // Why the file dialog cannot open, or empty when it can.
+    Q_INVOKABLE QString fileDialogProblem();
+    // The first screen of the screen order: the main menu.
+    Q_INVOKABLE void loadFirstScreen();
 
     // The open screen carries a behaviour object of the class.
     bool has_behaviour_of(const QString& class_name) const;
@@ -130,6 +139,7 @@ class ScreenHost : public QObject, public platform::Screens {
     QtLog& log_;
     StandInAdvertising& adverts_;
     platform::ScreenContext* context_ = nullptr;
+    QQmlEngine* engine_ = nullptr;
     QString current_;
     int current_number_ = -1;
     std::optional<QString> pending_;

@@ -72,10 +72,28 @@ void Session::select_every_row() {
         workbench_->deg_parent.at(i).toggle.degis();
 }
 
+std::vector<std::string> Session::row_notes() const {
+    std::vector<std::string> notes;
+    for (std::size_t i = 0; i < workbench_->deg_parent.size(); ++i) {
+        const workbench::DataSetRow& row = workbench_->deg_parent.at(i);
+        const platform::SharedText& values = row.fields.veri.shared_text();
+        const std::string name = row.fields.ad.text() + ": ";
+        if (!platform::trim(values.view()).empty() &&
+            workbench_->parsed_sets.of(values).list().unread > 0)
+            notes.push_back(name + row.toggle.summary.text());
+        if (!row.toggle.warning.text().empty()) notes.push_back(name + row.toggle.warning.text());
+    }
+    return notes;
+}
+
+std::string Session::settings_problem() const {
+    return "could not write the stored settings (" + std::string(kSettingsFile) + ") in " +
+           data_folder() + ": " + host_->settings_problem();
+}
+
 bool Session::settings_kept(std::ostream& err) const {
     if (host_->settings_saved()) return true;
-    err << "hypotest-cli: could not write the stored settings (" << kSettingsFile << ") in "
-        << data_folder() << ": " << host_->settings_problem() << "\n";
+    err << "hypotest-cli: " << settings_problem() << "\n";
     return false;
 }
 

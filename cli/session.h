@@ -28,6 +28,10 @@ class Session {
     // err) when they could not be written, so the command must not report
     // success.
     bool settings_kept(std::ostream& err) const;
+    // Whether the last change of a stored setting was written, and if not,
+    // why (naming the settings file and the folder).
+    bool settings_saved() const { return host_->settings_saved(); }
+    std::string settings_problem() const;
 
     // Fills the typed-value fields given with --set.
     void set_fields(const WorkbenchOptions& options);
@@ -38,6 +42,10 @@ class Session {
     // The values text of every row, in row order.
     std::vector<platform::SharedText> row_values() const;
     void select_every_row();
+    // What the screen shows under the rows that did not read whole, or whose
+    // commas this culture would write as decimals: "a: 0 numbers; not read:
+    // 4,55, 4,20; ...", one line a note.
+    std::vector<std::string> row_notes() const;
 
   private:
     void choose_alpha(const std::string& alpha);

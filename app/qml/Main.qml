@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Hypotest
 
 // The window: one screen at a time, and the advert stand-in below it.
@@ -51,10 +52,36 @@ ApplicationWindow {
             }
         }
         onLoaded: ScreenHost.screenOpened()
+        // Why the screen did not load, while it did not.
+        property string problem: ""
+        onStatusChanged: problem = status === Loader.Error ? ScreenHost.loadProblem(source) : ""
         // A text screen in a right-to-left language runs from the right,
         // every control and layout under it included.
         LayoutMirroring.enabled: Language.mirrored
         LayoutMirroring.childrenInherit: true
+    }
+
+    // A screen whose QML does not load (a module missing from the device)
+    // says so in its place, with the way back to the main menu.
+    ColumnLayout {
+        objectName: "screenProblem"
+        visible: screenLoader.problem.length > 0
+        anchors.fill: screenLoader
+        anchors.margins: 16
+        Label {
+            objectName: "screenProblemText"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: "#b71c1c"
+            text: "This screen could not be loaded: " + screenLoader.problem
+        }
+        KeyButton {
+            objectName: "screenProblemBack"
+            text: "Main menu"
+            Accessible.name: "back to the main menu"
+            onClicked: ScreenHost.loadFirstScreen()
+        }
+        Item { Layout.fillHeight: true }
     }
 
     // Stands in for the advertising service's bottom banner; it never loads

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -101,6 +102,56 @@ Decimal decimal_digits(double value, int significant) {
     std::string_view exp_text = sci.substr(e + 1);
     std::from_chars(exp_text.data() + (exp_text.front() == '+' ? 1 : 0),
                     exp_text.data() + exp_text.size(), decimal.exponent);
+    return decimal;
+}
+
+// Every decimal digit of a finite double, unrounded: m·2^e with m odd has
+// max(0, -e) decimal places, which fixed notation with that many places
+// prints exactly.
+std::string exact_digits(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int places = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+    std::string text(static_cast<std::size_t>(places) + 320, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed, places);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
+}
+
+// The first `significant` digits of a finite, non-zero value with an exact
+// half (and all above it) going away from zero, as the fixed texts round:
+// the single 312159.25 is 312159.3 at seven digits, not 312159.2.
+Decimal decimal_digits_half_away(double value, int significant) {
+    const std::string exact = exact_digits(value);
+    Decimal decimal;
+    decimal.negative = exact.front() == '-';
+    std::string_view number(exact);
+    if (decimal.negative) number.remove_prefix(1);
+    const std::size_t point = std::min(number.find('.'), number.size());
+    std::string all(number.substr(0, point));
+    if (point < number.size()) all += number.substr(point + 1);
+    const std::size_t lead = all.find_first_not_of('0');
+    decimal.exponent = static_cast<int>(point) - 1 - static_cast<int>(lead);
+    decimal.digits = all.substr(lead);
+    const auto kept = static_cast<std::size_t>(significant);
+    if (decimal.digits.size() <= kept) {
+        decimal.digits.append(kept - decimal.digits.size(), '0');
+        return decimal;
+    }
+    const bool up = decimal.digits[kept] >= '5';
+    decimal.digits.resize(kept);
+    if (!up) return decimal;
+    std::size_t i = kept;
+    while (i > 0 && decimal.digits[i - 1] == '9') decimal.digits[--i] = '0';
+    if (i > 0) {
+        ++decimal.digits[i - 1];
+    } else {
+        decimal.digits.insert(0, 1, '1');
+        decimal.digits.pop_back();
+        ++decimal.exponent;
+    }
     return decimal;
 }
 
@@ -237,7 +288,7 @@ std::string NumberCulture::format_fixed(double value, int decimals, int signific
     int whole = 1;  // digits before the decimal point
     bool negative = false;
     if (value != 0) {
-        Decimal decimal = decimal_digits(value, significant);
+        Decimal decimal = decimal_digits_half_away(value, significant);
         digits = std::move(decimal.digits);
         whole = decimal.exponent + 1;
         negative = decimal.negative;

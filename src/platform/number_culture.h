@@ -35,8 +35,9 @@ class NumberCulture {
     // significant digits (exponent form from 1E+07): "33.5", "12".
     std::string format_single(float value) const;
     // Exactly `decimals` decimals: the value is first cut to `significant`
-    // digits (15 for a double, 7 for a single), then rounded with a half
-    // going away from zero, so 1.125 gives "1.13". No minus sign on a zero.
+    // digits (15 for a double, 7 for a single), then rounded; both steps send
+    // an exact half away from zero, so 1.125 gives "1.13" and the single
+    // 312159.25 "312159.30". No minus sign on a zero.
     std::string format_fixed(double value, int decimals, int significant = 15) const;
 
   private:

@@ -1,5 +1,6 @@
 #include "workbench/input_notes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -79,21 +80,35 @@ std::string number_list_summary(const NumberList& list) {
         }
         if (list.unread > list.first_unread.size()) summary += texts::kMoreTokens;
     }
+    if (list.unread_comma) {
+        summary += texts::kNoteSeparator;
+        summary += texts::kWriteDecimalsWithAPoint;
+    }
     return summary;
 }
 
+// Only the pieces around a comma are read again, so a long list without
+// commas costs one search.
 std::string decimal_comma_warning(std::string_view text, const platform::NumberCulture& culture) {
-    if (culture.decimal_separator() != "," || text.find(',') == std::string_view::npos) return {};
-    const platform::NumberCulture& list_form = platform::NumberCulture::invariant();
-    for (std::string_view piece : platform::split_on_space(platform::trim(text))) {
-        piece = platform::trim(piece);
-        if (piece.find(',') == std::string_view::npos) continue;
-        std::optional<double> value = list_form.parse(piece);
-        if (!value || *value == kMissingValue) continue;
-        return std::string(piece) + std::string(texts::kReadsAs) +
-               list_form.format_general(*value) + std::string(texts::kListsUseAPoint);
+    if (culture.decimal_separator() != ",") return {};
+    std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return {};
+    std::string note =
+        std::string(texts::kDeviceWritesCommas) + std::string(texts::kListsUseAPoint);
+    while (comma != std::string_view::npos) {
+        const std::size_t blank = text.rfind(' ', comma);
+        const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+        const std::size_t stop = std::min(text.find(' ', comma), text.size());
+        const std::string_view piece = platform::trim(text.substr(start, stop - start));
+        if (std::optional<double> value = read_list_number(piece);
+            value && *value != kMissingValue) {
+            return note + std::string(texts::kNoteSeparator) + std::string(piece) +
+                   std::string(texts::kReadsAs) +
+                   platform::NumberCulture::invariant().format_general(*value);
+        }
+        comma = text.find(',', stop);
     }
-    return {};
+    return note;
 }
 
 std::string typed_value_note(std::string_view text, TypedValue kind,

@@ -18,15 +18,17 @@ namespace workbench {
 std::optional<std::string> pasted_as_number_list(std::string_view text);
 
 // How many numbers a values text holds and which of its pieces do not read:
-// "4 numbers; not read: x". Empty for a blank text.
+// "4 numbers; not read: x", with a hint to write decimals with a point when
+// an unread piece holds a comma. Empty for a blank text.
 std::string number_list_summary(std::string_view text);
 // The same from the text's scan (kept with texts::kTokensShown unread
 // pieces), for a text known not to be blank.
 std::string number_list_summary(const NumberList& list);
 
-// In a culture that writes decimal commas, the first piece whose comma the
-// list reader skips: "1,5 reads as 15: lists use a decimal point". Empty
-// otherwise.
+// In a culture that writes decimal commas, once for a text with any comma:
+// lists use a decimal point, and what the first piece that reads with its
+// comma as a thousands separator reads as ("...; 1,000 reads as 1000").
+// Empty otherwise.
 std::string decimal_comma_warning(std::string_view text, const platform::NumberCulture& culture);
 
 // What a typed single value must be to be used.

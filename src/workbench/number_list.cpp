@@ -12,8 +12,38 @@
 namespace workbench {
 namespace {
 
+// The digits before the decimal point, exponent or end are one to three
+// digits not led by a zero, then groups of a comma and exactly three digits;
+// no comma follows them. `text` is trimmed and holds a comma.
+bool commas_group_thousands(std::string_view text) {
+    std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+    const std::size_t lead = platform::digit_run(text, at);
+    if (lead == 0 || lead > 3 || text[at] == '0') return false;
+    at += lead;
+    while (at < text.size() && text[at] == ',') {
+        if (platform::digit_run(text, at + 1) != 3) return false;
+        at += 4;
+    }
+    return text.find(',', at) == std::string_view::npos;
+}
+
+// A piece that starts as a plain decimal number (a digit or a point, after
+// at most a minus) may be read by from_chars straight from the text.
+bool starts_plain_number(const char* at, const char* end) {
+    if (at < end && *at == '-') ++at;
+    return at < end && ((*at >= '0' && *at <= '9') || *at == '.');
+}
+
+// Most pieces are plain numbers that from_chars reads whole, which the token
+// rule reads the same; such a piece holds no comma to check.
 std::optional<double> read_piece(std::string_view piece) {
-    return platform::NumberCulture::invariant().parse(piece);
+    const char* const end = piece.data() + piece.size();
+    if (starts_plain_number(piece.data(), end)) {
+        double value = 0;
+        const auto [stop, error] = std::from_chars(piece.data(), end, value);
+        if (error == std::errc{} && stop == end) return value;
+    }
+    return read_list_number(piece);
 }
 
 bool is_value(const std::optional<double>& read) {
@@ -36,6 +66,13 @@ void for_each_piece(std::string_view text, Visit&& visit) {
 }
 
 }  // namespace
+
+std::optional<double> read_list_number(std::string_view piece) {
+    const std::string_view text = platform::trim(piece);
+    if (text.find(',') != std::string_view::npos && !commas_group_thousands(text))
+        return std::nullopt;
+    return platform::NumberCulture::invariant().parse(text);
+}
 
 std::vector<double> read_number_list(std::string_view text) {
     std::vector<double> values;
@@ -80,13 +117,6 @@ std::size_t count_spaces(std::string_view text) {
     return count;
 }
 
-// A piece that starts as a plain decimal number (a digit or a point, after
-// at most a minus) may be read by from_chars straight from the text.
-bool starts_plain_number(const char* at, const char* end) {
-    if (at < end && *at == '-') ++at;
-    return at < end && ((*at >= '0' && *at <= '9') || *at == '.');
-}
-
 // A scan gives back what it has read every few megabytes, so that a mapped
 // values file is never in memory whole beside its numbers.
 constexpr std::size_t kGiveBackEvery = std::size_t{8} << 20;
@@ -106,6 +136,7 @@ std::size_t count_spaces_giving_back(std::string_view text, const GiveBack& give
 // the next space (or the end) is read where it stands: the token rule reads
 // it the same (it has no blanks, no sign but a leading minus, no comma, and
 // cannot be an inf or nan spelling), and the cut and the trims are skipped.
+// A piece with a comma never reads so (from_chars stops at the comma).
 // Every other piece goes through the token rule.
 NumberList scan_number_list(std::string_view text, std::size_t kept_unread,
                             const GiveBack& give_back) {
@@ -124,6 +155,7 @@ NumberList scan_number_list(std::string_view text, std::size_t kept_unread,
         ++list.missing;
         const std::string_view written = platform::trim(piece);
         if (read || written.empty()) return;
+        list.unread_comma = list.unread_comma || written.find(',') != std::string_view::npos;
         if (++list.unread <= kept_unread) list.first_unread.emplace_back(written);
     };
     const char* at = both_trimmed.data();

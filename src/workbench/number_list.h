@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,22 @@ inline constexpr double kMissingValue = 999999999999.0;
 // A number list's values (as veri_hizli reads them) and its missing count
 // (the length of missing_hizli's list), from one pass over the text. Of the
 // missing pieces, `unread` are neither blank nor the missing-value mark; the
-// first `kept_unread` of them are kept as written (trimmed), for a summary.
+// first `kept_unread` of them are kept as written (trimmed), for a summary;
+// `unread_comma` tells whether any of them holds a comma.
 struct NumberList {
     std::vector<double> values;
     std::size_t missing = 0;
     std::size_t unread = 0;
     std::vector<std::string> first_unread;
+    bool unread_comma = false;
 };
+
+// One piece of a number list, trimmed: the English form, in which a comma
+// only groups thousands ("1,234", "12,345,678.5", "-1,000e3"). A comma
+// anywhere else ("4,55", "1,5", "12,3456", "1,000,00", "0,123", ",5") is a
+// decimal written the other way, so the piece does not read. nullopt for a
+// piece that does not read.
+std::optional<double> read_list_number(std::string_view piece);
 
 std::vector<double> read_number_list(std::string_view text);
 std::vector<std::string> missing_tokens(std::string_view text);

@@ -27,8 +27,8 @@ class sayvever {
     platform::InputField* al;
     platform::InputField* ad;
     bool onay = false;
-    // What the values field reads as, and a warning when a decimal comma
-    // seems meant.
+    // What the values field reads as, and, on a device that writes decimal
+    // commas, a warning once the values hold a comma.
     platform::TextLabel summary;
     platform::TextLabel warning;
 

@@ -4,8 +4,10 @@
 // control a screen reader reaches.
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickWindow>
 #include <QRectF>
 #include <functional>
@@ -276,15 +278,38 @@ TEST_F(WorkbenchLayoutTest, TheRunControlComesIntoViewAboveTheBanner) {
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {
   protected:
     void before_start(app::AppOptions& options) override {
-        app::QtSettings(options.settings_file).set_text("number_culture", "de-DE");
+        app::QtSettings settings(options.settings_file);
+        settings.set_text("number_culture", "de-DE");
+        settings.set_int("oku", 77);  // the rows in view, not the agreement
+    }
+
+    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
+    // of the window under that name.
+    void save_picture(const QString& name) {
+        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QTest::qWait(300);  // fonts and the banner settle
+        const QImage picture = session().window()->grabWindow();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
     }
 };
 
+// Decimals typed with a comma are named under the row, not read as
+// thousands; the device's own decimal comma is named once.
 TEST_F(DecimalCommaWorkbenchTest, ACommaForAPointIsWarnedOf) {
     open_workbench();
-    type("rowValues_0", "1,5 2");
+    type("rowValues_0", "4,55 4,20");
+    EXPECT_EQ(text_of("rowSummary_0"),
+              "0 numbers; not read: 4,55, 4,20; write decimals with a point (4.55)");
     EXPECT_TRUE(visible("rowWarning_0"));
-    EXPECT_EQ(text_of("rowWarning_0"), "1,5 reads as 15: lists use a decimal point");
+    EXPECT_EQ(text_of("rowWarning_0"),
+              "this device writes decimals with ',': lists use a decimal point");
+    save_picture("decimal_comma-360x640.png");
+    type("rowValues_0", "1,500 2");
+    EXPECT_EQ(text_of("rowSummary_0"), "2 numbers");
+    EXPECT_EQ(
+        text_of("rowWarning_0"),
+        "this device writes decimals with ',': lists use a decimal point; 1,500 reads as 1500");
 }
 
 // Every control a screen reader can reach on a screen: its item tree, with

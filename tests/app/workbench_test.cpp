@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRectF>
+#include <QUrl>
 #include <cmath>
+#include <functional>
 
 #include "app_harness.h"
 
@@ -113,6 +115,69 @@ TEST_F(WorkbenchScreenTest, APickedSheetBecomesRows) {
     EXPECT_EQ(missing.value("name"), QVariant("gone.csv"));
     EXPECT_FALSE(missing.contains("text"));
     EXPECT_TRUE(host().readPickedFile(QUrl("https://example.org/a.csv")).isEmpty());
+}
+
+// Import as the user does it: the Import control opens the file dialog
+// (Qt's own, loaded whole), the user goes to the file's folder, picks the
+// file and opens it, and its columns become rows.
+TEST_F(WorkbenchScreenTest, ImportThroughTheFileDialog) {
+    open_workbench();
+    QDir(folder_.path()).mkdir("sheets");
+    const QString folder = folder_.filePath("sheets");
+    for (const char* name : {"notes.txt", "scores.csv"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("before;after\r\n1,5;2\r\n3;4,25\r\n");
+    }
+
+    tap("importSheet");
+    QObject* loader = find("importDialog");
+    ASSERT_NE(loader, nullptr);
+    auto* dialog = loader->property("item").value<QObject*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 2000));
+    EXPECT_EQ(text_of("importProblem"), "");
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
+
+    QQuickWindow* window = session().window();
+    QQuickItem* list = nullptr;
+    QQuickItem* picked = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            list = qobject_cast<QQuickItem*>(find_in(window, "fileDialogListView"));
+            const auto items = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+            for (QQuickItem* row : items ? items->childItems() : QList<QQuickItem*>{})
+                if (row->property("fileName") == QVariant("scores.csv")) picked = row;
+            return picked != nullptr;
+        },
+        3000));
+    const auto click = [&](QQuickItem* item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    };
+    click(picked);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->property("selectedFile").toUrl().fileName() == "scores.csv"; }, 2000));
+    // The dialog's own Open button, not the workbench's.
+    QQuickItem* shown = list;
+    while (shown->parentItem() && !shown->parentItem()->inherits("QQuickOverlay"))
+        shown = shown->parentItem();
+    ASSERT_NE(shown->parentItem(), nullptr);
+    QQuickItem* open = nullptr;
+    std::function<void(QQuickItem*)> find_open = [&](QQuickItem* item) {
+        if (item->inherits("QQuickAbstractButton") && item->property("text") == QVariant("Open"))
+            open = item;
+        for (QQuickItem* child : item->childItems()) find_open(child);
+    };
+    find_open(shown);
+    ASSERT_NE(open, nullptr);
+    click(open);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_0") == "before"; }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), "1.5 3");
+    EXPECT_EQ(text_of("rowValues_1"), "2 4.25");
+    EXPECT_EQ(text_of("importNote"), "Imported 2 data sets from scores.csv.");
+    EXPECT_FALSE(dialog->property("visible").toBool());
 }
 
 TEST_F(WorkbenchScreenTest, CopyingTheReportPutsItOnTheClipboard) {

@@ -32,7 +32,35 @@ TEST(CliRun, PrintsTheWholeResultTextAndALineFeed) {
     EXPECT_TRUE(
         r.out.starts_with("\n\n---------Descriptives---------\nused data sets;\n1-group_1\n"));
     EXPECT_TRUE(r.out.ends_with("\nSkewness  0\n"));
-    EXPECT_EQ(r.err, "");
+    // What the row's note names, standard error names too.
+    EXPECT_EQ(r.err, "hypotest-cli: group_1: 5 numbers; not read: x\n");
+}
+
+// A decimal comma is no thousands separator: the piece is not read, the
+// report counts it missing as any unread piece, and standard error says so
+// with the hint; on a device that writes decimal commas, once more with the
+// device's note.
+TEST(CliRun, SaysWhatItDidNotReadOfDecimalCommas) {
+    const CliResult commas = run({"run", "Descriptivestatistics", "a=4,55 4,20"});
+    EXPECT_EQ(commas.out, run({"run", "Descriptivestatistics", "a=x y"}).out);
+    EXPECT_NE(commas.out.find("\nCount/n  0\nMissing 2\n"), std::string::npos) << commas.out;
+    EXPECT_TRUE(commas.err.starts_with(
+        "hypotest-cli: a: 0 numbers; not read: 4,55, 4,20; write decimals with a point (4.55)\n"))
+        << commas.err;
+
+    const CliResult grouped = run({"run", "Descriptivestatistics", "a=1,234 5 6"});
+    EXPECT_EQ(grouped.status, 0);
+    EXPECT_NE(grouped.out.find("\nCount/n  3\nMissing 0\n"), std::string::npos) << grouped.out;
+    EXPECT_NE(grouped.out.find("\nMaximum  1234\nMinimum  5\n"), std::string::npos);
+    EXPECT_EQ(grouped.err, "");
+
+    const CliResult german =
+        run({"run", "Descriptivestatistics", "--culture", "de-DE", "a=1,234 5 6 4,5"});
+    EXPECT_EQ(german.status, 0);
+    EXPECT_EQ(german.err,
+              "hypotest-cli: a: 3 numbers; not read: 4,5; write decimals with a point (4.55)\n"
+              "hypotest-cli: a: this device writes decimals with ',': lists use a decimal point; "
+              "1,234 reads as 1234\n");
 }
 
 TEST(CliRun, CultureAndValuesFile) {
@@ -168,6 +196,24 @@ TEST(CliRun, AMappedValuesFileRunsAsTheSameValuesGivenInline) {
     EXPECT_EQ(from_file.status, 0);
     EXPECT_EQ(from_file.out, typed.out);
     EXPECT_EQ(from_file.err, "");
+}
+
+// The same with decimal commas among the values: the mapped file reads them
+// as the typed text does, and standard error names them for both.
+TEST(CliRun, AMappedValuesFileReadsCommasAsTypedValuesDo) {
+    const std::string text = "4,55 1,234 " + long_values_text() + " 12,3456";
+    const std::string path = testing::TempDir() + "/mapped_commas.txt";
+    std::ofstream(path) << text;
+    const CliResult from_file = run({"run", "Descriptivestatistics", "--values-file", "a=" + path});
+    const CliResult typed = run({"run", "Descriptivestatistics", "a=" + text});
+    std::remove(path.c_str());
+    EXPECT_EQ(from_file.out, typed.out);
+    EXPECT_NE(from_file.out.find("\nMissing 2\n"), std::string::npos);
+    EXPECT_NE(from_file.out.find("\nMaximum  1234\n"), std::string::npos);
+    EXPECT_EQ(from_file.err, typed.err);
+    EXPECT_NE(from_file.err.find("; not read: 4,55, 12,3456; write decimals with a point (4.55)\n"),
+              std::string::npos)
+        << from_file.err;
 }
 
 TEST(CliRun, AValuesFileWrittenToAfterItWasMappedIsNamed) {

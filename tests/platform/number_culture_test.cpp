@@ -140,7 +140,7 @@ TEST(NumberCulture, GeneralFormatWithFifteenDigits) {
 }
 
 // Fixed forms: cut to 15 (or 7) significant digits first, then a half goes
-// away from zero. Worked by hand: 2.675 is stored as 2.67499999999999982...,
+// away from zero, in both steps. Worked by hand: 2.675 is stored as 2.67499999999999982...,
 // which is 2.67500000000000 at 15 digits, so it shows 2.68.
 TEST(NumberCulture, FixedFormsRoundTheCutDigitsHalfAwayFromZero) {
     struct FixedCase {
@@ -163,6 +163,15 @@ TEST(NumberCulture, FixedFormsRoundTheCutDigitsHalfAwayFromZero) {
         {1e20, 1, 15, "100000000000000000000.0"},
         {static_cast<float>(3.2015621), 2, 7, "3.20"},
         {static_cast<float>(0.705), 2, 7, "0.71"},  // 0.7050000 as a single
+        // Singles that are exact halves at the seventh digit: the cut goes
+        // up first (a half to even would give 312159.2, then "312159.20").
+        {312159.25f, 2, 7, "312159.30"},
+        {-312159.25f, 2, 7, "-312159.30"},
+        {1048574.5f, 1, 7, "1048575.0"},
+        {2099999.5f, 1, 7, "2100000.0"},  // the cut carries through the nines
+        // A double that is an exact half at the fifteenth digit.
+        {100000000000000.5, 2, 15, "100000000000001.00"},
+        {4.94065645841247e-324, 2, 15, "0.00"},
         {std::numeric_limits<double>::quiet_NaN(), 2, 15, "NaN"},
     };
     for (const FixedCase& c : cases) {

@@ -242,6 +242,9 @@ TEST_F(Kupuret, RoutinesOnSmallSamples) {
         {{4, 4, 4, 4, 4, 4, 4}, "4.00", "0.00", "4", "4", "0"},
         {{1, 1, 2, 2, 3, 3}, "2.00", "0.89", "2", "3ve2", "2"},
         {{-3, -1}, "-2.00", "1.41", "-2", "yok", "2"},
+        // R's sd is 262161.28; in single precision, as the routine works, it
+        // is 262161.25, a half at the seventh digit, which goes up.
+        {{0, 370752}, "185376.00", "262161.30", "185376", "yok", "370752"},
     };
     for (const Case& c : cases) {
         platform::TextLabel mean, sd, median, mode, n, max, min, range;

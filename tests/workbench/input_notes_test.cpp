@@ -12,8 +12,9 @@ using workbench::TypedValue;
 const platform::NumberCulture& english() {
     return platform::NumberCulture::invariant();
 }
-platform::NumberCulture turkish() {
-    return *platform::NumberCulture::for_tag("tr-TR");
+const platform::NumberCulture& turkish() {
+    static const platform::NumberCulture culture = *platform::NumberCulture::for_tag("tr-TR");
+    return culture;
 }
 
 TEST(InputNotes, PastedCellsBecomeANumberList) {
@@ -50,23 +51,43 @@ TEST(InputNotes, SummarySaysWhatWasReadAndWhatNot) {
         {"1  2 999999999999", "2 numbers; 2 missing"},
         {"a b c d e f g", "0 numbers; not read: a, b, c, d, e, ..."},
         {"1\t2 3", "1 number; not read: 1\t2"},
-        {"1,5 NaN", "2 numbers"},
+        {"1,234 NaN", "2 numbers"},
+        // A comma that groups no thousands is a decimal written the other way.
+        {"4,55 4,20 3,90 4,10 4,75",
+         "0 numbers; not read: 4,55, 4,20, 3,90, 4,10, 4,75; write decimals with a point (4.55)"},
+        {"1,5 NaN", "1 number; not read: 1,5; write decimals with a point (4.55)"},
+        {"a b c d e 1,5 2",
+         "1 number; not read: a, b, c, d, e, ...; write decimals with a point (4.55)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(workbench::number_list_summary(c.values), c.summary) << c.values;
 }
 
+// Once for a text with any comma, on a device that writes decimal commas;
+// it names the first piece that reads with its comma as a group mark.
 TEST(InputNotes, DecimalCommaWarnsOnlyWhereCommasAreDecimals) {
-    EXPECT_EQ(workbench::decimal_comma_warning("2 1,5 3,25", turkish()),
-              "1,5 reads as 15: lists use a decimal point");
-    EXPECT_EQ(workbench::decimal_comma_warning("1.5 2", turkish()), "");
-    EXPECT_EQ(workbench::decimal_comma_warning("x,y 1,000", turkish()),
-              "1,000 reads as 1000: lists use a decimal point");
-    EXPECT_EQ(workbench::decimal_comma_warning("1,5", english()), "");
+    const struct {
+        const char* values;
+        const platform::NumberCulture* culture;
+        const char* warning;
+    } cases[] = {
+        {"2 1,5 3,25", &turkish(),
+         "this device writes decimals with ',': lists use a decimal point"},
+        {"1.5 2", &turkish(), ""},
+        {"x,y 2,5 1,000 3,000", &turkish(),
+         "this device writes decimals with ',': lists use a decimal point; 1,000 reads as 1000"},
+        {"1,000", &turkish(),
+         "this device writes decimals with ',': lists use a decimal point; 1,000 reads as 1000"},
+        {"999,999,999,999 ,", &turkish(),
+         "this device writes decimals with ',': lists use a decimal point"},
+        {"1,5 1,000", &english(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(workbench::decimal_comma_warning(c.values, *c.culture), c.warning) << c.values;
 }
 
 TEST(InputNotes, TypedValuesSayWhyTheyCannotBeUsed) {
-    const platform::NumberCulture tr = turkish();
+    const platform::NumberCulture& tr = turkish();
     const struct {
         const char* typed;
         TypedValue kind;
@@ -105,8 +126,10 @@ TEST(InputNotes, LinesFollowTheFieldsOnTheScreen) {
     EXPECT_EQ(row.toggle.summary.text(), "2 numbers");
     row.toggle.type_values("1,5\n2\nx\n");
     EXPECT_EQ(row.fields.veri.text(), "1,5 2 x");
-    EXPECT_EQ(row.toggle.summary.text(), "2 numbers; not read: x");
-    EXPECT_EQ(row.toggle.warning.text(), "1,5 reads as 15: lists use a decimal point");
+    EXPECT_EQ(row.toggle.summary.text(),
+              "1 number; not read: 1,5, x; write decimals with a point (4.55)");
+    EXPECT_EQ(row.toggle.warning.text(),
+              "this device writes decimals with ',': lists use a decimal point");
     row.fields.veri.set_text("1 2");
     EXPECT_EQ(row.toggle.warning.text(), "");
 

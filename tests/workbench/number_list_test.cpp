@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ TEST(NumberList, ReadsValuesAndListsMissingTokens) {
         {"   ", {}, {""}},
         {"3 999999999999 4", {3, 4}, {"999999999999"}},
         {"3 x 4", {3, 4}, {"x"}},
-        {"1,5 2", {15, 2}, {}},
+        {"1,5 2", {2}, {"1,5"}},
+        {"4,55 4,20 3,90", {}, {"4,55", "4,20", "3,90"}},
+        {"1,234 5", {1234, 5}, {}},
+        {"999,999,999,999 7", {7}, {"999,999,999,999"}},
         {"1e3", {1000}, {}},
         {"1.5.2", {}, {"1.5.2"}},
         {"1\t2", {}, {"1\t2"}},
@@ -53,6 +57,47 @@ TEST(NumberList, ReadsValuesAndListsMissingTokens) {
     }
 }
 
+// A comma only groups thousands: anything else with a comma is a decimal
+// written the other way and does not read, as a whole piece.
+TEST(NumberList, ACommaOnlyGroupsThousands) {
+    const struct {
+        const char* piece;
+        std::optional<double> value;
+    } cases[] = {
+        {"1,234", 1234},
+        {"12,345,678.5", 12345678.5},
+        {"-1,000e3", -1e6},
+        {"+999,999", 999999},
+        {"1,000.", 1000},
+        {"1,234E-2", 12.34},
+        {"1,234\t", 1234},
+        {"4,55", std::nullopt},
+        {"1,5", std::nullopt},
+        {"12,3456", std::nullopt},
+        {"1,000,00", std::nullopt},
+        {"1,23e4", std::nullopt},
+        {",5", std::nullopt},
+        {"-,123", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"1,", std::nullopt},
+        {"1,234,", std::nullopt},
+        {"1234,567", std::nullopt},
+        {"0,123", std::nullopt},  // no grouped number starts with a zero
+        {"01,234", std::nullopt},
+        {"1.234,5", std::nullopt},
+        {"1,000.5,0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.piece)));
+        EXPECT_EQ(workbench::read_list_number(c.piece), c.value);
+        const std::string text = std::string("2 ") + c.piece + " 3";
+        const workbench::NumberList scanned = workbench::scan_number_list(text, 1);
+        EXPECT_EQ(scanned.values.size(), c.value ? 3u : 2u);
+        EXPECT_EQ(scanned.unread_comma, !c.value);
+        EXPECT_EQ(kod::missing_hizli(text).size(), c.value ? 0u : 1u);
+    }
+}
+
 TEST(NumberList, NaNIsAValueNotAMissingToken) {
     Values v = kod::veri_hizli("NaN 1");
     ASSERT_EQ(v.size(), 2u);
@@ -63,9 +108,9 @@ TEST(NumberList, NaNIsAValueNotAMissingToken) {
 // The one-pass scan that the runners use must agree with the two readers on
 // any text, so the count printed is always the length of missing_hizli.
 TEST(NumberList, OnePassScanAgreesWithBothReaders) {
-    const std::vector<std::string> alphabet = {" ",   " ",        "\t", "\n", "1",
-                                               "2.5", "-",        "x",  ",",  "999999999999",
-                                               "NaN", "\xC2\xA0", "e",  "."};
+    const std::vector<std::string> alphabet = {
+        " ",   " ",        "\t", "\n", "1",    "2.5", "-", "x", ",", "999999999999",
+        "NaN", "\xC2\xA0", "e",  ".",  ",234", "0"};
     std::mt19937 random(20261223);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 12);
@@ -150,6 +195,7 @@ TEST(NumberList, AScanGivesBackEachPartItHasReadOnce) {
     EXPECT_EQ(list.values, plain.values);
     EXPECT_EQ(list.missing, plain.missing);
     EXPECT_EQ(list.first_unread, plain.first_unread);
+    EXPECT_TRUE(list.unread_comma);
 }
 
 }  // namespace

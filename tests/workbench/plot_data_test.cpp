@@ -53,6 +53,28 @@ TEST(PlotData, BoxPlotQuartilesAreTheReports) {
         workbench::data_set_plot("g", list("-3.5 10 2 2 8 1e3 0.25"));
     EXPECT_EQ(wide.box.upper_whisker, 10);
     EXPECT_EQ(wide.box.outliers, std::vector<double>{1000});
+    // The whiskers reach the furthest values within 1.5 IQR of the box; a
+    // value beyond that is marked however near (between 1.5 and 3 IQR) it
+    // lies. Quartiles and fences from R: quantile(x, c(.25, .75)) and
+    // q1 - 1.5 * IQR, q3 + 1.5 * IQR.
+    const struct {
+        const char* values;
+        double lower_whisker, upper_whisker;
+        std::vector<double> outliers;
+    } moderate[] = {
+        {"1 2 3 4 5 6 7 8 9 20", 1, 9, {20}},           // q 3.25 7.75, fence 14.5
+        {"-10 1 2 3 4 5 6 7 8 9", 1, 9, {-10}},         // q 2.25 6.75, fence -4.5
+        {"1 2 3 4 5 6 7 8 9 14.5", 1, 14.5, {}},        // on the fence: inside
+        {"1 2 3 4 5 6 7 8 9 14.75", 1, 9, {14.75}},     // just beyond it
+        {"-10 1 2 3 4 5 6 7 8 9 20", 1, 9, {-10, 20}},  // q 2.5 7.5, fences -5 15
+    };
+    for (const auto& c : moderate) {
+        const workbench::BoxPlot box = workbench::data_set_plot("g", list(c.values)).box;
+        EXPECT_EQ(box.lower_whisker, c.lower_whisker) << c.values;
+        EXPECT_EQ(box.upper_whisker, c.upper_whisker) << c.values;
+        EXPECT_EQ(box.outliers, c.outliers) << c.values;
+        EXPECT_EQ(box.outlier_count, c.outliers.size()) << c.values;
+    }
     // One value: no quartiles, as the report refuses them.
     EXPECT_FALSE(workbench::data_set_plot("g", list("7")).box.drawn);
 }

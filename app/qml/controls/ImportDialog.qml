@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The file dialog of the workbench's import. The workbench makes it only
+// when the user first asks for it, so a device without the dialog's modules
+// still opens the workbench.
+FileDialog {
+    title: "Import a comma-separated file"
+    nameFilters: ["Comma-separated files (*.csv *.txt)", "All files (*)"]
+}
