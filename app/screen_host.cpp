@@ -176,9 +176,10 @@ int ScreenHost::record(const QString& name) {
     if (!record_names_) {
         record_names_.emplace();
         const guide::LanguageRow* fallback = guide::language_of(guide::texts::kDefaultLanguage);
-        std::optional<std::string> table =
-            context_ ? context_->resources.read(fallback->table) : std::nullopt;
-        for (std::string_view text : guide::table_records(table.value_or(std::string()))) {
+        const std::string table =
+            (context_ ? context_->resources.read(fallback->table) : std::nullopt)
+                .value_or(std::string());
+        for (std::string_view text : guide::table_records(table)) {
             std::vector<std::string_view> fields = guide::record_fields(text);
             record_names_->emplace_back(platform::trim(fields.front()));
         }
