@@ -35,6 +35,8 @@ inline constexpr std::string_view kLarge = "large";
 inline constexpr std::string_view kT = "t";
 inline constexpr std::string_view kSmallN = "n";
 inline constexpr std::string_view kN = "N";
+// The signed-rank test's r divides by the number of pairs.
+inline constexpr std::string_view kPairs = "n (pairs)";
 inline constexpr std::string_view kN1 = "N1";
 inline constexpr std::string_view kN2 = "N2";
 inline constexpr std::string_view kObservedProportion = "P_o";
