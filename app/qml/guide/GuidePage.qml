@@ -9,9 +9,8 @@ import Hypotest
 // workbench runs the page's test, the way to run it there.
 Page {
     id: page
-    // The screen's name and the number of its record in every table.
+    // The screen's name, which is its record's name in every table.
     required property string pageName
-    required property int record
     objectName: pageName
 
     readonly property color quietText: "#546e7a"
@@ -34,14 +33,16 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": true, "text_index": page.record })
+        init: ({ "test_ekrani": true, "text_index": ScreenHost.record(page.pageName) })
     }
     // The captions of the page's controls: label k shows field k.
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
     Behaviour {
