@@ -128,4 +128,49 @@ TEST_F(TextSizeTest, LargerTextFitsOnAPhone) {
     EXPECT_EQ(clipped, QStringList{});
 }
 
+// At the largest size on a phone, in a language that runs from the left
+// and one that runs from the right: the test list shows its chosen entry
+// whole, and the list it opens stays within the window.
+TEST_F(TextSizeTest, AtTheLargestSizeTheTestListShowsWholeAndOpensWithinTheWindow) {
+    for (int language : {7, 6}) {
+        SCOPED_TRACE(language);
+        session().settings().set_int("lang", language);
+        session().settings().set_int("font_size", 180);
+        if (screen()->objectName() != "ana2") {
+            ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+        }
+        open_workbench();
+        choose("tests", "Mann Whitney Test");
+        let_frames_pass();
+        QObject* box = find("tests");
+        ASSERT_NE(box, nullptr);
+        auto* shown = box->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString(), "Mann Whitney Test");
+        EXPECT_FALSE(shown->property("truncated").toBool());
+        EXPECT_LE(shown->property("contentWidth").toDouble(),
+                  shown->width() - shown->property("leftPadding").toDouble() -
+                      shown->property("rightPadding").toDouble() + 1);
+        EXPECT_LE(shown->property("contentHeight").toDouble(),
+                  shown->height() - shown->property("topPadding").toDouble() -
+                      shown->property("bottomPadding").toDouble() + 1);
+        const QRectF field = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        EXPECT_GE(field.left(), 0);
+        EXPECT_LE(field.right(), session().window()->width());
+
+        auto* popup = box->property("popup").value<QObject*>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        auto* face = popup->property("background").value<QQuickItem*>();
+        ASSERT_NE(face, nullptr);
+        const QRectF list = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+        EXPECT_GE(list.left(), 0);
+        EXPECT_LE(list.right(), session().window()->width());
+        EXPECT_GT(list.width(), 0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup, "close"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+    }
+}
+
 }  // namespace
