@@ -1,6 +1,8 @@
 // The slide viewer screen in the running app.
 #include <QAccessible>
+#include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QQuickWindow>
 #include <QSet>
 #include <algorithm>
@@ -22,6 +24,17 @@ class SlidesScreenTest : public app_testing::AppTest {
     }
 
     QQuickItem* item(const QString& name) { return qobject_cast<QQuickItem*>(find(name)); }
+
+    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
+    // of the window at the given size under that name.
+    void save_picture(const QString& name, QSize size) {
+        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        session().window()->resize(size);
+        QTest::qWait(300);  // the layout, the fonts and the banner settle
+        const QImage picture = session().window()->grabWindow();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
+    }
 
     QString accessible_name(const QString& name) {
         QAccessible::setActive(true);
@@ -100,6 +113,9 @@ TEST_F(SlidesScreenTest, TheFocusLeavesNextWhenItIsDisabled) {
     }
     EXPECT_EQ(slide(), "slide_3.png");
     EXPECT_TRUE(item("previous")->hasActiveFocus());
+    // The last slide, for the pictures.
+    save_picture("slides-decision-360x640.png", QSize(360, 640));
+    save_picture("slides-decision-1280x800.png", QSize(1280, 800));
 }
 
 // The home control is drawn as the back control beside it, as on the other
@@ -195,6 +211,8 @@ TEST_F(SlidesScreenTest, ArabicRunsFromTheRightAroundAnUnmirroredPicture) {
     ASSERT_EQ(shown.size(), 3);
     EXPECT_EQ(shown.first(), "−1.96");
     EXPECT_LT(item("upTitle")->mapToScene(QPointF(0, 0)).x(), session().window()->width() / 2.0);
+    save_picture("slides-decision-ar-360x640.png", QSize(360, 640));
 }
+
 
 }  // namespace

@@ -173,4 +173,59 @@ TEST_F(TextSizeTest, AtTheLargestSizeTheTestListShowsWholeAndOpensWithinTheWindo
     }
 }
 
+struct ShownSize {
+    int stored;
+    int language;
+    const char* value;  // what the indicator says
+    double position;    // where its mark stands, 0 at the smallest end
+};
+
+class TextSizeIndicatorTest : public TextSizeTest,
+                              public testing::WithParamInterface<ShownSize> {};
+
+// A guide page shows where its text size stands between the two ends, in
+// its language; a size stored beyond an end (the page's own buttons know no
+// bound) shows at that end, as its text does.
+TEST_P(TextSizeIndicatorTest, ShowsTheSizeAndItsEnds) {
+    const ShownSize& param = GetParam();
+    session().settings().set_int("lang", param.language);
+    session().settings().set_int("font_size", param.stored);
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+    ASSERT_TRUE(opens_screen("2_par", [&] { tap("open_2_par"); }));
+    EXPECT_EQ(text_of("textSizeValue"), param.value);
+    const QString ends = text_of("textSizeSmallest") + " " + text_of("textSizeLargest");
+    EXPECT_EQ(ends, param.language == 7 || param.language == 3 ? "86% 200%" : "86\u00a0% 200\u00a0%");
+    auto* track = qobject_cast<QQuickItem*>(find("textSizeTrack"));
+    auto* mark = qobject_cast<QQuickItem*>(find("textSizeMark"));
+    ASSERT_TRUE(track && mark);
+    EXPECT_NEAR((mark->x() + mark->width() / 2) / track->width(), param.position, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TextSizeIndicatorTest,
+    testing::Values(ShownSize{90, 7, "Text size: 100%", 13.0 / 103},
+                    ShownSize{77, 7, "Text size: 86% (smallest)", 0},
+                    ShownSize{-3, 7, "Text size: 86% (smallest)", 0},
+                    ShownSize{180, 7, "Text size: 200% (largest)", 1},
+                    ShownSize{300, 7, "Text size: 200% (largest)", 1},
+                    ShownSize{135, 0, "Textgröße: 150\u00a0%", 58.0 / 103},
+                    ShownSize{180, 4, "Taille du texte : 200\u00a0% (la plus grande)", 1},
+                    ShownSize{77, 3, "文字大小：86%（最小）", 0}),
+    [](const testing::TestParamInfo<ShownSize>& info) {
+        return "size_" + std::to_string(info.index);
+    });
+
+// The page's own buttons move the indicator at once.
+TEST_F(TextSizeTest, TheGuidePagesButtonsMoveTheIndicator) {
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+    ASSERT_TRUE(opens_screen("2_par", [&] { tap("open_2_par"); }));
+    tap("enlarge");
+    let_frames_pass();
+    EXPECT_EQ(text_of("textSizeValue"), "Text size: 103%");
+    tap("reduce");
+    tap("reduce");
+    let_frames_pass();
+    EXPECT_EQ(text_of("textSizeValue"), "Text size: 97%");
+}
+
 }  // namespace

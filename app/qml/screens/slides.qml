@@ -28,7 +28,7 @@ Page {
           "marks": [{ "field": 13, "z": -1.96 }, { "text": "0", "z": 0 }, { "field": 14, "z": 1.96 }] }
     ]
     readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
-    readonly property color quietText: "#37474f"
+    readonly property color quietText: "#546e7a"
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
