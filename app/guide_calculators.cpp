@@ -32,6 +32,8 @@ QVariantMap calculator(const effectsize::Placement& placement) {
         if (placement.inputs[i].empty())
             init.insert("girdi" + QString::number(i + 1), qt(effectsize::kUnshownInputText));
     }
+    // The note under the calculator names an input by its quantity.
+    init.insert("input_names", quantities);
     return {{"operation", qt(placement.operation)}, {"quantities", quantities}, {"init", init}};
 }
 

@@ -25,7 +25,8 @@ class GuideCalculators : public QObject {
     // "operation", the operation its button calls; "quantities", what each
     // of the four inputs reads (empty for an input the page does not show);
     // "init", the fields its `effect_size` object starts with (thresholds,
-    // and the texts of the inputs the page does not show).
+    // the quantities as the inputs' names, and the texts of the inputs the
+    // page does not show).
     Q_INVOKABLE QVariantList calculators(const QString& page) const;
 
     // Fills calculator `index` of `page` (its `effect_size` object) with

@@ -34,9 +34,12 @@ reopens, and a small settings file of the command-line workbench
 ("hypotest-cli.settings": the result counter and the agreement). Commands
 that change the folder take its lock (the file ".hypotest-lock"), as the app
 does, so that saves of several programs at once lose nothing; one that cannot
-have it within 10 seconds fails with exit 1. Files of the folder are read up
-to 1 GiB (the saved-names list up to 16 MiB); a settings file that cannot be
-read is never replaced (exit 1).
+have it within 10 seconds fails with exit 1. Opening and listing saved sets
+take it shared, so no save changes a set while it is read. A save cut off
+by a crash is finished by the next command, so a set reads wholly old or
+wholly new; temporary files a killed save left are removed. Files of the
+folder are read up to 1 GiB (the saved-names list up to 16 MiB); a settings
+file that cannot be read is never replaced (exit 1).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set
@@ -71,11 +74,15 @@ run
   --open NAME       first reopens the data sets and the two-by-two cells
                     saved under NAME and selects every reopened data set in
                     order; the data sets and --set fields of the command
-                    line come after (exit 1 when nothing is saved under NAME)
+                    line come after (exit 1 when nothing is saved under NAME,
+                    or a cell file of NAME is there but cannot be read)
   --save-result     after the run, saves the result text to the next
                     results_N.txt that does not exist yet and prints
                     "SAVED: results_N.txt" on standard error; past
-                    results_2147483647.txt nothing is saved (exit 1)
+                    results_2147483647.txt nothing is saved (exit 1), nor
+                    when the run failed, the stored counter is below 1 or
+                    the counter cannot be stored ("NOT SAVED: ..." with
+                    the reason, exit 1)
   --method          after the report, prints on standard error one line per
                     test run: where p came from (an exact null distribution,
                     a named distribution, or a normal or chi-square
@@ -102,8 +109,9 @@ save
   letter case aside) is refused: a message on standard error, nothing
   written, exit 1. So is a data set whose name or values hold "@" (the
   message says which), and a save whose files would pass 1 GiB (the names
-  list 16 MiB). The new files replace the old ones of NAME only once all
-  are written, so a failed save leaves the earlier one whole.
+  list 16 MiB), or a save of a --values-file written to while it was read.
+  The new files replace the old ones of NAME only once all are written, and
+  together, so a failed or killed save leaves the earlier one whole.
 
 list
   Prints the options of the saved-names list, one a line; the list starts

@@ -12,6 +12,7 @@
 #include "session.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
+#include "workbench/texts.h"
 
 namespace cli {
 namespace {
@@ -42,10 +43,14 @@ RunRequest parse_request(std::span<const std::string_view> args) {
     return request;
 }
 
-void report_failed_open(const std::string& name, platform::ReadResult::Status status,
+void report_failed_open(const workbench::kod& workbench, const std::string& name,
                         const std::string& folder, std::ostream& err) {
+    const platform::ReadResult::Status status = workbench.last_open_status();
     err << "hypotest-cli: ";
-    if (status == platform::ReadResult::Status::Absent) {
+    if (workbench.last_open_busy()) {
+        err << "the saved data set '" << name << "' in " << folder
+            << " was not opened: the data folder stayed locked by another process\n";
+    } else if (status == platform::ReadResult::Status::Absent) {
         err << "there is no saved data set '" << name << "' in " << folder << "\n";
     } else if (status == platform::ReadResult::Status::TooLarge) {
         err << "the saved data set '" << name << "' in " << folder << " is larger than "
@@ -54,6 +59,38 @@ void report_failed_open(const std::string& name, platform::ReadResult::Status st
         err << "the saved data set '" << name << "' in " << folder
             << " cannot be read (not a readable file of the folder)\n";
     }
+}
+
+// A cell file that is missing leaves its cell as it was; one that is there
+// but cannot be taken means the set did not open whole.
+bool report_cell_problem(const workbench::kod& workbench, const std::string& folder,
+                         std::ostream& err) {
+    const auto& problem = workbench.last_cell_problem();
+    if (!problem) return false;
+    err << "hypotest-cli: the saved cell file '" << problem->file << "' in " << folder;
+    if (problem->status == platform::ReadResult::Status::TooLarge) {
+        err << " is larger than " << (platform::kMaxReadBytes >> 30) << " GiB";
+    } else {
+        err << " cannot be read (not a readable file of the folder)";
+    }
+    err << "; nothing is run\n";
+    return true;
+}
+
+// Saves the report of a run that completed; says once why not otherwise.
+int save_result(Session& session, workbench::RunStatus status, std::ostream& err) {
+    workbench::kod& workbench = session.workbench();
+    if (status == workbench::RunStatus::Failed) {
+        err << workbench::texts::kNotSavedStart << "the run failed, so it has no report to save\n";
+        return kExitFailedRun;
+    }
+    const workbench::StorageStatus saved = workbench.sonuckaydet();
+    err << workbench.kayitadi.text();
+    if (saved == workbench::StorageStatus::CounterRefused && !session.settings_saved())
+        err << ": " << session.settings_problem();
+    err << '\n';
+    if (saved != workbench::StorageStatus::Done) return kExitFailedRun;
+    return session.settings_kept(err) ? kExitOk : kExitFailedRun;
 }
 
 }  // namespace
@@ -69,10 +106,10 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         workbench::kod& workbench = session.workbench();
         if (request.open) {
             if (!workbench.otoac2(*request.open)) {
-                report_failed_open(*request.open, workbench.last_open_status(),
-                                   session.data_folder(), err);
+                report_failed_open(workbench, *request.open, session.data_folder(), err);
                 return kExitFailedRun;
             }
+            if (report_cell_problem(workbench, session.data_folder(), err)) return kExitFailedRun;
             session.select_every_row();
         }
         session.set_fields(request.options);
@@ -93,18 +130,13 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         // report alone.
         if (request.method && !workbench.method_text.text().empty())
             err << workbench.method_text.text() << '\n';
-        // The screen shows nothing of why a run failed; a script reads it here.
+        // Why a run failed: the reason the note under the screen's run control gives.
         if (status == workbench::RunStatus::Failed) {
             const std::vector<std::string>& lines = session.log_lines();
             for (std::size_t i = logged_before; i < lines.size(); ++i)
                 err << "hypotest-cli: " << lines[i] << '\n';
         }
-        if (request.save_result) {
-            workbench::StorageStatus saved = workbench.sonuckaydet();
-            err << workbench.kayitadi.text() << '\n';
-            if (saved != workbench::StorageStatus::Done || !session.settings_kept(err))
-                return kExitFailedRun;
-        }
+        if (request.save_result) return save_result(session, status, err);
         return status == workbench::RunStatus::Completed ? kExitOk : kExitFailedRun;
     } catch (const UsageError& error) {
         err << "hypotest-cli: " << error.message << "\n(see hypotest-cli --help)\n";

@@ -86,10 +86,14 @@ std::vector<std::string> Session::row_notes() const {
     return notes;
 }
 
+std::string Session::settings_problem() const {
+    return "could not write the stored settings (" + std::string(kSettingsFile) + ") in " +
+           data_folder() + ": " + host_->settings_problem();
+}
+
 bool Session::settings_kept(std::ostream& err) const {
     if (host_->settings_saved()) return true;
-    err << "hypotest-cli: could not write the stored settings (" << kSettingsFile << ") in "
-        << data_folder() << ": " << host_->settings_problem() << "\n";
+    err << "hypotest-cli: " << settings_problem() << "\n";
     return false;
 }
 

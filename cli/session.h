@@ -28,6 +28,10 @@ class Session {
     // err) when they could not be written, so the command must not report
     // success.
     bool settings_kept(std::ostream& err) const;
+    // Whether the last change of a stored setting was written, and if not,
+    // why (naming the settings file and the folder).
+    bool settings_saved() const { return host_->settings_saved(); }
+    std::string settings_problem() const;
 
     // Fills the typed-value fields given with --set.
     void set_fields(const WorkbenchOptions& options);

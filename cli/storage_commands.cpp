@@ -96,7 +96,13 @@ int list_command(std::span<const std::string_view> args, std::ostream& out, std:
         Session session(parse_folder_only(args, "list"));
         if (!folder_there(session.data_folder(), err)) return kExitFailedRun;
         workbench::kod& workbench = session.workbench();
-        if (workbench.refresh_list() == workbench::StorageStatus::NamesUnreadable) {
+        const workbench::StorageStatus listed = workbench.refresh_list();
+        if (listed == workbench::StorageStatus::FolderBusy) {
+            err << "hypotest-cli: the saved-names list in " << session.data_folder()
+                << " was not read: the data folder stayed locked by another process\n";
+            return kExitFailedRun;
+        }
+        if (listed == workbench::StorageStatus::NamesUnreadable) {
             err << "hypotest-cli: cannot read the saved-names list " << workbench::texts::kNamesFile
                 << " in " << session.data_folder() << " (not a readable file, or larger than "
                 << (platform::kMaxNamesListBytes >> 20) << " MiB)\n";

@@ -20,11 +20,15 @@ std::string_view next_line(std::string_view& text) {
     return line;
 }
 
+// The longest sentence and the quoted piece cut short, with room to spare.
+constexpr std::size_t kLongestNote = 400;
+
 }  // namespace
 
 // Typed calculator lists (in a point or a comma culture) and a tile grid
-// text: nothing crashes, a read keeps one number per token, and the summary
-// leaves the stored list in the order the exchange passes would.
+// text: nothing crashes, a read keeps one number per token, the note under a
+// list stays short however long the piece it quotes, and the summary leaves
+// the stored list in the order the exchange passes would.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -36,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc.gelenverilery.set_text(std::string(next_line(text)));
     calc.carpimlartop();
     calc.ctyaz();
+    for (const platform::TextLabel* note : {&calc.x_note, &calc.y_note}) {
+        if (note->text().size() > kLongestNote) std::abort();
+    }
     std::vector<double> before = calc.xsayilar;
     calc.hesapla_x();
     calc.hesapla_y();

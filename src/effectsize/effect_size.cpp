@@ -5,6 +5,7 @@
 
 #include "effectsize/texts.h"
 #include "platform/number_culture.h"
+#include "platform/text.h"
 
 namespace effectsize {
 namespace {
@@ -90,21 +91,61 @@ const std::array<Operation, 17> kOperations = {{
 
 }  // namespace
 
-effect_size::effect_size(platform::ScreenContext& context) : context_(context) {}
+effect_size::effect_size(platform::ScreenContext& context) : context_(context) {
+    empty_input_words.set_text(std::string(texts::kEmptyInputWords));
+    unread_input_words.set_text(std::string(texts::kUnreadInputWords));
+    // The page's language may change while a note shows.
+    empty_input_words.observe([this] { explain(); });
+    unread_input_words.observe([this] { explain(); });
+}
 
+// Every input the operation needs is looked at, so that the note names all
+// that stand in the way at once; the log names the first, as it always has.
 std::optional<effect_size::Inputs> effect_size::read_inputs(std::size_t count) {
     const std::array<const platform::InputField*, 4> fields = {&girdi1, &girdi2, &girdi3, &girdi4};
     Inputs values{};
+    unread_.clear();
     for (std::size_t i = 0; i < count; ++i) {
         std::optional<double> value = context_.culture.parse(fields[i]->text());
         if (!value) {
-            context_.log.write(std::string(texts::kNotANumberStart) + fields[i]->text() +
-                               std::string(texts::kNotANumberEnd));
-            return std::nullopt;
+            // The log keeps its one line, for the first.
+            if (unread_.empty())
+                context_.log.write(std::string(texts::kNotANumberStart) + fields[i]->text() +
+                                   std::string(texts::kNotANumberEnd));
+            unread_.emplace_back(i, fields[i]->text());
+            continue;
         }
         values[i] = *value;
     }
+    explain();
+    if (!unread_.empty()) return std::nullopt;
     return values;
+}
+
+std::string effect_size::name_of(std::size_t input) const {
+    if (input < input_names.size() && !input_names[input].empty()) return input_names[input];
+    return std::string(texts::kInputFieldStart) + std::to_string(input + 1);
+}
+
+void effect_size::explain() {
+    const std::string example = context_.culture.format_general(texts::kExampleNumber);
+    std::string note;
+    std::array<bool, 4> marked{};
+    for (const auto& [input, text] : unread_) {
+        marked[input] = true;
+        const std::string name = name_of(input);
+        const std::string typed = platform::shortened(text, texts::kTypedShown);
+        const std::array<std::string_view, 3> values = {name, typed, example};
+        const bool blank = platform::trim(text).empty();
+        if (!note.empty()) note += '\n';
+        note +=
+            platform::fill_in(blank ? empty_input_words.text() : unread_input_words.text(), values);
+    }
+    girdi1_marked = marked[0];
+    girdi2_marked = marked[1];
+    girdi3_marked = marked[2];
+    girdi4_marked = marked[3];
+    if (input_note.text() != note) input_note.set_text(std::move(note));
 }
 
 void effect_size::calculate(const Formula& formula) {

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/screen_context.h"
@@ -28,6 +31,24 @@ class effect_size {
     double sinir_ort = 0;
     double sinir_ust = 0;
     double hesap = 0;
+
+    // The quantity each input reads ("t", "N1"), which the note names it by;
+    // the layout gives them with the placement. An input without one is
+    // named by its field.
+    std::vector<std::string> input_names;
+    // The note's sentences in the page's language, from the layout: {0}
+    // stands for the input's quantity, {1} for its text as typed and {2} for
+    // a number in the form the inputs are read in.
+    platform::TextLabel empty_input_words;
+    platform::TextLabel unread_input_words;
+    // Under the calculate button: a line for each input the last tap could
+    // not read; empty after a calculation.
+    platform::TextLabel input_note;
+    // The inputs that note names, for the layout to mark.
+    bool girdi1_marked = false;
+    bool girdi2_marked = false;
+    bool girdi3_marked = false;
+    bool girdi4_marked = false;
 
     void hesapla();
     void es_one_sample_2();
@@ -59,8 +80,13 @@ class effect_size {
     void calculate(const Formula& formula);
     std::optional<Inputs> read_inputs(std::size_t count);
     void band();
+    // The note and the marks from unread_, in the current words.
+    void explain();
+    std::string name_of(std::size_t input) const;
 
     platform::ScreenContext& context_;
+    // Each input of the last tap that did not read, with its text then.
+    std::vector<std::pair<std::size_t, std::string>> unread_;
 };
 
 // The operations by the names a layout binds them by, with the number of

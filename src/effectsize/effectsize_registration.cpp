@@ -17,7 +17,15 @@ void register_classes(platform::Registry& registry) {
         .field("sinir_alt", &effect_size::sinir_alt)
         .field("sinir_ort", &effect_size::sinir_ort)
         .field("sinir_ust", &effect_size::sinir_ust)
-        .field("hesap", &effect_size::hesap);
+        .field("hesap", &effect_size::hesap)
+        .field("input_names", &effect_size::input_names)
+        .field("empty_input_words", &effect_size::empty_input_words)
+        .field("unread_input_words", &effect_size::unread_input_words)
+        .field("input_note", &effect_size::input_note)
+        .field("girdi1_marked", &effect_size::girdi1_marked)
+        .field("girdi2_marked", &effect_size::girdi2_marked)
+        .field("girdi3_marked", &effect_size::girdi3_marked)
+        .field("girdi4_marked", &effect_size::girdi4_marked);
     // Every operation of the operation list, so the layouts and the command
     // line reach the same ones.
     for (const Operation& operation : operations())

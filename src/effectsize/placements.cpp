@@ -34,7 +34,8 @@ const std::array<Placement, 18> kPlacements = {{
     {"2_nonpar", "es_wilks_2", {kZ, kN}, kRMedium, kRLarge, kRLarge},
     {"2_kat", "es_ki_kare2", {kChiSquare, kN}, kRMedium, kRLarge, kRLarge},
     {"2b_par", "es_paired_2", {kT, kN}, kDMedium, kDLarge, kDLarge},
-    {"2b_nonpar", "es_wilks_2", {kZ, kN}, kRMedium, kRLarge, kRLarge},
+    // Its label writes r=Z/sqrt(N); the N it reads is the number of pairs.
+    {"2b_nonpar", "es_wilks_2", {kZ, kPairs}, kRMedium, kRLarge, kRLarge},
     {"2b_kat",
      "es_mcnemar_2",
      {kObservedProportion, kHypothesisedProportion},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Every text of the effect-size calculator that a user reads, in one place.
@@ -34,6 +35,8 @@ inline constexpr std::string_view kLarge = "large";
 inline constexpr std::string_view kT = "t";
 inline constexpr std::string_view kSmallN = "n";
 inline constexpr std::string_view kN = "N";
+// The signed-rank test's r divides by the number of pairs.
+inline constexpr std::string_view kPairs = "n (pairs)";
 inline constexpr std::string_view kN1 = "N1";
 inline constexpr std::string_view kN2 = "N2";
 inline constexpr std::string_view kObservedProportion = "P_o";
@@ -52,6 +55,18 @@ inline constexpr std::string_view kQ = "Q";
 inline constexpr std::string_view kConditionsLessOne = "k-1";
 inline constexpr std::string_view kR = "r";
 inline constexpr std::string_view kRho = "\xCF\x81";  // ρ
+
+// The note under the calculate button, until the layout gives it in the
+// page's language: {0} the input's quantity, {1} its text as typed, {2} a
+// number written as the inputs are read.
+inline constexpr std::string_view kEmptyInputWords = "{0}: nothing typed";
+inline constexpr std::string_view kUnreadInputWords =
+    "{0}: \xE2\x80\x9C{1}\xE2\x80\x9D is not a number; write it like {2}";
+inline constexpr double kExampleNumber = 1.5;
+// An input without a quantity's name is named by its field.
+inline constexpr std::string_view kInputFieldStart = "girdi";
+// How much of a typed text the note quotes.
+inline constexpr std::size_t kTypedShown = 40;
 
 // Diagnostic log.
 inline constexpr std::string_view kNotANumberStart = "effect_size: '";

@@ -29,7 +29,8 @@ std::vector<int> degrees(int last_single, std::vector<int> more) {
 }
 
 // The header's first cell says what the rows and columns are: the t values
-// are two-tailed, the others upper-tail.
+// are two-tailed, the others upper-tail. The last row, infinite degrees of
+// freedom, is the standard normal's: the critical z values.
 std::string t_table() {
     std::string csv = "df/α (two-tailed)," + std::string(kLevelsHeader) + "\n";
     for (int df : degrees(30, {40, 50, 60, 80, 100, 120})) {
@@ -38,11 +39,13 @@ std::string t_table() {
             csv += "," + fixed(stats::student_t_upper_quantile(alpha / 2, df), 3);
         csv += "\n";
     }
-    return csv;
+    csv += "∞";
+    for (double alpha : kLevels) csv += "," + fixed(stats::normal_upper_quantile(alpha / 2), 3);
+    return csv + "\n";
 }
 
 std::string chi_square_table() {
-    std::string csv = "df/α," + std::string(kLevelsHeader) + "\n";
+    std::string csv = "df/α (upper tail)," + std::string(kLevelsHeader) + "\n";
     for (int df : degrees(30, {40, 50, 60, 70, 80, 90, 100})) {
         csv += std::to_string(df);
         for (double alpha : kLevels)

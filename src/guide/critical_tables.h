@@ -15,8 +15,9 @@ struct CriticalTable {
     std::string csv;            // its whole text, one line feed after each line
 };
 
-// Two-tailed t, upper-tail chi-square, upper-tail F at 0.10, 0.05 and 0.01,
-// and the standard normal's cumulative probabilities.
+// Two-tailed t (its last row the normal's z), upper-tail chi-square,
+// upper-tail F at 0.10, 0.05 and 0.01, and the standard normal's cumulative
+// probabilities.
 std::vector<CriticalTable> critical_tables();
 
 }  // namespace guide

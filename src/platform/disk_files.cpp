@@ -167,14 +167,54 @@ ReadResult DiskFiles::read(std::string_view name) const {
     return result;
 }
 
+int DiskFiles::step(Step kind) {
+    int& count = kind == Step::MakeTemporary ? temporaries_made_ : renames_made_;
+    ++count;
+    return step_hook_ ? step_hook_(kind, count) : 0;
+}
+
+bool DiskFiles::rename_step(const std::string& from, const std::string& to) {
+    if (int injected = step(Step::Rename)) {
+        errno = injected;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+namespace {
+
+// Errors that no other file name would mend: the folder is read-only, full
+// or gone.
+bool folder_wide(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
+           error == EDQUOT || error == ENOENT || error == ENOTDIR;
+}
+
+void describe(WriteFailure* failed, std::string_view name, int error) {
+    if (!failed) return;
+    failed->file = std::string(name);
+    failed->kind = folder_wide(error) ? WriteFailure::Kind::Folder : WriteFailure::Kind::File;
+    failed->reason = error_text(error);
+}
+
+}  // namespace
+
 std::optional<std::string> DiskFiles::write_temporary(std::string_view name,
-                                                      std::string_view text) {
+                                                      std::string_view text,
+                                                      WriteFailure* failed) {
     std::error_code made;
     std::filesystem::create_directories(folder_, made);
     std::string temporary = (folder_ / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
-    int fd = ::mkstemp(temporary.data());
+    int fd = -1;
+    if (int injected = step(Step::MakeTemporary)) {
+        errno = injected;
+    } else {
+        fd = ::mkstemp(temporary.data());
+    }
     if (fd < 0) {
-        log_.write("cannot write '" + std::string(name) + "': " + error_text(errno));
+        const int error = errno;
+        log_.write("cannot write '" + std::string(name) + "': " + error_text(error));
+        describe(failed, name, error);
         return std::nullopt;
     }
     std::string target = (folder_ / std::string(name)).string();
@@ -188,6 +228,7 @@ std::optional<std::string> DiskFiles::write_temporary(std::string_view name,
     if (!ok) {
         ::unlink(temporary.c_str());
         log_.write("cannot write '" + std::string(name) + "': " + error_text(error));
+        describe(failed, name, error);
         return std::nullopt;
     }
     return temporary;
@@ -208,51 +249,150 @@ bool DiskFiles::write_text(std::string_view name, std::string_view text) {
     return write_texts(std::span(&file, 1), nullptr);
 }
 
-bool DiskFiles::write_texts(std::span<const FileText> files, std::string* failed) {
-    auto fail = [failed](const std::string& name) {
-        if (failed) *failed = name;
-        return false;
-    };
-    for (const auto& [name, text] : files) {
-        if (!usable(name) || !replaceable(name)) return fail(name);
+namespace {
+
+bool lock_refused(LockStatus status, std::string_view name, WriteFailure* failed) {
+    if (failed) {
+        failed->file = std::string(name);
+        failed->kind =
+            status == LockStatus::Busy ? WriteFailure::Kind::Busy : WriteFailure::Kind::Folder;
+        failed->reason = "it cannot be made or locked";
     }
-    std::vector<std::string> temporaries;
-    auto discard = [&temporaries](std::size_t from) {
-        for (std::size_t i = from; i < temporaries.size(); ++i) ::unlink(temporaries[i].c_str());
-    };
+    return false;
+}
+
+// A write of several files that could not be finished yet still owns its
+// files: a new write of one of them would be undone when it is finished.
+bool unfinished_refused(std::string_view name, WriteFailure* failed) {
+    if (failed) {
+        *failed = {WriteFailure::Kind::Folder, std::string(name),
+                   "an earlier save in it could not be finished"};
+    }
+    return false;
+}
+
+std::string pending_list(const std::vector<std::string>& temporaries,
+                         std::span<const FileText> files) {
+    std::vector<PendingRename> renames;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        renames.emplace_back(std::filesystem::path(temporaries[i]).filename().string(),
+                             files[i].first);
+    return pending_renames_text(renames);
+}
+
+}  // namespace
+
+bool DiskFiles::write_texts(std::span<const FileText> files, WriteFailure* failed) {
+    if (files.empty()) return true;
     for (const auto& [name, text] : files) {
-        std::optional<std::string> temporary = write_temporary(name, text);
+        if (!usable(name) || !replaceable(name)) {
+            if (failed) *failed = {WriteFailure::Kind::File, name, {}};
+            return false;
+        }
+    }
+    FolderLock lock(*this);
+    if (!lock.held()) return lock_refused(lock.status(), files.front().first, failed);
+    if (pending_there()) return unfinished_refused(files.front().first, failed);
+    std::vector<std::string> temporaries;
+    for (const auto& [name, text] : files) {
+        std::optional<std::string> temporary = write_temporary(name, text, failed);
         if (!temporary) {
-            discard(0);
-            return fail(name);
+            discard(temporaries);
+            return false;
         }
         temporaries.push_back(std::move(*temporary));
     }
-    // Every new content is on the device now. A crash during the renames
-    // below can still leave the first files new and the rest old; callers
-    // order the files so that the one that makes the others reachable (a
-    // save's data-set file, then the names list) comes last.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::string target = (folder_ / files[i].first).string();
-        if (::rename(temporaries[i].c_str(), target.c_str()) != 0) {
-            log_.write("cannot write '" + files[i].first + "': " + error_text(errno));
-            discard(i);
-            return fail(files[i].first);
-        }
+    bool written = files.size() == 1 ? replace_one(files.front().first, temporaries.front(), failed)
+                                     : replace_set(files, temporaries, failed);
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    return written;
+}
+
+void DiskFiles::discard(const std::vector<std::string>& temporaries) {
+    for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
+}
+
+bool DiskFiles::replace_one(const std::string& name, const std::string& temporary,
+                            WriteFailure* failed) {
+    if (rename_step(temporary, (folder_ / name).string())) return true;
+    const int error = errno;
+    log_.write("cannot write '" + name + "': " + error_text(error));
+    ::unlink(temporary.c_str());
+    describe(failed, name, error);
+    return false;
+}
+
+// Every new content is on the device. From the moment the list of the
+// renames is too, the set is as good as new: a crash later is finished from
+// the list; one earlier leaves the old set and temporary files to remove.
+bool DiskFiles::replace_set(std::span<const FileText> files,
+                            const std::vector<std::string>& temporaries, WriteFailure* failed) {
+    const std::string pending = (folder_ / std::string(kPendingFile)).string();
+    std::optional<std::string> list =
+        write_temporary(kPendingFile, pending_list(temporaries, files), failed);
+    if (list && !rename_step(*list, pending)) {
+        const int error = errno;
+        ::unlink(list->c_str());
+        log_.write("cannot write '" + files.front().first + "': " + error_text(error));
+        describe(failed, files.front().first, error);
+        list.reset();
+    }
+    if (!list) {
+        // The list is this class's own file: the user knows the first file.
+        if (failed) failed->file = files.front().first;
+        discard(temporaries);
+        return false;
     }
     if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    std::optional<std::string> not_replaced;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (rename_step(temporaries[i], (folder_ / files[i].first).string())) continue;
+        const int error = errno;
+        log_.write("cannot write '" + files[i].first + "': " + error_text(error));
+        if (!not_replaced) {
+            not_replaced = files[i].first;
+            describe(failed, files[i].first, error);
+        }
+    }
+    if (not_replaced) {
+        // Some files are new already: the rest stay listed, and the next
+        // taker of the lock makes them rather than leave a mix.
+        log_.write("the write of '" + files.front().first +
+                   "' and the files with it is left to finish under the folder's lock");
+        return false;
+    }
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    ::unlink(pending.c_str());
     return true;
 }
 
-CreateStatus DiskFiles::create_text(std::string_view name, std::string_view text) {
-    if (!usable(name)) return CreateStatus::Failed;
-    std::optional<std::string> temporary = write_temporary(name, text);
+CreateStatus DiskFiles::create_text(std::string_view name, std::string_view text,
+                                    WriteFailure* failed) {
+    if (!usable(name)) {
+        if (failed) *failed = {WriteFailure::Kind::File, std::string(name), {}};
+        return CreateStatus::Failed;
+    }
+    FolderLock lock(*this);
+    if (!lock.held() || pending_there()) {
+        if (lock.held()) {
+            unfinished_refused(name, failed);
+        } else {
+            lock_refused(lock.status(), name, failed);
+        }
+        return CreateStatus::Failed;
+    }
+    std::optional<std::string> temporary = write_temporary(name, text, failed);
     if (!temporary) return CreateStatus::Failed;
     std::string target = (folder_ / std::string(name)).string();
     // Both forms fail when the name is taken, so no other writer's file is
     // ever replaced; a link serves file systems without RENAME_NOREPLACE.
-    int made =
-        ::renameat2(AT_FDCWD, temporary->c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    int made = -1;
+    if (int injected = step(Step::Rename)) {
+        errno = injected;
+    } else {
+        made = ::renameat2(AT_FDCWD, temporary->c_str(), AT_FDCWD, target.c_str(),
+                           RENAME_NOREPLACE);
+    }
     int error = made == 0 ? 0 : errno;
     bool linked = false;
     if (made != 0 && (error == EINVAL || error == ENOSYS)) {
@@ -266,10 +406,19 @@ CreateStatus DiskFiles::create_text(std::string_view name, std::string_view text
     if (made != 0) {
         if (error == EEXIST) return CreateStatus::Taken;
         log_.write("cannot write '" + std::string(name) + "': " + error_text(error));
+        describe(failed, name, error);
         return CreateStatus::Failed;
     }
     if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
     return CreateStatus::Created;
+}
+
+bool DiskFiles::is_temporary(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return false;
+    std::string_view rest = name.substr(kTemporaryPrefix.size());
+    return rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
 std::vector<std::string> DiskFiles::list_names() const {
@@ -277,21 +426,15 @@ std::vector<std::string> DiskFiles::list_names() const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && !name.starts_with(kTemporaryPrefix) &&
-            name != kLockFile)
+        if (entry.is_regular_file(error) && !is_temporary(name) && name != kLockFile &&
+            name != kPendingFile)
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
-LockStatus DiskFiles::lock() {
-    if (lock_depth_ > 0) {
-        ++lock_depth_;
-        return LockStatus::Held;
-    }
-    std::error_code made;
-    std::filesystem::create_directories(folder_, made);
+LockStatus DiskFiles::take_lock(int operation) {
     std::string path = (folder_ / std::string(kLockFile)).string();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, new_file_mode_);
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -300,7 +443,7 @@ LockStatus DiskFiles::lock() {
         return LockStatus::Failed;
     }
     const auto deadline = std::chrono::steady_clock::now() + lock_wait_;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, operation | LOCK_NB) != 0) {
         bool waiting = errno == EWOULDBLOCK || errno == EINTR;
         if (!waiting || std::chrono::steady_clock::now() >= deadline) {
             log_.write(waiting ? std::string("the data folder stayed locked by another process")
@@ -312,14 +455,147 @@ LockStatus DiskFiles::lock() {
     }
     lock_fd_ = fd;
     lock_depth_ = 1;
+    lock_shared_ = operation == LOCK_SH;
     return LockStatus::Held;
+}
+
+LockStatus DiskFiles::lock() {
+    if (lock_depth_ > 0) {
+        // flock would let the shared lock go before taking the other: a
+        // change must not start in the middle of a read.
+        if (lock_shared_) {
+            log_.write("cannot change the data folder while reading it");
+            return LockStatus::Failed;
+        }
+        ++lock_depth_;
+        return LockStatus::Held;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder_, made);
+    LockStatus status = take_lock(LOCK_EX);
+    if (status != LockStatus::Held) return status;
+    // A list that could not be finished names temporary files still needed.
+    if (finish_pending() && !swept_) {
+        remove_stale_temporaries();
+        swept_ = true;
+    }
+    return LockStatus::Held;
+}
+
+LockStatus DiskFiles::lock_shared() {
+    if (lock_depth_ > 0) {
+        ++lock_depth_;
+        return LockStatus::Held;
+    }
+    for (int attempt = 0;; ++attempt) {
+        std::error_code error;
+        LockStatus status =
+            std::filesystem::is_directory(folder_, error) ? take_lock(LOCK_SH) : LockStatus::Failed;
+        if (status == LockStatus::Failed) {
+            lock_depth_ = 1;
+            lock_shared_ = true;
+            return LockStatus::Held;
+        }
+        if (status != LockStatus::Held) return status;
+        if (attempt > 0 || !pending_there()) return status;
+        unlock();
+        status = lock();
+        if (status != LockStatus::Held) return status;
+        unlock();
+    }
 }
 
 void DiskFiles::unlock() {
     if (lock_depth_ == 0 || --lock_depth_ > 0) return;
-    ::flock(lock_fd_, LOCK_UN);
-    ::close(lock_fd_);
+    if (lock_fd_ >= 0) {
+        ::flock(lock_fd_, LOCK_UN);
+        ::close(lock_fd_);
+    }
     lock_fd_ = -1;
+    lock_shared_ = false;
+}
+
+bool DiskFiles::pending_there() const {
+    struct stat status {};
+    return ::lstat((folder_ / std::string(kPendingFile)).c_str(), &status) == 0;
+}
+
+std::string pending_renames_text(std::span<const PendingRename> renames) {
+    std::string text;
+    for (const auto& [temporary, target] : renames) {
+        text += temporary;
+        text += '\t';
+        text += target;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::vector<PendingRename>> read_pending_renames(std::string_view text) {
+    std::vector<PendingRename> renames;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        std::string_view temporary = line.substr(0, tab), target = line.substr(tab + 1);
+        if (!DiskFiles::is_temporary(temporary) || file_name_problem(target)) return std::nullopt;
+        renames.emplace_back(temporary, target);
+    }
+    return renames;
+}
+
+bool DiskFiles::finish_pending() {
+    const std::filesystem::path path = folder_ / std::string(kPendingFile);
+    int fd = open_regular(path);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        log_.write("cannot read the pending renames: " + error_text(errno));
+        return false;
+    }
+    ReadResult list = read_regular(fd);
+    ::close(fd);
+    auto renames = list.read() ? read_pending_renames(list.text) : std::nullopt;
+    if (!renames) {
+        log_.write("removed a list of pending renames that does not read");
+        ::unlink(path.c_str());
+        return true;
+    }
+    bool finished = true;
+    for (const auto& [temporary, target] : *renames) {
+        const std::string from = (folder_ / temporary).string();
+        struct stat status {};
+        // A temporary file that is gone was renamed before the cut.
+        if (::lstat(from.c_str(), &status) != 0) continue;
+        if (!rename_step(from, (folder_ / target).string())) {
+            log_.write("cannot finish writing '" + target + "': " + error_text(errno));
+            finished = false;
+        }
+    }
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    if (!finished) return false;
+    log_.write("finished a write of " + std::to_string(renames->size()) +
+               " files that was cut off");
+    ::unlink(path.c_str());
+    if (!sync_folder(folder_)) log_.write("cannot flush the folder after writing");
+    return true;
+}
+
+// Only the holder of the exclusive lock writes, so every temporary file it
+// finds was left by a writer that is gone.
+void DiskFiles::remove_stale_temporaries() {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (is_temporary(name) && entry.is_regular_file(error) &&
+            ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        log_.write("removed " + std::to_string(removed) + " temporary files of interrupted writes");
 }
 
 namespace {

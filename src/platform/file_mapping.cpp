@@ -17,9 +17,17 @@ std::size_t page_size() {
 
 }  // namespace
 
-bool FileMapping::Identity::operator==(const Identity& other) const {
-    return size == other.size && modified.tv_sec == other.modified.tv_sec &&
-           modified.tv_nsec == other.modified.tv_nsec;
+namespace {
+
+bool same_time(const std::timespec& a, const std::timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+bool FileMapping::Identity::same_text_as(const Identity& then) const {
+    return size == then.size && same_time(modified, then.modified) &&
+           (links != then.links || same_time(status_changed, then.status_changed));
 }
 
 bool FileMapping::identify(int fd, Identity& identity) {
@@ -27,6 +35,8 @@ bool FileMapping::identify(int fd, Identity& identity) {
     if (::fstat(fd, &status) != 0) return false;
     identity.size = static_cast<unsigned long long>(status.st_size);
     identity.modified = status.st_mtim;
+    identity.status_changed = status.st_ctim;
+    identity.links = static_cast<unsigned long long>(status.st_nlink);
     return true;
 }
 
@@ -65,7 +75,7 @@ void FileMapping::give_back(std::string_view part) const {
 
 bool FileMapping::changed() const {
     Identity now;
-    return !identify(fd_, now) || !(now == identity_);
+    return !identify(fd_, now) || !now.same_text_as(identity_);
 }
 
 }  // namespace platform

@@ -29,8 +29,11 @@ class FileMapping {
     // given back; their bytes stay readable.
     void give_back(std::string_view part) const;
     // Whether the mapped file was resized or written since it was mapped,
-    // so that its text may no longer be what was parsed. A file replaced
-    // under its name leaves the mapped one intact.
+    // so that its text may no longer be what was parsed. The change time
+    // counts too: a write whose modification time was put back still moves
+    // it, and nothing can set it back. A file replaced under its name
+    // leaves the mapped one intact (its change time moves then with its
+    // count of names, which tells the two apart).
     bool changed() const;
     const std::filesystem::path& path() const { return path_; }
 
@@ -38,7 +41,10 @@ class FileMapping {
     struct Identity {
         unsigned long long size = 0;
         std::timespec modified{};
-        bool operator==(const Identity& other) const;
+        std::timespec status_changed{};
+        unsigned long long links = 0;
+        // Whether the file still holds what it held when `then` was taken.
+        bool same_text_as(const Identity& then) const;
     };
     FileMapping(int fd, const char* data, std::size_t size, std::filesystem::path path,
                 Identity identity);

@@ -36,6 +36,7 @@ class FileSettings : public Settings {
     // False when the last change could not be written (it is kept in
     // memory); problem() then says why.
     bool saved() const { return saved_; }
+    bool kept() const override { return saved_; }
     const std::string& problem() const { return problem_; }
 
     struct Values {

@@ -50,6 +50,17 @@ enum class CreateStatus { Created, Taken, Failed };
 // the wait, Failed when there is no folder to lock (it cannot be made).
 enum class LockStatus { Held, Busy, Failed };
 
+// Why a write failed: one file could not be written (a folder stands in its
+// place, say), nothing at all can be written in the folder (read-only, full,
+// not there and not to be made), or another process kept the folder's lock
+// past the wait.
+struct WriteFailure {
+    enum class Kind { File, Folder, Busy };
+    Kind kind = Kind::File;
+    std::string file;    // the file that was being written
+    std::string reason;  // what the system said, for a Folder failure
+};
+
 // A file name and the whole text it is to hold.
 using FileText = std::pair<std::string, std::string>;
 
@@ -76,15 +87,16 @@ class Files {
     // keeps its old content, or stays absent, whole.
     virtual bool write_text(std::string_view name, std::string_view text) = 0;
 
-    // Replaces several files together: every new content is written in full
-    // before the first file is replaced, so a failure while writing leaves
-    // every file as it was. Files are replaced in the order given. On
-    // failure, failed (when given) names the file that could not be written.
-    virtual bool write_texts(std::span<const FileText> files, std::string* failed) = 0;
+    // Replaces several files together: a reader under the shared lock, and
+    // anyone after a crash, finds either every old file or every new one.
+    // On failure, failed (when given) says why.
+    virtual bool write_texts(std::span<const FileText> files, WriteFailure* failed) = 0;
 
     // Makes a file that must not exist yet; Taken when the name is in use,
     // whatever another writer made it from, and then nothing is changed.
-    virtual CreateStatus create_text(std::string_view name, std::string_view text) = 0;
+    // On Failed, failed (when given) says why.
+    virtual CreateStatus create_text(std::string_view name, std::string_view text,
+                                     WriteFailure* failed) = 0;
 
     // The names of the files in the folder, sorted.
     virtual std::vector<std::string> list_names() const = 0;
@@ -94,6 +106,10 @@ class Files {
     // waits a bounded time. The lock nests within one Files object: only the
     // outermost release lets it go; unlock only after a Held.
     virtual LockStatus lock() = 0;
+    // The same lock taken for reading several files as one set: other
+    // readers may hold it too, no change of the folder can. Nests inside
+    // lock(); lock() inside it fails.
+    virtual LockStatus lock_shared() { return lock(); }
     virtual void unlock() = 0;
 
     // The sheet in its comma-separated form, written as write_text does.
@@ -102,10 +118,13 @@ class Files {
     }
 };
 
+enum class LockMode { Exclusive, Shared };
+
 // Holds the folder's lock for a scope.
 class FolderLock {
   public:
-    explicit FolderLock(Files& files) : files_(files), status_(files.lock()) {}
+    explicit FolderLock(Files& files, LockMode mode = LockMode::Exclusive)
+        : files_(files), status_(mode == LockMode::Shared ? files.lock_shared() : files.lock()) {}
     ~FolderLock() {
         if (held()) files_.unlock();
     }

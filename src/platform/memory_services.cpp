@@ -59,10 +59,10 @@ bool MemoryFiles::write_text(std::string_view name, std::string_view text) {
     return write_texts(std::span(&file, 1), nullptr);
 }
 
-bool MemoryFiles::write_texts(std::span<const FileText> files, std::string* failed) {
+bool MemoryFiles::write_texts(std::span<const FileText> files, WriteFailure* failed) {
     for (const auto& [name, text] : files) {
         if (file_name_problem(name) || !take_write()) {
-            if (failed) *failed = name;
+            if (failed) *failed = {WriteFailure::Kind::File, name, {}};
             return false;
         }
     }
@@ -73,9 +73,11 @@ bool MemoryFiles::write_texts(std::span<const FileText> files, std::string* fail
     return true;
 }
 
-CreateStatus MemoryFiles::create_text(std::string_view name, std::string_view text) {
+CreateStatus MemoryFiles::create_text(std::string_view name, std::string_view text,
+                                      WriteFailure* failed) {
     if (files_.contains(name)) return CreateStatus::Taken;
-    return write_text(name, text) ? CreateStatus::Created : CreateStatus::Failed;
+    const FileText file{std::string(name), std::string(text)};
+    return write_texts(std::span(&file, 1), failed) ? CreateStatus::Created : CreateStatus::Failed;
 }
 
 std::vector<std::string> MemoryFiles::list_names() const {

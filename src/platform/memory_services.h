@@ -55,8 +55,9 @@ class MemoryFiles : public Files {
   public:
     ReadResult read(std::string_view name) const override;
     bool write_text(std::string_view name, std::string_view text) override;
-    bool write_texts(std::span<const FileText> files, std::string* failed) override;
-    CreateStatus create_text(std::string_view name, std::string_view text) override;
+    bool write_texts(std::span<const FileText> files, WriteFailure* failed) override;
+    CreateStatus create_text(std::string_view name, std::string_view text,
+                             WriteFailure* failed) override;
     std::vector<std::string> list_names() const override;
     LockStatus lock() override;
     void unlock() override { --lock_depth_; }

@@ -122,4 +122,30 @@ std::optional<std::string> unescape_line(std::string_view line) {
     return out;
 }
 
+std::string fill_in(std::string_view pattern, std::span<const std::string_view> values) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && is_ascii_digit(pattern[i + 1]) &&
+            pattern[i + 2] == '}') {
+            const auto number = static_cast<std::size_t>(pattern[i + 1] - '0');
+            if (number < values.size()) {
+                out += values[number];
+                i += 2;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::string shortened(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t cut = most;
+    // A continuation byte (10xxxxxx) is inside a character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "\xE2\x80\xA6";
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,15 @@ inline std::vector<std::string_view> split_on_space(std::string_view text) {
 // final backslash.
 std::string escape_line(std::string_view text);
 std::optional<std::string> unescape_line(std::string_view line);
+
+// `pattern` with "{0}" to "{9}" replaced by the value of that number, so a
+// translated sentence puts a typed text or a number where its language
+// wants it. A number without a value, and any other brace, stays as written.
+std::string fill_in(std::string_view pattern, std::span<const std::string_view> values);
+
+// A text as it was typed, for a note that quotes it: cut after at most
+// `most` bytes at the start of a character and ended with "…" when it is
+// longer, so that a pasted block does not fill the screen.
+std::string shortened(std::string_view text, std::size_t most);
 
 }  // namespace platform

@@ -236,7 +236,14 @@ void register_toplamakodu(platform::Registry& registry) {
         .field("ykarelertoplamifark", &toplamakodu::ykarelertoplamifark)
         .field("sadececarpimlartoplami", &toplamakodu::sadececarpimlartoplami)
         .field("carpimlartoplamifark", &toplamakodu::carpimlartoplamifark)
-        .field("carpimlartoplamisonuc", &toplamakodu::carpimlartoplamisonuc);
+        .field("carpimlartoplamisonuc", &toplamakodu::carpimlartoplamisonuc)
+        .field("x_note", &toplamakodu::x_note)
+        .field("y_note", &toplamakodu::y_note)
+        .field("empty_list_words", &toplamakodu::empty_list_words)
+        .field("leading_space_words", &toplamakodu::leading_space_words)
+        .field("double_space_words", &toplamakodu::double_space_words)
+        .field("not_a_number_words", &toplamakodu::not_a_number_words)
+        .field("read_before_words", &toplamakodu::read_before_words);
     for (const auto& [name, member] : toplamakodu_labels())
         builder.field(std::string(name), member);
     builder.op("xverileri_cek", &by_label<&toplamakodu::xverileri_cek>)

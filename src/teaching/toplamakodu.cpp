@@ -1,6 +1,7 @@
 #include "teaching/toplamakodu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -41,16 +42,24 @@ void sort_as_exchange_passes(std::vector<double>& data) {
 
 }  // namespace
 
-toplamakodu::toplamakodu(platform::ScreenContext& context) : culture_(context.culture) {}
+toplamakodu::toplamakodu(platform::ScreenContext& context)
+    : empty_list_words(texts::kEmptyListWords),
+      leading_space_words(texts::kLeadingSpaceWords),
+      double_space_words(texts::kDoubleSpaceWords),
+      not_a_number_words(texts::kNotANumberWords),
+      read_before_words(texts::kReadBeforeWords),
+      culture_(context.culture) {}
 
 toplamakodu::Side toplamakodu::x_side() {
-    return Side{xsayilar, xn,   xtoplam, xsadecekareler, xkarelertoplamifark, gelenverilerx, XTOP,
-                XKARE,    XORT, XN,      XVAR,           ktx_sonuc,           ktx_detay,     tumx};
+    return Side{xsayilar,      xn,        xtoplam,   xsadecekareler, xkarelertoplamifark,
+                gelenverilerx, XTOP,      XKARE,     XORT,           XN,
+                XVAR,          ktx_sonuc, ktx_detay, tumx,           x_note};
 }
 
 toplamakodu::Side toplamakodu::y_side() {
-    return Side{ysayilar, yn,   ytoplam, ysadecekareler, ykarelertoplamifark, gelenverilery, YTOP,
-                YKARE,    YORT, YN,      YVAR,           kty_sonuc,           kty_detay,     tumy};
+    return Side{ysayilar,      yn,        ytoplam,   ysadecekareler, ykarelertoplamifark,
+                gelenverilery, YTOP,      YKARE,     YORT,           YN,
+                YVAR,          kty_sonuc, kty_detay, tumy,           y_note};
 }
 
 std::string toplamakodu::number_text(double value) const {
@@ -58,18 +67,45 @@ std::string toplamakodu::number_text(double value) const {
 }
 
 // A bad token stops the read: the numbers before it are kept, zeros after
-// it, and the count of the last completed read stays.
+// it, and the count of the last completed read stays. The list's note says
+// where it stopped.
 bool toplamakodu::read(Side side, Label& veri) {
     veri.set_text(std::string(platform::trim_end(veri.text())));
     std::vector<std::string_view> tokens = platform::split_on_space(veri.text());
     side.numbers.assign(tokens.size(), 0.0);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         std::optional<double> number = culture_.parse(tokens[i]);
-        if (!number) return false;
+        if (!number) {
+            side.note.set_text(read_problem(tokens, i));
+            return false;
+        }
         side.numbers[i] = *number;
     }
     side.count = static_cast<std::int32_t>(tokens.size());
+    if (!side.note.text().empty()) side.note.set_text("");
     return true;
+}
+
+// A blank piece comes from a space at the start or two in a row (a tab or a
+// line break between two spaces reads as blank too).
+std::string toplamakodu::read_problem(const std::vector<std::string_view>& pieces,
+                                      std::size_t at) const {
+    const std::string example = number_text(texts::kExampleNumber);
+    const bool blank = platform::trim(pieces[at]).empty();
+    if (blank && pieces.size() == 1) return empty_list_words;
+    if (blank && at == 0) return leading_space_words;
+    const std::string typed =
+        platform::shortened(blank ? pieces[at - 1] : pieces[at], texts::kPieceShown);
+    const std::array<std::string_view, 2> values = {typed, example};
+    std::string problem =
+        platform::fill_in(blank ? double_space_words : not_a_number_words, values);
+    if (at > 0) {
+        const std::string read = std::to_string(at);
+        const std::array<std::string_view, 1> count = {read};
+        problem += ' ';
+        problem += platform::fill_in(read_before_words, count);
+    }
+    return problem;
 }
 
 bool toplamakodu::sum_up(Side side, Label& veri) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.h"
@@ -70,6 +72,19 @@ class toplamakodu {
     Label ct, ct_detay, kor;
     Label tumx, tumy;
 
+    // Under each list: where its last read stopped and why (the piece as
+    // typed, and that single spaces separate the numbers); empty after a
+    // read that went through.
+    Label x_note, y_note;
+    // The notes' sentences in the screen's language, from the layout. {0}
+    // stands for a piece as typed, {1} for a number in the form the lists
+    // are read in; in read_before_words {0} is how many numbers were read.
+    std::string empty_list_words;
+    std::string leading_space_words;
+    std::string double_space_words;
+    std::string not_a_number_words;
+    std::string read_before_words;
+
   private:
     // One list with its fields and labels, so x and y share every step.
     struct Side {
@@ -87,11 +102,14 @@ class toplamakodu {
         Label& corrected_label;
         Label& step_label;
         Label& summary;
+        Label& note;
     };
     Side x_side();
     Side y_side();
 
     bool read(Side side, Label& veri);
+    // Why the read of `pieces` stopped at piece `at`.
+    std::string read_problem(const std::vector<std::string_view>& pieces, std::size_t at) const;
     bool sum_up(Side side, Label& veri);
     bool square_up(Side side, Label& veri);
     bool mean_of(Side side, Label& veri);

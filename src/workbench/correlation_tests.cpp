@@ -18,7 +18,7 @@ using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const do
 // The three correlation runners differ only in their title and their test.
 RunStatus run_correlation(kod& workbench, std::string_view title, Method method,
                           CorrelationTest test, std::size_t minimum) {
-    RunFrame frame(workbench);
+    RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     if (!frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);

@@ -21,7 +21,7 @@ std::string refusal(std::string_view what) {
 // values; with fewer, the report stops where the first of them refuses and
 // what came before stays.
 RunStatus kod::Descriptivestatistics() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kDescriptivesTitle);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const ParsedSet& data = *frame.selected_data().front();
     const std::span<const double> sorted = data.sorted();

@@ -45,7 +45,7 @@ std::string count_problem(std::string_view cell, const std::string& text,
 // probabilities, Pearson's chi-square, Fisher's exact test and the log odds
 // ratio, every figure unrounded.
 RunStatus kod::Ki_kare() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kChiSquareTitle);
     const std::array<const platform::InputField*, 4> cells = {&at, &af, &bt, &bf};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i]->text().empty()) {

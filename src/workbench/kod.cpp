@@ -113,6 +113,8 @@ void kod::test_sec() {
         if (test.list_name == chosen) {
             pgizle();
             (this->*test.panel_field).show();
+            // The note was about the test shown before.
+            run_note.set_text("");
             return;
         }
     }
@@ -131,6 +133,8 @@ std::vector<platform::Panel*> kod::test_panels() {
 
 void kod::sonucsil() {
     sonuc.set_text("");
+    run_note.set_text("");
+    run_all_note.set_text("");
     method_text.set_text("");
     last_run.clear();
     kayitadi.set_text("");

@@ -12,6 +12,7 @@
 #include "platform/screen_context.h"
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
+#include "workbench/run_notes.h"
 #include "workbench/selection_owners.h"
 
 namespace workbench {
@@ -34,6 +35,8 @@ enum class StorageStatus {
     NamesUnreadable,  // the names file is there but cannot be read: nothing written
     FolderBusy,       // another process held the folder's lock too long: nothing written
     CounterAtEnd,     // no result number is left: nothing written
+    CounterRefused,   // the stored counter is below 1 or cannot be stored: nothing written
+    SourceChanged,    // a values file changed while it was read: nothing written
     Asked,            // the name is saved already: nothing written until the
                       // replace question is answered
 };
@@ -140,6 +143,13 @@ class kod {
     // The saved reports, newest first, and the one opened.
     platform::Dropdown saved_reports;
     platform::TextLabel opened_report;
+    // Under a test's run control and under run-all's, never in the report:
+    // why the last run left no report (the reason the diagnostic log gets),
+    // or which tests of the last run-all did not run and where it stopped.
+    // Emptied when a run starts.
+    platform::TextLabel run_note;
+    platform::TextLabel run_all_note;
+    RunNotes run_notes{run_note, run_all_note};
 
     // Screen set-up, when the workbench screen opens.
     void setup();
@@ -203,6 +213,16 @@ class kod {
     bool otoac2e(std::string_view dosyaad);
     // How the data-set file of the last otoac2 or otoac2e read.
     platform::ReadResult::Status last_open_status() const { return last_open_; }
+    // Whether the last otoac2 or otoac2e found the folder locked by another
+    // process past the wait, and so opened nothing.
+    bool last_open_busy() const { return last_open_busy_; }
+    // A cell file that the last otoac2 found but could not read (unreadable
+    // or too large): its cell and the ones after it kept their texts.
+    struct CellProblem {
+        std::string file;
+        platform::ReadResult::Status status;
+    };
+    const std::optional<CellProblem>& last_cell_problem() const { return last_cell_problem_; }
     void otoac2dialog();
     StorageStatus sonuckaydet();
     std::int32_t siraal();
@@ -263,6 +283,10 @@ class kod {
     void restore_cells(std::string_view dosyaad);
     StorageStatus refuse(StorageStatus status, std::string label);
     StorageStatus lock_refused(platform::LockStatus status);
+    StorageStatus write_refused(const platform::WriteFailure& failure);
+    // The path of a values file that changed since it was mapped, among the
+    // rows' texts; nullopt when none did.
+    std::optional<std::string> changed_source() const;
     StorageStatus save_rows(std::string_view dosyaad, const std::string& rows_text);
     StorageStatus save_result_under_lock();
 
@@ -282,6 +306,8 @@ class kod {
 
     platform::ScreenContext& context_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
+    bool last_open_busy_ = false;
+    std::optional<CellProblem> last_cell_problem_;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;

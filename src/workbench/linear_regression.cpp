@@ -13,7 +13,7 @@ namespace workbench {
 // equation, the share of variance explained and the table of the fit, every
 // number unrounded.
 RunStatus kod::LinearRegression() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kRegressionTitle);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     if (!frame.check_equal_sizes(data))

@@ -52,8 +52,12 @@ Reference read_median(const platform::NumberCulture& culture, std::string_view f
 // references before anything else, and uses the one-data-set message when a
 // reference is zero.
 RunStatus kod::ZTest() {
-    RunFrame frame(*this);
-    if (!frame.count_met(Requirement::ExactlyOne)) return RunStatus::Completed;
+    RunFrame frame(*this, texts::kZTestTitle);
+    if (!frame.count_met(Requirement::ExactlyOne)) {
+        // Nothing in the report says so: only the note does.
+        frame.note_count(Requirement::ExactlyOne);
+        return RunStatus::Completed;
+    }
     const SelectedData data = frame.selected_data();
     const Reference mu0_reference = read_reference(context_.culture, "zm", zm);
     if (!mu0_reference.value) return frame.fail(mu0_reference.problem);
@@ -62,7 +66,13 @@ RunStatus kod::ZTest() {
     const double mu0 = *mu0_reference.value;
     const double sigma = *sigma_reference.value;
     if (mu0 == 0 || sigma == 0) {
+        // The count message, although one data set is selected: the note
+        // says what it is about.
         frame.append_count_message(Requirement::ExactlyOne);
+        const bool mean_is_zero = mu0 == 0;
+        frame.note_refusal(std::string(mean_is_zero ? "zm" : "zv") +
+                           std::string(texts::kReasonSeparator) + "'" +
+                           (mean_is_zero ? zm : zv).text() + std::string(texts::kZeroReference));
         return RunStatus::Completed;
     }
     // The report's descriptive block takes the same moments, so the values
@@ -75,7 +85,7 @@ RunStatus kod::ZTest() {
 }
 
 RunStatus kod::SignTest() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kSignTestTitle);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     const Reference m0 = read_median(context_.culture, "singin", singin);
@@ -88,7 +98,7 @@ RunStatus kod::SignTest() {
 }
 
 RunStatus kod::KolmogorovSmirnovTest() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kKolmogorovSmirnovTitle);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     const auto outcome = stats::kolmogorov_smirnov_normal_of_sorted(data.front()->sorted());

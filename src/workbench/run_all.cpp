@@ -30,7 +30,7 @@ constexpr std::array<RunStatus (kod::*)(), 13> kRunAllOrder = {
 // and what was appended up to it stays.
 RunStatus kod::tum() {
     // One run: every runner reads each data set as the first one read it.
-    const RunScope run(parsed_sets);
+    const RunScope run(*this, RunKind::All);
     for (auto runner : kRunAllOrder) {
         if ((this->*runner)() == RunStatus::Failed) return RunStatus::Failed;
     }

@@ -23,7 +23,30 @@ bool RunFrame::count_met(Requirement requirement) const {
 bool RunFrame::check_count(Requirement requirement) {
     if (count_met(requirement)) return true;
     append_count_message(requirement);
+    note_count(requirement);
     return false;
+}
+
+// "1 data set selected; 2 needed"
+void RunFrame::note_count(Requirement requirement) {
+    const std::size_t selected = kod_.ad.size();
+    std::string reason;
+    if (selected == 0) {
+        reason = texts::kNoDataSetSelected;
+    } else if (selected == 1) {
+        reason = texts::kOneDataSetSelected;
+    } else {
+        reason = std::to_string(selected) + std::string(texts::kDataSetsSelected);
+    }
+    reason += texts::kNeededStart;
+    reason += requirement == Requirement::ExactlyOne ? "1" : "2";
+    if (requirement == Requirement::TwoOrMore) reason += texts::kOrMore;
+    reason += texts::kNeededEnd;
+    note_refusal(reason);
+}
+
+void RunFrame::note_refusal(std::string_view reason) {
+    kod_.run_notes.refused(title_, reason);
 }
 
 void RunFrame::append_count_message(Requirement requirement) {
@@ -52,6 +75,14 @@ bool RunFrame::check_equal_sizes(const SelectedData& data) {
 
 RunStatus RunFrame::fail(std::string_view reason) {
     kod_.context().log.write(reason);
+    // Most reasons begin with the title already; a typed value's names its
+    // field only.
+    const std::string titled = std::string(title_) + std::string(texts::kReasonSeparator);
+    if (title_.empty() || reason.starts_with(titled)) {
+        kod_.run_notes.failed(std::string(reason));
+    } else {
+        kod_.run_notes.failed(titled + std::string(reason));
+    }
     return RunStatus::Failed;
 }
 

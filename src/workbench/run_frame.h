@@ -31,16 +31,23 @@ struct TableLayout {
 using SelectedData = std::vector<const ParsedSet*>;
 
 // One run, or run-all with all its runners: what the runs read of the data
-// sets (parsed values, moments, sorted values) is shared while it lasts.
+// sets (parsed values, moments, sorted values) is shared while it lasts, and
+// the notes under the run controls tell of all of it when it ends.
 class RunScope {
   public:
-    explicit RunScope(ParsedSets& sets) : sets_(sets) { sets_.begin_run(); }
-    ~RunScope() { sets_.end_run(); }
+    RunScope(kod& workbench, RunKind kind) : kod_(workbench) {
+        kod_.parsed_sets.begin_run();
+        kod_.run_notes.begin(kind);
+    }
+    ~RunScope() {
+        kod_.run_notes.end();
+        kod_.parsed_sets.end_run();
+    }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 
   private:
-    ParsedSets& sets_;
+    kod& kod_;
 };
 
 // What every runner shares: the count check, the paired size check, the
@@ -48,11 +55,18 @@ class RunScope {
 // workbench's result text and reads its selection.
 class RunFrame {
   public:
-    explicit RunFrame(kod& workbench) : kod_(workbench), scope_(workbench.parsed_sets) {}
+    // `title` names the test in the note under its run control.
+    explicit RunFrame(kod& workbench, std::string_view title = {})
+        : kod_(workbench), title_(title), scope_(workbench, RunKind::One) {}
 
     bool count_met(Requirement requirement) const;
-    // Appends the count message when the requirement is not met.
+    // Appends the count message when the requirement is not met, and notes
+    // how many are selected.
     bool check_count(Requirement requirement);
+    // The note of a run that does not go on for its selection.
+    void note_count(Requirement requirement);
+    // The note of a run that stops short without failing.
+    void note_refusal(std::string_view reason);
     void append_count_message(Requirement requirement);
     // Every selected data set, parsed once, in selection order.
     SelectedData selected_data() const;
@@ -70,8 +84,9 @@ class RunFrame {
     // The fit, residual and total rows, sums of squares unrounded.
     void append_table(const stats::AnovaTable& table, const TableLayout& layout);
 
-    // Every failed run ends here: the screen stays as it is and the reason
-    // goes to the diagnostic log.
+    // Every failed run ends here: the report stays as it is, the reason goes
+    // to the diagnostic log and, with the test's title in front, to the note
+    // under the run control.
     RunStatus fail(std::string_view reason);
     // The statistics operation refused data of fewer than minimum numbers.
     RunStatus refuse(std::string_view title, std::size_t minimum);
@@ -89,6 +104,7 @@ class RunFrame {
 
   private:
     kod& kod_;
+    std::string_view title_;
     RunScope scope_;
 };
 

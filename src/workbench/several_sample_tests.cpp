@@ -31,7 +31,7 @@ std::vector<std::span<const double>> sorted_groups_of(const SelectedData& data) 
 // The analysis of variance prints its own test values: F, p unrounded and the
 // table, with no tail-kind line.
 RunStatus kod::OneWayAnovaTest() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kOneWayAnovaTitle);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     const auto result = stats::one_way_anova(groups_of(data));
@@ -54,7 +54,7 @@ RunStatus kod::OneWayAnovaTest() {
 }
 
 RunStatus kod::KruskalWallisTest() {
-    RunFrame frame(*this);
+    RunFrame frame(*this, texts::kKruskalWallisTitle);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     auto outcome = stats::kruskal_wallis_of_sorted(sorted_groups_of(data));

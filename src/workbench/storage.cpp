@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_mapping.h"
 #include "platform/files.h"
 #include "platform/sheet.h"
 #include "platform/text.h"
@@ -50,6 +51,8 @@ bool ends_with_file(std::string_view name, std::string_view suffix) {
            same_file(name.substr(name.size() - suffix.size()), suffix);
 }
 
+// Any integer, signed or with leading zeros: a counter that went wrong (a
+// negative one, say) makes such names, and they are never a data set's.
 bool is_result_file(std::string_view file) {
     const std::string_view prefix = texts::kResultFilePrefix, suffix = texts::kResultFileSuffix;
     if (file.size() <= prefix.size() + suffix.size() ||
@@ -57,7 +60,9 @@ bool is_result_file(std::string_view file) {
         return false;
     std::string_view number =
         file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
-    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (number.front() == '-' || number.front() == '+') number.remove_prefix(1);
+    return !number.empty() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Why the data-set file of a save would be a file the folder keeps for
@@ -113,10 +118,33 @@ std::optional<std::string> kod::row_text_problem() const {
 // A failed write ends the operation that asked for it; the label tells the
 // user which file, the log keeps the rest.
 bool kod::write_file(std::string_view name, std::string_view text) {
-    if (context_.files.write_text(name, text)) return true;
-    kayitadi.set_text(std::string(texts::kWriteFailedPrefix) + std::string(name));
-    context_.log.write("storage: writing '" + std::string(name) + "' failed");
+    const platform::FileText file{std::string(name), std::string(text)};
+    platform::WriteFailure failure;
+    if (context_.files.write_texts(std::span(&file, 1), &failure)) return true;
+    (void)write_refused(failure);
     return false;
+}
+
+// One file that failed names that file; a folder where nothing can be
+// written names the folder, since no other file would fare better.
+StorageStatus kod::write_refused(const platform::WriteFailure& failure) {
+    using Kind = platform::WriteFailure::Kind;
+    if (failure.kind == Kind::Busy) return lock_refused(platform::LockStatus::Busy);
+    if (failure.kind == Kind::Folder) {
+        return refuse(StorageStatus::WriteFailed,
+                      std::string(texts::kFolderUnwritableStart) + context_.data_folder.path() +
+                          std::string(texts::kFolderUnwritableMiddle) + failure.reason +
+                          std::string(texts::kFolderUnwritableEnd));
+    }
+    return refuse(StorageStatus::WriteFailed, std::string(texts::kWriteFailedPrefix) + failure.file);
+}
+
+std::optional<std::string> kod::changed_source() const {
+    for (const platform::InputField* field : textler) {
+        const platform::FileMapping* mapping = field->shared_text().mapping();
+        if (mapping && mapping->changed()) return mapping->path().string();
+    }
+    return std::nullopt;
 }
 
 StorageStatus kod::lock_refused(platform::LockStatus status) {
@@ -148,6 +176,13 @@ StorageStatus kod::otokaydet2(std::string_view dosyaad) {
     std::string rows_text = data_set_text(fields);
     if (rows_text.size() > platform::kMaxReadBytes)
         return refuse(StorageStatus::TextRefused, std::string(texts::kSaveTooLarge));
+    // The text is copied whole now; a values file written in the meantime
+    // may have given part old, part new.
+    if (auto changed = changed_source()) {
+        return refuse(StorageStatus::SourceChanged, std::string(texts::kSourceChangedStart) +
+                                                        *changed +
+                                                        std::string(texts::kSourceChangedEnd));
+    }
 
     platform::FolderLock lock(context_.files);
     if (!lock.held()) return lock_refused(lock.status());
@@ -171,10 +206,6 @@ StorageStatus kod::save_rows(std::string_view dosyaad, const std::string& rows_t
     std::vector<platform::FileText> files;
     for (std::size_t cell = 0; cell < kCellFields.size(); ++cell)
         files.emplace_back(cell_file(dosyaad, cell), (this->*kCellFields[cell]).text());
-    // The data-set file makes the set reopen and the names file lists it, so
-    // they are replaced last: a crash between two renames can then leave new
-    // cell files beside the old rows (or a set saved but not yet listed), but
-    // never a listed name without its rows.
     files.emplace_back(data_set_file(dosyaad), rows_text);
     if (listed) {
         names.text += texts::kFieldSeparator;
@@ -183,10 +214,10 @@ StorageStatus kod::save_rows(std::string_view dosyaad, const std::string& rows_t
             return refuse(StorageStatus::TextRefused, std::string(texts::kNamesTooLarge));
         files.emplace_back(std::string(texts::kNamesFile), std::move(names.text));
     }
-    std::string failed;
-    if (!context_.files.write_texts(files, &failed)) {
-        return refuse(StorageStatus::WriteFailed, std::string(texts::kWriteFailedPrefix) + failed);
-    }
+    // The files change together: a reader, or the next start after a
+    // crash, finds the whole old set or the whole new one.
+    platform::WriteFailure failure;
+    if (!context_.files.write_texts(files, &failure)) return write_refused(failure);
     return listed ? StorageStatus::Done : StorageStatus::NotListed;
 }
 
@@ -195,6 +226,12 @@ void kod::listele() {
 }
 
 StorageStatus kod::refresh_list() {
+    platform::FolderLock lock(context_.files, platform::LockMode::Shared);
+    if (!lock.held()) {
+        Maindropdown.clear_options();
+        context_.log.write("storage: the names file was not read: the folder stayed locked");
+        return StorageStatus::FolderBusy;
+    }
     platform::ReadResult names = context_.files.read(texts::kNamesFile);
     if (names.read() && names.text.size() > platform::kMaxNamesListBytes)
         names.status = platform::ReadResult::Status::TooLarge;
@@ -234,21 +271,48 @@ bool kod::replace_rows(std::string_view dosyaad) {
     return true;
 }
 
+// A cell file that is missing stops the cells quietly; one that is there
+// but cannot be read stops them too, and is kept to say so.
 void kod::restore_cells(std::string_view dosyaad) {
     for (std::size_t cell = 0; cell < kCellFields.size(); ++cell) {
-        std::optional<std::string> text = context_.files.read_text(cell_file(dosyaad, cell));
-        if (!text) return;
-        (this->*kCellFields[cell]).set_text(std::move(*text));
+        std::string file = cell_file(dosyaad, cell);
+        platform::ReadResult text = context_.files.read(file);
+        if (!text.read()) {
+            if (text.status != platform::ReadResult::Status::Absent)
+                last_cell_problem_ = CellProblem{std::move(file), text.status};
+            return;
+        }
+        (this->*kCellFields[cell]).set_text(std::move(text.text));
     }
 }
 
+// The rows and the cells are read under the folder's shared lock, so no
+// save can replace some of the set's files in between.
 bool kod::otoac2(std::string_view dosyaad) {
+    last_cell_problem_.reset();
+    platform::FolderLock lock(context_.files, platform::LockMode::Shared);
+    last_open_busy_ = !lock.held();
+    if (last_open_busy_) {
+        remove_all_rows();
+        context_.log.write("storage: '" + std::string(dosyaad) +
+                           "' was not opened: the folder stayed locked");
+        return false;
+    }
     if (!replace_rows(dosyaad)) return false;
     restore_cells(dosyaad);
     return true;
 }
 
 bool kod::otoac2e(std::string_view dosyaad) {
+    last_cell_problem_.reset();
+    platform::FolderLock lock(context_.files, platform::LockMode::Shared);
+    last_open_busy_ = !lock.held();
+    if (last_open_busy_) {
+        remove_all_rows();
+        context_.log.write("storage: '" + std::string(dosyaad) +
+                           "' was not opened: the folder stayed locked");
+        return false;
+    }
     return replace_rows(dosyaad);
 }
 
@@ -276,11 +340,23 @@ StorageStatus kod::sonuckaydet() {
 StorageStatus kod::save_result_under_lock() {
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     for (;;) {
-        if (context_.settings.get_int(texts::kResultCounterKey).value_or(0) == kLargest)
+        const std::int32_t counter = context_.settings.get_int(texts::kResultCounterKey).value_or(0);
+        if (counter == kLargest)
             return refuse(StorageStatus::CounterAtEnd, std::string(texts::kCounterAtEnd));
+        // No program stores a counter below 1 (absent reads as 0); one that
+        // is there would number reports that no listing or save name knows.
+        if (counter < 1 && context_.settings.has_int(texts::kResultCounterKey)) {
+            return refuse(StorageStatus::CounterRefused,
+                          std::string(texts::kCounterBelowOneStart) + std::to_string(counter) +
+                              std::string(texts::kCounterBelowOneEnd));
+        }
         std::int32_t number = siraal();
+        // A number the counter does not keep would be handed out again.
+        if (!context_.settings.kept())
+            return refuse(StorageStatus::CounterRefused, std::string(texts::kCounterNotKept));
         std::string name = result_file_name(number);
-        switch (context_.files.create_text(name, sonuc.text())) {
+        platform::WriteFailure failure;
+        switch (context_.files.create_text(name, sonuc.text(), &failure)) {
             case platform::CreateStatus::Created:
                 kayitadi.set_text(std::string(texts::kSavedPrefix) + name);
                 return StorageStatus::Done;
@@ -289,8 +365,7 @@ StorageStatus kod::save_result_under_lock() {
                     return refuse(StorageStatus::CounterAtEnd, std::string(texts::kCounterAtEnd));
                 break;
             case platform::CreateStatus::Failed:
-                return refuse(StorageStatus::WriteFailed,
-                              std::string(texts::kWriteFailedPrefix) + name);
+                return write_refused(failure);
         }
     }
 }
@@ -317,10 +392,8 @@ StorageStatus kod::sozlesme_kayit() {
         platform::FileText{std::string(texts::kAgreementFile),
                            std::string(texts::kAgreementSentence)},
         platform::FileText{std::string(texts::kNamesFile), ""}};
-    std::string failed;
-    if (!context_.files.write_texts(files, &failed)) {
-        return refuse(StorageStatus::WriteFailed, std::string(texts::kWriteFailedPrefix) + failed);
-    }
+    platform::WriteFailure failure;
+    if (!context_.files.write_texts(files, &failure)) return write_refused(failure);
     context_.settings.set_int(texts::kAgreementKey, texts::kAgreementAccepted);
     return StorageStatus::Done;
 }

@@ -193,6 +193,19 @@ inline constexpr std::string_view kFolderUnlockable =
     "NOT SAVED: the data folder cannot be made or locked";
 inline constexpr std::string_view kCounterAtEnd =
     "NOT SAVED: the result numbers are used up (the last is results_2147483647.txt)";
+// "NOT SAVED: the data folder /home/u/.local/share/Hypotest/Hypotest cannot be
+// written (Read-only file system)"
+inline constexpr std::string_view kFolderUnwritableStart = "NOT SAVED: the data folder ";
+inline constexpr std::string_view kFolderUnwritableMiddle = " cannot be written (";
+inline constexpr std::string_view kFolderUnwritableEnd = ")";
+// "NOT SAVED: the result counter (KEY_INT) is -5; result numbers start at 1"
+inline constexpr std::string_view kCounterBelowOneStart = "NOT SAVED: the result counter (KEY_INT) is ";
+inline constexpr std::string_view kCounterBelowOneEnd = "; result numbers start at 1";
+inline constexpr std::string_view kCounterNotKept =
+    "NOT SAVED: the result counter (KEY_INT) cannot be stored";
+// "NOT SAVED: the values file 'big.txt' changed while it was read; save again"
+inline constexpr std::string_view kSourceChangedStart = "NOT SAVED: the values file '";
+inline constexpr std::string_view kSourceChangedEnd = "' changed while it was read; save again";
 // The settings file of the command-line workbench, in the same folder.
 inline constexpr std::string_view kCliSettingsFile = "hypotest-cli.settings";
 
@@ -308,8 +321,8 @@ inline constexpr std::string_view kNeedsTwoOrMore = "needs 2 or more data sets";
 
 }  // namespace workbench::texts
 
-// Why a run failed, for the diagnostic log (the screen shows nothing of it;
-// the command-line workbench prints it on standard error).
+// Why a run failed, for the diagnostic log and the note under the run
+// control (the command-line workbench prints it on standard error).
 namespace workbench::texts {
 
 inline constexpr std::string_view kReasonSeparator = ": ";
@@ -332,6 +345,22 @@ inline constexpr std::string_view kEmptyCount = "no count typed";
 inline constexpr std::string_view kNotAWholeNumber = "' is not a whole number";
 inline constexpr std::string_view kBeyondCountRange = "' is beyond 2147483647";
 inline constexpr std::string_view kNegativeCount = "' is negative";
+
+}  // namespace workbench::texts
+
+// The notes under the run controls, beside the reasons above: a test that
+// did not run for its selection, a Z test reference of 0, and run-all.
+namespace workbench::texts {
+
+inline constexpr std::string_view kNoDataSetSelected = "no data set selected";
+inline constexpr std::string_view kOneDataSetSelected = "1 data set selected";
+inline constexpr std::string_view kDataSetsSelected = " data sets selected";
+inline constexpr std::string_view kNeededStart = "; ";
+inline constexpr std::string_view kOrMore = " or more";
+inline constexpr std::string_view kNeededEnd = " needed";
+inline constexpr std::string_view kZeroReference = "' reads as 0, which the Z test does not take";
+inline constexpr std::string_view kNoteTestsJoin = ", ";
+inline constexpr std::string_view kRunAllStopped = "; the tests after it did not run";
 
 }  // namespace workbench::texts
 

@@ -18,7 +18,7 @@ using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(const ParsedSet
 // the operation (which may refuse), then the report.
 RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, bool paired,
                          TwoSampleOperation operation) {
-    RunFrame frame(workbench);
+    RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     if (paired && !frame.check_equal_sizes(data)) return frame.fail_unequal_sizes(title, data);

@@ -105,6 +105,8 @@ void register_workbench(platform::Registry& registry) {
         .field("import_note", &kod::import_note)
         .field("saved_reports", &kod::saved_reports)
         .field("opened_report", &kod::opened_report)
+        .field("run_note", &kod::run_note)
+        .field("run_all_note", &kod::run_all_note)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -162,6 +165,33 @@ class AppTest : public ::testing::Test {
         int frames = host().framesTicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() > frames + 2; }, 2000));
         QTest::keyRelease(window, key);
+    }
+
+    // The page scrolled as a user does until the item stands in the middle
+    // of the window (or as near as the page goes).
+    void scroll_into_view(const QString& name) {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QQuickItem* flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        ASSERT_NE(flickable, nullptr) << name.toStdString() << " is on no page that scrolls";
+        auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal wanted = top - (flickable->height() - item->height()) / 2;
+        const qreal last = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", std::max<qreal>(0, std::min(wanted, last)));
+        let_frames_pass(3);
+    }
+
+    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
+    // of the window under that name.
+    void save_picture(const QString& name) {
+        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
+        if (folder.isEmpty()) return;
+        QTest::qWait(300);  // fonts and the banner settle
+        const QImage picture = session_->window()->grabWindow();
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
     }
 
     static QObject* find_in(QObject* root, const QString& name) {

@@ -3,6 +3,7 @@
 // workbench's report filling the calculator of its test's page.
 #include "effectsize/effect_size.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QQuickItem>
@@ -101,16 +102,6 @@ class EffectSizePanelTest : public app_testing::AppTest {
         let_frames_pass(3);
     }
 
-    // With HYPOTEST_SCREENSHOT_DIR set (scripts/screenshots does), a picture
-    // of the window under that name.
-    void save_picture(const QString& name) {
-        const QString folder = qEnvironmentVariable("HYPOTEST_SCREENSHOT_DIR");
-        if (folder.isEmpty()) return;
-        QTest::qWait(300);  // fonts and the banner settle
-        const QImage picture = session().window()->grabWindow();
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
-    }
-
     // Taps calculate and checks the screen against the core's calculator.
     void expect_calculated_as_the_core(const Placement& placement, std::string_view culture) {
         std::array<QString, 4> inputs;
@@ -193,6 +184,60 @@ TEST_F(EffectSizePanelTest, TheCaptionsFollowThePagesLanguage) {
     EXPECT_EQ(text_of(part(0, "calculate")), "Berechnen");
     EXPECT_EQ(text_of(part(1, "calculate")), "Berechnen");
     EXPECT_EQ(text_of(part(1, "band_caption")), "Einstufung");
+}
+
+// An input that does not read is ringed in red and named in the note under
+// the calculate button, in the page's language; a screen reader hears the
+// note on the marked input. A calculation that reads empties both.
+TEST_F(EffectSizePanelTest, AnInputThatDoesNotReadIsMarkedAndNamed) {
+    QAccessible::setActive(true);
+    ASSERT_TRUE(open_page("2_par"));
+    type(input_name(0, 0), "2");
+    type(input_name(0, 1), "abc");
+    type(input_name(0, 2), "");
+    tap(part(0, "calculate"));
+    const QString note =
+        "N1: \u201C"
+        "abc\u201D is not a number; write it like 1.5\nN2: nothing typed";
+    EXPECT_EQ(text_of(part(0, "input_note")), note);
+    EXPECT_TRUE(visible(part(0, "input_note")));
+    EXPECT_FALSE(visible(part(0, "girdi1_mark")));
+    EXPECT_TRUE(visible(part(0, "girdi2_mark")));
+    EXPECT_TRUE(visible(part(0, "girdi3_mark")));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(find(input_name(0, 1)));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Description), note);
+    EXPECT_EQ(text_of(part(0, "sonuc")), "");
+    scroll_to_calculator();
+    save_picture("effect_size_note-360x640.png");
+
+    tap("language_0");
+    let_frames_pass();
+    EXPECT_EQ(text_of(part(0, "input_note")),
+              "N1: \u201E"
+              "abc\u201C ist keine Zahl; schreiben Sie sie wie 1.5\n"
+              "Bei N2 ist nichts eingegeben");
+    // In Arabic each line runs from the right, the symbol and the typed text
+    // inside it as written.
+    tap("language_6");
+    let_frames_pass();
+    const QString arabic = text_of(part(0, "input_note"));
+    ASSERT_EQ(arabic.count('\n'), 1) << arabic.toStdString();
+    for (const QString& line : arabic.split('\n')) {
+        EXPECT_TRUE(line.isRightToLeft()) << line.toStdString();
+        EXPECT_TRUE(line.contains(line.contains("abc") ? "N1" : "N2")) << line.toStdString();
+    }
+    scroll_to_calculator();
+    save_picture("effect_size_note-ar-360x640.png");
+    tap("language_7");
+    let_frames_pass();
+
+    type(input_name(0, 1), "10");
+    type(input_name(0, 2), "10");
+    tap(part(0, "calculate"));
+    EXPECT_FALSE(visible(part(0, "input_note")));
+    EXPECT_FALSE(visible(part(0, "girdi2_mark")));
+    EXPECT_EQ(text_of(part(0, "sonuc")), "d=t*sqrt(N1+N2/N1*N2)= 0.894");
 }
 
 // A page opened another way starts empty: the report went to its own page.

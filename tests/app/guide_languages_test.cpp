@@ -65,6 +65,21 @@ class GuideLanguages : public app_testing::AppTest {
         return problems;
     }
 
+    // Scrolls the page so that the named item stands at the top.
+    void scroll_to(const QString& name) {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QQuickItem* flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        ASSERT_NE(flickable, nullptr);
+        auto* content = flickable->property("contentItem").value<QQuickItem*>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - 8;
+        const qreal last = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", std::max<qreal>(0, std::min(top, last)));
+        let_frames_pass(3);
+    }
+
     double left_of(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
@@ -112,6 +127,24 @@ TEST_F(GuideLanguages, ArabicPagesRunFromTheRightWithFormulasLeftToRight) {
     choose_language(7);
     EXPECT_FALSE(session().language().mirrored());
     EXPECT_LT(left_of("back"), left_of("title"));
+}
+
+// The Arabic report sentence: each run of statistics is isolated left to
+// right inside the right-to-left sentence, brackets and all, and the words
+// between them are Arabic.
+TEST_F(GuideLanguages, ArabicReportSentenceKeepsItsStatisticsInOrder) {
+    open("1_nonpar");
+    choose_language(6);
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    const QString shown = text_of("b6");
+    EXPECT_TRUE(shown.contains(lri + "p = .039" + pdi)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(lri + "mid-p = .022" + pdi + ")")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(lri + "g = .33" + pdi)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("(") + lri + "Mdn = 24.5" + pdi))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("exact binomial"));
+    scroll_to("b6_rapor");
+    save_picture("guide-apa-ar-360x640.png");
 }
 
 TEST_F(GuideLanguages, EveryLanguageButtonShowsItsFlagAndOwnName) {

@@ -191,7 +191,7 @@ TEST_F(GuideTest, TheCriticalValueTablesShowTheShippedCells) {
     ASSERT_TRUE(opens_screen("critical_values", [&] { tap("menu_critical_values"); }));
     EXPECT_EQ(text_of("title"), "Critical values");
     // F at 0.05: line 3 (df2 = 3), column 2 (df1 = 2), as the file has it.
-    choose("tableChoice", "F distribution, α = 0.05");
+    choose("tableChoice", "F distribution, upper tail α = 0.05");
     let_frames_pass();
     const QStringList line = shipped("tables/f_0.05.csv").split('\n').at(3).split(',');
     ASSERT_GT(line.size(), 2);
@@ -203,6 +203,33 @@ TEST_F(GuideTest, TheCriticalValueTablesShowTheShippedCells) {
     EXPECT_GT(area->property("contentWidth").toDouble(), area->property("width").toDouble());
     EXPECT_GT(area->property("contentHeight").toDouble(), area->property("height").toDouble());
     EXPECT_EQ(wider_than_the_window(), QStringList{});
+}
+
+// The z table says what its cells are, the t table ends with the critical
+// z values, and each table says which tail its α is.
+TEST_F(GuideTest, TheCriticalValueScreenSaysWhatEachTableHolds) {
+    ASSERT_TRUE(opens_screen("critical_values", [&] { tap("menu_critical_values"); }));
+    EXPECT_TRUE(text_of("reading").startsWith("Two-tailed:")) << text_of("reading").toStdString();
+    const QStringList t_lines = shipped("tables/t.csv").split('\n');
+    const int last = int(t_lines.size()) - 2;  // the file ends with a line feed
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(text_of("cell_0_" + QString::number(last)), QString::fromUtf8("∞"));
+    // R: qnorm(0.95), qnorm(0.975), qnorm(0.995)
+    EXPECT_EQ(text_of("cell_1_" + QString::number(last)), "1.645");
+    EXPECT_EQ(text_of("cell_2_" + QString::number(last)), "1.960");
+    EXPECT_EQ(text_of("cell_3_" + QString::number(last)), "2.576");
+    choose("tableChoice", "Chi-square distribution, upper tail");
+    let_frames_pass();
+    EXPECT_TRUE(text_of("reading").startsWith("Upper tail:"));
+    choose("tableChoice", QString::fromUtf8("Standard normal, probabilities Φ(z)"));
+    let_frames_pass();
+    EXPECT_TRUE(text_of("reading").contains(QString::fromUtf8("Φ(z) = P(Z ≤ z)")))
+        << text_of("reading").toStdString();
+    EXPECT_EQ(text_of("cell_0_0"), "z");
+    // R: pnorm(1.96) = 0.97500210485178
+    EXPECT_EQ(text_of("cell_7_20"), "0.9750");
+    EXPECT_EQ(wider_than_the_window(), QStringList{});
+    save_picture("critical_values_z-360x640.png");
 }
 
 }  // namespace

@@ -101,6 +101,41 @@ TEST_F(SumsOfSquaresScreenTest, UnequalListsAndABadToken) {
     EXPECT_EQ(text_of("XN"), "3");
 }
 
+// A read that stops says under its list which piece stopped it and how
+// many numbers it read before; the next read that goes through empties it.
+TEST_F(SumsOfSquaresScreenTest, ANoteUnderTheListSaysWhereTheReadStopped) {
+    open_calculator();
+    struct Case {
+        QString list;
+        QString note;
+    };
+    const Case cases[] = {
+        {"1 2  3",
+         "Two spaces after \u201C"
+         "2\u201D: single spaces separate the numbers. "
+         "Numbers read before it: 2."},
+        {"1 2 abc 4",
+         "\u201C"
+         "abc\u201D is not a number: write numbers like 1.5, separated by "
+         "single spaces. Numbers read before it: 2."},
+        {" 1 2", "The list starts with a space: single spaces go only between the numbers."},
+        {"", "Nothing to read: type numbers separated by single spaces."},
+        {"1 2 3", ""},
+    };
+    for (const Case& c : cases) {
+        type("gelenverilerx", c.list);
+        tap("xkthesaplaveyaz");
+        EXPECT_EQ(text_of("x_note"), c.note) << c.list.toStdString();
+        EXPECT_EQ(visible("x_note"), !c.note.isEmpty()) << c.list.toStdString();
+    }
+    EXPECT_FALSE(visible("y_note"));
+    type("gelenverilery", "2 4  5");
+    tap("carpimlartop");
+    EXPECT_TRUE(visible("y_note"));
+    scroll_into_view("gelenverilery");
+    save_picture("sums_of_squares_note-360x640.png");
+}
+
 TEST_F(SumsOfSquaresScreenTest, ALongListWrapsInsideTheScreen) {
     open_calculator();
     QStringList values;
@@ -123,6 +158,29 @@ class CommaSumsOfSquaresTest : public SumsOfSquaresScreenTest {
         app::QtSettings(options.settings_file).set_text("number_culture", "de-DE");
     }
 };
+
+// In German on a decimal-comma device: the note in the screen's language,
+// with the device's number form as the example.
+class GermanSumsOfSquaresTest : public SumsOfSquaresScreenTest {
+    void before_start(app::AppOptions& options) override {
+        app::QtSettings settings(options.settings_file);
+        settings.set_text("number_culture", "de-DE");
+        settings.set_int("lang", 0);
+    }
+};
+
+TEST_F(GermanSumsOfSquaresTest, TheNoteIsInTheScreensLanguage) {
+    open_calculator();
+    type("gelenverilerx", "0,5 1.5.5");
+    tap("xkthesaplaveyaz");
+    EXPECT_EQ(text_of("x_note"), "");  // 1.5.5 reads as 155: points group digits here
+    type("gelenverilerx", "0,5 1,5,5");
+    tap("xkthesaplaveyaz");
+    EXPECT_EQ(text_of("x_note"),
+              "\u201E"
+              "1,5,5\u201C ist keine Zahl: Zahlen wie 1,5 schreiben, getrennt durch "
+              "einzelne Leerzeichen. Davor gelesene Zahlen: 1.");
+}
 
 TEST_F(CommaSumsOfSquaresTest, ListsReadInTheDevicesNumberFormat) {
     open_calculator();

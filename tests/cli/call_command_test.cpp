@@ -107,6 +107,21 @@ TEST(CliCall, PrintsWhatTheOperationsDid) {
         {"an input that does not read leaves the result and logs",
          {"effect_size", "--set", "girdi1=x", "hesapla", "--show", "sonuc", "--show", "hesap"},
          "log: effect_size: 'x' is not a number\nsonuc=\nhesap=0\n"},
+        {"the note on what did not read, and the marks",
+         {"effect_size", "--set", "input_names=t|n", "--set", "girdi1=x", "--set",
+          "girdi2=", "es_one_sample_2", "--show", "input_note", "--show", "girdi1_marked", "--show",
+          "girdi3_marked"},
+         "log: effect_size: 'x' is not a number\n"
+         "input_note=t: \xE2\x80\x9Cx\xE2\x80\x9D is not a number; write it like 1.5\\nn: nothing "
+         "typed\ngirdi1_marked=true\ngirdi3_marked=false\n"},
+        {"why the run left no report, under its control (each run empties both notes)",
+         {"kod", "tum", "ZTest", "--show", "run_note", "--show", "run_all_note"},
+         "run_note=ZTest: no data set selected; 1 needed\nrun_all_note=\n"},
+        {"where the read of a list stopped",
+         {"toplamakodu", "--set", "gelenverilerx=1 2  3", "xkthesaplaveyaz", "--show", "x_note"},
+         "x_note=Two spaces after \xE2\x80\x9C"
+         "2\xE2\x80\x9D: single spaces separate the "
+         "numbers. Numbers read before it: 2.\n"},
         {"a row goes, the others keep their names",
          {"kod", "dekle", "dekle", "delete_row(1)", "--show", "deg_parent.1.ad"},
          "deg_parent.1.ad=group_3\n"},

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -130,6 +131,118 @@ TEST_F(CliStorage, UnwritableSettingsAreAFailure) {
     CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(saved.status, 1);
     EXPECT_NE(saved.err.find("could not write the stored settings"), std::string::npos);
+}
+
+// Each refusal says once what happened (the whole of standard error is
+// that), naming what failed: the counter, the settings file, the run, the
+// cell file. It exits 1 and saves nothing: no report, no counter step.
+TEST_F(CliStorage, EachRefusalSaysWhatHappenedOnce) {
+    const std::string settings = "hypotest-cli.settings";
+    const std::string where = " in " + folder.path().string();
+    const std::vector<std::string> result_run = {"run", "Descriptivestatistics", "--save-result",
+                                                 "g=1 2 3"};
+    const std::vector<std::string> cells_run = {"run", "Ki_kare", "--open", "s"};
+    struct Case {
+        std::string what;
+        std::function<void()> prepare;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a counter below 1", [&] { folder.write(settings, "int\tKEY_INT\t-5\n"); }, result_run,
+         "NOT SAVED: the result counter (KEY_INT) is -5; result numbers start at 1\n"},
+        {"a counter of 0 stored", [&] { folder.write(settings, "int\tKEY_INT\t0\n"); },
+         result_run, "NOT SAVED: the result counter (KEY_INT) is 0; result numbers start at 1\n"},
+        {"an unreadable settings file",
+         [&] { folder.write(settings, "int\tKEY_INT\t4\n\x01garbage\n"); }, result_run,
+         "NOT SAVED: the result counter (KEY_INT) cannot be stored: could not write the stored "
+         "settings (hypotest-cli.settings)" +
+             where + ": it is there but cannot be read, so it is left as it is\n"},
+        {"a run that fails", [] {},
+         {"run", "Descriptivestatistics", "--save-result", "g=1 2"},
+         "hypotest-cli: Descriptives: the population estimates of spread need at least 3 "
+         "numbers\nNOT SAVED: the run failed, so it has no report to save\n"},
+        {"a cell file over the read limit",
+         [&] {
+             folder.write("s.txt", "a@1");
+             folder.write("s_af.txt", "");
+             std::filesystem::resize_file(folder.path() / "s_af.txt", platform::kMaxReadBytes + 1);
+         },
+         cells_run,
+         "hypotest-cli: the saved cell file 's_af.txt'" + where +
+             " is larger than 1 GiB; nothing is run\n"},
+        {"a cell file that cannot be read",
+         [&] {
+             folder.write("s.txt", "a@1");
+             folder.write("s_af.txt", "1");
+             std::filesystem::create_directory(folder.path() / "s_at.txt");
+         },
+         cells_run,
+         "hypotest-cli: the saved cell file 's_at.txt'" + where +
+             " cannot be read (not a readable file of the folder); nothing is run\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        c.prepare();
+        const std::string settings_before = folder.read(settings);
+        const CliResult result = run(c.args);
+        EXPECT_EQ(result.status, 1) << c.what;
+        EXPECT_EQ(result.err, c.message) << c.what;
+        // A run prints its report whatever becomes of the save; a set that
+        // did not open runs nothing.
+        EXPECT_EQ(result.out.empty(), c.args == cells_run) << c.what;
+        EXPECT_EQ(folder.read(settings), settings_before) << c.what;
+        for (const std::string& name : folder.entries())
+            EXPECT_FALSE(name.starts_with("results_")) << c.what << ": " << name;
+    }
+}
+
+// A folder the user may not write in: the message names the folder, not the
+// first file of the save. Root writes anywhere, so the save is then made by
+// a child process that has given up root.
+TEST_F(CliStorage, AFolderThatCannotBeWrittenIsNamed) {
+    ASSERT_EQ(run({"save", "s", "a=1"}).status, 0);
+    const std::string expected =
+        "hypotest-cli: NOT SAVED: the data folder " + folder.path().string() +
+        " cannot be written (Permission denied)\n";
+    for (const std::string& name : folder.entries()) {
+        std::filesystem::permissions(folder.path() / name, std::filesystem::perms::others_read,
+                                     std::filesystem::perm_options::add);
+    }
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec);
+    std::string message;
+    if (::geteuid() != 0) {
+        message = run({"save", "s", "a=2"}).err;
+    } else {
+        int pipe_ends[2];
+        ASSERT_EQ(::pipe(pipe_ends), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            ::close(pipe_ends[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            const std::string err = run({"save", "s", "a=2"}).err;
+            ::_exit(::write(pipe_ends[1], err.data(), err.size()) ==
+                            static_cast<ssize_t>(err.size())
+                        ? 0
+                        : 4);
+        }
+        ::close(pipe_ends[1]);
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, static_cast<std::size_t>(got));
+        ::close(pipe_ends[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(folder.read("s.txt"), "a@1");
 }
 
 TEST_F(CliStorage, UsageErrors) {
@@ -300,16 +413,17 @@ TEST_F(CliStorage, SavesThatWouldCorruptTheFolderAreRefused) {
 
 TEST_F(CliStorage, TheResultCounterAndTheSettingsFileAreNeverOverrun) {
     folder.write("hypotest-cli.settings", "int\tKEY_INT\t2147483647\n");
-    CliResult at_end = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    CliResult at_end = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(at_end.status, 1);
     EXPECT_NE(at_end.err.find("used up"), std::string::npos) << at_end.err;
     EXPECT_EQ(folder.read("results_2147483647.txt"), "<absent>");
 
     const std::string unreadable = "int\toku\t77\nint\tKEY_INT\t4\n\x7f\x45LF garbage\n";
     folder.write("hypotest-cli.settings", unreadable);
-    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2"});
+    CliResult saved = run({"run", "Descriptivestatistics", "--save-result", "g=1 2 3"});
     EXPECT_EQ(saved.status, 1);
     EXPECT_NE(saved.err.find("hypotest-cli.settings"), std::string::npos) << saved.err;
+    EXPECT_EQ(folder.read("results_1.txt"), "<absent>");
     EXPECT_EQ(run({"agree"}).status, 1);
     EXPECT_EQ(folder.read("hypotest-cli.settings"), unreadable);
 }

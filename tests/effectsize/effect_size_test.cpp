@@ -157,6 +157,74 @@ TEST(EffectSize, AnInputThatDoesNotReadChangesNothing) {
     EXPECT_EQ(calculator.es.hesap, 0);
 }
 
+// The note names every input that does not read, by its quantity and as
+// typed, and the layout marks those inputs; the next calculation that reads
+// empties both.
+TEST(EffectSize, AnInputThatDoesNotReadIsNamedAndMarked) {
+    struct NoteCase {
+        std::string_view culture;
+        std::string_view operation;
+        std::array<std::string_view, 4> inputs;
+        std::string note;
+        std::array<bool, 4> marked;
+    };
+    const std::vector<NoteCase> cases = {
+        {"en-US",
+         "es_stundet_3",
+         {"2", "abc", "10"},
+         "N1: \xE2\x80\x9C"
+         "abc\xE2\x80\x9D is not a number; write it like 1.5",
+         {false, true, false, false}},
+        {"en-US",
+         "es_stundet_3",
+         {"", "10", "   "},
+         "t: nothing typed\nN2: nothing typed",
+         {true, false, true, false}},
+        // Two decimal commas do not read; the example shows the comma.
+        {"de-DE",
+         "es_one_sample_2",
+         {"2,,5", "25"},
+         "t: \xE2\x80\x9C"
+         "2,,5\xE2\x80\x9D is not a number; write it like 1,5",
+         {true, false, false, false}},
+        // An input the operation does not read is not looked at.
+        {"en-US",
+         "es_friedman_1",
+         {"x", "x", "x", "x"},
+         "t: \xE2\x80\x9C"
+         "x\xE2\x80\x9D is not a number; write it like 1.5",
+         {true, false, false, false}},
+    };
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        Calculator calculator(c.culture);
+        calculator.es.input_names = {"t", "N1", "N2", ""};
+        calculator.run(c.operation, c.inputs);
+        EXPECT_EQ(calculator.es.input_note.text(), c.note);
+        const std::array<bool, 4> marked = {
+            calculator.es.girdi1_marked, calculator.es.girdi2_marked, calculator.es.girdi3_marked,
+            calculator.es.girdi4_marked};
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(calculator.es.sonuc.text(), "");  // nothing else changed
+    }
+
+    // Named by its field when the layout gives no quantity; the page's
+    // words replace the note's at once, also while it shows.
+    Calculator calculator;
+    calculator.run("es_anova_2", {"1", "zwei"});
+    EXPECT_EQ(calculator.es.input_note.text(),
+              "girdi2: \xE2\x80\x9C"
+              "zwei\xE2\x80\x9D is not a number; write it like 1.5");
+    calculator.es.unread_input_words.set_text("{0}: \xC2\xAB{1}\xC2\xBB ist keine Zahl");
+    EXPECT_EQ(calculator.es.input_note.text(),
+              "girdi2: \xC2\xAB"
+              "zwei\xC2\xBB ist keine Zahl");
+    calculator.run("es_anova_2", {"1", "2"});
+    EXPECT_EQ(calculator.es.input_note.text(), "");
+    EXPECT_FALSE(calculator.es.girdi2_marked);
+    EXPECT_EQ(calculator.es.sonuc.text(), "n2=BGSS/TSS= 0.5");
+}
+
 // Only the inputs an operation reads have to read.
 TEST(EffectSize, ReadsOnlyTheInputsItNeeds) {
     expect_cases({

@@ -28,6 +28,7 @@ using effectsize::Placement;
 
 constexpr std::size_t kGuidePages = 21;
 constexpr std::size_t kCriticalValuesField = 15;
+constexpr std::size_t kSmallBandField = 16;
 constexpr std::size_t kMediumBandField = 17;
 constexpr std::size_t kLargeBandField = 18;
 
@@ -108,8 +109,10 @@ TEST(Placements, ThresholdsRiseAndLeaveNoGap) {
     }
 }
 
-// The page's critical-values text names the medium and the large cut, its
-// medium band starts at the lower threshold and its large band at the upper.
+// The page's critical-values text names the medium and the large cut, and
+// its bands are the calculator's three: each band line quotes the word the
+// calculator shows, "small" ends at the lower threshold (the calculator has
+// no band below it), "medium" starts there and "large" at the upper one.
 TEST(Placements, PageTextsNameTheSameCuts) {
     const auto pages = guide_pages();
     ASSERT_EQ(pages.size(), kGuidePages);
@@ -120,8 +123,12 @@ TEST(Placements, PageTextsNameTheSameCuts) {
         ASSERT_GT(page->size(), kLargeBandField);
         EXPECT_TRUE(names((*page)[kCriticalValuesField], p.sinir_alt));
         EXPECT_TRUE(names((*page)[kCriticalValuesField], p.sinir_ust));
+        EXPECT_TRUE(names((*page)[kSmallBandField], p.sinir_alt));
         EXPECT_TRUE(names((*page)[kMediumBandField], p.sinir_alt));
         EXPECT_TRUE(names((*page)[kLargeBandField], p.sinir_ust));
+        EXPECT_NE((*page)[kSmallBandField].find("\"small\""), std::string::npos);
+        EXPECT_NE((*page)[kMediumBandField].find("\"medium\""), std::string::npos);
+        EXPECT_NE((*page)[kLargeBandField].find("\"large\""), std::string::npos);
     }
 }
 

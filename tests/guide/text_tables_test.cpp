@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -100,6 +101,20 @@ bool may_stay_english(std::string_view text) {
     return holds_no_word(text);
 }
 
+// The "{0}" to "{9}" in a field, sorted: a translation must keep every
+// place a typed text or a number goes, or the note loses it.
+std::vector<std::string_view> placeholders(std::string_view text) {
+    std::vector<std::string_view> found;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos;
+         at = text.find('{', at + 1)) {
+        if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' &&
+            text[at + 2] == '}')
+            found.push_back(text.substr(at, 3));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 const std::string& english_text() {
     static const std::string text = read_table(kEnglish).value_or(std::string());
     return text;
@@ -159,6 +174,8 @@ TEST_P(TextTable, MatchesTheEnglishTableAndIsTranslated) {
                 EXPECT_FALSE(platform::trim(shown).empty())
                     << "field " << f << " empty in " << where;
             }
+            EXPECT_EQ(placeholders(shown), placeholders(original))
+                << "the placeholders of field " << f << " of " << where;
             if (shown == original && !may_stay_english(original)) {
                 ADD_FAILURE() << "field " << f << " of " << where
                               << " is still in English: " << original.substr(0, 80);

@@ -1,13 +1,18 @@
 #include "platform/file_mapping.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "support/temp_folder.h"
@@ -102,6 +107,69 @@ TEST(OutsideText, AMappedFileWrittenOrResizedCountsAsChangedAReplacedOneDoesNot)
     ASSERT_NE(mapped.mapping(), nullptr);
     std::ofstream(path, std::ios::app) << " 1";
     EXPECT_TRUE(mapped.mapping()->changed());
+}
+
+// Waits until a change made now gets a later change time than `path` has:
+// time stamps move in ticks of the kernel's clock, and a write within the
+// tick of the last one would leave them as they were.
+void wait_past_change_time(const std::filesystem::path& path) {
+    struct stat file {};
+    ASSERT_EQ(::stat(path.c_str(), &file), 0);
+    const std::filesystem::path probe = path.string() + ".probe";
+    for (;;) {
+        std::ofstream(probe) << 'x';
+        struct stat now {};
+        ASSERT_EQ(::stat(probe.c_str(), &now), 0);
+        if (now.st_ctim.tv_sec > file.st_ctim.tv_sec ||
+            (now.st_ctim.tv_sec == file.st_ctim.tv_sec && now.st_ctim.tv_nsec > file.st_ctim.tv_nsec))
+            break;
+    }
+    std::filesystem::remove(probe);
+}
+
+// Overwrites the file's first bytes in place: the same size, other digits.
+void rewrite_in_place(const std::filesystem::path& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(0);
+    file << "999";
+}
+
+// A write in place that keeps the size is caught by its modification time,
+// and one whose modification time is put back afterwards (as `touch -r`
+// does) by its change time; reading alone changes nothing.
+TEST(OutsideText, ARewriteInPlaceCountsAsChangedWhateverItsTimeStamps) {
+    struct Case {
+        std::string what;
+        std::function<void(const std::filesystem::path&)> touch;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"only read", [](const auto& path) { (void)platform::read_outside_file(path); }, false},
+        {"the same length written in place", rewrite_in_place, true},
+        {"written in place, its modification time put back",
+         [](const auto& path) {
+             struct stat before {};
+             ASSERT_EQ(::stat(path.c_str(), &before), 0);
+             rewrite_in_place(path);
+             const std::array<timespec, 2> times = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times.data(), 0), 0);
+             struct stat after {};
+             ASSERT_EQ(::stat(path.c_str(), &after), 0);
+             ASSERT_EQ(after.st_size, before.st_size);
+             ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::filesystem::path path = folder.path() / "v.txt";
+        folder.write("v.txt", numbers_text(platform::kMapFromBytes));
+        const platform::SharedText mapped = platform::read_outside_text(path).text;
+        ASSERT_NE(mapped.mapping(), nullptr);
+        wait_past_change_time(path);
+        c.touch(path);
+        EXPECT_EQ(mapped.mapping()->changed(), c.changed) << c.what;
+    }
 }
 
 // Parsing a values file keeps its numbers, not its text: the pages parsed

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -125,7 +127,7 @@ TEST_F(DiskFilesTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read("s1.txt"), old_text);
-    EXPECT_EQ(folder.entries(), std::set<std::string>{"s1.txt"});
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "s1.txt"}));
     EXPECT_FALSE(log.lines().empty());
     // Still usable afterwards.
     EXPECT_TRUE(files.write_text("s1.txt", "new"));
@@ -138,16 +140,156 @@ TEST_F(DiskFilesTest, ListingHidesLeftoverTemporaryFiles) {
     EXPECT_EQ(files.list_names(), std::vector<std::string>{"b.txt"});
 }
 
+// Every write is made under the lock, so a temporary file that the lock's
+// next holder finds was left by a killed writer: it goes. Files whose names
+// only begin like one (saves named so) stay.
+TEST_F(DiskFilesTest, TheLockRemovesTemporaryFilesThatKilledWritersLeft) {
+    const std::string prefix(platform::DiskFiles::kTemporaryPrefix);
+    folder.write(prefix + "abc123", "half");
+    folder.write(prefix + "XYZ789", "");
+    const std::vector<std::string> kept = {prefix + ".txt", prefix + "ab_123", prefix + "abc1234",
+                                           prefix + "abc123_af.txt"};
+    for (const std::string& name : kept) folder.write(name, "a save");
+    EXPECT_EQ(files.list_names(), kept);
+    ASSERT_EQ(files.lock(), platform::LockStatus::Held);
+    files.unlock();
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert(".hypotest-lock");
+    EXPECT_EQ(folder.entries(), expected);
+}
+
+// Readers hold the lock together; a writer waits for all of them, and no
+// change starts inside a read of the same object.
+TEST_F(DiskFilesTest, ReadersShareTheLockAndWritersWaitForThem) {
+    using platform::LockStatus;
+    const std::chrono::milliseconds wait(50);
+    platform::DiskFiles reader(folder.path(), log, wait), writer(folder.path(), log, wait);
+    ASSERT_EQ(files.lock_shared(), LockStatus::Held);
+    EXPECT_EQ(reader.lock_shared(), LockStatus::Held);
+    EXPECT_EQ(writer.lock(), LockStatus::Busy);
+    platform::WriteFailure failure;
+    const std::vector<platform::FileText> one = {{"a.txt", "a"}};
+    EXPECT_FALSE(writer.write_texts(one, &failure));
+    EXPECT_EQ(failure.kind, platform::WriteFailure::Kind::Busy);
+    EXPECT_EQ(files.lock(), LockStatus::Failed);
+    EXPECT_EQ(files.lock_shared(), LockStatus::Held);
+    files.unlock();
+    files.unlock();
+    reader.unlock();
+    ASSERT_EQ(writer.lock(), LockStatus::Held);
+    EXPECT_EQ(reader.lock_shared(), LockStatus::Busy);
+    writer.unlock();
+    EXPECT_EQ(folder.read("a.txt"), "<absent>");
+
+    // A folder that is not there holds nothing to read; it is not made.
+    platform::DiskFiles missing(folder.path() / "none", log);
+    EXPECT_EQ(missing.lock_shared(), LockStatus::Held);
+    missing.unlock();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "none"));
+}
+
+// A failure says whether the one file failed or the folder as a whole (so
+// that the user is not sent after a file): read-only, full, no permission.
+// Either way every old file stays and no temporary file is left.
+TEST_F(DiskFilesTest, AFailureSaysWhetherTheFileOrTheFolderFailed) {
+    using Kind = platform::WriteFailure::Kind;
+    using Step = platform::DiskFiles::Step;
+    struct Case {
+        Step step;
+        int count;  // of that step, from 1
+        int error;
+        Kind kind;
+        std::string file;
+    };
+    const std::vector<Case> cases = {
+        {Step::MakeTemporary, 1, EROFS, Kind::Folder, "a.txt"},
+        {Step::MakeTemporary, 2, ENOSPC, Kind::Folder, "b.txt"},
+        {Step::MakeTemporary, 2, EACCES, Kind::Folder, "b.txt"},
+        {Step::MakeTemporary, 2, EIO, Kind::File, "b.txt"},
+        {Step::Rename, 1, EROFS, Kind::Folder, "a.txt"},  // the list of the renames
+        {Step::Rename, 1, EIO, Kind::File, "a.txt"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.write("a.txt", "old a");
+        platform::DiskFiles files(folder.path(), log);
+        files.set_step_hook(
+            [&c](Step step, int count) { return step == c.step && count == c.count ? c.error : 0; });
+        platform::WriteFailure failure;
+        const std::vector<platform::FileText> batch = {{"a.txt", "new a"}, {"b.txt", "new b"}};
+        EXPECT_FALSE(files.write_texts(batch, &failure));
+        EXPECT_EQ(failure.kind, c.kind) << c.error;
+        EXPECT_EQ(failure.file, c.file) << c.error;
+        if (c.kind == Kind::Folder) {
+            EXPECT_EQ(failure.reason, std::strerror(c.error));
+        }
+        EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "a.txt"}));
+        EXPECT_EQ(folder.read("a.txt"), "old a");
+    }
+}
+
+// A rename that fails once others are made leaves its list in place; the
+// next taker of the lock, a reader too, makes the rest, so the set ends up
+// wholly new rather than mixed.
+TEST_F(DiskFilesTest, ASetLeftHalfRenamedIsFinishedByTheNextLock) {
+    // Rename 1 puts the list in place; 2 to 4 make a.txt, b.txt and c.txt.
+    for (int failing = 2; failing <= 4; ++failing) {
+        TempFolder folder;
+        for (std::string name : {"a.txt", "b.txt", "c.txt"}) folder.write(name, "old");
+        platform::DiskFiles files(folder.path(), log);
+        files.set_step_hook([failing](platform::DiskFiles::Step step, int count) {
+            return step == platform::DiskFiles::Step::Rename && count == failing ? EIO : 0;
+        });
+        const std::vector<platform::FileText> batch = {
+            {"a.txt", "new"}, {"b.txt", "new"}, {"c.txt", "new"}};
+        platform::WriteFailure failure;
+        EXPECT_FALSE(files.write_texts(batch, &failure));
+        EXPECT_EQ(failure.file, batch[static_cast<std::size_t>(failing - 2)].first);
+
+        platform::DiskFiles reader(folder.path(), log);
+        ASSERT_EQ(reader.lock_shared(), platform::LockStatus::Held);
+        EXPECT_EQ(reader.read_text("a.txt").value_or("") + reader.read_text("b.txt").value_or("") +
+                      reader.read_text("c.txt").value_or(""),
+                  "newnewnew")
+            << failing;
+        reader.unlock();
+        EXPECT_EQ(folder.entries(),
+                  (std::set<std::string>{".hypotest-lock", "a.txt", "b.txt", "c.txt"}));
+    }
+
+    // While the rest cannot be made either, nothing else is written: a new
+    // write of one of those files would be undone once they are.
+    TempFolder folder;
+    platform::DiskFiles files(folder.path(), log);
+    bool failing = true;
+    files.set_step_hook([&failing](platform::DiskFiles::Step step, int count) {
+        return failing && step == platform::DiskFiles::Step::Rename && count >= 3 ? EIO : 0;
+    });
+    const std::vector<platform::FileText> batch = {{"a.txt", "new"}, {"b.txt", "new"}};
+    EXPECT_FALSE(files.write_texts(batch, nullptr));
+    platform::WriteFailure failure;
+    const std::vector<platform::FileText> later = {{"b.txt", "later"}};
+    EXPECT_FALSE(files.write_texts(later, &failure));
+    EXPECT_EQ(failure.kind, platform::WriteFailure::Kind::Folder);
+    EXPECT_EQ(failure.reason, "an earlier save in it could not be finished");
+    EXPECT_EQ(files.create_text("results_1.txt", "r", nullptr), platform::CreateStatus::Failed);
+    failing = false;
+    EXPECT_TRUE(files.write_texts(later, nullptr));
+    EXPECT_EQ(folder.read("a.txt") + folder.read("b.txt"), "newlater");
+}
+
 // A result file is made only under a free name: whoever made the name first
 // keeps it.
 TEST_F(DiskFilesTest, CreatingNeverReplacesAFile) {
-    EXPECT_EQ(files.create_text("results_1.txt", "first"), platform::CreateStatus::Created);
-    EXPECT_EQ(files.create_text("results_1.txt", "second"), platform::CreateStatus::Taken);
+    using platform::CreateStatus;
+    EXPECT_EQ(files.create_text("results_1.txt", "first", nullptr), CreateStatus::Created);
+    EXPECT_EQ(files.create_text("results_1.txt", "second", nullptr), CreateStatus::Taken);
     std::filesystem::create_directory(folder.path() / "results_2.txt");
-    EXPECT_EQ(files.create_text("results_2.txt", "x"), platform::CreateStatus::Taken);
-    EXPECT_EQ(files.create_text("../results_3.txt", "x"), platform::CreateStatus::Failed);
+    EXPECT_EQ(files.create_text("results_2.txt", "x", nullptr), CreateStatus::Taken);
+    EXPECT_EQ(files.create_text("../results_3.txt", "x", nullptr), CreateStatus::Failed);
     EXPECT_EQ(folder.read("results_1.txt"), "first");
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"results_1.txt", "results_2.txt"}));
+    EXPECT_EQ(folder.entries(),
+              (std::set<std::string>{".hypotest-lock", "results_1.txt", "results_2.txt"}));
 }
 
 // Several files are replaced together or not at all; a folder standing in
@@ -157,11 +299,11 @@ TEST_F(DiskFilesTest, WritingSeveralFilesIsAllOrNothing) {
     std::filesystem::create_directory(folder.path() / "c.txt");
     const std::vector<platform::FileText> batch = {
         {"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}};
-    std::string failed;
+    platform::WriteFailure failed;
     EXPECT_FALSE(files.write_texts(batch, &failed));
-    EXPECT_EQ(failed, "c.txt");
+    EXPECT_EQ(failed.file, "c.txt");
     EXPECT_EQ(folder.read("a.txt"), "old a");
-    EXPECT_EQ(folder.entries(), (std::set<std::string>{"a.txt", "c.txt"}));
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{".hypotest-lock", "a.txt", "c.txt"}));
 
     std::filesystem::remove(folder.path() / "c.txt");
     EXPECT_TRUE(files.write_texts(batch, &failed));

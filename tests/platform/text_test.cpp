@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 TEST(Text, TrimRemovesUnicodeWhiteSpaceOnlyAtTheEnds) {
@@ -29,6 +32,28 @@ TEST(Text, SplitCutsAtEverySpaceOnly) {
     EXPECT_EQ(platform::split_on_space("1\t2,3;4"), (V{"1\t2,3;4"}));
     EXPECT_EQ(platform::split_on_space(""), (V{""}));
     EXPECT_EQ(platform::split_on_space(" a "), (V{"", "a", ""}));
+}
+
+// A translation puts the values where its language wants them; a brace that
+// is no placeholder of a given value stays, so a typo shows instead of
+// vanishing.
+TEST(Text, FillInPutsEachValueAtItsNumber) {
+    const std::array<std::string_view, 2> values = {"t", "abc"};
+    EXPECT_EQ(platform::fill_in("{0}: \"{1}\" is not a number", values),
+              "t: \"abc\" is not a number");
+    EXPECT_EQ(platform::fill_in("\xC2\xAB{1}\xC2\xBB {0} {1}", values),
+              "\xC2\xAB"
+              "abc\xC2\xBB t abc");
+    EXPECT_EQ(platform::fill_in("{2} {x} {} {0", values), "{2} {x} {} {0");
+    EXPECT_EQ(platform::fill_in("{0}", {}), "{0}");
+}
+
+// Cut at a character's start, never inside one: the note stays valid UTF-8.
+TEST(Text, ShortenedCutsLongTextsAtACharacter) {
+    EXPECT_EQ(platform::shortened("abc", 3), "abc");
+    EXPECT_EQ(platform::shortened("abcd", 3), "abc\xE2\x80\xA6");
+    // "ab" then U+00E9 (two bytes): three bytes would split the é.
+    EXPECT_EQ(platform::shortened("ab\xC3\xA9z", 3), "ab\xE2\x80\xA6");
 }
 
 }  // namespace

@@ -141,23 +141,48 @@ TEST_F(Toplamakodu, ConstantListGivesAnUndefinedCorrelation) {
 }
 
 // A read stops at the first token that is not a number: what was read stays,
-// zeros follow, and the count of the last good read is kept.
+// zeros follow, and the count of the last good read is kept. The note under
+// the list says where and why, and a good read empties it.
 TEST_F(Toplamakodu, ReadingStopsAtABadToken) {
     struct Case {
         const char* text;
         std::vector<double> numbers;
         std::int32_t count;
         const char* left_text;
+        std::string note;
     };
     const double inf = std::numeric_limits<double>::infinity();
+    const std::string not_a_number =
+        "\xE2\x80\x9D is not a number: write numbers like 1.5, "
+        "separated by single spaces. Numbers read before it: ";
     const std::vector<Case> cases = {
-        {"1 2 x 4", {1, 2, 0, 0}, 2, "1 2 x 4"},
-        {"1  2", {1, 0, 0}, 2, "1  2"},      // two spaces: an empty token
-        {" 1 2", {0, 0, 0}, 2, " 1 2"},      // a leading space too
-        {"", {0}, 2, ""},                    // an empty list is one empty token
-        {"1 1e400", {1, 0}, 2, "1 1e400"},   // outside the double range
-        {"1.5 2 \n", {1.5, 2}, 2, "1.5 2"},  // trailing white space is cut
-        {"-1 1,000 Infinity", {-1, 1000, inf}, 3, "-1 1,000 Infinity"},
+        {"1 2 x 4", {1, 2, 0, 0}, 2, "1 2 x 4", "\xE2\x80\x9Cx" + not_a_number + "2."},
+        // two spaces: an empty token
+        {"1  2",
+         {1, 0, 0},
+         2,
+         "1  2",
+         "Two spaces after \xE2\x80\x9C"
+         "1\xE2\x80\x9D: single spaces separate the numbers. "
+         "Numbers read before it: 1."},
+        // a leading space too
+        {" 1 2",
+         {0, 0, 0},
+         2,
+         " 1 2",
+         "The list starts with a space: single spaces go only between the numbers."},
+        // an empty list is one empty token
+        {"", {0}, 2, "", "Nothing to read: type numbers separated by single spaces."},
+        // outside the double range
+        {"1 1e400",
+         {1, 0},
+         2,
+         "1 1e400",
+         "\xE2\x80\x9C"
+         "1e400" +
+             not_a_number + "1."},
+        {"1.5 2 \n", {1.5, 2}, 2, "1.5 2", ""},  // trailing white space is cut
+        {"-1 1,000 Infinity", {-1, 1000, inf}, 3, "-1 1,000 Infinity", ""},
     };
     for (const Case& c : cases) {
         toplamakodu fresh(platform.context());
@@ -170,12 +195,38 @@ TEST_F(Toplamakodu, ReadingStopsAtABadToken) {
         EXPECT_EQ(fresh.xsayilar, c.numbers);
         EXPECT_EQ(fresh.xn, c.count);
         EXPECT_EQ(fresh.gelenverilerx.text(), c.left_text);
+        EXPECT_EQ(fresh.x_note.text(), c.note);
         bool good = c.count == 3 || std::string(c.text) == "1.5 2 \n";
         if (!good) {
             EXPECT_EQ(fresh.XTOP.text(), "11");  // not written again
             EXPECT_EQ(fresh.xtoplam, 0);         // but reset before the read
         }
     }
+}
+
+// The note is in the words the layout gives, with the piece as typed (a
+// long one cut short) and a number in the current culture's form; each list
+// has its own.
+TEST_F(Toplamakodu, TheNoteUnderAListSaysWhereTheReadStopped) {
+    platform::MemoryPlatform german(*platform::NumberCulture::for_tag("de-DE"));
+    toplamakodu calculator(german.context());
+    calculator.not_a_number_words = "\xE2\x80\x9E{0}\xE2\x80\x9C ist keine Zahl (so: {1}).";
+    calculator.read_before_words = "Davor gelesen: {0}.";
+    calculator.gelenverilerx.set_text("1,5 2 zwei");
+    calculator.gelenverilery.set_text("1 " + std::string(50, '9') + "x");
+    calculator.carpimlartop();
+    EXPECT_EQ(calculator.x_note.text(),
+              "\xE2\x80\x9Ezwei\xE2\x80\x9C ist keine Zahl (so: 1,5). Davor gelesen: 2.");
+    // The y list is not read once x stops.
+    EXPECT_EQ(calculator.y_note.text(), "");
+    calculator.ykthesaplaveyaz();
+    EXPECT_EQ(calculator.y_note.text(), "\xE2\x80\x9E" + std::string(40, '9') +
+                                            "\xE2\x80\xA6\xE2\x80\x9C ist keine Zahl (so: 1,5). "
+                                            "Davor gelesen: 1.");
+    calculator.gelenverilerx.set_text("1,5 2");
+    calculator.xverileri_cek(calculator.gelenverilerx);
+    EXPECT_EQ(calculator.x_note.text(), "");
+    EXPECT_NE(calculator.y_note.text(), "");
 }
 
 TEST_F(Toplamakodu, ABadTokenStopsTheWorkedCalculationBeforeItWritesAnything) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +45,7 @@ class DiskWorkbench {
 
     workbench::kod& kod() { return *kod_; }
     platform::MemoryPlatform& platform() { return platform_; }
+    platform::DiskFiles& files() { return files_; }
 
     workbench::DataSetRow& row(std::size_t index) { return kod_->deg_parent.at(index); }
 
@@ -238,7 +245,8 @@ TEST_F(StorageTest, NamesOfTheFoldersOwnFilesAreRefused) {
     for (const std::string& name : folder.entries()) before[name] = folder.read(name);
     for (const std::string& name : std::vector<std::string>{
              "results_1", "results_77", "RESULTS_2", "varnameskvoltest", "agreement", "Agreement",
-             "myFile", "s1_af", "s1_at", "s1_bf", "s1_bt", "x_AF", "a@b", "@", "a#b",
+             "results_-4", "results_+4", "results_007", "results_0", "myFile", "s1_af", "s1_at",
+             "s1_bf", "s1_bt", "x_AF", "a@b", "@", "a#b",
              "draft@workbench", "s1 ", "s1\u00a0"}) {
         EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::NameRefused) << name;
         EXPECT_TRUE(
@@ -251,7 +259,8 @@ TEST_F(StorageTest, NamesOfTheFoldersOwnFilesAreRefused) {
 
     for (const std::string& name :
          std::vector<std::string>{"results_", "results_1a", "results", "agreements", "s1_a", "af",
-                                  "_afx", " lead", "mySheet", "hypotest-cli"}) {
+                                  "_afx", " lead", "mySheet", "hypotest-cli", "results_-",
+                                  "results_4-"}) {
         EXPECT_EQ(screen.kod().otokaydet2(name), StorageStatus::Done) << name;
     }
 }
@@ -513,6 +522,199 @@ TEST(StorageFaults, AFailedAgreementWriteDoesNotRecordTheAcceptance) {
     screen.platform().files.fail_after_writes(1);
     EXPECT_EQ(screen.kod().sozlesme_kayit(), StorageStatus::WriteFailed);
     EXPECT_FALSE(screen.platform().settings.has_int("oku"));
+}
+
+// A values file written after it was mapped (so the text a save copies may
+// be part old, part new) saves nothing, and the label names the file.
+TEST_F(StorageTest, AValuesFileChangedWhileItWasReadIsNotSaved) {
+    screen.kod().sozlesme_kayit();
+    std::string values;
+    while (values.size() < platform::kMapFromBytes) values += "1.5 2.5 ";
+    folder.write("values.txt", values);
+    const std::filesystem::path path = folder.path() / "values.txt";
+    platform::SharedText mapped = platform::read_outside_text(path).text;
+    ASSERT_NE(mapped.mapping(), nullptr);
+    screen.row(0).fields.veri.share_text(mapped);
+    std::ofstream(path, std::ios::app) << "3";
+    const auto before = folder.entries();
+
+    EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::SourceChanged);
+    EXPECT_EQ(screen.kod().kayitadi.text(), "NOT SAVED: the values file '" + path.string() +
+                                                "' changed while it was read; save again");
+    EXPECT_EQ(folder.entries(), before);
+}
+
+// A stored counter below 1 (absent reads as 0, but no program stores one)
+// numbers no report: nothing is saved and the counter stays.
+TEST_F(StorageTest, ACounterBelowOneSavesNoResult) {
+    screen.kod().sonuc.set_text("report");
+    for (int counter : {-5, 0, std::numeric_limits<int>::min()}) {
+        screen.platform().settings.set_int("KEY_INT", counter);
+        EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::CounterRefused) << counter;
+        EXPECT_EQ(screen.kod().kayitadi.text(), "NOT SAVED: the result counter (KEY_INT) is " +
+                                                    std::to_string(counter) +
+                                                    "; result numbers start at 1");
+        EXPECT_EQ(screen.platform().settings.get_int("KEY_INT"), counter);
+        EXPECT_EQ(folder.entries(), std::set<std::string>{".hypotest-lock"});
+    }
+}
+
+// A folder where nothing can be written (read-only, full) is named as the
+// folder, whichever file came first; a file that alone fails is named.
+TEST_F(StorageTest, AFolderThatTakesNoFileIsNamedNotItsFirstFile) {
+    screen.kod().sozlesme_kayit();
+    screen.kod().sonuc.set_text("report");
+    using Step = platform::DiskFiles::Step;
+    const std::string unwritable = "NOT SAVED: the data folder " + folder.path().string() +
+                                   " cannot be written (";
+    struct Case {
+        int error;
+        std::string save_label, result_label;  // each result save takes a number
+    };
+    const std::vector<Case> cases = {
+        {EROFS, unwritable + "Read-only file system)", unwritable + "Read-only file system)"},
+        {ENOSPC, unwritable + "No space left on device)", unwritable + "No space left on device)"},
+        {EIO, "NOT SAVED: could not write s1_af.txt", "NOT SAVED: could not write results_3.txt"},
+    };
+    const auto before = folder.entries();
+    for (const Case& c : cases) {
+        screen.files().set_step_hook(
+            [&c](Step step, int) { return step == Step::MakeTemporary ? c.error : 0; });
+        EXPECT_EQ(screen.kod().otokaydet2("s1"), StorageStatus::WriteFailed);
+        EXPECT_EQ(screen.kod().kayitadi.text(), c.save_label);
+        EXPECT_EQ(screen.kod().sonuckaydet(), StorageStatus::WriteFailed);
+        EXPECT_EQ(screen.kod().kayitadi.text(), c.result_label);
+        EXPECT_EQ(folder.entries(), before);
+    }
+}
+
+// The four cells and every row of two saves that differ in every file.
+struct SetVersion {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::array<std::string, 4> cells;  // at, af, bt, bf
+
+    std::vector<std::string> fields() const {
+        std::vector<std::string> all;
+        for (const auto& [name, values] : rows) {
+            all.push_back(name);
+            all.push_back(values);
+        }
+        return all;
+    }
+};
+
+const SetVersion kOldSet{{{"A", "10"}, {"B", "2"}}, {"1", "2", "3", "4"}};
+const SetVersion kNewSet{{{"x", "7 8"}, {"y", "9"}, {"z", "1 1"}}, {"5", "6", "7", "8"}};
+
+StorageStatus save_version(DiskWorkbench& screen, const SetVersion& version) {
+    screen.kod().otoac2dialog();
+    for (std::size_t i = 0; i < version.rows.size(); ++i) screen.kod().dekle();
+    screen.make_rows(version.rows);
+    screen.set_cells(version.cells[0], version.cells[1], version.cells[2], version.cells[3]);
+    return screen.kod().otokaydet2("s");
+}
+
+// Which version the screen shows after opening "s": 'o'ld, 'n'ew, or '?'
+// for a mix.
+char opened_version(DiskWorkbench& screen) {
+    if (!screen.kod().otoac2("s")) return '?';
+    const workbench::kod& kod = screen.kod();
+    const std::array<std::string, 4> cells = {kod.at.text(), kod.af.text(), kod.bt.text(),
+                                              kod.bf.text()};
+    for (const SetVersion* version : {&kOldSet, &kNewSet}) {
+        if (screen.field_texts() == version->fields() && cells == version->cells)
+            return version == &kOldSet ? 'o' : 'n';
+    }
+    return '?';
+}
+
+// A re-save killed at each of its renames (the list of the renames, then the
+// four cells, the data set, the names list): the kill before the list leaves
+// the old set, every later one the new, opened from the screen and read
+// from the disk alike; once a writer has held the lock again, nothing of the
+// killed save is left in the folder.
+TEST(StorageCrashes, AReSaveKilledAtAnyRenameLeavesTheSetWhollyOldOrWhollyNew) {
+    constexpr int kRenames = 7;
+    for (int kill_at = 1; kill_at <= kRenames + 1; ++kill_at) {
+        TempFolder folder;
+        {
+            DiskWorkbench first(folder);
+            first.kod().sozlesme_kayit();
+            ASSERT_EQ(save_version(first, kOldSet), StorageStatus::Done);
+        }
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            DiskWorkbench screen(folder);
+            screen.files().set_step_hook([kill_at](platform::DiskFiles::Step step, int count) {
+                if (step == platform::DiskFiles::Step::Rename && count == kill_at)
+                    ::kill(::getpid(), SIGKILL);
+                return 0;
+            });
+            ::_exit(save_version(screen, kNewSet) == StorageStatus::Done ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        if (kill_at <= kRenames) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << kill_at;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kill_at;
+        }
+
+        const bool whole_new = kill_at > 1;
+        DiskWorkbench reader(folder);
+        EXPECT_EQ(opened_version(reader), whole_new ? 'n' : 'o') << kill_at;
+        reader.kod().listele();
+        EXPECT_EQ(reader.kod().Maindropdown.options().size(), whole_new ? 3u : 2u) << kill_at;
+
+        platform::MemoryLog log;
+        platform::DiskFiles writer(folder.path(), log);
+        ASSERT_EQ(writer.lock(), platform::LockStatus::Held);
+        writer.unlock();
+        const SetVersion& expected = whole_new ? kNewSet : kOldSet;
+        EXPECT_EQ(workbench::data_set_rows(folder.read("s.txt")).size(), expected.rows.size());
+        EXPECT_EQ(folder.read("s_at.txt") + folder.read("s_af.txt") + folder.read("s_bt.txt") +
+                      folder.read("s_bf.txt"),
+                  expected.cells[0] + expected.cells[1] + expected.cells[2] + expected.cells[3])
+            << kill_at;
+        EXPECT_EQ(folder.read("varnameskvoltest.txt"), whole_new ? "@s@s" : "@s") << kill_at;
+        EXPECT_EQ(folder.entries(),
+                  (std::set<std::string>{".hypotest-lock", "agreement.txt", "varnameskvoltest.txt",
+                                         "s.txt", "s_af.txt", "s_at.txt", "s_bf.txt", "s_bt.txt"}))
+            << kill_at;
+    }
+}
+
+// One process re-saves a set over and over, alternating two versions that
+// differ in every file, while another opens it over and over: every open
+// shows one version whole.
+TEST(StorageCrashes, AReaderInAnotherProcessNeverSeesHalfASave) {
+    TempFolder folder;
+    {
+        DiskWorkbench first(folder);
+        first.kod().sozlesme_kayit();
+        ASSERT_EQ(save_version(first, kOldSet), StorageStatus::Done);
+    }
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        DiskWorkbench screen(folder);
+        int failures = 0;
+        for (int i = 0; i < 50; ++i) {
+            failures += save_version(screen, i % 2 == 0 ? kNewSet : kOldSet) != StorageStatus::Done;
+            // A user saves now and then; a loop that takes the lock back at
+            // once would keep the reader waiting for all of it.
+            ::usleep(2000);
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    DiskWorkbench reader(folder);
+    std::map<char, int> opened;
+    int status = 0;
+    while (::waitpid(saver, &status, WNOHANG) == 0) ++opened[opened_version(reader)];
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(opened['?'], 0) << opened['o'] << " old, " << opened['n'] << " new";
+    EXPECT_GT(opened['o'] + opened['n'], 0);
 }
 
 TEST(SavedFiles, NamesFileOptions) {

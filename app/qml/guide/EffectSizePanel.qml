@@ -22,19 +22,21 @@ ColumnLayout {
     // The page's text size.
     property real textScale: TextSize.scale
     readonly property color quietText: "#546e7a"
+    readonly property color warningText: "#b71c1c"
 
     spacing: 8
     visible: calculators.count > 0
 
     // Label k shows field k of the shared controls' record: 8 the heading,
     // 9 the calculate button, 10 and 11 the captions of result and band, 12
-    // the line under a calculator the report filled.
+    // the line under a calculator the report filled, 13 and 14 the words of
+    // the note on an input that does not read.
     Behaviour {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
         init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
-                 "textler": new Array(13).fill("") })
+                 "textler": new Array(15).fill("") })
     }
     Field {
         behaviour: panel.languageSource
@@ -88,7 +90,18 @@ ColumnLayout {
                 objectName: "calculator" + calculator.index
                 className: "effect_size"
                 init: calculator.modelData.init
+                onReadyChanged: calculator.giveNoteWords()
             }
+            // The calculator writes its note in the page's language, and
+            // writes it again when the language changes.
+            Field { id: emptyWords; behaviour: captions; path: "textler.13"; onTextChanged: calculator.giveNoteWords() }
+            Field { id: unreadWords; behaviour: captions; path: "textler.14"; onTextChanged: calculator.giveNoteWords() }
+            function giveNoteWords() {
+                if (!es.ready) return
+                if (emptyWords.text.length > 0) es.set("empty_input_words", emptyWords.text)
+                if (unreadWords.text.length > 0) es.set("unread_input_words", unreadWords.text)
+            }
+            Field { id: inputNote; behaviour: es; path: "input_note" }
             Field {
                 id: handedReport
                 behaviour: panel.link
@@ -135,6 +148,7 @@ ColumnLayout {
                 Repeater {
                     model: calculator.modelData.quantities
                     delegate: BoundInput {
+                        id: input
                         required property string modelData
                         required property int index
                         objectName: calculator.prefix + "girdi" + (index + 1)
@@ -149,6 +163,26 @@ ColumnLayout {
                         // digits-only keyboard may not offer.
                         inputMethodHints: Qt.ImhPreferNumbers | Qt.ImhNoPredictiveText
                         Accessible.name: modelData
+                        // An input the last tap could not read is ringed
+                        // in red, and a screen reader hears the note.
+                        readonly property bool marked: markedField.flag
+                        Accessible.description: marked ? inputNote.text : ""
+                        Field { id: markedField; behaviour: es; path: "girdi" + (input.index + 1) + "_marked" }
+                        Rectangle {
+                            objectName: calculator.prefix + "girdi" + (input.index + 1) + "_mark"
+                            visible: input.marked
+                            // Clear of the text at the sides, and of the
+                            // next input's ring below.
+                            anchors.fill: parent
+                            anchors.leftMargin: -6
+                            anchors.rightMargin: -6
+                            anchors.topMargin: -1
+                            anchors.bottomMargin: -1
+                            color: "transparent"
+                            border.width: 2
+                            border.color: panel.warningText
+                            radius: 3
+                        }
                     }
                 }
             }
@@ -162,7 +196,19 @@ ColumnLayout {
                 text: captionOf.text
                 highlighted: true
                 font.pixelSize: Math.round(15 * panel.textScale)
+                Accessible.description: inputNote.text
                 Field { id: captionOf; behaviour: captions; path: "textler.9" }
+            }
+
+            // Which inputs the last tap could not read, and why.
+            Label {
+                objectName: calculator.prefix + "input_note"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: inputNote.text
+                wrapMode: Text.Wrap
+                color: panel.warningText
+                font.pixelSize: Math.round(14 * panel.textScale)
             }
 
             GridLayout {

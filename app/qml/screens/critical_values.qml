@@ -10,8 +10,11 @@ Page {
     id: screen
     objectName: "critical_values"
 
-    // The tables in the order of their headings (labels 3 to 8).
+    // The tables in the order of their headings (labels 3 to 8), and the
+    // label that says how to read each: which tail its α is, or what its
+    // cells hold (9 the t table, 10 chi-square, 11 the three F tables, 12 z).
     readonly property var grids: [tGrid, chiGrid, f10Grid, f05Grid, f01Grid, zGrid]
+    readonly property var readings: [9, 10, 11, 11, 11, 12]
     property int chosen: 0
     readonly property Behaviour grid: grids[chosen]
 
@@ -22,12 +25,13 @@ Page {
         className: "sahneac"
         links: ({ "advert": advert })
     }
-    // Label 1 the title, 2 what a critical value is, 3 to 8 the tables.
+    // Label 1 the title, 2 what a critical value is, 3 to 8 the tables, 9 to
+    // 12 how to read them.
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 27, "textler": new Array(9).fill("") })
+        init: ({ "test_ekrani": false, "text_index": 27, "textler": new Array(13).fill("") })
     }
     Behaviour {
         id: captions
@@ -98,8 +102,19 @@ Page {
             Accessible.name: displayText
             onActivated: (index) => screen.chosen = index
         }
+        BoundLabel {
+            objectName: "reading"
+            Layout.fillWidth: true
+            Layout.maximumHeight: implicitHeight
+            behaviour: texts
+            path: "textler." + screen.readings[screen.chosen]
+            wrapMode: Text.WordWrap
+            color: "#546e7a"
+            font.pixelSize: Math.round(13 * TextSize.scale)
+        }
         // The grid: its first line and first column name the degrees of
-        // freedom or the z values, the cells hold the critical values.
+        // freedom or the z values, the cells hold the critical values (or,
+        // in the z table, the cumulative probabilities).
         Frame {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -29,9 +29,27 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 30, "textler": new Array(41).fill("") })
+        init: ({ "test_ekrani": false, "text_index": 30, "textler": new Array(46).fill("") })
+        onReadyChanged: screen.giveNoteWords()
     }
-    Behaviour { id: calc; objectName: "calc"; className: "toplamakodu" }
+    Behaviour {
+        id: calc
+        objectName: "calc"
+        className: "toplamakodu"
+        onReadyChanged: screen.giveNoteWords()
+    }
+    // The calculator writes the notes under the lists with the words of
+    // fields 41 to 45, in the screen's language.
+    readonly property var noteWords: [["empty_list_words", 41], ["leading_space_words", 42],
+                                      ["double_space_words", 43], ["not_a_number_words", 44],
+                                      ["read_before_words", 45]]
+    function giveNoteWords() {
+        if (!calc.ready || !texts.ready) return
+        for (let i = 0; i < noteWords.length; ++i) {
+            const words = texts.value("textler." + noteWords[i][1])
+            if (words) calc.set(noteWords[i][0], words)
+        }
+    }
 
     // A caption of the screen's record.
     component Caption: BoundLabel {
@@ -119,8 +137,22 @@ Page {
             Keys.onTabPressed: listField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: listField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             FocusMark { visible: listField.activeFocus; outside: 3 }
+            // Where the last read stopped, for a screen reader too.
+            Accessible.description: listNote.text
             Field { id: listText; behaviour: calc; path: side.input }
             Field { id: headingText; behaviour: texts; path: "textler." + side.heading }
+        }
+        // Where the last read of the list stopped, and why.
+        BoundLabel {
+            id: listNote
+            objectName: side.list + "_note"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            behaviour: calc
+            path: objectName
+            wrapMode: Text.Wrap
+            color: "#b71c1c"
+            font.pixelSize: Math.round(14 * TextSize.scale)
         }
         Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
         Flow {

@@ -78,8 +78,34 @@ Page {
         reportSettling.restart()
         Qt.callLater(showPendingReport)
     }
+    // A run that stopped short says why in the note under its control: the
+    // page brings that note into view instead of the report's newest lines.
+    property Item noteToShow: null
+    function followNote(note) {
+        if (note.text.length === 0) {
+            if (noteToShow === note) noteToShow = null
+            return
+        }
+        noteToShow = note
+        reportSettling.restart()
+        Qt.callLater(showPendingReport)
+    }
     function showPendingReport() {
-        if (reportStart >= 0) showReportFrom(reportStart)
+        if (noteToShow && noteToShow.visible) {
+            if (reportSettling.running) showNoteInView(noteToShow)
+        } else if (reportStart >= 0) {
+            showReportFrom(reportStart)
+        }
+    }
+    // The note, with the run control above it, as little scrolled as will do.
+    function showNoteInView(note) {
+        const page = scroller.contentItem
+        const top = note.mapToItem(page.contentItem, 0, 0).y - 64
+        const bottom = note.mapToItem(page.contentItem, 0, note.height).y + 8
+        let wanted = page.contentY
+        if (bottom > wanted + page.height) wanted = bottom - page.height
+        if (top < wanted) wanted = top
+        page.contentY = Math.max(0, Math.min(wanted, page.contentHeight - page.height))
     }
     Timer {
         id: reportSettling
@@ -548,14 +574,26 @@ Page {
                                             behaviour: wb
                                             operation: panel.base + "run"
                                             Accessible.name: "run " + screen.shownTest
-                                            Accessible.description: fitNote.visible ? fitNote.text : ""
+                                            Accessible.description: runNote.visible ? runNote.text
+                                                                    : fitNote.visible ? fitNote.text : ""
+                                        }
+                                        // Why the last run left no report; it
+                                        // says more than the line below it,
+                                        // which gives way while it shows.
+                                        Note {
+                                            id: runNote
+                                            objectName: "runNote_" + runner.text
+                                            behaviour: wb
+                                            path: "run_note"
+                                            color: screen.warningText
+                                            onTextChanged: if (panel.visible) screen.followNote(runNote)
                                         }
                                         Label {
                                             id: fitNote
                                             objectName: "fits_" + runner.text
                                             Layout.fillWidth: true
                                             wrapMode: Text.WordWrap
-                                            visible: !testControls.fits
+                                            visible: !testControls.fits && !runNote.visible
                                             color: screen.warningText
                                             text: "This test " + testControls.needs + "; " + testControls.selected + " selected."
                                         }
@@ -566,8 +604,23 @@ Page {
                         Flow {
                             Layout.fillWidth: true
                             spacing: 6
-                            OperationButton { objectName: "runAll"; text: "Run all"; behaviour: wb; operation: "tum" }
+                            OperationButton {
+                                objectName: "runAll"
+                                text: "Run all"
+                                behaviour: wb
+                                operation: "tum"
+                                Accessible.description: runAllNote.text
+                            }
                             OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: wb; operation: "sonucsil" }
+                        }
+                        // The tests of the last run-all that did not run, and why.
+                        Note {
+                            id: runAllNote
+                            objectName: "runAllNote"
+                            behaviour: wb
+                            path: "run_all_note"
+                            color: screen.warningText
+                            onTextChanged: screen.followNote(runAllNote)
                         }
                     }
                 }
