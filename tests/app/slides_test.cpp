@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QSet>
 #include <algorithm>
@@ -166,14 +167,16 @@ TEST_P(SlidesInEveryLanguage, EachSlideHasItsCaptionAndAxisTitles) {
         for (int shown = 0; shown < 3; ++shown) {
             SCOPED_TRACE(shown);
             if (shown > 0) tap("next");
-            const QString caption = text_of("caption");
+            // Without the direction marks an Arabic text carries.
+            QString caption = text_of("caption");
+            caption.remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e\u2066-\u2069]")));
             // Each caption opens with its slide's number, whatever the script.
             EXPECT_TRUE(caption.contains(QString::number(shown + 1) + ".")) << caption.toStdString();
             EXPECT_GT(caption.size(), 60);
             captions << caption;
             axis_titles << text_of("acrossTitle") << text_of("upTitle");
             // The picture is named by its caption for a screen reader.
-            EXPECT_EQ(accessible_name("slide"), caption);
+            EXPECT_EQ(accessible_name("slide"), text_of("caption"));
             for (const char* name : {"caption", "acrossTitle", "upTitle", "position"})
                 EXPECT_TRUE(shows_whole(name)) << name;
         }
