@@ -8,9 +8,13 @@
 #include "effectsize/placements.h"
 #include "effectsize/report_inputs.h"
 #include "screen_host.h"
+#include "workbench/guide_link.h"
 
 namespace app {
 namespace {
+
+// The class of the page's link, whose object holds the handed record.
+constexpr std::string_view kGuideLinkClass = "GuideLink";
 
 QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -49,11 +53,15 @@ QVariantList GuideCalculators::calculators(const QString& page) const {
 }
 
 bool GuideCalculators::fillFromReport(BehaviourBridge* calculator, const QString& page, int index,
-                                      const QString& report) const {
+                                      BehaviourBridge* link) const {
     ScreenHost* host = ScreenHost::instance();
-    if (!calculator || !host || index < 0) return false;
+    if (!calculator || !link || !host || index < 0) return false;
+    const platform::ObjectRef linked = link->object();
+    if (!linked.info || !linked.object || linked.info->name != kGuideLinkClass) return false;
+    const auto& record = static_cast<const workbench::GuideLink*>(linked.object)->handed_record;
+    if (!record) return false;
     const auto inputs =
-        effectsize::page_inputs(page.toStdString(), report.toStdString(), host->context().culture);
+        effectsize::page_inputs(page.toStdString(), *record, host->context().culture);
     if (std::size_t(index) >= inputs.size() || !inputs[std::size_t(index)]) return false;
     const effectsize::InputTexts& texts = *inputs[std::size_t(index)];
     for (std::size_t i = 0; i < texts.size(); ++i)

@@ -30,11 +30,12 @@ class GuideCalculators : public QObject {
     Q_INVOKABLE QVariantList calculators(const QString& page) const;
 
     // Fills calculator `index` of `page` (its `effect_size` object) with
-    // the figures it reads from the workbench's `report`, in the current
-    // culture's number form; false, and nothing changed, when the report
-    // holds nothing for it.
+    // the figures it reads from the record of the workbench's run that the
+    // page's `link` (its `GuideLink`) was handed, in the current culture's
+    // number form; false, and nothing changed, when the run holds nothing
+    // for it or nothing was handed.
     Q_INVOKABLE bool fillFromReport(app::BehaviourBridge* calculator, const QString& page,
-                                    int index, const QString& report) const;
+                                    int index, app::BehaviourBridge* link) const;
 };
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "effectsize/placements.h"
-#include "platform/text.h"
 #include "workbench/texts.h"
 
 namespace effectsize {
@@ -16,64 +15,27 @@ constexpr std::string_view kStudentT = "t";
 constexpr std::string_view kPearsonR = "r";
 constexpr std::string_view kSpearmanRho = "\xCF\x81";  // ρ
 
-// The statistic line after the test-values line: "t -1.2591", "ks: 4.6222",
-// " F 1.4898".
-void read_statistic(std::string_view line, const platform::NumberCulture& culture,
-                    ReportFigures& figures) {
-    line = platform::trim(line);
-    const std::size_t space = line.rfind(' ');
-    if (space == std::string_view::npos) return;
-    figures.statistic_name = std::string(platform::trim(line.substr(0, space)));
-    figures.statistic = culture.parse(line.substr(space + 1));
-}
-
-// The number after `marker` in `line`, up to `end` (or the line's end).
-std::optional<double> after(std::string_view line, std::string_view marker, std::string_view end,
-                            const platform::NumberCulture& culture) {
-    const std::size_t at = line.find(marker);
-    if (at == std::string_view::npos) return std::nullopt;
-    std::string_view rest = line.substr(at + marker.size());
-    if (!end.empty()) rest = rest.substr(0, rest.find(end));
-    return culture.parse(rest);
-}
-
-bool starts_report(std::string_view line) {
-    return line.starts_with(report::kHeaderRule) && line != report::kResultsRule;
-}
-
-// "---------StudentTTest---------" gives "StudentTTest".
-std::string header_title(std::string_view line) {
-    line.remove_prefix(report::kHeaderRule.size());
-    if (line.ends_with(report::kHeaderRule)) line.remove_suffix(report::kHeaderRule.size());
-    return std::string(line);
-}
-
 }  // namespace
 
-ReportFigures report_figures(std::string_view text, const platform::NumberCulture& culture) {
+ReportFigures report_figures(const workbench::RunRecord& record) {
     ReportFigures figures;
-    bool statistic_next = false;
-    for (std::string_view line : platform::split_at(text, '\n')) {
-        if (statistic_next) {
-            read_statistic(line, culture, figures);
-            statistic_next = false;
-        } else if (starts_report(line)) {
-            figures = ReportFigures{};  // only the last report counts
-            figures.title = header_title(line);
-        } else if (line == report::kTestValues) {
-            statistic_next = true;
-        } else if (line.starts_with(report::kBlockCount)) {
-            if (auto n = after(line, report::kBlockCount, report::kBlockMissing, culture))
-                figures.group_sizes.push_back(*n);
-        } else if (line.starts_with(report::kAnovaFitRow)) {
-            figures.between_squares = after(line, report::kAnovaSumOfSquares, {}, culture);
-        } else if (line.starts_with(report::kAnovaTotalRow)) {
-            figures.total_squares = after(line, report::kAnovaSumOfSquares, {}, culture);
-        } else if (line.starts_with(report::kPearsonStart)) {
-            figures.chi_square = after(line, report::kPearsonStart, report::kHasP, culture);
-        } else if (line.starts_with(report::kTotalCounts)) {
-            figures.total_count = after(line, report::kTotalCounts, {}, culture);
-        }
+    figures.title = record.title;
+    if (record.outcome) {
+        figures.statistic_name = record.outcome->statistic_name;
+        // The report prints the statistic at four places, and so does the
+        // calculator take it.
+        figures.statistic = platform::round_to_four_places(record.outcome->statistic);
+    }
+    figures.group_sizes.assign(record.group_sizes.begin(), record.group_sizes.end());
+    // The share of variance the calculator takes is the analysis of
+    // variance's; a regression's table has never filled it.
+    if (record.sums_of_squares && record.title == report::kOneWayAnovaTitle) {
+        figures.between_squares = record.sums_of_squares->fit.sum_of_squares;
+        figures.total_squares = record.sums_of_squares->total.sum_of_squares;
+    }
+    if (record.two_by_two) {
+        figures.chi_square = record.two_by_two->chi_square;
+        figures.total_count = static_cast<double>(record.two_by_two->total);
     }
     return figures;
 }
@@ -121,9 +83,10 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
     return std::nullopt;
 }
 
-std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page,
+                                                   const workbench::RunRecord& record,
                                                    const platform::NumberCulture& culture) {
-    const ReportFigures figures = report_figures(report, culture);
+    const ReportFigures figures = report_figures(record);
     std::vector<std::optional<InputTexts>> inputs;
     for (const Placement& placement : placements_of(page))
         inputs.push_back(calculator_inputs(figures, placement.operation, culture));

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/number_culture.h"
+#include "workbench/run_record.h"
 
 namespace effectsize {
 
-// The figures of a workbench report that a guide page's calculator reads.
+// The figures of a workbench run that a guide page's calculator reads, as
+// its report shows them.
 struct ReportFigures {
     std::string title;           // the report's header: "StudentTTest", "Pearson R", ...
     std::string statistic_name;  // as the report prints it: "t", "ks:", "F", "r", ...
@@ -22,9 +24,9 @@ struct ReportFigures {
     std::optional<double> total_count;
 };
 
-// Reads the last report of a workbench result text, whose numbers are in
-// `culture`'s form.
-ReportFigures report_figures(std::string_view report, const platform::NumberCulture& culture);
+// The figures of a run's record, as the report prints them: the statistic
+// at four places, sums of squares and chi-square unrounded.
+ReportFigures report_figures(const workbench::RunRecord& record);
 
 // The texts of girdi1 to girdi4 of one calculator.
 using InputTexts = std::array<std::string, 4>;
@@ -37,10 +39,11 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& figures,
                                             std::string_view operation,
                                             const platform::NumberCulture& culture);
 
-// What a workbench report fills in on the calculators of the guide page
-// `page`: one entry per calculator, in the order of placements_of(page),
-// nullopt for a calculator the report holds nothing for.
-std::vector<std::optional<InputTexts>> page_inputs(std::string_view page, std::string_view report,
+// What the record of a workbench run fills in on the calculators of the
+// guide page `page`: one entry per calculator, in the order of
+// placements_of(page), nullopt for a calculator the run holds nothing for.
+std::vector<std::optional<InputTexts>> page_inputs(std::string_view page,
+                                                   const workbench::RunRecord& record,
                                                    const platform::NumberCulture& culture);
 
 }  // namespace effectsize

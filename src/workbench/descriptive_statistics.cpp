@@ -6,6 +6,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -23,7 +24,8 @@ std::string refusal(std::string_view what) {
 RunStatus kod::Descriptivestatistics() {
     RunFrame frame(*this, texts::kDescriptivesTitle);
     if (!frame.check_count(Requirement::ExactlyOne)) return RunStatus::Completed;
-    const ParsedSet& data = *frame.selected_data().front();
+    const SelectedData selected = frame.selected_data();
+    const ParsedSet& data = *selected.front();
     const std::span<const double> sorted = data.sorted();
     const stats::Moments& moments = data.moments_with_higher();
     const auto& culture = context_.culture;
@@ -31,7 +33,7 @@ RunStatus kod::Descriptivestatistics() {
 
     frame.append_header(texts::kDescriptivesTitle);
     // No test, so no method line; the plots show the data set.
-    last_run = "Descriptivestatistics";
+    frame.complete(&kod::Descriptivestatistics, texts::kDescriptivesTitle, selected);
     sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
     sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +

@@ -44,6 +44,7 @@ void GuideLink::setup() {
     if (handed) {
         back_screen = handed->from;
         handed_report = std::move(handed->report);
+        handed_record = std::move(handed->record);
         if (workbench) pending_runner_ = handed->runner;
     }
     follow_choice();
@@ -79,14 +80,19 @@ void GuideLink::open_workbench() {
     const WorkbenchTest* test = test_of_page(page);
     if (!test) return;
     target = std::string(texts::kWorkbenchScreen);
-    hand_over(context_.memory, {page, target, std::string(test->runner), {}});
+    hand_over(context_.memory, {page, target, std::string(test->runner), {}, std::nullopt});
 }
 
 void GuideLink::open_guide_page() {
     target = chosen_page();
     if (target.empty()) return;
-    hand_over(context_.memory,
-              {std::string(texts::kWorkbenchScreen), target, {}, workbench->sonuc.text()});
+    std::optional<RunRecord> record;
+    if (!workbench->run_records.empty()) record = workbench->run_records.back();
+    hand_over(context_.memory, {std::string(texts::kWorkbenchScreen),
+                                target,
+                                {},
+                                workbench->sonuc.text(),
+                                std::move(record)});
 }
 
 std::string GuideLink::chosen_page() const {

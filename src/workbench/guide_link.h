@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/screen_context.h"
+#include "workbench/run_record.h"
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
@@ -22,6 +23,9 @@ struct GuideHandOver {
     // The workbench's report, for the calculators of the page it opens;
     // empty towards the workbench.
     std::string report;
+    // The record of the report's last run, whose figures the calculators
+    // read; none towards the workbench or before a run.
+    std::optional<RunRecord> record;
 };
 
 // One hand-over at a time: a new link replaces one that was never taken.
@@ -56,6 +60,8 @@ class GuideLink {
     // On a page the workbench's link opened: the workbench's report as it
     // stood, whose figures the page's calculators read.
     std::string handed_report;
+    // Beside it: the record of its last run.
+    std::optional<RunRecord> handed_record;
     // The screen the last link operation handed over to; empty when it had
     // nothing to open.
     std::string target;

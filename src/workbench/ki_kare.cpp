@@ -13,6 +13,7 @@
 #include "workbench/method_line.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -90,13 +91,15 @@ RunStatus kod::Ki_kare() {
     }
     const double chi_square = stats::pearson_chi_square(table);
     const double chi_square_p = stats::chi_squared_tails(chi_square, 1).at_least;
+    const double fisher_p = stats::fisher_exact_p(table);
     frame.append_line(std::string(texts::kPearsonStart) + general(chi_square) +
                       std::string(texts::kHasP) + general(chi_square_p));
-    frame.append_line(std::string(texts::kFisherStart) + general(stats::fisher_exact_p(table)));
+    frame.append_line(std::string(texts::kFisherStart) + general(fisher_p));
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));
     frame.note_method(two_by_two_method_line());
-    last_run = "Ki_kare";
+    frame.complete(&kod::Ki_kare, texts::kChiSquareTitle, {}).two_by_two =
+        TwoByTwoRecord{counts, t.all, chi_square, chi_square_p, fisher_p};
     return RunStatus::Completed;
 }
 

@@ -137,6 +137,7 @@ void kod::sonucsil() {
     run_all_note.set_text("");
     method_text.set_text("");
     last_run.clear();
+    run_records.clear();
     kayitadi.set_text("");
 }
 

@@ -13,6 +13,7 @@
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
 #include "workbench/run_notes.h"
+#include "workbench/run_record.h"
 #include "workbench/selection_owners.h"
 
 namespace workbench {
@@ -91,6 +92,9 @@ class kod {
     // The runner of the last completed test run ("" before one and after
     // sonucsil): the plots beside the report follow it.
     std::string last_run;
+    // Beside the report, one for each run since the result text was last
+    // emptied: what the run found, as figures (see RunRecord).
+    std::vector<RunRecord> run_records;
     platform::TextLabel deneme;
     platform::TextLabel secim_kutusu;
     platform::TextLabel u1, u2;
@@ -270,7 +274,7 @@ class kod {
     // The selection text rebuilt from ad, after a selected row's name changed.
     void rebuild_selection_text();
 
-    // The 15 test panels in the order of the test list.
+    // The test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
 
     const platform::ScreenContext& context() const { return context_; }

@@ -8,6 +8,7 @@
 #include "platform/stats/kolmogorov.h"
 #include "platform/stats/mid_rank_tests.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -200,10 +201,11 @@ std::string ties_sentence(const TieReport& ties, const platform::NumberCulture& 
 
 }  // namespace
 
-std::string method_line(Method method, std::string_view title, const DataValues& data,
-                        const SortedValues& sorted, const SortedAlready& sorted_already,
-                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
-    std::string line(title);
+MethodNote method_note(Method method, std::string_view title, const DataValues& data,
+                       const SortedValues& sorted, const SortedAlready& sorted_already,
+                       const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
+    MethodNote note{std::string(title), std::nullopt};
+    std::string& line = note.line;
     line += texts::kMethodTitleEnd;
     line += source(method, data, outcome);
     if (const std::string_view ranks = ranking(method); !ranks.empty()) {
@@ -213,41 +215,43 @@ std::string method_line(Method method, std::string_view title, const DataValues&
     if (const std::optional<TieReport> ties = ties_of(method, Sets{data, sorted, sorted_already})) {
         line += texts::kMethodSentenceEnd;
         line += ties_sentence(*ties, culture);
+        note.tie_corrected = ties->figure;
     }
     line += '.';
-    return line;
+    return note;
+}
+
+std::string method_line(Method method, std::string_view title, const DataValues& data,
+                        const SortedValues& sorted, const SortedAlready& sorted_already,
+                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture) {
+    return method_note(method, title, data, sorted, sorted_already, outcome, culture).line;
+}
+
+std::vector<std::size_t> degrees_of_freedom(Method method, const DataValues& data) {
+    const std::size_t first = data.empty() ? 0 : data[0].size();
+    const std::size_t groups = data.size();
+    const std::size_t total = total_size(data);
+    switch (method) {
+        case Method::StudentT:
+            return {total - 2};
+        case Method::PairedT:
+            return {first - 1};
+        case Method::OneWayAnova:
+            return {groups - 1, total - groups};
+        case Method::Regression:
+            return {1, first - 2};
+        case Method::Pearson:
+            return {first - 2};
+        case Method::KruskalWallis:
+            return {groups - 1};
+        default:
+            return {};
+    }
 }
 
 std::string_view runner_of(Method method) {
-    switch (method) {
-        case Method::ZTest:
-            return "ZTest";
-        case Method::SignTest:
-            return "SignTest";
-        case Method::KolmogorovSmirnov:
-            return "KolmogorovSmirnovTest";
-        case Method::StudentT:
-            return "StudentTTest";
-        case Method::PairedT:
-            return "PairedStudentTTest";
-        case Method::MannWhitney:
-            return "MannWhitneyTest";
-        case Method::Wilcoxon:
-            return "WilcoxonSignedRankTest";
-        case Method::OneWayAnova:
-            return "OneWayAnovaTest";
-        case Method::KruskalWallis:
-            return "KruskalWallisTest";
-        case Method::Pearson:
-            return "PearsonRTest";
-        case Method::Spearman:
-            return "SpearmanRhoTest";
-        case Method::Kendall:
-            return "KendallTauTest";
-        case Method::Regression:
-            return "LinearRegression";
-    }
-    return {};
+    const WorkbenchTest* test = find_test(method);
+    return test ? test->runner : std::string_view();
 }
 
 std::string two_by_two_method_line() {

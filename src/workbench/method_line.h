@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +49,21 @@ enum class Method {
 std::string method_line(Method method, std::string_view title, const DataValues& data,
                         const SortedValues& sorted, const SortedAlready& sorted_already,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
+
+// The method line with the figures it states, for the run's record.
+struct MethodNote {
+    std::string line;
+    // The textbook figure with mid-ranks and the tie correction; none when
+    // the data hold no ties or the test ranks none.
+    std::optional<stats::TestOutcome> tie_corrected;
+};
+MethodNote method_note(Method method, std::string_view title, const DataValues& data,
+                       const SortedValues& sorted, const SortedAlready& sorted_already,
+                       const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
+
+// The degrees of freedom of the distribution p comes from (one for t and
+// chi-square, two for F); empty for an exact, binomial or normal p.
+std::vector<std::size_t> degrees_of_freedom(Method method, const DataValues& data);
 
 // The runner operation of the method's test ("MannWhitneyTest").
 std::string_view runner_of(Method method);

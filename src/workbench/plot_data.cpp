@@ -10,6 +10,7 @@
 #include "platform/whole_number.h"
 #include "workbench/kod.h"
 #include "workbench/number_list.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -138,11 +139,8 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
 }
 
 PlotKind plot_kind_for(std::string_view runner) {
-    if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest" ||
-        runner == "LinearRegression")
-        return PlotKind::Pairs;
-    if (runner == "Ki_kare") return PlotKind::Table;
-    return PlotKind::DataSets;
+    const WorkbenchTest* test = find_test(runner);
+    return test ? test->plot : PlotKind::DataSets;
 }
 
 PlotSet plots_for(const kod& workbench) {

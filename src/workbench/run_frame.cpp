@@ -4,6 +4,7 @@
 
 #include "platform/stats/descriptive.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 
@@ -111,9 +112,38 @@ void RunFrame::note_method(Method method, std::string_view title, const Selected
     // The run's sorted copies, which the rank tests have made already.
     const SortedValues sorted = [&data](std::size_t i) { return data[i]->sorted(); };
     const SortedAlready sorted_already = [&data](std::size_t i) { return data[i]->has_sorted(); };
-    note_method(method_line(method, title, values, sorted, sorted_already, outcome,
-                            kod_.context().culture));
-    kod_.last_run = std::string(runner_of(method));
+    MethodNote note =
+        method_note(method, title, values, sorted, sorted_already, outcome, kod_.context().culture);
+    note_method(note.line);
+    const std::string_view runner = runner_of(method);
+    kod_.last_run = std::string(runner);
+    RunRecord& record = keep_record(runner, title, data);
+    record.outcome = outcome;
+    record.degrees_of_freedom = degrees_of_freedom(method, values);
+    record.tie_corrected = std::move(note.tie_corrected);
+}
+
+RunRecord& RunFrame::complete(RunStatus (kod::*run)(), std::string_view title,
+                              const SelectedData& data) {
+    const WorkbenchTest* test = find_test(run);
+    const std::string_view runner = test ? test->runner : std::string_view();
+    kod_.last_run = std::string(runner);
+    return keep_record(runner, title, data);
+}
+
+RunRecord& RunFrame::keep_record(std::string_view runner, std::string_view title,
+                                 const SelectedData& data) {
+    RunRecord& record = kod_.run_records.emplace_back();
+    record.runner = std::string(runner);
+    record.title = std::string(title);
+    record.group_sizes.reserve(data.size());
+    record.missing.reserve(data.size());
+    for (const ParsedSet* set : data) {
+        record.group_sizes.push_back(set->values().size());
+        record.missing.push_back(set->missing());
+    }
+    record.sums_of_squares = table_;
+    return record;
 }
 
 void RunFrame::note_method(std::string_view line) {
@@ -137,6 +167,7 @@ void RunFrame::append_table(const stats::AnovaTable& table, const TableLayout& l
         text += kod_.context().culture.format_general(values.sum_of_squares);
         append_line(text);
     };
+    table_ = table;
     row(layout.fit, table.fit);
     row(layout.residual, table.residual);
     row(layout.total, table.total);

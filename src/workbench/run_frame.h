@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -98,14 +99,24 @@ class RunFrame {
                      const stats::TestOutcome& outcome);
     void note_method(std::string_view line);
 
+    // A run without a method line of a test kept as completed: the plots
+    // follow `run`'s test and its record joins the workbench's; the record
+    // is returned for the figures only the runner knows.
+    RunRecord& complete(RunStatus (kod::*run)(), std::string_view title, const SelectedData& data);
+
     void append_line(std::string_view text);
     void append_result_line(std::string_view label, double value);
     std::string verdict_text(Verdict verdict, double p) const;
 
   private:
+    RunRecord& keep_record(std::string_view runner, std::string_view title,
+                           const SelectedData& data);
+
     kod& kod_;
     std::string_view title_;
     RunScope scope_;
+    // The sums of squares the report's table printed, for the record.
+    std::optional<stats::AnovaTable> table_;
 };
 
 }  // namespace workbench

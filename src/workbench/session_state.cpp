@@ -72,6 +72,7 @@ WorkbenchState kod::kept_state() {
     state.result = sonuc.text();
     state.method_text = method_text.text();
     state.last_run = last_run;
+    state.run_records = run_records;
     state.confirmation = kayitadi.text();
     state.save_name = dad;
     state.agreement_shown = soz_panel.is_shown();
@@ -120,6 +121,7 @@ bool kod::restore_kept_state() {
     sonuc.set_text(state->result);
     method_text.set_text(state->method_text);
     last_run = state->last_run;
+    run_records = std::move(state->run_records);
     kayitadi.set_text(state->confirmation);
     dad = state->save_name;
     // An agreement accepted meanwhile keeps its panels hidden.

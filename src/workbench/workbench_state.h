@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "workbench/run_record.h"
 
 namespace workbench {
 
@@ -39,6 +40,7 @@ struct WorkbenchState {
     // Beside the report: its method lines and the runner the plots follow.
     std::string method_text;
     std::string last_run;
+    std::vector<RunRecord> run_records;
     std::string confirmation;
     std::string save_name;
     bool agreement_shown = true;

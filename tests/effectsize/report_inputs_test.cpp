@@ -13,6 +13,7 @@
 #include "platform/memory_services.h"
 #include "support/workbench_fixture.h"
 #include "workbench/runners.h"
+#include "workbench/texts.h"
 
 namespace {
 
@@ -26,8 +27,18 @@ struct ReportCase {
     std::optional<Inputs> inputs;
 };
 
+// What the last run of the workbench fills in on the calculator of
+// `operation`; nothing before a run.
+std::optional<Inputs> inputs_of(const workbench::kod& wb, std::string_view operation,
+                                const platform::NumberCulture& culture) {
+    if (wb.run_records.empty()) return std::nullopt;
+    return effectsize::calculator_inputs(effectsize::report_figures(wb.run_records.back()),
+                                         operation, culture);
+}
+
 // Runs the runner on the data sets, as a user would before following the
-// link to the guide page, and fills that page's calculator from the report.
+// link to the guide page, and fills that page's calculator from the run's
+// record.
 std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
     WorkbenchScreen screen(culture, true);
     for (const auto& [name, values] : c.data_sets) screen.add_selected(name, values);
@@ -39,15 +50,13 @@ std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
     }
     (screen.kod().*workbench::find_runner(c.runner)->run)();
     const platform::NumberCulture number_culture = *platform::NumberCulture::for_tag(culture);
-    return effectsize::calculator_inputs(
-        effectsize::report_figures(screen.kod().sonuc.text(), number_culture), c.operation,
-        number_culture);
+    return inputs_of(screen.kod(), c.operation, number_culture);
 }
 
 constexpr std::string_view kA = "1 2 3 4 5 7";
 constexpr std::string_view kB = "2 4 5 4 5 9 8";
 
-// The report's figures as it prints them (statistics to four places, sums of
+// The run's figures as its report prints them (statistics to four places, sums of
 // squares and chi-square unrounded), in the number form of the culture.
 TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
     const std::vector<ReportCase> cases = {
@@ -106,8 +115,7 @@ TEST(ReportInputs, ReadsAndWritesTheCurrentCulture) {
     EXPECT_EQ(filled(anova, "fr-FR"), (Inputs{"16,2222222222222", "48,8888888888889", "0", "0"}));
 }
 
-// Only the last report of the result text counts: a later correlation hides
-// the t test above it.
+// Only the last run counts: a later correlation hides the t test before it.
 TEST(ReportInputs, ReadsTheLastReport) {
     WorkbenchScreen screen("en-US", true);
     screen.add_selected("x", "1 2 3 4 5");
@@ -115,11 +123,11 @@ TEST(ReportInputs, ReadsTheLastReport) {
     screen.kod().StudentTTest();
     screen.kod().PearsonRTest();
     const auto& culture = platform::NumberCulture::invariant();
-    const effectsize::ReportFigures figures =
-        effectsize::report_figures(screen.kod().sonuc.text(), culture);
-    EXPECT_EQ(effectsize::calculator_inputs(figures, "es_stundet_3", culture), std::nullopt);
-    EXPECT_EQ(effectsize::calculator_inputs(figures, "hesapla", culture),
-              (Inputs{"0.7746", "0", "0", "0"}));
+    EXPECT_EQ(inputs_of(screen.kod(), "es_stundet_3", culture), std::nullopt);
+    EXPECT_EQ(inputs_of(screen.kod(), "hesapla", culture), (Inputs{"0.7746", "0", "0", "0"}));
+    // Before any run, and once the result text is emptied, nothing fills.
+    screen.kod().sonucsil();
+    EXPECT_EQ(inputs_of(screen.kod(), "hesapla", culture), std::nullopt);
 }
 
 // From the report to the band: the calculator reads what the filling wrote.
@@ -144,24 +152,35 @@ TEST(ReportInputs, TheFilledCalculatorComputesTheEffect) {
     }
 }
 
-// A text that is no report, or a report cut short, fills nothing.
-TEST(ReportInputs, IgnoresTextThatIsNoReport) {
+// A record that lacks a figure an operation reads fills nothing for it: one
+// of no run, a t without the group sizes, a regression's sums of squares, a
+// statistic of another name.
+TEST(ReportInputs, ARecordWithoutTheFiguresFillsNothing) {
     const auto& culture = platform::NumberCulture::invariant();
-    for (std::string_view text :
-         {"", "# Test Values", "# Test Values\nt", "# Test Values\nt x\nn:  5",
-          " Fit           dof = 2", "Pearson \xCF\x87\xC2\xB2 = 1 has P = 0.3"}) {
-        const effectsize::ReportFigures figures = effectsize::report_figures(text, culture);
+    std::vector<workbench::RunRecord> records(5);
+    records[1].title = workbench::texts::kStudentTTitle;
+    records[1].outcome = stats::TestOutcome{"t", 1.5};
+    records[2].title = workbench::texts::kRegressionTitle;
+    records[2].sums_of_squares = stats::AnovaTable{{1, 2.0}, {3, 4.0}, {4, 6.0}};
+    records[3].title = workbench::texts::kKendallTitle;
+    records[3].outcome = stats::TestOutcome{"tau", 0.5};
+    records[3].group_sizes = {5, 5};
+    records[4].title = workbench::texts::kDescriptivesTitle;
+    records[4].group_sizes = {5};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const effectsize::ReportFigures figures = effectsize::report_figures(records[i]);
         for (std::string_view operation :
-             {"es_stundet_3", "es_paired_2", "es_anova_2", "es_ki_kare2", "hesapla"}) {
+             {"es_one_sample_2", "es_stundet_3", "es_paired_2", "es_anova_2", "es_kruskal_2",
+              "es_ki_kare2", "hesapla"}) {
             EXPECT_EQ(effectsize::calculator_inputs(figures, operation, culture), std::nullopt)
-                << text << " " << operation;
+                << i << " " << operation;
         }
     }
 }
 
-// The report that goes with the user from the workbench to a guide page fills
+// The record that goes with the user from the workbench to a guide page fills
 // each calculator of that page it holds figures for: one entry per
-// calculator, in the page's order, even where the report holds nothing.
+// calculator, in the page's order, even where the run holds nothing.
 TEST(ReportInputs, FillsEachCalculatorOfAPage) {
     using Handed = std::vector<std::optional<Inputs>>;
     for (std::string_view tag : {"en-US", "de-DE"}) {
@@ -169,7 +188,7 @@ TEST(ReportInputs, FillsEachCalculatorOfAPage) {
         screen.add_selected("a", kA);
         screen.add_selected("b", kB);
         screen.kod().StudentTTest();
-        const std::string report = screen.kod().sonuc.text();
+        const workbench::RunRecord record = screen.kod().run_records.back();
         const platform::NumberCulture culture = *platform::NumberCulture::for_tag(tag);
         // R: t.test(a, b, var.equal = TRUE)$statistic = -1.25910225417676
         const std::string t = tag == "de-DE" ? "-1,2591" : "-1.2591";
@@ -181,7 +200,7 @@ TEST(ReportInputs, FillsEachCalculatorOfAPage) {
             {"il_bas_reg", Handed{}},
         };
         for (const auto& [page, handed] : cases)
-            EXPECT_EQ(effectsize::page_inputs(page, report, culture), handed) << tag << " " << page;
+            EXPECT_EQ(effectsize::page_inputs(page, record, culture), handed) << tag << " " << page;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/workbench_fixture.h"
 #include "workbench/workbench_tests.h"
@@ -106,10 +107,11 @@ TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
     EXPECT_EQ(on_page->back_screen, "workbench");
 }
 
-// The report goes with the link to the page, as it stood when the user
-// tapped, for the page's calculators; the page's link to the workbench
-// takes no report along, and a page opened another way has none.
-TEST(GuideLink, TheReportGoesWithTheLinkToThePage) {
+// The report and the record of its last run go with the link to the page, as
+// they stood when the user tapped, for the page's calculators; the page's
+// link to the workbench takes neither along, and a page opened another way
+// has none.
+TEST(GuideLink, TheReportAndItsRecordGoWithTheLinkToThePage) {
     WorkbenchScreen screen("en-US", true);
     screen.add_selected("a", "1 2 3 4 5 7");
     screen.add_selected("b", "2 4 5 4 5 9 8");
@@ -124,14 +126,19 @@ TEST(GuideLink, TheReportGoesWithTheLinkToThePage) {
 
     WorkbenchLink on_workbench(screen);
     on_workbench.link.open_guide_page();
-    screen.kod().sonuc.set_text("");  // what happens later on the workbench stays there
+    screen.kod().sonucsil();  // what happens later on the workbench stays there
     auto on_page = page_link(screen.platform().context(), "2_par");
     EXPECT_EQ(on_page->handed_report, report);
+    ASSERT_TRUE(on_page->handed_record);
+    EXPECT_EQ(on_page->handed_record->runner, "StudentTTest");
+    EXPECT_EQ(on_page->handed_record->group_sizes, (std::vector<std::size_t>{6, 7}));
 
     on_page->open_workbench();
     WorkbenchLink back(screen);
     EXPECT_EQ(back.link.handed_report, "");
+    EXPECT_FALSE(back.link.handed_record);
     EXPECT_EQ(page_link(screen.platform().context(), "2_par")->handed_report, "");
+    EXPECT_FALSE(page_link(screen.platform().context(), "2_par")->handed_record);
 }
 
 // A link left unopened, or meant for another screen, does not act later.

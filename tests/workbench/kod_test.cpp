@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "support/workbench_fixture.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -85,20 +86,21 @@ TEST(Kod, ChoosingATestShowsExactlyItsPanel) {
     WorkbenchScreen screen;
     auto& k = screen.kod();
     std::vector<platform::Panel*> panels = k.test_panels();
-    ASSERT_EQ(panels.size(), 15u);
+    const std::size_t count = workbench::workbench_tests().size();
+    ASSERT_EQ(panels.size(), count);
     // The list pairs entry 8 "Chi-Square" with the two-by-two panel.
     EXPECT_EQ(panels[7], &k.ki_kare_panel);
-    for (std::size_t chosen = 0; chosen < 15; ++chosen) {
+    for (std::size_t chosen = 0; chosen < count; ++chosen) {
         k.testler.select(chosen);
         k.test_sec();
-        for (std::size_t i = 0; i < 15; ++i)
-            EXPECT_EQ(panels[i]->is_shown(), i == chosen) << kEntries[chosen];
+        for (std::size_t i = 0; i < count; ++i)
+            EXPECT_EQ(panels[i]->is_shown(), i == chosen) << k.testler.selected_text();
     }
     // A text outside the table changes nothing.
     k.testler.add_option("Descriptive Statistics");
-    k.testler.select(15);
+    k.testler.select(count);
     k.test_sec();
-    EXPECT_TRUE(panels[14]->is_shown());
+    EXPECT_TRUE(panels[count - 1]->is_shown());
 }
 
 TEST(Kod, ClearingEmptiesTheResultAndTheSaveConfirmation) {

@@ -94,6 +94,9 @@ TEST(KeptScreen, LeavingAndComingBackKeepsRowsSelectionTestLevelAndReport) {
     // What stands beside the report comes back with it.
     EXPECT_EQ(k.method_text.text().find("MannWhitneyTest: p from the exact null"), 0u);
     EXPECT_EQ(k.last_run, "MannWhitneyTest");
+    ASSERT_EQ(k.run_records.size(), 1u);
+    EXPECT_EQ(k.run_records[0].runner, "MannWhitneyTest");
+    EXPECT_EQ(k.run_records[0].group_sizes, (std::vector<std::size_t>{3, 3}));
     EXPECT_EQ(k.dsira, 3);
     EXPECT_EQ(k.textler.size(), 4u);
 

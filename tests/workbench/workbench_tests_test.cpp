@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "behaviour_registry.h"
 #include "platform/memory_services.h"
 #include "support/workbench_fixture.h"
+#include "workbench/method_line.h"
+#include "workbench/plot_data.h"
 #include "workbench/runners.h"
 
 namespace {
@@ -42,6 +46,39 @@ TEST(WorkbenchTests, EachRowTellsHowManyDataSetsItsRunnerTakes) {
         EXPECT_FALSE(reports_with(test, needed - 1));
         EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore);
     }
+}
+
+// A completed run leaves its runner's name as the last run, so the plots
+// beside the report and the method line find the definition it came from;
+// no two definitions share a runner, a method or a run-all place.
+TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace) {
+    std::set<std::string_view> runner_names;
+    std::set<int> places;
+    for (const WorkbenchTest& test : workbench::workbench_tests()) {
+        SCOPED_TRACE(std::string(test.runner));
+        EXPECT_TRUE(runner_names.insert(test.runner).second);
+        WorkbenchScreen screen;
+        const int sets = !test.data_sets ? 0 : *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
+        const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5"};
+        for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
+        for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
+            workbench::find_input_field(screen.kod(), cell)->set_text("3");
+        ASSERT_EQ((screen.kod().*test.run)(), workbench::RunStatus::Completed);
+        EXPECT_EQ(screen.kod().last_run, test.runner);
+        EXPECT_EQ(workbench::plot_kind_for(screen.kod().last_run), test.plot);
+        if (test.p_source) {
+            EXPECT_EQ(workbench::runner_of(*test.p_source), test.runner);
+            EXPECT_EQ(workbench::find_test(*test.p_source)->runner, test.runner);
+        }
+        EXPECT_EQ(workbench::find_test(test.run)->runner, test.runner);
+        if (test.run_all_place > 0) {
+            EXPECT_TRUE(places.insert(test.run_all_place).second);
+        }
+    }
+    const auto order = workbench::run_all_tests();
+    ASSERT_EQ(order.size(), places.size());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(order[i - 1]->run_all_place, order[i]->run_all_place);
 }
 
 // The test list, the panels a choice shows, the runner table and the

@@ -14,7 +14,8 @@ ColumnLayout {
     property string pageName
     // The page's link to the workbench (`GuideLink`): when the workbench's
     // link opened the page, its `handed_report` is the report that came
-    // along, and each calculator takes the figures it reads from it.
+    // along, and each calculator takes the figures it reads from the record
+    // of that report's run.
     property Behaviour link: null
     // The page's own text object for the shared captions: when the user
     // picks another language on the page, the calculator's captions follow.
@@ -111,7 +112,7 @@ ColumnLayout {
             function fillFromReport() {
                 if (handedReport.text.length > 0)
                     filled = GuideCalculators.fillFromReport(es, panel.pageName, index,
-                                                             handedReport.text)
+                                                             panel.link)
             }
 
             BoundLabel {

@@ -1,0 +1,30 @@
+#include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
+
+namespace workbench::definitions {
+
+namespace {
+
+constexpr TypedInput kInputs[] = {
+    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", &kod::singin_note,
+     TypedValue::Median},
+};
+
+}  // namespace
+
+// Run-all leaves the sign test out.
+extern constinit const WorkbenchTest kSignTest{
+    .list_name = texts::kSignTestEntry,
+    .runner = "SignTest",
+    .run = &kod::SignTest,
+    .panel = "sign_panel",
+    .panel_field = &kod::sign_panel,
+    .data_sets = Requirement::ExactlyOne,
+    .inputs = kInputs,
+    .guide_page = "1_nonpar",
+    .p_source = Method::SignTest,
+    .plot = PlotKind::DataSets,
+    .run_all_place = 0,
+};
+
+}  // namespace workbench::definitions
