@@ -183,7 +183,10 @@ TEST_P(SlidesInEveryLanguage, EachSlideHasItsCaptionAndAxisTitles) {
         EXPECT_EQ(captions.size(), 3);
         EXPECT_EQ(axis_titles.size(), 4);  // value and count; statistic and density
         EXPECT_EQ(marks(), (QStringList{QString(param.mark).replace("1", "−1"), "0", param.mark}));
-        for (const char* name : {"previous", "next"}) EXPECT_TRUE(shows_whole(name)) << name;
+        // The buttons' row settles into one column or one row as the last
+        // slide disables next.
+        for (const char* name : {"previous", "next"})
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shows_whole(name); }, 1000)) << name;
     }
 }
 
