@@ -17,7 +17,8 @@ Page {
     readonly property color headingText: "#00695c"
     // Every text of the page follows the size the page's own buttons store,
     // by the app's one rule for text sizes.
-    readonly property real textScale: TextSize.scaleOf(size.value === undefined ? TextSize.size : size.value)
+    readonly property int textSize: size.value === undefined ? TextSize.size : size.value
+    readonly property real textScale: TextSize.scaleOf(textSize)
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     // A page is no menu: its back control returns to the menu it was
@@ -44,6 +45,14 @@ Page {
                  "text_index": ScreenHost.record("guide_controls"),
                  "has_bayrak": false,
                  "textler": new Array(8).fill("") })
+    }
+    // The text-size indicator's words.
+    Behaviour {
+        id: sizeTexts
+        objectName: "sizeTexts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": 34, "has_bayrak": false,
+                 "textler": new Array(5).fill("") })
     }
     Behaviour {
         id: link
@@ -214,6 +223,12 @@ Page {
                     Field { id: reduceCaption; behaviour: captions; path: "textler.4" }
                 }
             }
+            TextSizeIndicator {
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                texts: sizeTexts
+                size: page.textSize
+            }
             KeyButton {
                 objectName: "openWorkbench"
                 Layout.fillWidth: true
@@ -276,7 +291,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.preferredWidth: column.width
                 Layout.topMargin: 12
-                tables: [texts, captions]
+                tables: [texts, captions, sizeTexts]
                 caption: captions
             }
             OperationButton {
