@@ -51,7 +51,7 @@ Page {
         id: sizeTexts
         objectName: "sizeTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 34, "has_bayrak": false,
+        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("text_size"), "has_bayrak": false,
                  "textler": new Array(5).fill("") })
     }
     Behaviour {

@@ -58,7 +58,7 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 33, "textler": new Array(15).fill("") })
+        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("slides"), "textler": new Array(15).fill("") })
     }
 
     Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }
