@@ -38,7 +38,7 @@ Page {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_difference"),
                  "has_bayrak": false,
-                 "textler": Array(18).fill("") })
+                 "textler": Array(24).fill("") })
     }
     Behaviour {
         id: shared
@@ -51,7 +51,7 @@ Page {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17; page: 23 }
 
     FocusFollower { scroller: scroller }
 
@@ -107,6 +107,8 @@ Page {
                         question: 7
                         help: 8
                         answer: "bagimsiz"
+                        code: "bagimlilik"
+                        captions: [18, 19]
                         stepOn: "bagimsizlikdegis"
                         stepOnText: 9
                         Field { id: severalGroups; behaviour: wizard; path: "cokgrup" }
@@ -137,6 +139,8 @@ Page {
                     question: 11
                     help: 12
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [20, 21, 22]
                     stepBack: "parametriklikazalt"
                     stepBackText: 13
                     stepOn: "parametriklikartir"

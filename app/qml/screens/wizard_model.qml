@@ -38,7 +38,7 @@ Page {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_model"),
                  "has_bayrak": false,
-                 "textler": Array(14).fill("") })
+                 "textler": Array(17).fill("") })
     }
     Behaviour {
         id: shared
@@ -51,7 +51,7 @@ Page {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13; page: 16 }
 
     FocusFollower { scroller: scroller }
 
@@ -106,6 +106,8 @@ Page {
                     wizard: wizard
                     question: 6
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [14, 15]
                     stepOn: "parametriklikdegis"
                     stepOnText: 7
                 }
@@ -115,6 +117,8 @@ Page {
                     wizard: wizard
                     question: 8
                     answer: "para2"
+                    code: "parametriklik2"
+                    captions: [14, 15]
                     stepOn: "parametriklik2degis"
                     stepOnText: 9
                 }

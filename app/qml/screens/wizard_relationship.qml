@@ -37,7 +37,7 @@ Page {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_relationship"),
                  "has_bayrak": false,
-                 "textler": Array(13).fill("") })
+                 "textler": Array(17).fill("") })
     }
     Behaviour {
         id: shared
@@ -50,7 +50,7 @@ Page {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12; page: 16 }
 
     FocusFollower { scroller: scroller }
 
@@ -94,6 +94,8 @@ Page {
                     wizard: wizard
                     question: 3
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [13, 14, 15]
                     stepBack: "parametriklikazalt"
                     stepBackText: 4
                     stepOn: "parametriklikartir"
@@ -105,6 +107,8 @@ Page {
                     wizard: wizard
                     question: 6
                     answer: "para2"
+                    code: "parametriklik2"
+                    captions: [13, 14, 15]
                     stepBack: "parametriklik2azalt"
                     stepBackText: 7
                     stepOn: "parametriklik2artir"
