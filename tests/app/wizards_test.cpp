@@ -183,6 +183,7 @@ TEST_F(WizardTest, TheAnswersWordsHaveTheirCaptionInTheLanguage) {
     tap("parametriklikartir");
     EXPECT_EQ(text_of("test"), "Mann Whitney U Test");
     EXPECT_EQ(text_of("pageTitle"), QString::fromUtf8("Anleitungsseite: Mann-Whitney-U-Test"));
+    scroll_into_view("para");
     save_picture("wizard_difference-de-360x640.png");
 }
 

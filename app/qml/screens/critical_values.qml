@@ -162,9 +162,12 @@ Page {
             Layout.fillHeight: true
             padding: 0
 
-            // The last line and column of a grid are always absent.
+            // The last line and column of a grid are always absent, and the
+            // line feed that ends a table's file leaves an empty line.
             readonly property int columnCount: Math.max(0, columns.count - 1)
-            readonly property int lineCount: Math.max(0, lines.count - 1)
+            readonly property bool endsEmpty: screen.grid.ready && lines.count > 1
+                && screen.grid.call("cell", [0, lines.count - 2]) === ""
+            readonly property int lineCount: Math.max(0, lines.count - 1 - (endsEmpty ? 1 : 0))
             readonly property real edgeWidth: Math.round(100 * TextSize.scale)
             // The headings of the first line may take two lines.
             readonly property real headHeight: Math.round(48 * TextSize.scale)
