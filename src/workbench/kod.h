@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,7 +71,7 @@ struct TestEntry {
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;
-    RunStatus (kod::*runs)() = nullptr;
+    RunStatus (*runs)(kod& workbench) = nullptr;
 
     RunStatus run();
 };
@@ -107,12 +109,6 @@ class kod {
     platform::Panel soz_panel;
     platform::Panel use_panel;
     platform::Dropdown testler;
-    platform::Panel DescriptiveStatistics_panel{false}, KolmogorovSmirnovTest_panel{false},
-        ZTest_panel{false}, sign_panel{false}, StudentTTest_panel{false},
-        PairedStudentTTest_panel{false}, OneWayAnovaTest_panel{false}, MannWhitneyTest_panel{false},
-        WilcoxonSignedRankTest_panel{false}, KruskalWallisTest_panel{false},
-        PearsonRTest_panel{false}, SpearmanRhoTest_panel{false}, KendallTauTest_panel{false},
-        LinearRegression_panel{false}, ki_kare_panel{false};
     RowTemplate deg_go;
     platform::Container<DataSetRow> deg_parent;
     std::vector<platform::InputField*> textler;
@@ -276,6 +272,10 @@ class kod {
 
     // The test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
+    // The panel of a test of the test list ("StudentTTest_panel"), by its
+    // registered name or by its place in the list; null for no such test.
+    platform::Panel* test_panel(std::string_view name);
+    platform::Panel& test_panel_at(std::size_t position) { return test_panel_table_[position]; }
 
     const platform::ScreenContext& context() const { return context_; }
 
@@ -309,6 +309,9 @@ class kod {
     bool names_saved_set(std::string_view dosyaad) const;
 
     platform::ScreenContext& context_;
+    // One panel for each test, in the order of the test list: the tests'
+    // definitions name them, so a test adds none here.
+    std::deque<platform::Panel> test_panel_table_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
     bool last_open_busy_ = false;
     std::optional<CellProblem> last_cell_problem_;

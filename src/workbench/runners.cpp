@@ -13,7 +13,7 @@ std::span<const RunnerEntry> runners() {
         std::vector<RunnerEntry> made;
         for (const WorkbenchTest& test : workbench_tests())
             made.push_back(RunnerEntry{test.runner, test.run});
-        made.push_back(RunnerEntry{"tum", &kod::tum});
+        made.push_back(RunnerEntry{"tum", [](kod& workbench) { return workbench.tum(); }});
         return made;
     }();
     return all;

@@ -12,7 +12,7 @@ namespace workbench {
 // command-line workbench and the run-all sequence.
 struct RunnerEntry {
     std::string_view name;
-    RunStatus (kod::*run)();
+    RunStatus (*run)(kod& workbench);
 };
 
 std::span<const RunnerEntry> runners();

@@ -89,7 +89,7 @@ TEST(Kod, ChoosingATestShowsExactlyItsPanel) {
     const std::size_t count = workbench::workbench_tests().size();
     ASSERT_EQ(panels.size(), count);
     // The list pairs entry 8 "Chi-Square" with the two-by-two panel.
-    EXPECT_EQ(panels[7], &k.ki_kare_panel);
+    EXPECT_EQ(panels[7], k.test_panel("ki_kare_panel"));
     for (std::size_t chosen = 0; chosen < count; ++chosen) {
         k.testler.select(chosen);
         k.test_sec();

@@ -82,8 +82,8 @@ TEST(KeptScreen, LeavingAndComingBackKeepsRowsSelectionTestLevelAndReport) {
     EXPECT_EQ(k.ad, (Texts{"b", "group_1"}));
     EXPECT_EQ(k.secim_kutusu.text(), " b group_1");
     EXPECT_EQ(k.testler.selected_text(), "Mann Whitney Test");
-    EXPECT_TRUE(k.MannWhitneyTest_panel.is_shown());
-    EXPECT_FALSE(k.DescriptiveStatistics_panel.is_shown());
+    EXPECT_TRUE(k.test_panel("MannWhitneyTest_panel")->is_shown());
+    EXPECT_FALSE(k.test_panel("DescriptiveStatistics_panel")->is_shown());
     EXPECT_EQ(k.alfa.selected_index(), 2u);
     EXPECT_EQ(k.zm.text(), "x");
     EXPECT_EQ(k.zm_note.text(), "x is not a number; type one such as 2.5");

@@ -19,13 +19,12 @@ constexpr TypedInput kInputs[] = {
 extern constinit const WorkbenchTest kChiSquare{
     .list_name = texts::kChiSquareEntry,
     .runner = "Ki_kare",
-    .run = &kod::Ki_kare,
+    .run = [](kod& workbench) { return workbench.Ki_kare(); },
     .panel = "ki_kare_panel",
-    .panel_field = &kod::ki_kare_panel,
     .data_sets = std::nullopt,
     .inputs = kInputs,
     .guide_page = "2_kat",
-    .p_source = std::nullopt,
+    .p_source = nullptr,
     .plot = PlotKind::Table,
     .run_all_place = 0,
 };

@@ -11,18 +11,25 @@ constexpr TypedInput kInputs[] = {
      TypedValue::Number},
 };
 
+// p from the standard normal distribution.
+constexpr Method kMethod{
+    .source = [](const DataValues&) { return standard_normal_source(); },
+    .degrees = nullptr,
+    .ranking = {},
+    .ties = TieReport::None,
+};
+
 }  // namespace
 
 extern constinit const WorkbenchTest kZTest{
     .list_name = texts::kZTestEntry,
     .runner = "ZTest",
-    .run = &kod::ZTest,
+    .run = [](kod& workbench) { return workbench.ZTest(); },
     .panel = "ZTest_panel",
-    .panel_field = &kod::ZTest_panel,
     .data_sets = Requirement::ExactlyOne,
     .inputs = kInputs,
     .guide_page = {},
-    .p_source = Method::ZTest,
+    .p_source = &kMethod,
     .plot = PlotKind::DataSets,
     .run_all_place = 7,
 };
