@@ -47,9 +47,14 @@ RunStatus TestEntry::run() {
 
 kod::kod(platform::ScreenContext& context) : context_(context) {
     deg_parent.observe([this] { rows_edited(); });
-    watch_typed_values();
     for (std::size_t i = 0; i < workbench_tests().size(); ++i)
         test_panel_table_.emplace_back(false);
+    for (const TypedInput& typed : typed_inputs()) {
+        typed_fields_.push_back(typed.input ? &(this->*typed.input)
+                                            : &typed_field_table_.emplace_back());
+        typed_notes_.emplace_back();
+    }
+    watch_typed_values();
     for (const WorkbenchTest& test : workbench_tests()) {
         TestEntry entry;
         entry.name = std::string(test.list_name);
@@ -61,9 +66,9 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
         entry.workbench = this;
         entry.runs = test.run;
         for (const TypedInput& input : test.inputs)
-            entry.inputs.push_back(
-                TypedInputEntry{std::string(input.field), std::string(input.label),
-                                std::string(input.note_field), &(this->*input.input)});
+            entry.inputs.push_back(TypedInputEntry{
+                std::string(input.field), std::string(input.label), std::string(input.note_field),
+                &typed_field(typed_position(input.field))});
         tests.push_back(std::move(entry));
     }
 }

@@ -136,8 +136,6 @@ class kod {
     platform::Button save_control;
     // Why the saved-names list stays empty until the agreement is accepted.
     platform::TextLabel saved_names_note;
-    // Under each typed value: what it needs, or why it cannot be read.
-    platform::TextLabel singin_note, zm_note, zv_note, at_note, af_note, bt_note, bf_note;
     // What the last import of a comma-separated file came to.
     platform::TextLabel import_note;
     // The saved reports, newest first, and the one opened.
@@ -276,6 +274,11 @@ class kod {
     // registered name or by its place in the list; null for no such test.
     platform::Panel* test_panel(std::string_view name);
     platform::Panel& test_panel_at(std::size_t position) { return test_panel_table_[position]; }
+    // A test's typed value and the line under it (what it needs, or why it
+    // cannot be read), by its place among every test's typed values (see
+    // typed_inputs).
+    platform::InputField& typed_field(std::size_t position) { return *typed_fields_[position]; }
+    platform::TextLabel& typed_note(std::size_t position) { return typed_notes_[position]; }
 
     const platform::ScreenContext& context() const { return context_; }
 
@@ -312,6 +315,11 @@ class kod {
     // One panel for each test, in the order of the test list: the tests'
     // definitions name them, so a test adds none here.
     std::deque<platform::Panel> test_panel_table_;
+    // The typed values that are no members of their own, and where each
+    // typed value is, in the order of typed_inputs; the notes under them.
+    std::deque<platform::InputField> typed_field_table_;
+    std::vector<platform::InputField*> typed_fields_;
+    std::deque<platform::TextLabel> typed_notes_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
     bool last_open_busy_ = false;
     std::optional<CellProblem> last_cell_problem_;

@@ -60,6 +60,14 @@ std::size_t position_of(const WorkbenchTest& test) {
     return all.size();
 }
 
+std::size_t typed_position(std::string_view field) {
+    const std::span<const TypedInput> all = typed_inputs();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].field == field) return i;
+    }
+    return all.size();
+}
+
 const WorkbenchTest* find_test(std::string_view runner) {
     for (const WorkbenchTest& test : workbench_tests()) {
         if (test.runner == runner) return &test;

@@ -15,13 +15,14 @@
 namespace workbench {
 
 // A value the user types for a test, beside its name, with the line under it
-// that says what it needs.
+// that says what it needs. The workbench keeps the field, as its own member
+// where `input` names one, else in its table of typed values, and the note
+// (see kod::typed_field), so a new test needs no member there.
 struct TypedInput {
     std::string_view field;  // the workbench's field, by its registered name
     std::string_view label;
     platform::InputField kod::*input;
     std::string_view note_field;  // the note's field, by its registered name
-    platform::TextLabel kod::*note;
     TypedValue kind;
 };
 
@@ -67,6 +68,8 @@ std::span<const WorkbenchTest> workbench_tests();
 std::size_t position_of(const WorkbenchTest& test);
 // Every test's typed values, in the order of the test list.
 std::span<const TypedInput> typed_inputs();
+// The place of a typed value among them, by its field's name.
+std::size_t typed_position(std::string_view field);
 const WorkbenchTest* find_test(std::string_view runner);
 // The tests run-all runs, in its order.
 std::span<const WorkbenchTest* const> run_all_tests();

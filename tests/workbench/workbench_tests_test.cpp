@@ -108,7 +108,8 @@ TEST(WorkbenchTests, TheListPanelsRunnersAndRegistrationFollowTheRows) {
         EXPECT_EQ(panel->kind, platform::FieldKind::Panel);
         EXPECT_EQ(panel->locate(&wb).target, wb.test_panel(test.panel));
         for (const workbench::TypedInput& input : test.inputs) {
-            EXPECT_EQ(workbench::find_input_field(wb, input.field), &(wb.*input.input));
+            EXPECT_EQ(workbench::find_input_field(wb, input.field),
+                      &wb.typed_field(workbench::typed_position(input.field)));
             ASSERT_NE(info->field(input.field), nullptr) << input.field;
             ASSERT_NE(info->field(input.note_field), nullptr) << input.note_field;
         }
@@ -145,7 +146,8 @@ TEST(WorkbenchTests, TheLayoutsEntriesReachEachTestsControlsAndRunner) {
             EXPECT_EQ(show(input + "field"), test.inputs[k].field);
             EXPECT_EQ(show(input + "label"), test.inputs[k].label);
             platform::set_field(platform::resolve_field(registry, root, input + "value"), "4.5");
-            EXPECT_EQ((wb->*test.inputs[k].input).text(), "4.5");
+            EXPECT_EQ(wb->typed_field(workbench::typed_position(test.inputs[k].field)).text(),
+                      "4.5");
         }
     }
     // A test's run is its runner: the descriptive statistics with nothing

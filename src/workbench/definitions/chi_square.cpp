@@ -6,10 +6,10 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"at", texts::kATrueLabel, &kod::at, "at_note", &kod::at_note, TypedValue::Count},
-    {"af", texts::kAFalseLabel, &kod::af, "af_note", &kod::af_note, TypedValue::Count},
-    {"bt", texts::kBTrueLabel, &kod::bt, "bt_note", &kod::bt_note, TypedValue::Count},
-    {"bf", texts::kBFalseLabel, &kod::bf, "bf_note", &kod::bf_note, TypedValue::Count},
+    {"at", texts::kATrueLabel, &kod::at, "at_note", TypedValue::Count},
+    {"af", texts::kAFalseLabel, &kod::af, "af_note", TypedValue::Count},
+    {"bt", texts::kBTrueLabel, &kod::bt, "bt_note", TypedValue::Count},
+    {"bf", texts::kBFalseLabel, &kod::bf, "bf_note", TypedValue::Count},
 };
 
 }  // namespace

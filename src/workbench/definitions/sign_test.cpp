@@ -6,8 +6,7 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", &kod::singin_note,
-     TypedValue::Median},
+    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", TypedValue::Median},
 };
 
 constexpr Method kMethod{

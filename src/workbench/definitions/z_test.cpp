@@ -6,9 +6,8 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"zm", texts::kPopulationMeanLabel, &kod::zm, "zm_note", &kod::zm_note, TypedValue::Number},
-    {"zv", texts::kPopulationDeviationLabel, &kod::zv, "zv_note", &kod::zv_note,
-     TypedValue::Number},
+    {"zm", texts::kPopulationMeanLabel, &kod::zm, "zm_note", TypedValue::Number},
+    {"zv", texts::kPopulationDeviationLabel, &kod::zv, "zv_note", TypedValue::Number},
 };
 
 // p from the standard normal distribution.
