@@ -87,6 +87,10 @@ class kod {
     kod(const kod&) = delete;
     kod& operator=(const kod&) = delete;
 
+    // The short names below are the workbench's own, kept as the screen and
+    // the saved files know them; each says in a word what it holds or does.
+
+    // The result text: the report every run appends to.
     platform::TextLabel sonuc;
     // Beside the report, never in it: for each run since the result text was
     // last emptied, where p came from and how ties were ranked.
@@ -97,31 +101,52 @@ class kod {
     // Beside the report, one for each run since the result text was last
     // emptied: what the run found, as figures (see RunRecord).
     std::vector<RunRecord> run_records;
+    // A diagnostic label (see ilkyaz).
     platform::TextLabel deneme;
+    // The selection text: each selected set's name after a space.
     platform::TextLabel secim_kutusu;
+    // Both say where the data folder is ("here:" and its path).
     platform::TextLabel u1, u2;
+    // The values texts of the selected sets, in selection order.
     std::vector<platform::SharedText> veriler;
+    // Their names, beside veriler.
     std::vector<std::string> ad;
     // Declared before the rows: the rows' toggles reach it while they go.
     SelectionOwners selection_owners;
     // The values texts of the rows and the selection, each read once.
     ParsedSets parsed_sets;
+    // The agreement panel and the usage panel.
     platform::Panel soz_panel;
     platform::Panel use_panel;
+    // The test list.
     platform::Dropdown testler;
+    // The row template every data-set row is made from.
     RowTemplate deg_go;
+    // The container of the rows.
     platform::Container<DataSetRow> deg_parent;
+    // Each row's name field and values field, in row order.
     std::vector<platform::InputField*> textler;
+    // The rows found when saved rows replace them all.
     std::vector<DataSetRow*> degs;
+    // The number of the next row dekle makes ("group_<dsira>").
     std::int32_t dsira = 1;
+    // The last result number.
     std::int32_t sira = 0;
+    // The save confirmation.
     platform::TextLabel kayitadi;
+    // The names of the saved row sets.
     platform::Dropdown Maindropdown;
+    // The save name.
     std::string dad;
+    // The sign test's reference median.
     platform::InputField singin;
+    // The z test's reference mean and standard deviation.
     platform::InputField zm, zv;
+    // The significance level.
     platform::Dropdown alfa;
+    // A result panel that several tests show.
     platform::Panel sonuc_paneli{false};
+    // The two-by-two table's cells: A true, A false, B true, B false.
     platform::InputField at, af, bt, bf;
     // Every test of the test list, for the layout's test section.
     std::vector<TestEntry> tests;
@@ -154,18 +179,27 @@ class kod {
     // Once per frame: the save control and the draft follow the screen.
     void frame_end();
 
+    // Adds a row.
     void dekle();
+    // Fills the test list.
     void listelea();
+    // Shows the panel of the test chosen in testler.
     void test_sec();
+    // Hides every test panel.
     void pgizle();
+    // Empties the result text.
     void sonucsil();
+    // Writes the second selected set's values and name to deneme.
     void ilkyaz();
 
+    // A line break, `on`, a space and the value at four places.
     std::string yuvarlayaz(std::string_view on, double degerim) const;
+    // The numbers of a values text, and its tokens that are none.
     static std::vector<double> veri_hizli(std::string_view metin);
     static std::vector<std::string> missing_hizli(std::string_view metin);
 
-    // Verdicts at the level selected in alfa.
+    // Verdicts at the level selected in alfa: of a difference, of a
+    // relation, of normality.
     std::string testyorumk(double p) const;
     std::string testyorumi(double p) const;
     std::string testyorumn(double p) const;
@@ -199,14 +233,19 @@ class kod {
     // The run-all sequence.
     RunStatus tum();
 
-    // Data-set and result storage.
+    // Data-set and result storage. Saves the rows under the save name (dad).
     StorageStatus yazilankaydet();
+    // Saves the rows and the table's cells under `dosyaad`.
     StorageStatus otokaydet2(std::string_view dosyaad);
+    // Fills Maindropdown from the names file.
     void listele();
     // listele, saying whether the names file could be read.
     StorageStatus refresh_list();
+    // Reopens the rows saved under the name chosen in Maindropdown.
     void secileniac();
-    // True when the data-set file was there to read.
+    // Reopens the rows and the table's cells saved under `dosyaad`; otoac2e
+    // leaves the cells as they are. True when the data-set file was there to
+    // read.
     bool otoac2(std::string_view dosyaad);
     bool otoac2e(std::string_view dosyaad);
     // How the data-set file of the last otoac2 or otoac2e read.
@@ -221,12 +260,19 @@ class kod {
         platform::ReadResult::Status status;
     };
     const std::optional<CellProblem>& last_cell_problem() const { return last_cell_problem_; }
+    // Removes every row.
     void otoac2dialog();
+    // Saves the result text under the next result number.
     StorageStatus sonuckaydet();
+    // Advances the result counter and returns the new number.
     std::int32_t siraal();
+    // Records the accepted agreement.
     StorageStatus sozlesme_kayit();
+    // Writes the rows' numbers to the sheet; `dosyaad` is not used.
     StorageStatus otokaydet2e(std::string_view dosyaad);
+    // Writes a sample sheet.
     StorageStatus excelicerik();
+    // Writes a three-line sample file; ac reads it back.
     StorageStatus kaydet();
     void ac();
     // Why dosyaad cannot be saved under; nullopt when it can.
@@ -235,7 +281,7 @@ class kod {
     // nullopt when they can.
     std::optional<std::string> row_text_problem() const;
 
-    // The two-by-two chi-square.
+    // The two-by-two table's chi-square.
     RunStatus Ki_kare();
 
     // The draft offered at set-up: take its rows, or throw it away.
