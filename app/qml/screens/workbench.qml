@@ -40,7 +40,9 @@ Page {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
     Field { id: backTo; behaviour: link; path: "back_screen" }
@@ -420,8 +422,13 @@ Page {
                         anchors.fill: parent
                         spacing: 6
                         Heading { text: "Test" }
-                        RowLayout {
+                        // The significance level goes under the test list
+                        // where both would not fit side by side: the list
+                        // wants about 200 and the level 120 at the plain
+                        // size.
+                        GridLayout {
                             Layout.fillWidth: true
+                            columns: 320 * TextSize.scale <= width ? 2 : 1
                             BoundDropdown {
                                 id: testList
                                 objectName: "tests"
@@ -436,7 +443,7 @@ Page {
                                 }
                                 // Whole names, and how many data sets each
                                 // test takes.
-                                popup.width: Math.max(width, Math.min(screen.width - 16, 420))
+                                popup.width: Math.min(Math.max(width, 420), screen.width - 16)
                                 delegate: ItemDelegate {
                                     id: entry
                                     required property int index
@@ -466,7 +473,7 @@ Page {
                             }
                             BoundDropdown {
                                 objectName: "alpha"
-                                Layout.preferredWidth: 120
+                                Layout.preferredWidth: Math.round(120 * TextSize.scale)
                                 behaviour: wb
                                 path: "alfa"
                                 Accessible.name: "significance level " + displayText
