@@ -19,10 +19,12 @@ std::vector<std::string> level_options() {
 
 // One screen a culture, made once: the verdict reads no more than the
 // options, which every input sets anew, so a screen made for each input
-// would only repeat the set-up.
+// would only repeat the set-up. The screens are never closed: closing one
+// at exit would read the test table, which static destruction may already
+// have taken away.
 workbench::kod& workbench_in(const platform::NumberCulture& culture) {
-    static std::map<std::string, std::unique_ptr<fuzzing::MemoryWorkbench>> screens;
-    auto& screen = screens[culture.tag()];
+    static auto* screens = new std::map<std::string, std::unique_ptr<fuzzing::MemoryWorkbench>>;
+    auto& screen = (*screens)[culture.tag()];
     if (!screen) screen = std::make_unique<fuzzing::MemoryWorkbench>(culture);
     return screen->kod();
 }
