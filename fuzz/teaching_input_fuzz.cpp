@@ -13,6 +13,12 @@
 
 namespace {
 
+// Shading casts eight rays a tile, each tested against every tile, so a
+// board costs the square of its tiles. A grid of this many cells already
+// holds every neighbourhood a tile can have and every cell kind; longer
+// grid lines are cut here so that a run stays in microseconds.
+constexpr std::size_t kMostGridCells = 96;
+
 std::string_view next_line(std::string_view& text) {
     std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -60,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::MemoryRayCast2D world;
     platform::MemoryMaterial material;
     shell::TileBoard board(world, material, platform.log);
-    board.grid = std::string(next_line(text));
+    board.grid = std::string(next_line(text).substr(0, kMostGridCells));
     board.setup();
     return 0;
 }

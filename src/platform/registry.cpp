@@ -469,40 +469,11 @@ std::vector<const ClassInfo*> Registry::classes() const {
 
 namespace {
 
-// "textler.2" and "b1.font_size": a control of a list, a label's size.
-std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
-                                          std::string_view path) {
-    std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos) return std::nullopt;
-    std::string_view last = path.substr(dot + 1);
-    if (last != "font_size" && !is_item_number(last)) return std::nullopt;
-    std::optional<ResolvedField> head;
-    try {
-        head = resolve_field(registry, root, path.substr(0, dot));
-    } catch (const RegistryError&) {
-        return std::nullopt;
-    }
-    if (last == "font_size") {
-        if (head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
-        FieldRef ref{FieldKind::Int};
-        ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
-        ref.observed = head->ref.observed;
-        head->ref = ref;
-        return head;
-    }
-    if (head->ref.kind != FieldKind::Controls) return std::nullopt;
-    std::size_t index =
-        parse_index(last, head->ref.list->count(head->ref.target), head->field->name);
-    // The list announces when it grows or shrinks, as a container does.
-    head->hops.push_back(head->ref.observed);
-    head->ref = control_at(head->ref, index);
-    return head;
-}
-
-}  // namespace
-
-ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path) {
-    if (auto part = control_part(registry, root, path)) return *part;
+// A field reached by its name through object lists ("deg_parent.0.ad"), a
+// drop-down's selection ("alfa.index") or a material's parameter
+// ("thisMaterial._TL"): everything but the controls of a list and a
+// label's size.
+ResolvedField named_field(const Registry& registry, ObjectRef root, std::string_view path) {
     auto parts = split_path(path);
     // "alfa.index" names a drop-down's selected index.
     if (parts.size() >= 2 && parts.back() == "index") {
@@ -533,6 +504,62 @@ ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::strin
     }
     return ResolvedField{walked.owner, field, field->locate(walked.owner.object),
                          std::move(walked.hops), walked.hops_followed};
+}
+
+// "textler.2": a control of a list. The list is a named field, since a
+// control is never a list itself.
+std::optional<ResolvedField> list_control(const Registry& registry, ObjectRef root,
+                                          std::string_view list_path, std::string_view number) {
+    std::optional<ResolvedField> head;
+    try {
+        head = named_field(registry, root, list_path);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    if (head->ref.kind != FieldKind::Controls) return std::nullopt;
+    std::size_t index =
+        parse_index(number, head->ref.list->count(head->ref.target), head->field->name);
+    // The list announces when it grows or shrinks, as a container does.
+    head->hops.push_back(head->ref.observed);
+    head->ref = control_at(head->ref, index);
+    return head;
+}
+
+// "textler.2" and "b1.font_size": a control of a list, a label's size. Only
+// a size has a head that may be a control of a list ("textler.2.font_size"),
+// so however many parts a path has, it is taken back at most two steps.
+std::optional<ResolvedField> control_part(const Registry& registry, ObjectRef root,
+                                          std::string_view path) {
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    std::string_view head_path = path.substr(0, dot);
+    std::string_view last = path.substr(dot + 1);
+    if (is_item_number(last)) return list_control(registry, root, head_path, last);
+    if (last != "font_size") return std::nullopt;
+    std::optional<ResolvedField> head;
+    try {
+        std::size_t head_dot = head_path.rfind('.');
+        if (head_dot != std::string_view::npos && is_item_number(head_path.substr(head_dot + 1)))
+            head = list_control(registry, root, head_path.substr(0, head_dot),
+                                head_path.substr(head_dot + 1));
+        else
+            head = named_field(registry, root, head_path);
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
+    if (!head || head->ref.kind != FieldKind::Label || head->ref.read_only()) return std::nullopt;
+    FieldRef ref{FieldKind::Int};
+    ref.copied = static_cast<TextLabel*>(head->ref.target)->font_size();
+    ref.observed = head->ref.observed;
+    head->ref = ref;
+    return head;
+}
+
+}  // namespace
+
+ResolvedField resolve_field(const Registry& registry, ObjectRef root, std::string_view path) {
+    if (auto part = control_part(registry, root, path)) return *part;
+    return named_field(registry, root, path);
 }
 
 ResolvedOperation resolve_operation(const Registry& registry, ObjectRef root,

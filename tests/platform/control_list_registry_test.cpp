@@ -66,6 +66,13 @@ TEST_F(ControlListFields, PathsThatLeadNowhereAreRefused) {
     const char* bad_shows[] = {"labels.2", "labels.x", "panels.0.font_size", "title.0",
                                "labels.0.colour"};
     for (const char* path : bad_shows) EXPECT_THROW(show(path), platform::RegistryError) << path;
+    // However many numbers a path stacks up, it is refused at once (a
+    // command line can hold a path of a hundred thousand parts).
+    for (const char* step : {".0", ".font_size", ".0.font_size"}) {
+        std::string deep = "labels";
+        for (int i = 0; i < 100000; ++i) deep += step;
+        EXPECT_THROW(show(deep), platform::RegistryError) << step;
+    }
     EXPECT_THROW(set("title.font_size", "3"), platform::RegistryError);
     EXPECT_THROW(set("panels", "true|maybe"), platform::RegistryError);
 }
