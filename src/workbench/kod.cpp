@@ -115,6 +115,7 @@ void kod::test_sec() {
             (this->*test.panel_field).show();
             // The note was about the test shown before.
             run_note.set_text("");
+            explain_selection();
             return;
         }
     }

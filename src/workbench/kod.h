@@ -154,11 +154,16 @@ class kod {
     platform::TextLabel run_note;
     platform::TextLabel run_all_note;
     RunNotes run_notes{run_note, run_all_note};
+    // Under the run control of the test shown: what it needs when the
+    // selection does not fit it; empty when it fits.
+    platform::TextLabel selection_needs;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
     // Once per frame: the save control and the draft follow the screen.
     void frame_end();
+    // Brings selection_needs up to date with the selection and the test shown.
+    void explain_selection();
 
     void dekle();
     void listelea();

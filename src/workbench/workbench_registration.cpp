@@ -107,6 +107,7 @@ void register_workbench(platform::Registry& registry) {
         .field("opened_report", &kod::opened_report)
         .field("run_note", &kod::run_note)
         .field("run_all_note", &kod::run_all_note)
+        .field("selection_needs", &kod::selection_needs)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
