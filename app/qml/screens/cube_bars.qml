@@ -136,32 +136,25 @@ Page {
 
     Field { id: copies; behaviour: cube; path: "placed" }
 
-    // Where each copy rests, in world units from its spawn point: the copies
-    // of one template lie in the order placed, blue ones piled up, red ones
-    // side by side. Worked out once per change of the copies (they never
-    // move once placed), with the room each pile takes.
-    readonly property var piles: arrangePiles(copies.count)
-    function arrangePiles(count) {
+    // Where each copy stands in the drawing, as the simulation piles them
+    // (world units from the corner of its colour's pile), and how far each
+    // pile reaches. Read once per change of the copies: they never move once
+    // placed.
+    readonly property var piles: readPiles(copies.count)
+    function readPiles(count) {
         let bars = []
-        let red = { count: 0, right: 0, top: 0 }
-        let blue = { count: 0, right: 0, top: 0 }
         for (let i = 0; i < count; ++i) {
-            const at = "placed." + i
-            const size = cube.value(at + ".scale")
-            if (!size) { bars.push(null); continue }
-            const upright = cube.value(at + ".name") === "kirimizicubuk"
-            const pile = upright ? red : blue
-            // Red bars carry the value on the vertical axis, blue ones on
-            // the third, drawn across.
-            const bar = upright
-                ? { upright: true, x: pile.count * size[0] * 1.4, y: 0, w: size[0], h: size[1] }
-                : { upright: false, x: 0, y: pile.count * size[1] * 1.2, w: size[2], h: size[1] }
-            pile.count += 1
-            pile.right = Math.max(pile.right, bar.x + bar.w)
-            pile.top = Math.max(pile.top, bar.y + bar.h)
-            bars.push(bar)
+            const at = "piled." + i + "."
+            if (cube.value(at + "width") === undefined) { bars.push(null); continue }
+            bars.push({ upright: cube.value(at + "upright"), x: cube.value(at + "x"),
+                        y: cube.value(at + "y"), w: cube.value(at + "width"),
+                        h: cube.value(at + "height") })
         }
-        return { bars: bars, red: red, blue: blue }
+        return {
+            bars: bars,
+            red: { right: cube.value("red_right"), top: cube.value("red_top") },
+            blue: { right: cube.value("blue_right"), top: cube.value("blue_top") }
+        }
     }
 
     // The drawing: blue pile on the left, red row on the right, each scaled
