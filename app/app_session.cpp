@@ -17,7 +17,7 @@
 
 #include "behaviour_bridge.h"
 #include "guide/texts.h"
-#include "shell/screen_order.h"
+#include "shell/screen_catalogue.h"
 
 namespace app {
 namespace {
@@ -223,8 +223,8 @@ bool AppSession::start() {
     main->resize(options_.size);
     main->installEventFilter(back_key_filter_.get());
     QString first = options_.first_screen.isEmpty()
-                        ? QString::fromUtf8(shell::kScreenOrder.front().name.data(),
-                                            qsizetype(shell::kScreenOrder.front().name.size()))
+                        ? QString::fromUtf8(shell::kScreens.front().name.data(),
+                                            qsizetype(shell::kScreens.front().name.size()))
                         : options_.first_screen;
     host_.load(first.toStdString());
     host_.start_ticking(options_.frame_ms);

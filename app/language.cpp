@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <string>
 
+#include "guide/languages.h"
 #include "guide/text_direction.h"
 #include "guide/texts.h"
 #include "qt_services.h"
@@ -14,10 +15,6 @@ Language* g_language = nullptr;
 
 QString from_view(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-bool is_language(int language) {
-    return language >= 0 && std::size_t(language) < guide::texts::kLanguageNames.size();
 }
 
 }  // namespace
@@ -43,19 +40,20 @@ bool Language::rightToLeft() const {
 
 QStringList Language::names() const {
     QStringList names;
-    for (std::string_view name : guide::texts::kLanguageNames) names.append(from_view(name));
+    for (const guide::LanguageRow& language : guide::kLanguages)
+        names.append(from_view(language.own_name));
     return names;
 }
 
 QString Language::name(int language) const {
-    return is_language(language) ? from_view(guide::texts::kLanguageNames[std::size_t(language)])
-                                 : QString();
+    const guide::LanguageRow* row = guide::language_of(language);
+    return row ? from_view(row->own_name) : QString();
 }
 
 QUrl Language::flag(int language) const {
-    if (!is_language(language)) return {};
-    std::string_view picture = guide::texts::kLanguageFlags[std::size_t(language)];
-    if (!resources_.exists(picture)) return {};
+    const guide::LanguageRow* row = guide::language_of(language);
+    if (!row || !resources_.exists(row->flag)) return {};
+    std::string_view picture = row->flag;
     // ":/shipped/flags/N.png" as an address QML's images take.
     return QUrl("qrc" + from_view(QtResources::kResourcePrefix) + from_view(picture));
 }

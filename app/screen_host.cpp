@@ -10,17 +10,33 @@
 #include <vector>
 
 #include "behaviour_bridge.h"
+#include "guide/languages.h"
+#include "guide/text_table.h"
+#include "platform/text.h"
 #include "qt_services.h"
-#include "shell/screen_order.h"
+#include "shell/screen_catalogue.h"
 
 namespace app {
 namespace {
 
 ScreenHost* g_host = nullptr;
 
-QString name_of(const shell::ScreenEntry& entry) {
-    return QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size()));
+QString name_of(const shell::ScreenRow& row) {
+    return QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
 }
+
+const shell::ScreenRow* row_of(const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    return shell::screen_named(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+bool is_guide_page(const QString& name) {
+    const shell::ScreenRow* row = row_of(name);
+    return row != nullptr && row->kind == shell::ScreenKind::guide_page;
+}
+
+const QString kScreenLayouts = QStringLiteral("/Hypotest/qml/screens/");
+const QString kGuidePageLayout = QStringLiteral("/Hypotest/qml/guide/GuidePage.qml");
 
 }  // namespace
 
@@ -45,16 +61,20 @@ ScreenHost* ScreenHost::instance() {
     return g_host;
 }
 
+// Every guide page is the one guide-page layout made with the page's name;
+// any other screen has a layout of its own name.
 bool ScreenHost::screen_exists(const QString& name) {
-    return !name.isEmpty() && QFile::exists(":/Hypotest/qml/screens/" + name + ".qml");
+    if (is_guide_page(name)) return true;
+    return !name.isEmpty() && QFile::exists(":" + kScreenLayouts + name + ".qml");
 }
 
 QUrl ScreenHost::layout_url(const QString& name) {
-    return QUrl("qrc:/Hypotest/qml/screens/" + name + ".qml");
+    if (is_guide_page(name)) return QUrl("qrc:" + kGuidePageLayout);
+    return QUrl("qrc:" + kScreenLayouts + name + ".qml");
 }
 
 int ScreenHost::count() const {
-    return static_cast<int>(shell::kScreenOrder.size());
+    return static_cast<int>(shell::kScreens.size());
 }
 
 // The load happens once the operation that asked for it has returned, so the
@@ -70,7 +90,7 @@ void ScreenHost::load(int number) {
         log_.write("no screen number " + std::to_string(number));
         return;
     }
-    load(shell::kScreenOrder[static_cast<std::size_t>(number)].name);
+    load(shell::kScreens[static_cast<std::size_t>(number)].name);
 }
 
 void ScreenHost::apply_pending() {
@@ -86,17 +106,17 @@ void ScreenHost::apply_pending() {
     // screen's are made.
     for (BehaviourBridge* bridge : std::vector<BehaviourBridge*>(bridges_)) bridge->release();
     bridges_.clear();
-    // Loading the screen on show loads it afresh: the layout goes first, or
-    // the same source would keep the old one.
-    if (name == current_) {
+    // Loading the screen on show, or another page of the same layout, loads
+    // it afresh: the layout goes first, or the same source would keep the
+    // old one.
+    if (!current_.isEmpty() && layout_url(name) == layout_url(current_)) {
         current_.clear();
         emit screenChanged();
     }
     current_ = name;
-    current_number_ = -1;
-    for (std::size_t i = 0; i < shell::kScreenOrder.size(); ++i) {
-        if (name_of(shell::kScreenOrder[i]) == name) current_number_ = static_cast<int>(i);
-    }
+    const QByteArray utf8 = name.toUtf8();
+    current_number_ =
+        shell::screen_number(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     opening_ = true;
     emit screenChanged();
 }
@@ -105,18 +125,71 @@ QUrl ScreenHost::screenSource() const {
     return current_.isEmpty() ? QUrl() : layout_url(current_);
 }
 
+QVariantMap ScreenHost::screenProperties() const {
+    if (!is_guide_page(current_)) return {};
+    return QVariantMap{{"pageName", current_}};
+}
+
 // The menu lists its entries in the order of its text record's fields, which
 // puts the question-led screens before the tools.
 QVariantList ScreenHost::menuEntries() const {
-    std::vector<const shell::ScreenEntry*> offered;
-    for (const shell::ScreenEntry& entry : shell::kScreenOrder)
-        if (entry.menu_field > 0 && screen_exists(name_of(entry))) offered.push_back(&entry);
+    std::vector<const shell::ScreenRow*> offered;
+    for (const shell::ScreenRow& row : shell::kScreens)
+        if (row.menu_field > 0 && screen_exists(name_of(row))) offered.push_back(&row);
     std::stable_sort(offered.begin(), offered.end(),
                      [](const auto* a, const auto* b) { return a->menu_field < b->menu_field; });
     QVariantList entries;
-    for (const shell::ScreenEntry* entry : offered)
-        entries.append(QVariantMap{{"name", name_of(*entry)}, {"field", entry->menu_field}});
+    for (const shell::ScreenRow* row : offered)
+        entries.append(QVariantMap{{"name", name_of(*row)}, {"field", row->menu_field}});
     return entries;
+}
+
+// Groups in the order their first page stands in the screen order.
+QVariantList ScreenHost::guideGroups() const {
+    std::vector<int> headings;
+    std::vector<QVariantList> pages;
+    int entry = shell::kGuideIndexFirstEntry;
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        if (row.kind != shell::ScreenKind::guide_page) continue;
+        auto found = std::find(headings.begin(), headings.end(), row.group);
+        if (found == headings.end()) {
+            headings.push_back(row.group);
+            pages.emplace_back();
+            found = headings.end() - 1;
+        }
+        pages[std::size_t(found - headings.begin())].append(
+            QVariantMap{{"name", name_of(row)}, {"field", entry++}});
+    }
+    QVariantList groups;
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        groups.append(QVariantMap{{"heading", headings[i]}, {"pages", pages[i]}});
+    return groups;
+}
+
+int ScreenHost::guideIndexLabels() const {
+    return shell::kGuideIndexFirstEntry + static_cast<int>(shell::guide_page_count());
+}
+
+// Every table has the same records in the same order, so the default
+// language's table numbers them for all.
+int ScreenHost::record(const QString& name) {
+    if (!record_names_) {
+        record_names_.emplace();
+        const guide::LanguageRow* fallback = guide::language_of(guide::texts::kDefaultLanguage);
+        const std::string table =
+            (context_ ? context_->resources.read(fallback->table) : std::nullopt)
+                .value_or(std::string());
+        for (std::string_view text : guide::table_records(table)) {
+            std::vector<std::string_view> fields = guide::record_fields(text);
+            record_names_->emplace_back(platform::trim(fields.front()));
+        }
+    }
+    const std::string wanted = name.toStdString();
+    auto found = std::find(record_names_->begin(), record_names_->end(), wanted);
+    if (found != record_names_->end()) return static_cast<int>(found - record_names_->begin());
+    log_.write("no text record named '" + wanted + "'");
+    schedule_refresh();
+    return -1;
 }
 
 bool ScreenHost::bannerShown() const {
@@ -201,7 +274,7 @@ QString ScreenHost::fileDialogProblem() {
 }
 
 void ScreenHost::loadFirstScreen() {
-    load(shell::kScreenOrder.front().name);
+    load(shell::kScreens.front().name);
 }
 
 void ScreenHost::add_bridge(BehaviourBridge* bridge) {

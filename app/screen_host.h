@@ -11,6 +11,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/screen_context.h"
@@ -34,7 +35,12 @@ class ScreenHost : public QObject, public platform::Screens {
     QML_SINGLETON
     Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY screenChanged)
     Q_PROPERTY(QUrl screenSource READ screenSource NOTIFY screenChanged)
+    // What the layout is made with: a guide page's name.
+    Q_PROPERTY(QVariantMap screenProperties READ screenProperties NOTIFY screenChanged)
     Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(QVariantList guideGroups READ guideGroups CONSTANT)
+    // How many labels the guide index fills: its headings and every page.
+    Q_PROPERTY(int guideIndexLabels READ guideIndexLabels CONSTANT)
     Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged)
     Q_PROPERTY(QString bannerUnit READ bannerUnit NOTIFY bannerChanged)
     Q_PROPERTY(int bannersAlive READ bannersAlive NOTIFY bannerChanged)
@@ -61,7 +67,12 @@ class ScreenHost : public QObject, public platform::Screens {
 
     QString currentScreen() const { return current_; }
     QUrl screenSource() const;
+    QVariantMap screenProperties() const;
     QVariantList menuEntries() const;
+    // The guide index: each group's heading field and its pages, each page
+    // with its name and the field of the index's record that names it.
+    QVariantList guideGroups() const;
+    int guideIndexLabels() const;
     bool bannerShown() const;
     QString bannerUnit() const;
     int bannersAlive() const;
@@ -71,6 +82,10 @@ class ScreenHost : public QObject, public platform::Screens {
 
     static bool screen_exists(const QString& name);
     static QUrl layout_url(const QString& name);
+
+    // The number of the text record whose field 0 is `name`, as every table
+    // numbers it; -1, and a line in the log, when no record has that name.
+    Q_INVOKABLE int record(const QString& name);
 
     // The screen's layout has been made: link and set up its objects.
     Q_INVOKABLE void screenOpened();
@@ -135,6 +150,7 @@ class ScreenHost : public QObject, public platform::Screens {
     bool refresh_pending_ = false;
     std::size_t log_lines_shown_ = 0;
     std::function<void()> frame_end_hook_;
+    std::optional<std::vector<std::string>> record_names_;
 };
 
 }  // namespace app

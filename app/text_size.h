@@ -21,6 +21,11 @@ class TextSize : public QObject {
     QML_SINGLETON
     Q_PROPERTY(double scale READ scale NOTIFY changed)
     Q_PROPERTY(int size READ size NOTIFY changed)
+    // The ends of the readable range and the plain size, for an indicator
+    // of where the size stands.
+    Q_PROPERTY(int smallest READ smallest CONSTANT)
+    Q_PROPERTY(int largest READ largest CONSTANT)
+    Q_PROPERTY(int plain READ plain CONSTANT)
 
   public:
     static constexpr std::string_view kKey = "font_size";
@@ -39,6 +44,9 @@ class TextSize : public QObject {
 
     // The stored size, or the default while nothing is stored.
     int size() const { return size_; }
+    static int smallest() { return kSmallest; }
+    static int largest() { return kLargest; }
+    static int plain() { return kDefault; }
     // The stored size kept within the readable range, over the default.
     double scale() const;
     // The scale of a text at `size`, by the same rule: a size of zero or

@@ -12,7 +12,7 @@
 #include "host.h"
 #include "platform/memory_services.h"
 #include "platform/registry.h"
-#include "shell/screen_order.h"
+#include "shell/screen_catalogue.h"
 #include "shipped_resources.h"
 
 namespace cli {
@@ -104,7 +104,7 @@ class RecordingSystem : public platform::System {
 
 std::vector<std::string> screen_names() {
     std::vector<std::string> names;
-    for (const auto& entry : shell::kScreenOrder) names.emplace_back(entry.name);
+    for (const auto& entry : shell::kScreens) names.emplace_back(entry.name);
     return names;
 }
 

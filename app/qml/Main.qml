@@ -40,7 +40,17 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: banner.top
-        source: ScreenHost.screenSource
+        // A layout is made with what its catalogue row gives it (a guide
+        // page's name), so one layout serves every guide page.
+        Connections {
+            target: ScreenHost
+            function onScreenChanged() {
+                if (ScreenHost.screenSource.toString().length === 0)
+                    screenLoader.source = ""
+                else
+                    screenLoader.setSource(ScreenHost.screenSource, ScreenHost.screenProperties)
+            }
+        }
         onLoaded: ScreenHost.screenOpened()
         // Why the screen did not load, while it did not.
         property string problem: ""

@@ -1,5 +1,6 @@
 #include "effectsize/report_inputs.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "effectsize/placements.h"
@@ -52,11 +53,22 @@ bool is_t_report(const ReportFigures& figures, std::string_view title) {
     return figures.title == title && has_statistic(figures, kStudentT);
 }
 
+// The fifteen-digit form, which the calculator reads back; within half a unit
+// of the fifteenth digit of the largest double that form rounds past it and
+// would no longer read, so the next fifteen-digit number towards zero stands
+// in for it.
+std::string readable_text(double value, const platform::NumberCulture& culture) {
+    std::string text = culture.format_general(value);
+    if (std::isfinite(value) && !culture.parse(text))
+        text = culture.format_general(value * (1 - 1e-15));
+    return text;
+}
+
 InputTexts texts_of(std::initializer_list<double> values, const platform::NumberCulture& culture) {
     InputTexts texts;
     texts.fill(std::string(kUnshownInputText));
     std::size_t i = 0;
-    for (double value : values) texts[i++] = culture.format_general(value);
+    for (double value : values) texts[i++] = readable_text(value, culture);
     return texts;
 }
 

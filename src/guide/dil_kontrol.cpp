@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "guide/languages.h"
 #include "guide/text_table.h"
 #include "guide/texts.h"
 
@@ -21,15 +22,22 @@ constexpr std::array<platform::TextLabel dil_kontrol::*, 19> kSectionLabels = {
 // The flags up to the last one shipped: none at all while no flag is drawn,
 // so no flag control points at a missing picture.
 std::vector<std::string> shipped_flags(const platform::Resources& resources) {
-    std::vector<std::string> flags(texts::kLanguageFlags.begin(), texts::kLanguageFlags.end());
+    std::vector<std::string> flags;
+    for (const LanguageRow& language : kLanguages) flags.emplace_back(language.flag);
     while (!flags.empty() && !resources.exists(flags.back())) flags.pop_back();
     return flags;
+}
+
+std::vector<std::string> language_tables() {
+    std::vector<std::string> tables;
+    for (const LanguageRow& language : kLanguages) tables.emplace_back(language.table);
+    return tables;
 }
 
 }  // namespace
 
 dil_kontrol::dil_kontrol(platform::ScreenContext& context)
-    : diller(texts::kLanguageTables.begin(), texts::kLanguageTables.end()),
+    : diller(language_tables()),
       bayraklar(shipped_flags(context.resources)),
       context_(context) {}
 
@@ -175,8 +183,8 @@ void dil_kontrol::dil_set() {
 // installation takes every device language whose table the app has.
 std::int32_t dil_kontrol::first_start_language() const {
     std::string device = context_.system.system_language();
-    for (const texts::DeviceLanguage& entry : texts::kFirstStartLanguages)
-        if (device == entry.device) return entry.language;
+    for (const LanguageRow& language : kLanguages)
+        if (!language.device.empty() && device == language.device) return language.number;
     return texts::kDefaultLanguage;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "guide/texts.h"
+#include "guide/languages.h"
 #include "platform/text.h"
 
 namespace guide {
@@ -237,7 +237,8 @@ void append_right_to_left_line(std::string& shown, std::string_view line) {
 }  // namespace
 
 bool is_right_to_left(int language) {
-    return language == texts::kArabicLanguage;
+    const LanguageRow* row = language_of(language);
+    return row != nullptr && row->direction == Direction::right_to_left;
 }
 
 std::string isolate_lines(std::string_view text) {

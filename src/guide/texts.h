@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // The guide pages' fixed texts, setting keys and resource names, in one place.
@@ -17,31 +16,6 @@ inline constexpr int kGermanLanguage = 0;
 inline constexpr int kChineseLanguage = 3;
 inline constexpr std::string_view kGermanSystemLanguage = "German";
 inline constexpr std::string_view kChineseSystemLanguage = "Chinese";
-
-// A fresh installation starts in the device's language wherever a table for
-// it ships, by the device language's English name.
-struct DeviceLanguage {
-    std::string_view device;
-    int language;
-};
-inline constexpr DeviceLanguage kFirstStartLanguages[] = {
-    {"German", 0}, {"Turkish", 1}, {"Spanish", 2}, {"Chinese", 3},
-    {"French", 4}, {"Russian", 5}, {"Arabic", 6},
-};
-
-// One text table and one flag per language, by language number.
-inline constexpr std::array<std::string_view, 8> kLanguageTables = {
-    "text/0.txt", "text/1.txt", "text/2.txt", "text/3.txt",
-    "text/4.txt", "text/5.txt", "text/6.txt", "text/7.txt"};
-inline constexpr std::array<std::string_view, 8> kLanguageFlags = {
-    "flags/0.png", "flags/1.png", "flags/2.png", "flags/3.png",
-    "flags/4.png", "flags/5.png", "flags/6.png", "flags/7.png"};
-
-// Each language's own name, shown beside its flag, by language number.
-inline constexpr std::array<std::string_view, 8> kLanguageNames = {
-    "Deutsch", "Türkçe", "Español", "中文", "Français", "Русский", "العربية", "English"};
-// The one language written right to left: its pages are mirrored.
-inline constexpr int kArabicLanguage = 6;
 
 // The store page belongs to the publisher's listing, so it is a setting; the
 // placeholder stands in until a real listing sets it.
@@ -60,12 +34,6 @@ inline constexpr std::string_view kStoredLanguageReplaced =
 inline constexpr std::string_view kListingNotWritten = "the numbered listing could not be written";
 inline constexpr std::string_view kNoGridResource = "no grid resource ";
 
-// The guide pages, in the order of their records (1 to 21) in every table.
-inline constexpr std::array<std::string_view, 21> kGuidePages = {
-    "1_par",     "1_nonpar", "1_kat",     "2_par",      "2_nonpar", "2_kat",    "2b_par",
-    "2b_nonpar", "2b_kat",   "3_par",     "3_nonpar",   "3_kat",    "3b_par",   "3b_nonpar",
-    "3b_kar",    "il_par",   "il_nonpar", "il_bas_reg", "il_loj",   "il_loj 1", "il_mul_reg"};
-inline constexpr int kFirstGuideRecord = 1;
 // A guide record's fields: 0 names the page, 1 to 19 fill its labels.
 inline constexpr int kGuideFieldCount = 20;
 

@@ -14,7 +14,7 @@
 
 #include "app_harness.h"
 #include "effectsize/placements.h"
-#include "guide/texts.h"
+#include "shell/screen_catalogue.h"
 #include "platform/memory_services.h"
 #include "screen_host.h"
 
@@ -119,7 +119,9 @@ class EffectSizePanelTest : public app_testing::AppTest {
 // lists, each captioned with the quantity it reads, and a calculate button;
 // a page without a placement shows no calculator.
 TEST_F(EffectSizePanelTest, EveryPageShowsTheInputsItsPlacementLists) {
-    for (std::string_view name : guide::texts::kGuidePages) {
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        if (row.kind != shell::ScreenKind::guide_page) continue;
+        const std::string_view name = row.name;
         const QString page = qt(name);
         ASSERT_TRUE(open_page(page)) << page.toStdString();
         const auto on_page = effectsize::placements_of(name);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "guide/texts.h"
+#include "guide/languages.h"
 #include "qt_services.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST(AppFonts, CoverEveryCharacterOfEveryTextTable) {
     ASSERT_FALSE(fonts.empty()) << "none of the app's fonts is installed";
     app::QtResources shipped;
     int tables = 0;
-    for (std::string_view name : guide::texts::kLanguageTables) {
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        const std::string_view name = language.table;
         std::optional<std::string> table = shipped.read(name);
         if (!table) continue;
         ++tables;
@@ -91,7 +92,7 @@ TEST(AppFonts, CoverEveryCharacterOfEveryTextTable) {
             ADD_FAILURE() << "table " << name << ": " << described(c) << " (character " << at
                           << ") is in none of the app's fonts";
     }
-    EXPECT_EQ(tables, int(guide::texts::kLanguageTables.size()));
+    EXPECT_EQ(tables, int(guide::kLanguages.size()));
 }
 
 }  // namespace

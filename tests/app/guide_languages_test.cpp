@@ -1,16 +1,20 @@
-// The guide pages in each of the eight languages on a phone: every text fits
+// The guide pages in every language of the list on a phone: every text fits
 // its place (nothing cut off, nothing past its box or the window), and the
-// Arabic pages run from the right with their formulas left to right.
+// right-to-left pages (Arabic) run from the right with their formulas left to right.
 #include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app_harness.h"
-#include "guide/texts.h"
+#include "guide/languages.h"
+#include "shell/screen_catalogue.h"
 #include "language.h"
 
 namespace {
@@ -65,6 +69,35 @@ class GuideLanguages : public app_testing::AppTest {
         return problems;
     }
 
+    // A right-to-left language chosen on an English page: the page runs
+    // from the right with its formulas left to right, and turns back.
+    void shows_right_to_left(int language) {
+        EXPECT_LT(left_of("back"), left_of("title")) << "English: back on the left";
+        choose_language(language);
+        ASSERT_TRUE(session().language().mirrored());
+        EXPECT_GT(left_of("back"), left_of("title")) << "back on the right";
+        EXPECT_EQ(text_of("back"), QString::fromUtf8("›"));
+        for (const char* label : {"title", "b1_tanim", "b1", "b2", "bkvol"}) {
+            QObject* text = find(label);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
+                << label;
+        }
+        // The formula is a line of its own, isolated so that it reads left to
+        // right (U+2068 ... U+2069); the table's own text stays unmarked.
+        const QString formula = QString::fromUtf8("t = (x̄ − μ₀) / (s / √n)");
+        EXPECT_TRUE(text_of("b1").contains(QChar(0x2068) + formula + QChar(0x2069)))
+            << text_of("b1").toStdString();
+        EXPECT_FALSE(behaviour("texts")->value("b1").toString().contains(QChar(0x2068)));
+        // The language bar starts at the right: its caption stands right of the
+        // first button.
+        EXPECT_GT(left_of("languageCaption"), left_of("language_0"));
+        // Back to English: the page turns back.
+        choose_language(guide::language_coded("en")->number);
+        EXPECT_FALSE(session().language().mirrored());
+        EXPECT_LT(left_of("back"), left_of("title"));
+    }
+
     // Scrolls the page so that the named item stands at the top.
     void scroll_to(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
@@ -89,10 +122,12 @@ class GuideLanguages : public app_testing::AppTest {
 TEST_F(GuideLanguages, EveryPageFitsAPhoneInEveryLanguage) {
     ASSERT_EQ(session().window()->width(), 360);
     ASSERT_EQ(session().window()->height(), 640);
-    for (std::string_view page : guide::texts::kGuidePages) {
-        const QString name = QString::fromUtf8(page.data(), qsizetype(page.size()));
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        if (row.kind != shell::ScreenKind::guide_page) continue;
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
         open(name);
-        for (int language = 0; language < 8; ++language) {
+        for (const guide::LanguageRow& each : guide::kLanguages) {
+            const int language = each.number;
             choose_language(language);
             ASSERT_EQ(session().language().number(), language);
             EXPECT_EQ(texts_that_do_not_fit(), QStringList{})
@@ -101,32 +136,25 @@ TEST_F(GuideLanguages, EveryPageFitsAPhoneInEveryLanguage) {
     }
 }
 
-TEST_F(GuideLanguages, ArabicPagesRunFromTheRightWithFormulasLeftToRight) {
+// Every right-to-left language of the list; Arabic is one.
+std::vector<int> right_to_left_languages() {
+    std::vector<int> numbers;
+    for (const guide::LanguageRow& language : guide::kLanguages)
+        if (language.direction == guide::Direction::right_to_left) numbers.push_back(language.number);
+    return numbers;
+}
+
+TEST_F(GuideLanguages, RightToLeftPagesRunFromTheRightWithFormulasLeftToRight) {
+    const std::vector<int> languages = right_to_left_languages();
+    ASSERT_NE(std::find(languages.begin(), languages.end(), guide::language_coded("ar")->number),
+              languages.end());
+    const int english = guide::language_coded("en")->number;
     open("1_par");
-    EXPECT_LT(left_of("back"), left_of("title")) << "English: back on the left";
-    choose_language(6);
-    ASSERT_TRUE(session().language().mirrored());
-    EXPECT_GT(left_of("back"), left_of("title")) << "Arabic: back on the right";
-    EXPECT_EQ(text_of("back"), QString::fromUtf8("›"));
-    for (const char* label : {"title", "b1_tanim", "b1", "b2", "bkvol"}) {
-        QObject* text = find(label);
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight))
-            << label;
+    for (int language : languages) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        choose_language(english);
+        shows_right_to_left(language);
     }
-    // The formula is a line of its own, isolated so that it reads left to
-    // right (U+2068 ... U+2069); the table's own text stays unmarked.
-    const QString formula = QString::fromUtf8("t = (x̄ − μ₀) / (s / √n)");
-    EXPECT_TRUE(text_of("b1").contains(QChar(0x2068) + formula + QChar(0x2069)))
-        << text_of("b1").toStdString();
-    EXPECT_FALSE(behaviour("texts")->value("b1").toString().contains(QChar(0x2068)));
-    // The language bar starts at the right: its caption stands right of the
-    // first button.
-    EXPECT_GT(left_of("languageCaption"), left_of("language_0"));
-    // Back to English: the page turns back.
-    choose_language(7);
-    EXPECT_FALSE(session().language().mirrored());
-    EXPECT_LT(left_of("back"), left_of("title"));
 }
 
 // The Arabic report sentence: each run of statistics is isolated left to
@@ -134,7 +162,7 @@ TEST_F(GuideLanguages, ArabicPagesRunFromTheRightWithFormulasLeftToRight) {
 // between them are Arabic.
 TEST_F(GuideLanguages, ArabicReportSentenceKeepsItsStatisticsInOrder) {
     open("1_nonpar");
-    choose_language(6);
+    choose_language(guide::language_coded("ar")->number);
     const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
     const QString shown = text_of("b6");
     EXPECT_TRUE(shown.contains(lri + "p = .039" + pdi)) << shown.toStdString();
@@ -150,12 +178,12 @@ TEST_F(GuideLanguages, ArabicReportSentenceKeepsItsStatisticsInOrder) {
 TEST_F(GuideLanguages, EveryLanguageButtonShowsItsFlagAndOwnName) {
     QAccessible::setActive(true);
     open("2_par");
-    for (int language = 0; language < 8; ++language) {
-        const QString button = "language_" + QString::number(language);
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        const QString button = "language_" + QString::number(language.number);
         QObject* control = find(button);
         ASSERT_NE(control, nullptr);
-        const QString own =
-            QString::fromUtf8(guide::texts::kLanguageNames[std::size_t(language)].data());
+        const QString own = QString::fromUtf8(language.own_name.data(),
+                                              qsizetype(language.own_name.size()));
         EXPECT_EQ(control->property("text").toString(), own);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         ASSERT_NE(face, nullptr);

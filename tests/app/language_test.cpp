@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app_harness.h"
+#include "guide/languages.h"
 #include "platform/memory_services.h"
 
 namespace {
@@ -94,16 +95,17 @@ TEST(LanguageButtons, ShowEveryLanguagesFlagAndOwnName) {
     app::Language language(settings, resources);
     const QStringList names = {"Deutsch",  "Türkçe",  "Español", "中文",
                                "Français", "Русский", "العربية", "English"};
-    EXPECT_EQ(language.names(), names);
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(language.name(k), names[k]);
+    EXPECT_EQ(language.names().mid(0, names.size()), names);
+    ASSERT_EQ(language.names().size(), qsizetype(guide::kLanguages.size()));
+    for (int k = 0; k < int(guide::kLanguages.size()); ++k) {
+        EXPECT_EQ(language.name(k), language.names()[k]);
         const QUrl flag = language.flag(k);
         ASSERT_EQ(flag.scheme(), "qrc") << k;
         QImage picture(":" + flag.path());
         EXPECT_EQ(picture.height(), 120) << k;
         EXPECT_GE(picture.width(), 180) << k;
     }
-    EXPECT_TRUE(language.flag(8).isEmpty());
+    EXPECT_TRUE(language.flag(int(guide::kLanguages.size())).isEmpty());
     EXPECT_TRUE(language.name(-1).isEmpty());
 }
 

@@ -2,11 +2,11 @@
 // of the import and Qt's own dialog under it load without a module missing.
 // A missing module shows only when its QML first loads, so each is loaded
 // here as a user reaches it.
-#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include "app_harness.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ class QmlModulesTest : public app_testing::AppTest {
 };
 
 TEST_F(QmlModulesTest, EveryScreenAndTheFileDialogLoadWithEveryModule) {
-    const QStringList layouts = QDir(":/Hypotest/qml/screens").entryList({"*.qml"});
-    ASSERT_GE(layouts.size(), 30);
-    for (QString layout : layouts) {
-        const QString name = layout.chopped(4);
+    // Every screen of the catalogue, each guide page made from its one layout.
+    ASSERT_GE(shell::kScreens.size(), 30u);
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(opens_screen(name, [&] { host().load(name.toStdString()); }));
     }

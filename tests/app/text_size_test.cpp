@@ -128,4 +128,104 @@ TEST_F(TextSizeTest, LargerTextFitsOnAPhone) {
     EXPECT_EQ(clipped, QStringList{});
 }
 
+// At the largest size on a phone, in a language that runs from the left
+// and one that runs from the right: the test list shows its chosen entry
+// whole, and the list it opens stays within the window.
+TEST_F(TextSizeTest, AtTheLargestSizeTheTestListShowsWholeAndOpensWithinTheWindow) {
+    for (int language : {7, 6}) {
+        SCOPED_TRACE(language);
+        session().settings().set_int("lang", language);
+        session().settings().set_int("font_size", 180);
+        if (screen()->objectName() != "ana2") {
+            ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+        }
+        open_workbench();
+        choose("tests", "Mann Whitney Test");
+        let_frames_pass();
+        QObject* box = find("tests");
+        ASSERT_NE(box, nullptr);
+        auto* shown = box->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString(), "Mann Whitney Test");
+        EXPECT_FALSE(shown->property("truncated").toBool());
+        EXPECT_LE(shown->property("contentWidth").toDouble(),
+                  shown->width() - shown->property("leftPadding").toDouble() -
+                      shown->property("rightPadding").toDouble() + 1);
+        EXPECT_LE(shown->property("contentHeight").toDouble(),
+                  shown->height() - shown->property("topPadding").toDouble() -
+                      shown->property("bottomPadding").toDouble() + 1);
+        const QRectF field = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        EXPECT_GE(field.left(), 0);
+        EXPECT_LE(field.right(), session().window()->width());
+
+        auto* popup = box->property("popup").value<QObject*>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000));
+        auto* face = popup->property("background").value<QQuickItem*>();
+        ASSERT_NE(face, nullptr);
+        const QRectF list = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+        EXPECT_GE(list.left(), 0);
+        EXPECT_LE(list.right(), session().window()->width());
+        EXPECT_GT(list.width(), 0);
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup, "close"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000));
+    }
+}
+
+struct ShownSize {
+    int stored;
+    int language;
+    const char* value;  // what the indicator says
+    double position;    // where its mark stands, 0 at the smallest end
+};
+
+class TextSizeIndicatorTest : public TextSizeTest,
+                              public testing::WithParamInterface<ShownSize> {};
+
+// A guide page shows where its text size stands between the two ends, in
+// its language; a size stored beyond an end (the page's own buttons know no
+// bound) shows at that end, as its text does.
+TEST_P(TextSizeIndicatorTest, ShowsTheSizeAndItsEnds) {
+    const ShownSize& param = GetParam();
+    session().settings().set_int("lang", param.language);
+    session().settings().set_int("font_size", param.stored);
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+    ASSERT_TRUE(opens_screen("2_par", [&] { tap("open_2_par"); }));
+    EXPECT_EQ(text_of("textSizeValue"), param.value);
+    const QString ends = text_of("textSizeSmallest") + " " + text_of("textSizeLargest");
+    EXPECT_EQ(ends, param.language == 7 || param.language == 3 ? "86% 200%" : "86\u00a0% 200\u00a0%");
+    auto* track = qobject_cast<QQuickItem*>(find("textSizeTrack"));
+    auto* mark = qobject_cast<QQuickItem*>(find("textSizeMark"));
+    ASSERT_TRUE(track && mark);
+    EXPECT_NEAR((mark->x() + mark->width() / 2) / track->width(), param.position, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TextSizeIndicatorTest,
+    testing::Values(ShownSize{90, 7, "Text size: 100%", 13.0 / 103},
+                    ShownSize{77, 7, "Text size: 86% (smallest)", 0},
+                    ShownSize{-3, 7, "Text size: 86% (smallest)", 0},
+                    ShownSize{180, 7, "Text size: 200% (largest)", 1},
+                    ShownSize{300, 7, "Text size: 200% (largest)", 1},
+                    ShownSize{135, 0, "Textgröße: 150\u00a0%", 58.0 / 103},
+                    ShownSize{180, 4, "Taille du texte : 200\u00a0% (la plus grande)", 1},
+                    ShownSize{77, 3, "文字大小：86%（最小）", 0}),
+    [](const testing::TestParamInfo<ShownSize>& info) {
+        return "size_" + std::to_string(info.index);
+    });
+
+// The page's own buttons move the indicator at once.
+TEST_F(TextSizeTest, TheGuidePagesButtonsMoveTheIndicator) {
+    ASSERT_TRUE(opens_screen("guide_index", [&] { tap("menu_guide_index"); }));
+    ASSERT_TRUE(opens_screen("2_par", [&] { tap("open_2_par"); }));
+    tap("enlarge");
+    let_frames_pass();
+    EXPECT_EQ(text_of("textSizeValue"), "Text size: 103%");
+    tap("reduce");
+    tap("reduce");
+    let_frames_pass();
+    EXPECT_EQ(text_of("textSizeValue"), "Text size: 97%");
+}
+
 }  // namespace

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "cli_app.h"
-#include "shell/screen_order.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
 // The screen number just past the last one of the screen order.
-const std::string kPastTheLastScreenText = "sceneNum=" + std::to_string(shell::kScreenOrder.size());
+const std::string kPastTheLastScreenText = "sceneNum=" + std::to_string(shell::kScreens.size());
 const std::string_view kPastTheLastScreen = kPastTheLastScreenText;
 
 struct CallCase {

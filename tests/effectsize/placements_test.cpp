@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -18,37 +19,46 @@
 
 #include "behaviour_registry.h"
 #include "effectsize/effect_size.h"
+#include "guide/languages.h"
 #include "platform/memory_services.h"
 #include "platform/registry.h"
 #include "platform/text.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
 using effectsize::Placement;
 
-constexpr std::size_t kGuidePages = 21;
 constexpr std::size_t kCriticalValuesField = 15;
 constexpr std::size_t kSmallBandField = 16;
 constexpr std::size_t kMediumBandField = 17;
 constexpr std::size_t kLargeBandField = 18;
 
 std::string read_english_table() {
-    std::ifstream in(HYPOTEST_TEXT_DIR "/7.txt", std::ios::binary);
+    const std::filesystem::path english(guide::language_coded("en")->table);
+    std::ifstream in(std::filesystem::path(HYPOTEST_TEXT_DIR) / english.filename(),
+                     std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-// Records 1 to 21, each cut into its fields.
+// The records of the screen catalogue's guide pages, each cut into its
+// fields, in the catalogue's order.
 std::vector<std::vector<std::string>> guide_pages() {
     static const std::string table = read_english_table();
-    std::vector<std::vector<std::string>> pages;
-    std::vector<std::string_view> records = platform::split_at(table, '#');
-    for (std::size_t r = 1; r <= kGuidePages && r < records.size(); ++r) {
+    std::vector<std::vector<std::string>> records;
+    for (std::string_view record : platform::split_at(table, '#')) {
         std::vector<std::string> fields;
-        for (std::string_view field : platform::split_at(records[r], '@'))
+        for (std::string_view field : platform::split_at(record, '@'))
             fields.emplace_back(platform::trim(field));
-        pages.push_back(std::move(fields));
+        records.push_back(std::move(fields));
+    }
+    std::vector<std::vector<std::string>> pages;
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        if (row.kind != shell::ScreenKind::guide_page) continue;
+        for (const auto& record : records)
+            if (record.front() == row.record) pages.push_back(record);
     }
     return pages;
 }
@@ -115,7 +125,7 @@ TEST(Placements, ThresholdsRiseAndLeaveNoGap) {
 // no band below it), "medium" starts there and "large" at the upper one.
 TEST(Placements, PageTextsNameTheSameCuts) {
     const auto pages = guide_pages();
-    ASSERT_EQ(pages.size(), kGuidePages);
+    ASSERT_EQ(pages.size(), shell::guide_page_count());
     for (const Placement& p : effectsize::placements()) {
         SCOPED_TRACE(std::string(p.page) + " " + std::string(p.operation));
         const std::vector<std::string>* page = page_named(pages, p.page);

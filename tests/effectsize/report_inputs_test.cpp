@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -201,6 +203,26 @@ TEST(ReportInputs, FillsEachCalculatorOfAPage) {
         };
         for (const auto& [page, handed] : cases)
             EXPECT_EQ(effectsize::page_inputs(page, record, culture), handed) << tag << " " << page;
+    }
+}
+
+// Sums of squares at the top of the range of a double: their fifteen-digit
+// form would round past the largest double and not read, so the calculator
+// is filled with one it can read.
+TEST(ReportInputs, FiguresAtTheTopOfTheRangeStillRead) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    for (std::string_view tag : {"en-US", "de-DE"}) {
+        const platform::NumberCulture culture = *platform::NumberCulture::for_tag(tag);
+        effectsize::ReportFigures figures;
+        figures.between_squares = kLargest;
+        figures.total_squares = -kLargest;
+        const auto inputs = effectsize::calculator_inputs(figures, "es_anova_2", culture);
+        ASSERT_TRUE(inputs) << tag;
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<double> read = culture.parse((*inputs)[i]);
+            ASSERT_TRUE(read) << tag << " " << (*inputs)[i];
+            EXPECT_NEAR(std::abs(*read) / kLargest, 1, 1e-14) << (*inputs)[i];
+        }
     }
 }
 

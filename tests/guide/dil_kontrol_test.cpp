@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "guide/languages.h"
 #include "platform/memory_services.h"
 #include "support/temp_folder.h"
 
@@ -162,7 +163,7 @@ struct Languages {
     platform::MemoryPlatform p;
     Languages() {
         for (int k : {0, 3, 7})
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang " + std::to_string(k) + "#page@title " + std::to_string(k));
     }
     // A guide page opening: set-up as its screen runs it.
@@ -253,9 +254,11 @@ TEST(DilKontrolSettings, ALanguageButtonRefillsTheOpenPageAndIsStored) {
 TEST(DilKontrolSettings, LanguageButtonsShowOnlyShippedTables) {
     Languages l;
     auto page = l.open_page();
-    std::vector<bool> shown;
+    // One button per language of the list, shown where a table is: 0, 3, 7.
+    std::vector<bool> shown, shipped(guide::kLanguages.size(), false);
     for (const platform::Panel& button : page->language_buttons) shown.push_back(button.is_shown());
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, false, false, false, true}));
+    shipped[0] = shipped[3] = shipped[7] = true;
+    EXPECT_EQ(shown, shipped);
 }
 
 // A stored number beyond the tables, or one whose table is not shipped, would
@@ -278,8 +281,8 @@ TEST(DilKontrolSettings, AStoredLanguageWithoutATableOpensInTheDefaultOneAndIsRe
 struct AllLanguages {
     platform::MemoryPlatform p;
     AllLanguages() {
-        for (int k = 0; k < 8; ++k)
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+        for (std::size_t k = 0; k < guide::kLanguages.size(); ++k)
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang#page@title " + std::to_string(k));
     }
 };
@@ -365,8 +368,8 @@ TEST(DilKontrolSettings, AutomaticChoiceGivesTheDefaultForEveryOtherDeviceLangua
                                                    {"Arabic", 7},  {"English", 7}, {"", 7}};
     for (const auto& [device, expected] : devices) {
         platform::MemoryPlatform p;
-        for (int k = 0; k < 8; ++k)
-            p.resources.put("text/" + std::to_string(k) + ".txt",
+        for (std::size_t k = 0; k < guide::kLanguages.size(); ++k)
+            p.resources.put(std::string(guide::kLanguages[k].table),
                             "lang#menu@title " + std::to_string(k));
         p.system.language = device;
         dil_kontrol menu(p.context());

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "guide/languages.h"
 #include "platform/text.h"
 #include "support/workbench_fixture.h"
 #include "workbench/runners.h"
@@ -36,8 +37,8 @@ constexpr std::size_t kExampleField = 6;
 constexpr std::size_t kPackageStepsField = 9;
 constexpr std::size_t kFindingsField = 11;
 
-constexpr int kEnglish = 7;
-constexpr int kLanguages = 8;
+const int kEnglish = guide::language_coded("en")->number;
+constexpr std::size_t kLanguages = guide::kLanguages.size();
 
 // Empty when the language has no table.
 std::string read_table(int language) {
@@ -52,7 +53,7 @@ std::string read_table(int language) {
 const std::string& table(int language) {
     static const std::array<std::string, kLanguages> tables = [] {
         std::array<std::string, kLanguages> read;
-        for (int language = 0; language < kLanguages; ++language) {
+        for (int language = 0; language < int(kLanguages); ++language) {
             read[static_cast<std::size_t>(language)] = read_table(language);
         }
         return read;
@@ -156,10 +157,12 @@ const std::vector<WorkbenchPage>& workbench_pages() {
     return pages;
 }
 
-std::vector<PageInTable> pages_in(int first_language, int last_language) {
+// The pages in English, or in every other language of the list.
+std::vector<PageInTable> pages_in(bool english) {
     std::vector<PageInTable> cases;
-    for (int language = first_language; language <= last_language; ++language) {
-        for (const WorkbenchPage& page : workbench_pages()) cases.push_back({language, page});
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        if ((language.number == kEnglish) != english) continue;
+        for (const WorkbenchPage& page : workbench_pages()) cases.push_back({language.number, page});
     }
     return cases;
 }
@@ -236,9 +239,9 @@ std::string case_name(const testing::TestParamInfo<PageInTable>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishTable, GuideExample,
-                         testing::ValuesIn(pages_in(kEnglish, kEnglish)), case_name);
+                         testing::ValuesIn(pages_in(true)), case_name);
 INSTANTIATE_TEST_SUITE_P(TranslatedTables, GuideExample,
-                         testing::ValuesIn(pages_in(0, kEnglish - 1)), case_name);
+                         testing::ValuesIn(pages_in(false)), case_name);
 
 // The wizards load the pages by name, and the pages are records 1 to 21 in
 // this order.

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "guide/critical_tables.h"
 #include "guide/text_table.h"
+#include "guide/languages.h"
 #include "guide/texts.h"
 #include "platform/disk_resources.h"
 #include "platform/text.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
@@ -18,28 +26,79 @@ const platform::DiskResources& shipped() {
 }
 
 // Every text table that is there: each language's table has as many
-// records as the English one, and each of its guide records names its page
-// in field 0 and has all nineteen shown fields, field 1 not empty.
+// records as the English one, and each guide page of the screen catalogue
+// has a record of its name with all nineteen shown fields, field 1 not empty.
 TEST(ShippedTextTables, EveryTableHasEveryGuideRecordWhole) {
-    std::optional<std::string> english =
-        shipped().read(guide::texts::kLanguageTables[guide::texts::kDefaultLanguage]);
-    for (std::string_view name : guide::texts::kLanguageTables) {
+    std::optional<std::string> english = shipped().read(guide::language_coded("en")->table);
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        const std::string_view name = language.table;
         std::optional<std::string> table = shipped().read(name);
         if (!table) continue;
         std::vector<std::string_view> records = guide::table_records(*table);
         if (english) {
             EXPECT_EQ(records.size(), guide::table_records(*english).size()) << name;
         }
-        for (std::size_t i = 0; i < guide::texts::kGuidePages.size(); ++i) {
-            std::size_t number = guide::texts::kFirstGuideRecord + i;
-            ASSERT_LT(number, records.size()) << name << " lacks guide records";
-            std::vector<std::string_view> fields = guide::record_fields(records[number]);
-            std::string_view page = guide::texts::kGuidePages[i];
+        for (const shell::ScreenRow& screen : shell::kScreens) {
+            if (screen.kind != shell::ScreenKind::guide_page) continue;
+            const std::string_view page = screen.record;
+            auto named = std::find_if(records.begin(), records.end(), [&](std::string_view r) {
+                return platform::trim(guide::record_fields(r).front()) == page;
+            });
+            ASSERT_NE(named, records.end()) << name << " has no record " << page;
+            const auto number = named - records.begin();
+            std::vector<std::string_view> fields = guide::record_fields(*named);
             EXPECT_EQ(fields.size(), std::size_t(guide::texts::kGuideFieldCount))
                 << name << " record " << number << " (" << page << ")";
-            EXPECT_EQ(platform::trim(fields[0]), page) << name << " record " << number;
             EXPECT_FALSE(fields.size() < 2 || guide::shown_field(fields[1]).empty())
                 << name << " record " << number << " (" << page << ") has no field 1";
+        }
+    }
+}
+
+// The record names the layouts ask the screen host for, as they stand in
+// the layouts' text: `ScreenHost.record("name")`.
+std::set<std::string> records_layouts_name() {
+    std::set<std::string> names;
+    const std::regex asked(R"re(ScreenHost\.record\("([^"]+)"\))re");
+    const auto layouts = std::filesystem::path(HYPOTEST_LAYOUT_DIR).parent_path();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(layouts)) {
+        if (file.path().extension() != ".qml") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), asked), end; it != end; ++it)
+            names.insert((*it)[1].str());
+    }
+    return names;
+}
+
+// A record is found by its name, numbered by the default language's table:
+// every name the catalogue or a layout gives stands in field 0 of exactly
+// one record of every table, at the same number, so a misspelt name or a
+// table whose records went out of step fails here, not on a blank screen.
+TEST(ShippedTextTables, EveryRecordNamedByTheCatalogueOrALayoutIsInEveryTableOnce) {
+    std::set<std::string> names = records_layouts_name();
+    ASSERT_FALSE(names.empty()) << "no layout asks for a record by name";
+    for (const shell::ScreenRow& screen : shell::kScreens)
+        if (!screen.record.empty()) names.emplace(screen.record);
+    const auto numbers_of = [](const std::string& table, const std::string& wanted) {
+        std::vector<std::ptrdiff_t> numbers;
+        std::vector<std::string_view> records = guide::table_records(table);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (platform::trim(guide::record_fields(records[i]).front()) == wanted)
+                numbers.push_back(std::ptrdiff_t(i));
+        return numbers;
+    };
+    std::optional<std::string> fallback =
+        shipped().read(guide::language_of(guide::texts::kDefaultLanguage)->table);
+    ASSERT_TRUE(fallback) << "the default language's table is not shipped";
+    for (const std::string& name : names) {
+        const std::vector<std::ptrdiff_t> expected = numbers_of(*fallback, name);
+        EXPECT_EQ(expected.size(), 1u) << "record " << name << " in the default table";
+        for (const guide::LanguageRow& language : guide::kLanguages) {
+            std::optional<std::string> table = shipped().read(language.table);
+            if (table) {
+                EXPECT_EQ(numbers_of(*table, name), expected) << language.table << " " << name;
+            }
         }
     }
 }

@@ -5,14 +5,21 @@
 #include <string>
 #include <utility>
 
-#include "guide/texts.h"
+#include "guide/languages.h"
 
 namespace {
 
-TEST(TextDirection, OnlyArabicRunsRightToLeft) {
-    for (int language = 0; language < 8; ++language)
-        EXPECT_EQ(guide::is_right_to_left(language), language == 6) << language;
-    EXPECT_EQ(guide::texts::kLanguageNames[6], "العربية");
+// The list says which languages run from the right; Arabic is one of them
+// and the numbers around the list none.
+TEST(TextDirection, OnlyTheRightToLeftLanguagesOfTheListRunRightToLeft) {
+    for (const guide::LanguageRow& language : guide::kLanguages)
+        EXPECT_EQ(guide::is_right_to_left(language.number),
+                  language.direction == guide::Direction::right_to_left)
+            << language.number;
+    EXPECT_TRUE(guide::is_right_to_left(guide::language_coded("ar")->number));
+    EXPECT_FALSE(guide::is_right_to_left(guide::language_coded("en")->number));
+    EXPECT_FALSE(guide::is_right_to_left(-1));
+    EXPECT_FALSE(guide::is_right_to_left(int(guide::kLanguages.size())));
 }
 
 // RLM: U+200F; FSI: U+2068; RLI: U+2067; LRI: U+2066; PDI: U+2069;

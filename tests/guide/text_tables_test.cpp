@@ -18,11 +18,12 @@
 #include <string_view>
 #include <vector>
 
+#include "guide/languages.h"
 #include "platform/text.h"
 
 namespace {
 
-constexpr int kEnglish = 7;
+const int kEnglish = guide::language_coded("en")->number;
 constexpr std::size_t kFirstGuideRecord = 1;
 constexpr std::size_t kLastGuideRecord = 21;
 constexpr std::size_t kGuideFields = 20;  // the key and the nineteen fields of a page
@@ -184,7 +185,15 @@ TEST_P(TextTable, MatchesTheEnglishTableAndIsTranslated) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextTable, testing::Range(0, kEnglish),
+// Every language of the list but English, wherever it stands.
+std::vector<int> translations() {
+    std::vector<int> numbers;
+    for (const guide::LanguageRow& language : guide::kLanguages)
+        if (language.number != kEnglish) numbers.push_back(language.number);
+    return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextTable, testing::ValuesIn(translations()),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Language" + std::to_string(info.param);
                          });

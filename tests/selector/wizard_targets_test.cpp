@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
-#include "guide/texts.h"
 #include "platform/memory_services.h"
 #include "selector/iliskisecici.h"
 #include "selector/modelseliliski.h"
 #include "selector/testsecici.h"
+#include "shell/screen_catalogue.h"
 
 namespace {
 
@@ -36,7 +36,9 @@ TEST(WizardTargets, AreExactlyTheGuidePages) {
     reached.insert(selector::iliskisecici(p.context()).gidilecekbolumadi);
     reached.insert(selector::modelseliliski(p.context()).gidilecekbolumadi);
 
-    std::set<std::string> pages(guide::texts::kGuidePages.begin(), guide::texts::kGuidePages.end());
+    std::set<std::string> pages;
+    for (const shell::ScreenRow& screen : shell::kScreens)
+        if (screen.kind == shell::ScreenKind::guide_page) pages.emplace(screen.name);
     EXPECT_EQ(reached, pages);
 }
 

@@ -1,4 +1,4 @@
-#include "shell/screen_order.h"
+#include "shell/screen_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +57,21 @@ std::set<std::string> link_targets() {
 }
 
 bool in_screen_order(const std::string& name) {
-    return std::any_of(shell::kScreenOrder.begin(), shell::kScreenOrder.end(),
-                       [&](const shell::ScreenEntry& entry) { return entry.name == name; });
+    return shell::screen_named(name) != nullptr;
 }
 
+// A guide page is made from the one guide-page layout; every other screen
+// has a layout of its own name.
 bool has_layout(const std::string& name) {
-    return std::filesystem::is_regular_file(std::filesystem::path(HYPOTEST_LAYOUT_DIR) /
-                                            (name + ".qml"));
+    const std::filesystem::path screens(HYPOTEST_LAYOUT_DIR);
+    const shell::ScreenRow* row = shell::screen_named(name);
+    if (row && row->kind == shell::ScreenKind::guide_page)
+        return std::filesystem::is_regular_file(screens.parent_path() / "guide" / "GuidePage.qml");
+    return std::filesystem::is_regular_file(screens / (name + ".qml"));
 }
 
 // A screen that something loads by name is in the app: in the screen order
-// and with a layout of that name.
+// and with a layout.
 TEST(ScreenOrder, EveryScreenAWizardOrALinkLoadsIsThere) {
     std::set<std::string> targets = wizard_targets();
     targets.merge(link_targets());
@@ -80,9 +84,33 @@ TEST(ScreenOrder, EveryScreenAWizardOrALinkLoadsIsThere) {
 
 TEST(ScreenOrder, NamesEachScreenOnceAndStartsWithTheMainScreen) {
     std::set<std::string_view> names;
-    for (const shell::ScreenEntry& entry : shell::kScreenOrder)
+    for (const shell::ScreenRow& entry : shell::kScreens)
         EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
-    EXPECT_EQ(shell::kScreenOrder.front().name, "ana2");
+    EXPECT_EQ(shell::kScreens.front().name, "ana2");
+}
+
+// Each row can be opened and offered: its layout is there, a guide page has
+// a record and a group of the index, and no two menu entries share a field.
+// A layout without a row would be a screen that nothing numbers or offers.
+TEST(ScreenOrder, EveryRowHasItsLayoutAndEveryLayoutItsRow) {
+    std::set<int> menu_fields;
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        const std::string name(row.name);
+        EXPECT_TRUE(has_layout(name)) << name;
+        if (row.kind == shell::ScreenKind::guide_page) {
+            EXPECT_EQ(row.record, row.name);
+            EXPECT_GT(row.group, 0) << name;
+            EXPECT_EQ(row.menu_field, 0) << name;
+        }
+        if (row.menu_field > 0) {
+            EXPECT_TRUE(menu_fields.insert(row.menu_field).second) << name;
+        }
+    }
+    for (const auto& file : std::filesystem::directory_iterator(HYPOTEST_LAYOUT_DIR)) {
+        if (file.path().extension() == ".qml") {
+            EXPECT_TRUE(in_screen_order(file.path().stem().string())) << file.path();
+        }
+    }
 }
 
 }  // namespace

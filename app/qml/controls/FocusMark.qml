@@ -1,26 +1,30 @@
 import QtQuick
 
-// The mark on the control that has the keyboard's focus: a teal ring with a
-// white one inside it, so that it shows on white, on a teal button and on
-// the teal tool bar alike.
+// The mark on the control that has the keyboard's focus: a dark ring with a
+// white one inside it. The two differ by far more than 9:1, so whatever a
+// control or its surroundings are coloured, one of the two rings stands out
+// from each at 3:1 and more: the dark one from white pages and grey
+// buttons, the white one from teal buttons and the teal tool bar.
 Rectangle {
     objectName: "focusMark"
     // How far the mark reaches beyond the control; a text field's text runs
     // to its edges, so its mark stands around it.
     property real outside: -1
+    readonly property color darkRing: "#1c1c1c"
+    readonly property color lightRing: "#ffffff"
     anchors.fill: parent
     anchors.margins: -outside
     color: "transparent"
     border.width: 2
-    border.color: "#00695c"
+    border.color: darkRing
     radius: 4
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         color: "transparent"
-        border.width: 1
-        border.color: "white"
+        border.width: 2
+        border.color: parent.lightRing
         radius: 3
     }
 }

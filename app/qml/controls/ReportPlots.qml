@@ -7,7 +7,7 @@ import Hypotest
 // Beside the workbench report, never in it: the method line of the runs and
 // the plots of the selected data. The numbers come from the core through
 // PlotModel; this layout only places them. Its texts are the fields of
-// record 32 of the current language's table.
+// record "workbench_plots" of the current language's table.
 ColumnLayout {
     id: root
     required property Behaviour behaviour
@@ -20,12 +20,14 @@ ColumnLayout {
     readonly property color amber: "#8d4f00"
     readonly property int smallText: Math.round(12 * TextSize.scale)
 
-    // Label k shows field k of record 32 (see resources/text/README.md).
+    // Label k shows field k of the record "workbench_plots" (see resources/text/README.md).
     Behaviour {
         id: texts
         objectName: "plotTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 32, "textler": new Array(17).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("workbench_plots"),
+                 "textler": new Array(17).fill("") })
     }
     // The fields that stand inside other texts, followed as they change.
     Field { id: histogramText; behaviour: texts; path: "textler.3" }

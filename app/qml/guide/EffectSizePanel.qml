@@ -36,7 +36,9 @@ ColumnLayout {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(15).fill("") })
     }
     Field {

@@ -9,16 +9,16 @@ import Hypotest
 // workbench runs the page's test, the way to run it there.
 Page {
     id: page
-    // The screen's name and the number of its record in every table.
+    // The screen's name, which is its record's name in every table.
     required property string pageName
-    required property int record
     objectName: pageName
 
     readonly property color quietText: "#546e7a"
     readonly property color headingText: "#00695c"
     // Every text of the page follows the size the page's own buttons store,
     // by the app's one rule for text sizes.
-    readonly property real textScale: TextSize.scaleOf(size.value === undefined ? TextSize.size : size.value)
+    readonly property int textSize: size.value === undefined ? TextSize.size : size.value
+    readonly property real textScale: TextSize.scaleOf(textSize)
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     // A page is no menu: its back control returns to the menu it was
@@ -34,15 +34,25 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": true, "text_index": page.record })
+        init: ({ "test_ekrani": true, "text_index": ScreenHost.record(page.pageName) })
     }
     // The captions of the page's controls: label k shows field k.
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
+    }
+    // The text-size indicator's words.
+    Behaviour {
+        id: sizeTexts
+        objectName: "sizeTexts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("text_size"), "has_bayrak": false,
+                 "textler": new Array(5).fill("") })
     }
     Behaviour {
         id: link
@@ -213,6 +223,12 @@ Page {
                     Field { id: reduceCaption; behaviour: captions; path: "textler.4" }
                 }
             }
+            TextSizeIndicator {
+                Layout.fillWidth: true
+                Layout.preferredWidth: column.width
+                texts: sizeTexts
+                size: page.textSize
+            }
             KeyButton {
                 objectName: "openWorkbench"
                 Layout.fillWidth: true
@@ -275,7 +291,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.preferredWidth: column.width
                 Layout.topMargin: 12
-                tables: [texts, captions]
+                tables: [texts, captions, sizeTexts]
                 caption: captions
             }
             OperationButton {

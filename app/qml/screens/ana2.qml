@@ -22,7 +22,9 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 22, "textler": new Array(14).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("ana2"),
+                 "textler": new Array(14).fill("") })
     }
 
     header: ToolBar {

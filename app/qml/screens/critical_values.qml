@@ -31,13 +31,17 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 27, "textler": new Array(13).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("critical_values"),
+                 "textler": new Array(13).fill("") })
     }
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
     Behaviour { id: tGrid; objectName: "t"; className: "csv"; init: ({ "csvFile": "tables/t.csv" }) }

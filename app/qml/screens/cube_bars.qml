@@ -43,13 +43,17 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 29, "textler": new Array(53).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("cube_bars"),
+                 "textler": new Array(53).fill("") })
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "textler": new Array(8).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "textler": new Array(8).fill("") })
     }
 
     component Caption: Label {

@@ -9,17 +9,9 @@ Page {
     id: screen
     objectName: "guide_index"
 
-    // The index's record: 1 the title, 2 how to use it, 3 to 8 the group
-    // headings, 9 to 29 the pages of records 1 to 21.
-    readonly property int firstEntry: 9
-    readonly property var pages: ["1_par", "1_nonpar", "1_kat", "2_par", "2_nonpar", "2_kat",
-        "2b_par", "2b_nonpar", "2b_kat", "3_par", "3_nonpar", "3_kat", "3b_par", "3b_nonpar",
-        "3b_kar", "il_par", "il_nonpar", "il_bas_reg", "il_loj", "il_loj 1", "il_mul_reg"]
-    // The groups: their heading's label and the pages under it.
-    readonly property var groups: [
-        { heading: 3, first: 0, count: 3 }, { heading: 4, first: 3, count: 3 },
-        { heading: 5, first: 6, count: 3 }, { heading: 6, first: 9, count: 3 },
-        { heading: 7, first: 12, count: 3 }, { heading: 8, first: 15, count: 6 }]
+    // The index's record: 1 the title, 2 how to use it, then the group
+    // headings and the pages' entries; the screen catalogue says which
+    // field heads each group and names each page.
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -32,13 +24,17 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 26, "textler": new Array(30).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_index"),
+                 "textler": new Array(ScreenHost.guideIndexLabels).fill("") })
     }
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
@@ -85,7 +81,7 @@ Page {
                 font.pixelSize: Math.round(15 * TextSize.scale)
             }
             Repeater {
-                model: screen.groups
+                model: ScreenHost.guideGroups
                 delegate: ColumnLayout {
                     id: group
                     required property var modelData
@@ -104,12 +100,11 @@ Page {
                         Accessible.name: text
                     }
                     Repeater {
-                        model: group.modelData.count
+                        model: group.modelData.pages
                         delegate: KeyButton {
                             id: entry
-                            required property int index
-                            readonly property int page: group.modelData.first + index
-                            objectName: "open_" + screen.pages[page]
+                            required property var modelData
+                            objectName: "open_" + modelData.name
                             Layout.fillWidth: true
                             flat: true
                             text: caption.text
@@ -120,11 +115,11 @@ Page {
                                 font: entry.font
                                 color: "#00695c"
                             }
-                            onClicked: nav.call("Sahneac", [screen.pages[entry.page]])
+                            onClicked: nav.call("Sahneac", [entry.modelData.name])
                             Field {
                                 id: caption
                                 behaviour: texts
-                                path: "textler." + (screen.firstEntry + entry.page)
+                                path: "textler." + entry.modelData.field
                             }
                         }
                     }

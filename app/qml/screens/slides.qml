@@ -4,9 +4,31 @@ import QtQuick.Layouts
 import Hypotest
 
 // Three slides on how a test decides, with a next and a previous button.
+// Each picture has its caption and its axis titles as texts of the current
+// language around it; only the drawing is in the picture.
 Page {
     id: screen
     objectName: "slides"
+
+    // The pictures' own size and where their axes stand in it
+    // (scripts/make-slides draws them).
+    readonly property size pictureSize: Qt.size(480, 320)
+    readonly property real axisLeft: 40
+    readonly property real axisRight: 450
+    readonly property real axisTop: 30
+    readonly property real axisBottom: 273
+    // Where the standard normal's z lands on the pictures' horizontal axis.
+    function zAt(z) { return 247 + 58 * z }
+    // What goes with each slide: the fields of its caption and axis titles,
+    // and the marks under its axis (a field, or a plain zero, at a z).
+    readonly property var slideTexts: [
+        { "caption": 6, "across": 9, "up": 10, "marks": [] },
+        { "caption": 7, "across": 11, "up": 12, "marks": [{ "text": "0", "z": 0 }] },
+        { "caption": 8, "across": 11, "up": 12,
+          "marks": [{ "field": 13, "z": -1.96 }, { "text": "0", "z": 0 }, { "field": 14, "z": 1.96 }] }
+    ]
+    readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
+    readonly property color quietText: "#546e7a"
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -28,6 +50,30 @@ Page {
         className: "SwitchScenes"
         init: ({ "sceneNum": 0 })
     }
+    // Label k shows field k of the screen's record: 1 the title, 2 and 3 the
+    // previous and next buttons, 4 and 5 the back and home controls' names,
+    // 6 to 8 the slides' captions, 9 to 12 the axis titles, 13 and 14 the
+    // critical values under the last slide's axis.
+    Behaviour {
+        id: texts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("slides"), "textler": new Array(15).fill("") })
+    }
+
+    Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }
+    Field { id: position; behaviour: viewer; path: "sira" }
+    Field { id: slideNames; behaviour: viewer; path: "liste" }
+    readonly property bool onFirst: position.count <= 0
+    readonly property bool onLast: position.count >= slideNames.items.length - 1
+
+    // A text of the record, as a right-to-left page shows it.
+    component Caption: BoundLabel {
+        required property int index
+        behaviour: texts
+        path: "textler." + index
+        text: Language.rightToLeft ? Language.shown(field.text) : field.text
+    }
 
     header: ToolBar {
         RowLayout {
@@ -35,65 +81,180 @@ Page {
             KeyToolButton {
                 objectName: "back"
                 text: "‹"
-                Accessible.name: "back"
+                Accessible.name: backName.text
                 font.pixelSize: Math.round(24 * TextSize.scale)
                 onClicked: nav.call("oto_onceki_sahneac")
+                Field { id: backName; behaviour: texts; path: "textler.4" }
             }
-            Label {
+            Caption {
+                objectName: "title"
+                index: 1
                 Layout.fillWidth: true
-                text: "How a test decides"
+                Layout.topMargin: 4
+                Layout.bottomMargin: 4
                 font.pixelSize: Math.round(18 * TextSize.scale)
+                // A long title, or a large text size, takes a second line.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 color: "white"
                 elide: Text.ElideRight
             }
+            // Drawn as the back control is: a sign, named in the language.
             KeyToolButton {
                 objectName: "homeButton"
-                text: "Home"
-                Accessible.name: "home"
+                text: "⌂"
+                Accessible.name: homeName.text
+                font.pixelSize: Math.round(24 * TextSize.scale)
                 enabled: homeShown.flag
                 onClicked: home.call("Press")
                 Field { id: homeShown; behaviour: home; path: "button" }
+                Field { id: homeName; behaviour: texts; path: "textler.5" }
             }
         }
     }
 
-    ColumnLayout {
+    ScrollView {
+        id: scroller
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 12
+        contentWidth: availableWidth
 
-        Image {
-            objectName: "slide"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            fillMode: Image.PreserveAspectFit
-            source: shownSlide.text ? "qrc:/Hypotest/slides/" + shownSlide.text + ".png" : ""
-            Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: 24
-            OperationButton {
-                objectName: "previous"
-                text: "Previous"
-                visible: previousShown.flag
-                behaviour: viewer
-                operation: "onceki"
-                Field { id: previousShown; behaviour: viewer; path: "gizlenecek_buton1" }
+        ColumnLayout {
+            id: column
+            // The picture no wider than reads well, and on a wide window
+            // short enough to leave its caption and buttons in view.
+            width: Math.min(scroller.availableWidth - 24, 720,
+                            Math.max(280, (scroller.availableHeight - 220) * 1.5))
+            x: (scroller.availableWidth - width) / 2
+            spacing: 4
+
+            Item { Layout.preferredHeight: 8 }
+            // The picture with its axis titles and marks laid over its
+            // margins: the vertical axis's title above the axis's top, the
+            // marks under the axis, the horizontal axis's title under them at
+            // the axis's right end. At a large text size the picture moves
+            // down to make room above it.
+            Item {
+                id: picture
+                objectName: "picture"
+                readonly property real unit: width / screen.pictureSize.width
+                readonly property real pictureTop: Math.max(0, upTitle.height + 2 - unit * screen.axisTop)
+                readonly property real axisY: pictureTop + unit * screen.axisBottom
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(slideImage.y + slideImage.height,
+                                                 acrossTitle.y + acrossTitle.height)
+
+                Image {
+                    id: slideImage
+                    objectName: "slide"
+                    y: picture.pictureTop
+                    width: parent.width
+                    height: width * screen.pictureSize.height / screen.pictureSize.width
+                    fillMode: Image.PreserveAspectFit
+                    source: shownSlide.text ? "qrc:/Hypotest/slides/" + shownSlide.text + ".png" : ""
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: caption.text
+                }
+                Caption {
+                    id: upTitle
+                    objectName: "upTitle"
+                    index: screen.shownTexts.up
+                    x: picture.unit * screen.axisLeft
+                    y: picture.pictureTop + picture.unit * screen.axisTop - height - 2
+                    width: Math.min(implicitWidth, picture.width - x)
+                    wrapMode: Text.Wrap
+                    color: screen.quietText
+                    font.pixelSize: Math.round(12 * TextSize.scale)
+                }
+                // Centred on their z, kept inside the picture.
+                Repeater {
+                    model: screen.shownTexts.marks
+                    delegate: Label {
+                        required property var modelData
+                        objectName: "mark"
+                        Field { id: markText; behaviour: texts; path: "textler." + (modelData.field || 0) }
+                        text: modelData.field ? markText.text : modelData.text
+                        x: Math.max(0, Math.min(picture.width - width,
+                                                picture.unit * screen.zAt(modelData.z) - width / 2))
+                        y: picture.axisY + 2
+                        color: screen.quietText
+                        font.pixelSize: Math.round(12 * TextSize.scale)
+                    }
+                }
+                // Holds the marks' line on every slide, so that the title
+                // under it keeps its place.
+                Label {
+                    id: markLine
+                    visible: false
+                    text: "0"
+                    font.pixelSize: Math.round(12 * TextSize.scale)
+                }
+                Caption {
+                    id: acrossTitle
+                    objectName: "acrossTitle"
+                    index: screen.shownTexts.across
+                    width: Math.min(implicitWidth, picture.width)
+                    x: Math.max(0, picture.unit * screen.axisRight - width)
+                    y: picture.axisY + 2 + markLine.height
+                    wrapMode: Text.Wrap
+                    color: screen.quietText
+                    font.pixelSize: Math.round(12 * TextSize.scale)
+                }
             }
-            Label {
-                objectName: "position"
-                text: (position.count + 1) + " / " + slideNames.items.length
-                Field { id: position; behaviour: viewer; path: "sira" }
-                Field { id: slideNames; behaviour: viewer; path: "liste" }
+            Caption {
+                id: caption
+                objectName: "caption"
+                index: screen.shownTexts.caption
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                wrapMode: Text.Wrap
+                lineHeight: 1.15
             }
-            OperationButton {
-                objectName: "next"
-                text: "Next"
-                visible: nextShown.flag
-                behaviour: viewer
-                operation: "sonraki"
-                Field { id: nextShown; behaviour: viewer; path: "gizlenecek_buton2" }
+            // The buttons stay in view at the ends, as ever; the one that
+            // would do nothing there is disabled, and the keyboard's focus
+            // moves to the other.
+            // In one row where they fit, one above the other at a large text
+            // size on a phone.
+            GridLayout {
+                readonly property bool oneRow: previous.implicitWidth + slidePosition.implicitWidth +
+                                               next.implicitWidth + 2 * columnSpacing <= column.width
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                Layout.bottomMargin: 12
+                columns: oneRow ? 3 : 1
+                columnSpacing: 24
+                rowSpacing: 4
+                OperationButton {
+                    id: previous
+                    objectName: "previous"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: previousText.text
+                    visible: previousShown.flag
+                    enabled: viewer.ready && !screen.onFirst
+                    behaviour: viewer
+                    operation: "onceki"
+                    onActiveFocusChanged: if (!activeFocus && !enabled) next.forceActiveFocus(Qt.TabFocusReason)
+                    Field { id: previousShown; behaviour: viewer; path: "gizlenecek_buton1" }
+                    Field { id: previousText; behaviour: texts; path: "textler.2" }
+                }
+                Label {
+                    id: slidePosition
+                    objectName: "position"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: (position.count + 1) + " / " + slideNames.items.length
+                }
+                OperationButton {
+                    id: next
+                    objectName: "next"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: nextText.text
+                    visible: nextShown.flag
+                    enabled: viewer.ready && !screen.onLast
+                    behaviour: viewer
+                    operation: "sonraki"
+                    onActiveFocusChanged: if (!activeFocus && !enabled) previous.forceActiveFocus(Qt.TabFocusReason)
+                    Field { id: nextShown; behaviour: viewer; path: "gizlenecek_buton2" }
+                    Field { id: nextText; behaviour: texts; path: "textler.3" }
+                }
             }
         }
     }

@@ -29,7 +29,9 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 30, "textler": new Array(46).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("sums_of_squares"),
+                 "textler": new Array(46).fill("") })
         onReadyChanged: screen.giveNoteWords()
     }
     Behaviour {

@@ -28,7 +28,9 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 31, "textler": new Array(12).fill("") })
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("tiles"),
+                 "textler": new Array(12).fill("") })
     }
     // Rows from the top: a ring round an enclosed gap, a plus whose four
     // corner gaps draw its inner fillets, and a lone tile.

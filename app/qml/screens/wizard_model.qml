@@ -35,14 +35,18 @@ Page {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 25, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("wizard_model"),
+                 "has_bayrak": false,
                  "textler": Array(14).fill("") })
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": Array(8).fill("") })
     }
 

@@ -38,7 +38,9 @@ Page {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": 28, "has_bayrak": false,
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("guide_controls"),
+                 "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
     Field { id: backTo; behaviour: link; path: "back_screen" }

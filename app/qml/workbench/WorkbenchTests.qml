@@ -11,8 +11,13 @@ WorkbenchSection {
         anchors.fill: parent
         spacing: 6
         SectionHeading { text: "Test" }
-        RowLayout {
+        // The significance level goes under the test list
+        // where both would not fit side by side: the list
+        // wants about 200 and the level 120 at the plain
+        // size.
+        GridLayout {
             Layout.fillWidth: true
+            columns: 320 * Theme.textScale <= width ? 2 : 1
             BoundDropdown {
                 id: testList
                 objectName: "tests"
@@ -27,7 +32,7 @@ WorkbenchSection {
                 }
                 // Whole names, and how many data sets each
                 // test takes.
-                popup.width: Math.max(width, Math.min(section.page.width - 16, 420))
+                popup.width: Math.min(Math.max(width, 420), section.page.width - 16)
                 delegate: ItemDelegate {
                     id: entry
                     required property int index
@@ -57,7 +62,7 @@ WorkbenchSection {
             }
             BoundDropdown {
                 objectName: "alpha"
-                Layout.preferredWidth: 120
+                Layout.preferredWidth: Theme.scaled(120)
                 behaviour: section.workbench
                 path: "alfa"
                 Accessible.name: "significance level " + displayText
