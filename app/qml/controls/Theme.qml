@@ -28,6 +28,16 @@ QtObject {
     readonly property color rule: "#cfd8dc"
     readonly property color paper: "#fafafa"
     readonly property color stripe: "#f5f7f8"
+    readonly property color white: "#ffffff"
+    // The bar under the screen and the background of worked formulas.
+    readonly property color shade: "#eceff1"
+    readonly property color formulaShade: "#f1f4f5"
+    // A faint mark (the ends of the text-size scale), never text.
+    readonly property color faint: "#90a4ae"
+    // The focus ring's two edges: one reads on any light, one on any dark
+    // background.
+    readonly property color ringDark: "#1c1c1c"
+    readonly property color ringLight: "#ffffff"
 
     // The app's text size applied to a size made for the default one.
     readonly property real textScale: TextSize.scale

@@ -18,7 +18,7 @@ ToolBar {
         KeyToolButton {
             objectName: "back"
             text: "‹"
-            Material.foreground: "white"
+            Material.foreground: Theme.textOnAccent
             font.pixelSize: Math.round(24 * TextSize.scale)
             Accessible.name: backName.text
             enabled: root.nav.ready
@@ -34,7 +34,7 @@ ToolBar {
             // A long title, or a large text size, takes a second line.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            color: "white"
+            color: Theme.textOnAccent
             elide: Text.ElideRight
             behaviour: root.texts
             path: "textler.1"

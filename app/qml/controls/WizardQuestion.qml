@@ -45,7 +45,7 @@ Frame {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             font.pixelSize: Math.round(13 * TextSize.scale)
-            color: "#546e7a"
+            color: Theme.quietText
             behaviour: root.texts
             path: "textler." + root.help
         }

@@ -16,14 +16,14 @@ Rectangle {
     readonly property bool wide: width >= 640
 
     implicitHeight: rows.implicitHeight + 20
-    color: "#e0f2f1"
+    color: Theme.accentPale
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: 1
-        color: "#80cbc4"
+        color: Theme.accentEdge
     }
 
     GridLayout {
@@ -45,7 +45,7 @@ Rectangle {
                 visible: shown.flag
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                color: "#212121"
+                color: Theme.ink
                 behaviour: root.texts
                 path: "textler." + root.caption
             }
@@ -55,7 +55,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 font.pixelSize: Math.round(22 * TextSize.scale)
                 font.bold: true
-                color: "#00695c"
+                color: Theme.accent
                 Accessible.role: Accessible.StaticText
                 Accessible.name: captionText.text + " " + text
                 behaviour: root.wizard

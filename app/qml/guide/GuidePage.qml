@@ -13,8 +13,8 @@ Page {
     required property string pageName
     objectName: pageName
 
-    readonly property color quietText: "#546e7a"
-    readonly property color headingText: "#00695c"
+    readonly property color quietText: Theme.quietText
+    readonly property color headingText: Theme.accent
     // Every text of the page follows the size the page's own buttons store,
     // by the app's one rule for text sizes.
     readonly property int textSize: size.value === undefined ? TextSize.size : size.value
@@ -113,7 +113,7 @@ Page {
                 behaviour: texts
                 path: "b1_tanim"
                 font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
+                color: Theme.textOnAccent
                 Accessible.name: field.text
             }
         }
@@ -158,7 +158,7 @@ Page {
         Layout.fillWidth: true
         padding: 10
         visible: codeText.text.length > 0
-        background: Rectangle { color: "#f1f4f5"; radius: 4; border.color: "#cfd8dc" }
+        background: Rectangle { color: Theme.formulaShade; radius: 4; border.color: Theme.rule }
         PageLabel {
             id: codeText
             objectName: code.name
@@ -240,7 +240,7 @@ Page {
                     text: workbenchCaption.text
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
-                    color: "white"
+                    color: Theme.textOnAccent
                     font: parent.font
                 }
                 onClicked: {

@@ -35,7 +35,7 @@ Page {
             path: "textler.1"
             font.pixelSize: Math.round(20 * TextSize.scale)
             font.bold: true
-            color: "white"
+            color: Theme.textOnAccent
         }
     }
 

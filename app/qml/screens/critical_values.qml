@@ -76,7 +76,7 @@ Page {
                 behaviour: texts
                 path: "textler.1"
                 font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
+                color: Theme.textOnAccent
                 elide: Text.ElideRight
             }
         }
@@ -113,7 +113,7 @@ Page {
             behaviour: texts
             path: "textler." + screen.readings[screen.chosen]
             wrapMode: Text.WordWrap
-            color: "#546e7a"
+            color: Theme.quietText
             font.pixelSize: Math.round(13 * TextSize.scale)
         }
         // The grid: its first line and first column name the degrees of
@@ -155,8 +155,8 @@ Page {
                                     width: Math.round((cell.index === 0 ? 100 : 76) * TextSize.scale)
                                     // The headings of the first line may take two lines.
                                     height: Math.round((line.index === 0 ? 48 : 32) * TextSize.scale)
-                                    color: edge ? "#e0f2f1" : (line.index % 2 ? "#ffffff" : "#f5f7f8")
-                                    border.color: "#cfd8dc"
+                                    color: edge ? Theme.accentPale : (line.index % 2 ? Theme.white : Theme.stripe)
+                                    border.color: Theme.rule
                                     border.width: 0.5
                                     Label {
                                         anchors.fill: parent

@@ -8,23 +8,17 @@ import Hypotest
 // red, blue and the whole sample, the value lists and the controls of every
 // addition, the categorical counts, the fixed steps, the worked examples and
 // clearing.
-Page {
+ScreenPage {
     id: screen
     objectName: "cube_bars"
+    title: titleText.text
+    backName: backText.text
 
     readonly property bool wide: width >= 800
-    readonly property color quietText: "#546e7a"
-    readonly property color redBar: "#b71c1c"
-    readonly property color blueBar: "#0d47a1"
+    readonly property color quietText: Theme.quietText
+    readonly property color redBar: Theme.redBar
+    readonly property color blueBar: Theme.blueBar
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     // Over this scale a red bar stands a quarter of its value tall and 0.9
     // wide, a blue bar lies 16/9 of its value long and 3 thick.
     Behaviour {
@@ -115,28 +109,8 @@ Page {
         Caption { field: 5; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
     }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                Accessible.name: backCaption.text
-                onClicked: nav.call("oto_onceki_sahneac")
-                Field { id: backCaption; behaviour: shared; path: "textler.7" }
-            }
-            Caption {
-                objectName: "title"
-                field: 1
-                Layout.fillWidth: true
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-            }
-        }
-    }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
+    Field { id: backText; behaviour: shared; path: "textler.7" }
 
     Field { id: copies; behaviour: cube; path: "placed" }
 
@@ -171,8 +145,8 @@ Page {
         anchors.top: parent.top
         width: screen.wide ? Math.round(parent.width * 0.5) : parent.width
         height: screen.wide ? parent.height : Math.round(parent.height * 0.36)
-        color: "#fafafa"
-        border.color: "#cfd8dc"
+        color: Theme.paper
+        border.color: Theme.rule
         clip: true
         Accessible.role: Accessible.Graphic
         Accessible.name: drawingCaption.text
@@ -212,7 +186,7 @@ Page {
             width: drawing.width - drawing.margin
             height: 2
             y: drawing.floorY
-            color: "#455a64"
+            color: Theme.strongQuietText
         }
 
         Repeater {
@@ -227,7 +201,7 @@ Page {
                 objectName: "bar_" + index
                 visible: bar !== null
                 color: upright ? screen.redBar : screen.blueBar
-                border.color: "#fafafa"
+                border.color: Theme.paper
                 border.width: 1
                 x: (upright ? drawing.redLeft : drawing.blueLeft) + (bar ? bar.x : 0) * across
                 width: Math.max(1, (bar ? bar.w : 0) * across)

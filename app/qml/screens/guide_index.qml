@@ -55,7 +55,7 @@ Page {
                 behaviour: texts
                 path: "textler.1"
                 font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
+                color: Theme.textOnAccent
                 elide: Text.ElideRight
             }
         }
@@ -95,7 +95,7 @@ Page {
                         wrapMode: Text.WordWrap
                         font.pixelSize: Math.round(17 * TextSize.scale)
                         font.bold: true
-                        color: "#00695c"
+                        color: Theme.accent
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
@@ -113,7 +113,7 @@ Page {
                                 text: caption.text
                                 wrapMode: Text.WordWrap
                                 font: entry.font
-                                color: "#00695c"
+                                color: Theme.accent
                             }
                             onClicked: nav.call("Sahneac", [entry.modelData.name])
                             Field {

@@ -28,7 +28,7 @@ Page {
           "marks": [{ "field": 13, "z": -1.96 }, { "text": "0", "z": 0 }, { "field": 14, "z": 1.96 }] }
     ]
     readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
-    readonly property color quietText: "#546e7a"
+    readonly property color quietText: Theme.quietText
 
     Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     Behaviour {
@@ -96,7 +96,7 @@ Page {
                 // A long title, or a large text size, takes a second line.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
-                color: "white"
+                color: Theme.textOnAccent
                 elide: Text.ElideRight
             }
             // Drawn as the back control is: a sign, named in the language.

@@ -78,7 +78,7 @@ Page {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 font.pixelSize: Math.round(13 * TextSize.scale)
-                color: "#546e7a"
+                color: Theme.quietText
                 behaviour: texts
                 path: "textler.9"
             }

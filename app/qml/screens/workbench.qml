@@ -6,9 +6,12 @@ import Hypotest
 // The analysis workbench: data-set rows and their selection, the test list
 // with one panel per test, the result text and the storage controls. One
 // column on a phone, two side by side on a wide window.
-Page {
+ScreenPage {
     id: screen
     objectName: "workbench"
+    title: "Analysis workbench"
+    backTarget: backTo.text
+    focusScroller: scroller
 
     readonly property bool wide: width >= 800
     // Folders and files of the device are the desktop's to open.
@@ -16,14 +19,6 @@ Page {
     // The list entry of the test whose panel shows; empty before a choice.
     property string shownTest: ""
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
     // The way to the guide page of the chosen test, and back from a page
     // whose link opened the workbench; set up after the workbench, so the
@@ -44,29 +39,6 @@ Page {
                  "textler": new Array(8).fill("") })
     }
     Field { id: backTo; behaviour: link; path: "back_screen" }
-
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Theme.backGlyphSize
-                Accessible.name: "back"
-                onClicked: {
-                    if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
-                    else nav.call("oto_onceki_sahneac")
-                }
-            }
-            Label {
-                Layout.fillWidth: true
-                text: "Analysis workbench"
-                font.pixelSize: Theme.titleSize
-                color: Theme.textOnAccent
-                elide: Text.ElideRight
-            }
-        }
-    }
 
     // A run appends its report below the earlier ones: bring its newest
     // lines, where the verdict stands, into view, and as much of the report
@@ -120,8 +92,6 @@ Page {
         target: scroller.contentItem
         function onContentHeightChanged() { Qt.callLater(screen.showPendingReport) }
     }
-    // The page follows the keyboard's focus.
-    FocusFollower { scroller: scroller }
     function showReportFrom(position) {
         const page = scroller.contentItem
         const resultText = resultSection.report
@@ -187,7 +157,7 @@ Page {
                     workbench: wb
                     page: screen
                     guideLink: link
-                    navigation: nav
+                    navigation: screen.nav
                     captionSource: captions
                 }
 
