@@ -36,26 +36,33 @@ Page {
         else navigation.call("oto_onceki_sahneac")
     }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Theme.backGlyphSize
-                Accessible.name: page.backName
-                onClicked: page.goBack()
-            }
-            Label {
-                objectName: "title"
-                Layout.fillWidth: true
-                text: page.title
-                font.pixelSize: Theme.titleSize
-                color: Theme.textOnAccent
-                elide: Text.ElideRight
+    // The back bar with the title, unless the screen brings a bar of its
+    // own; made once the screen has said.
+    Component {
+        id: backBar
+        ToolBar {
+            RowLayout {
+                anchors.fill: parent
+                KeyToolButton {
+                    objectName: "back"
+                    text: "‹"
+                    font.pixelSize: Theme.backGlyphSize
+                    Accessible.name: page.backName
+                    onClicked: page.goBack()
+                }
+                Label {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: page.title
+                    font.pixelSize: Theme.titleSize
+                    color: Theme.textOnAccent
+                    elide: Text.ElideRight
+                }
             }
         }
     }
+
+    Component.onCompleted: if (!header) header = backBar.createObject(page)
 
     Loader {
         active: page.focusScroller !== null

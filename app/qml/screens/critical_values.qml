@@ -6,9 +6,14 @@ import Hypotest
 // The critical-value tables: one grid per table file, chosen from a list,
 // shown in an area of its own that scrolls both ways while the page around
 // it stays as wide as the window.
-Page {
+ScreenPage {
     id: screen
     objectName: "critical_values"
+    // A menu of its own: the pages it opens come back to it.
+    menu: true
+    title: titleText.text
+    backName: backCaption.text
+    backTarget: "ana2"
 
     // The tables in the order of their headings (labels 3 to 8), and the
     // label that says how to read each: which tail its α is, or what its
@@ -18,13 +23,6 @@ Page {
     property int chosen: 0
     readonly property Behaviour grid: grids[chosen]
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     // Label 1 the title, 2 what a critical value is, 3 to 8 the tables, 9 to
     // 12 how to read them.
     Behaviour {
@@ -50,6 +48,7 @@ Page {
     Behaviour { id: f05Grid; objectName: "f_0.05"; className: "csv"; init: ({ "csvFile": "tables/f_0.05.csv" }) }
     Behaviour { id: f01Grid; objectName: "f_0.01"; className: "csv"; init: ({ "csvFile": "tables/f_0.01.csv" }) }
     Behaviour { id: zGrid; objectName: "z"; className: "csv"; init: ({ "csvFile": "tables/z.csv" }) }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
     Field { id: columns; behaviour: screen.grid; path: "columns" }
     Field { id: lines; behaviour: screen.grid; path: "lines" }
@@ -59,28 +58,6 @@ Page {
     Field { id: heading4; behaviour: texts; path: "textler.6" }
     Field { id: heading5; behaviour: texts; path: "textler.7" }
     Field { id: heading6; behaviour: texts; path: "textler.8" }
-
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                Accessible.name: backCaption.text
-                onClicked: nav.call("Sahneac", ["ana2"])
-            }
-            BoundLabel {
-                objectName: "title"
-                Layout.fillWidth: true
-                behaviour: texts
-                path: "textler.1"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: Theme.textOnAccent
-                elide: Text.ElideRight
-            }
-        }
-    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Hypotest
 // Three slides on how a test decides, with a next and a previous button.
 // Each picture has its caption and its axis titles as texts of the current
 // language around it; only the drawing is in the picture.
-Page {
+ScreenPage {
     id: screen
     objectName: "slides"
 
@@ -30,14 +30,6 @@ Page {
     readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
     readonly property color quietText: Theme.quietText
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: viewer
         objectName: "viewer"
@@ -83,7 +75,7 @@ Page {
                 text: "‹"
                 Accessible.name: backName.text
                 font.pixelSize: Math.round(24 * TextSize.scale)
-                onClicked: nav.call("oto_onceki_sahneac")
+                onClicked: screen.nav.call("oto_onceki_sahneac")
                 Field { id: backName; behaviour: texts; path: "textler.4" }
             }
             Caption {
