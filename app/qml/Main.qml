@@ -18,7 +18,7 @@ ApplicationWindow {
     Material.accent: Theme.accent
     // Every control's text follows the app's one text size; texts of sizes
     // of their own scale by it too.
-    font.pixelSize: Math.round(14 * TextSize.scale)
+    font.pixelSize: Theme.scaled(14)
 
     Shortcut {
         sequences: [StandardKey.ZoomIn, "Ctrl+="]
@@ -100,7 +100,7 @@ ApplicationWindow {
             anchors.centerIn: parent
             text: "Advertisement"
             color: Theme.strongQuietText
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            font.pixelSize: Theme.scaled(14)
         }
     }
 }

@@ -61,11 +61,9 @@ struct TestEntry {
     std::string runner;
     std::string panel_name;
     std::string guide_page;
-    // How many selected data sets the test takes, in words and as a range
-    // (most_sets -1: no upper bound); empty and 0 for a test of typed values.
+    // How many selected data sets the test takes, in words; empty for a
+    // test of typed values.
     std::string needs;
-    std::int32_t fewest_sets = 0;
-    std::int32_t most_sets = 0;
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;

@@ -5,7 +5,6 @@
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
-namespace {
 
 std::string_view needs_of(Requirement requirement) {
     switch (requirement) {
@@ -18,8 +17,6 @@ std::string_view needs_of(Requirement requirement) {
     }
     return {};
 }
-
-}  // namespace
 
 bool selection_fits(Requirement requirement, std::size_t selected) {
     switch (requirement) {

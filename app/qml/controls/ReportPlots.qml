@@ -18,7 +18,7 @@ ColumnLayout {
     readonly property color teal: Theme.accent
     readonly property color paleTeal: Theme.accentFaint
     readonly property color amber: Theme.amber
-    readonly property int smallText: Math.round(12 * TextSize.scale)
+    readonly property int smallText: Theme.scaled(12)
 
     // Label k shows field k of the record "workbench_plots" (see resources/text/README.md).
     Behaviour {
@@ -58,7 +58,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         color: root.ink
-        font.pixelSize: Math.round(13 * TextSize.scale)
+        font.pixelSize: Theme.scaled(13)
         font.bold: true
     }
     component Small: Label {
@@ -96,7 +96,7 @@ ColumnLayout {
     Caption {
         objectName: "plotsHeading"
         path: "textler.1"
-        font.pixelSize: Math.round(15 * TextSize.scale)
+        font.pixelSize: Theme.scaled(15)
     }
     SmallNote {
         objectName: "plotsEmpty"
@@ -276,7 +276,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: dataSet.modelData.name + "  (n = " + dataSet.modelData.n + ")"
                 color: root.ink
-                font.pixelSize: Math.round(13 * TextSize.scale)
+                font.pixelSize: Theme.scaled(13)
                 font.bold: true
                 elide: Text.ElideRight
             }

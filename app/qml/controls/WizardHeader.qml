@@ -19,7 +19,7 @@ ToolBar {
             objectName: "back"
             text: "‹"
             Material.foreground: Theme.textOnAccent
-            font.pixelSize: Math.round(24 * TextSize.scale)
+            font.pixelSize: Theme.scaled(24)
             Accessible.name: backName.text
             enabled: root.nav.ready
             onClicked: root.nav.call("Sahneac", ["ana2"])
@@ -28,7 +28,7 @@ ToolBar {
         BoundLabel {
             objectName: "title"
             Layout.fillWidth: true
-            font.pixelSize: Math.round(18 * TextSize.scale)
+            font.pixelSize: Theme.scaled(18)
             Layout.topMargin: 4
             Layout.bottomMargin: 4
             // A long title, or a large text size, takes a second line.

@@ -34,7 +34,7 @@ Frame {
             objectName: root.answer + "_question"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(16 * TextSize.scale)
+            font.pixelSize: Theme.scaled(16)
             font.bold: true
             behaviour: root.texts
             path: "textler." + root.question
@@ -44,7 +44,7 @@ Frame {
             visible: root.help > 0
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(13 * TextSize.scale)
+            font.pixelSize: Theme.scaled(13)
             color: Theme.quietText
             behaviour: root.texts
             path: "textler." + root.help
@@ -57,7 +57,7 @@ Frame {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.pixelSize: Theme.scaled(20)
             font.bold: true
             Accessible.name: questionText.text + " " + text
             behaviour: root.wizard

@@ -53,7 +53,7 @@ Rectangle {
                 objectName: "test"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(22 * TextSize.scale)
+                font.pixelSize: Theme.scaled(22)
                 font.bold: true
                 color: Theme.accent
                 Accessible.role: Accessible.StaticText

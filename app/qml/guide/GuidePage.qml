@@ -76,7 +76,7 @@ ScreenPage {
                 objectName: "back"
                 // Back points the way the page runs.
                 text: Language.mirrored ? "›" : "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
+                font.pixelSize: Theme.scaled(24)
                 Accessible.name: backCaption.text
                 onClicked: page.back()
             }
@@ -88,7 +88,7 @@ ScreenPage {
                 Layout.bottomMargin: 6
                 behaviour: texts
                 path: "b1_tanim"
-                font.pixelSize: Math.round(18 * TextSize.scale)
+                font.pixelSize: Theme.scaled(18)
                 color: Theme.textOnAccent
                 Accessible.name: field.text
             }

@@ -28,7 +28,7 @@ ScreenPage {
             anchors.centerIn: parent
             behaviour: texts
             path: "textler.1"
-            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.pixelSize: Theme.scaled(20)
             font.bold: true
             color: Theme.textOnAccent
         }
@@ -52,7 +52,7 @@ ScreenPage {
                 wrapMode: Text.WordWrap
                 behaviour: texts
                 path: "textler.2"
-                font.pixelSize: Math.round(15 * TextSize.scale)
+                font.pixelSize: Theme.scaled(15)
             }
             Repeater {
                 model: ScreenHost.menuEntries
@@ -64,7 +64,7 @@ ScreenPage {
                     Layout.preferredHeight: Math.max(56, implicitHeight)
                     text: caption.text
                     Accessible.name: caption.text
-                    font.pixelSize: Math.round(16 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(16)
                     highlighted: true
                     // A long entry in a narrow window wraps rather than
                     // losing its end.

@@ -71,7 +71,7 @@ ScreenPage {
             behaviour: texts
             path: "textler.2"
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            font.pixelSize: Theme.scaled(14)
         }
         ComboBox {
             id: choice
@@ -91,7 +91,7 @@ ScreenPage {
             path: "textler." + screen.readings[screen.chosen]
             wrapMode: Text.WordWrap
             color: Theme.quietText
-            font.pixelSize: Math.round(13 * TextSize.scale)
+            font.pixelSize: Theme.scaled(13)
         }
         // The grid: its first line and first column name the degrees of
         // freedom or the z values, the cells hold the critical values (or,
@@ -140,7 +140,7 @@ ScreenPage {
                                         anchors.margins: 4
                                         text: cell.text
                                         font.bold: cell.edge
-                                        font.pixelSize: Math.round(14 * TextSize.scale)
+                                        font.pixelSize: Theme.scaled(14)
                                         horizontalAlignment: cell.index === 0 ? Text.AlignLeft : Text.AlignRight
                                         verticalAlignment: Text.AlignVCenter
                                         wrapMode: Text.Wrap

@@ -61,7 +61,7 @@ ScreenPage {
         Layout.fillWidth: true
         Layout.topMargin: 8
         font.bold: true
-        font.pixelSize: Math.round(16 * TextSize.scale)
+        font.pixelSize: Theme.scaled(16)
     }
     // A button that runs one operation, captioned by one field of the record.
     component Action: OperationButton {

@@ -55,7 +55,7 @@ ScreenPage {
                 behaviour: texts
                 path: "textler.2"
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(15 * TextSize.scale)
+                font.pixelSize: Theme.scaled(15)
             }
             Repeater {
                 model: ScreenHost.guideGroups
@@ -70,7 +70,7 @@ ScreenPage {
                         behaviour: texts
                         path: "textler." + group.modelData.heading
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Math.round(17 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(17)
                         font.bold: true
                         color: Theme.accent
                         Accessible.role: Accessible.Heading

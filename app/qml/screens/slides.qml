@@ -74,7 +74,7 @@ ScreenPage {
                 objectName: "back"
                 text: "‹"
                 Accessible.name: backName.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
+                font.pixelSize: Theme.scaled(24)
                 onClicked: screen.nav.call("oto_onceki_sahneac")
                 Field { id: backName; behaviour: texts; path: "textler.4" }
             }
@@ -84,7 +84,7 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                font.pixelSize: Math.round(18 * TextSize.scale)
+                font.pixelSize: Theme.scaled(18)
                 // A long title, or a large text size, takes a second line.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -96,7 +96,7 @@ ScreenPage {
                 objectName: "homeButton"
                 text: "⌂"
                 Accessible.name: homeName.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
+                font.pixelSize: Theme.scaled(24)
                 enabled: homeShown.flag
                 onClicked: home.call("Press")
                 Field { id: homeShown; behaviour: home; path: "button" }
@@ -155,7 +155,7 @@ ScreenPage {
                     width: Math.min(implicitWidth, picture.width - x)
                     wrapMode: Text.Wrap
                     color: screen.quietText
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
                 // Centred on their z, kept inside the picture.
                 Repeater {
@@ -169,7 +169,7 @@ ScreenPage {
                                                 picture.unit * screen.zAt(modelData.z) - width / 2))
                         y: picture.axisY + 2
                         color: screen.quietText
-                        font.pixelSize: Math.round(12 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(12)
                     }
                 }
                 // Holds the marks' line on every slide, so that the title
@@ -178,7 +178,7 @@ ScreenPage {
                     id: markLine
                     visible: false
                     text: "0"
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
                 Caption {
                     id: acrossTitle
@@ -189,7 +189,7 @@ ScreenPage {
                     y: picture.axisY + 2 + markLine.height
                     wrapMode: Text.Wrap
                     color: screen.quietText
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
             }
             Caption {

@@ -83,7 +83,7 @@ ScreenPage {
         operation: objectName
         text: captionText.text
         Accessible.name: about.length ? captionText.text + ": " + about : captionText.text
-        font.pixelSize: Math.round(13 * TextSize.scale)
+        font.pixelSize: Theme.scaled(13)
         Field { id: captionText; behaviour: texts; path: "textler." + caption }
     }
     // One line of the working: what it is, its formula, then its figures
@@ -114,7 +114,7 @@ ScreenPage {
         Layout.alignment: Qt.AlignTop
         spacing: 6
 
-        Caption { field: side.heading; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+        Caption { field: side.heading; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
         TextArea {
             id: listField
             objectName: side.input
@@ -148,9 +148,9 @@ ScreenPage {
             path: objectName
             wrapMode: Text.Wrap
             color: Theme.warningText
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            font.pixelSize: Theme.scaled(14)
         }
-        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: Theme.quietText }
+        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
         Flow {
             Layout.fillWidth: true
             spacing: 8
@@ -239,7 +239,7 @@ ScreenPage {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 28; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Caption { field: 28; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
                         Line {
                             what: 29; formula: 30
                             Equals {}
@@ -262,18 +262,18 @@ ScreenPage {
                             StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
                             StepButton { objectName: "ctyaz"; caption: 34 }
                         }
-                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: Theme.quietText }
+                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
 
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 36; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Caption { field: 36; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
                         StepButton { objectName: "hesapla_x"; caption: 37 }
                         BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
                         StepButton { objectName: "hesapla_y"; caption: 38 }
                         BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: Theme.quietText }
+                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
                 }
             }

@@ -98,7 +98,7 @@ ScreenPage {
                         behaviour: texts
                         path: "textler.3"
                         font.bold: true
-                        font.pixelSize: Math.round(16 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
                     }
                     Item {
@@ -138,7 +138,7 @@ ScreenPage {
                         behaviour: texts
                         path: "textler.4"
                         font.bold: true
-                        font.pixelSize: Math.round(16 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
                     }
                     RoundedSquare {

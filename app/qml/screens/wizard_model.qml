@@ -73,7 +73,7 @@ ScreenPage {
                 objectName: "kindsHelp"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(13 * TextSize.scale)
+                font.pixelSize: Theme.scaled(13)
                 color: Theme.quietText
                 behaviour: texts
                 path: "textler.10"
