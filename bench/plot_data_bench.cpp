@@ -11,6 +11,7 @@
 #include "ratio_reporter.h"
 #include "workbench/method_line.h"
 #include "workbench/plot_data.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ void MethodLineWithTies(benchmark::State& state) {
         const workbench::SortedAlready sorted_already = [&](std::size_t i) {
             return copies[i].has_value();
         };
-        benchmark::DoNotOptimize(
-            workbench::method_line(workbench::Method::MannWhitney, "MannWhitneyTest", data, sorted,
-                                   sorted_already, outcome, platform::NumberCulture::invariant()));
+        benchmark::DoNotOptimize(workbench::method_line(
+            *workbench::definitions::kMannWhitney.p_source, "MannWhitneyTest", data, sorted,
+            sorted_already, outcome, platform::NumberCulture::invariant()));
     }
 }
 BENCHMARK(MethodLineWithTies)->Unit(benchmark::kMillisecond);

@@ -70,7 +70,7 @@ void Runner(benchmark::State& state, const char* name, int data_sets) {
     const auto run = workbench::find_runner(name)->run;
     for (auto _ : state) {
         workbench.sonuc.set_text("");
-        benchmark::DoNotOptimize((workbench.*run)());
+        benchmark::DoNotOptimize(run(workbench));
     }
 }
 

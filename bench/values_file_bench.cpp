@@ -164,7 +164,7 @@ void RunnerFromFile(benchmark::State& state, const char* runner, std::size_t cou
         bench.kod.veriler = {read_as_the_cli_does(file)};
         bench.kod.ad = {"group_1"};
         bench.kod.sonuc.set_text("");
-        benchmark::DoNotOptimize((bench.kod.*run)());
+        benchmark::DoNotOptimize(run(bench.kod));
     }
 }
 

@@ -116,7 +116,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         for (NamedValues& row : request.options.rows) session.add_row(std::move(row), true);
 
         const std::size_t logged_before = session.log_lines().size();
-        workbench::RunStatus status = (workbench.*(runner->run))();
+        workbench::RunStatus status = runner->run(workbench);
         if (std::optional<std::string> changed = changed_values_file(session.row_values())) {
             err << "hypotest-cli: the values file '" << *changed
                 << "' changed while it was read; nothing is reported (run again)\n";

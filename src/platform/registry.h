@@ -361,6 +361,25 @@ class ClassBuilder {
         return *this;
     }
 
+    // A control the object keeps in a table of its own rather than as a
+    // member: `reach` finds it in the object (a test's panel by the test).
+    template <class M>
+    ClassBuilder& field_through(std::string name, std::function<M&(T&)> reach) {
+        constexpr auto kind = registry_detail::kind_of<M>();
+        static_assert(kind.has_value(), "no field kind for this member type");
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         *kind,
+                                         [reach = std::move(reach)](void* self) {
+                                             return registry_detail::ref_to(
+                                                 &reach(*static_cast<T*>(self)));
+                                         },
+                                         {},
+                                         {},
+                                         {},
+                                         {}});
+        return *this;
+    }
+
     // A list of controls of one kind, sized by the layout.
     template <class M>
     ClassBuilder& field(std::string name, ControlList<M> T::*member) {

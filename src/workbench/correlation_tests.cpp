@@ -8,6 +8,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -16,7 +17,7 @@ using CorrelationTest = std::optional<stats::TestOutcome> (*)(std::span<const do
                                                               std::span<const double>);
 
 // The three correlation runners differ only in their title and their test.
-RunStatus run_correlation(kod& workbench, std::string_view title, Method method,
+RunStatus run_correlation(kod& workbench, std::string_view title, const WorkbenchTest& definition,
                           CorrelationTest test, std::size_t minimum) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
@@ -25,24 +26,24 @@ RunStatus run_correlation(kod& workbench, std::string_view title, Method method,
     const auto outcome = test(data[0]->values(), data[1]->values());
     if (!outcome) return frame.refuse(title, minimum);
     frame.append_report(title, data, *outcome, Verdict::Relation);
-    frame.note_method(method, title, data, *outcome);
+    frame.note_method(definition, title, data, *outcome);
     return RunStatus::Completed;
 }
 
 }  // namespace
 
 RunStatus kod::PearsonRTest() {
-    return run_correlation(*this, texts::kPearsonTitle, Method::Pearson,
+    return run_correlation(*this, texts::kPearsonTitle, definitions::kPearson,
                            &stats::pearson_correlation, 3);
 }
 
 RunStatus kod::SpearmanRhoTest() {
-    return run_correlation(*this, texts::kSpearmanTitle, Method::Spearman,
+    return run_correlation(*this, texts::kSpearmanTitle, definitions::kSpearman,
                            &stats::spearman_correlation, 3);
 }
 
 RunStatus kod::KendallTauTest() {
-    return run_correlation(*this, texts::kKendallTitle, Method::Kendall,
+    return run_correlation(*this, texts::kKendallTitle, definitions::kKendall,
                            &stats::kendall_correlation, 2);
 }
 

@@ -33,7 +33,7 @@ RunStatus kod::Descriptivestatistics() {
 
     frame.append_header(texts::kDescriptivesTitle);
     // No test, so no method line; the plots show the data set.
-    frame.complete(&kod::Descriptivestatistics, texts::kDescriptivesTitle, selected);
+    frame.complete(definitions::kDescriptiveStatistics, texts::kDescriptivesTitle, selected);
     sonuc.append(yuvarlayaz(texts::kCountRow, static_cast<double>(data.values().size())) + br);
     sonuc.append(std::string(texts::kMissingRow) + std::to_string(data.missing()) + br);
     sonuc.append(yuvarlayaz(texts::kMeanRow, moments.mean) +

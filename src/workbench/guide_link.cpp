@@ -98,7 +98,8 @@ void GuideLink::open_guide_page() {
 std::string GuideLink::chosen_page() const {
     if (!workbench) return {};
     for (const WorkbenchTest& test : workbench_tests()) {
-        if ((workbench->*test.panel_field).is_shown()) return std::string(test.guide_page);
+        if (workbench->test_panel_at(position_of(test)).is_shown())
+            return std::string(test.guide_page);
     }
     return {};
 }

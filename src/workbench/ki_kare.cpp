@@ -98,7 +98,7 @@ RunStatus kod::Ki_kare() {
     frame.append_line(std::string(texts::kLogOddsStart) +
                       stats::format_estimate(stats::log_odds_ratio(table), culture));
     frame.note_method(two_by_two_method_line());
-    frame.complete(&kod::Ki_kare, texts::kChiSquareTitle, {}).two_by_two =
+    frame.complete(definitions::kChiSquare, texts::kChiSquareTitle, {}).two_by_two =
         TwoByTwoRecord{counts, t.all, chi_square, chi_square_p, fisher_p};
     return RunStatus::Completed;
 }

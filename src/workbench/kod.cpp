@@ -1,7 +1,9 @@
 #include "workbench/kod.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/number_culture.h"
 #include "workbench/number_list.h"
@@ -22,11 +24,18 @@ std::int32_t next_row_number(std::int32_t number) {
 }  // namespace
 
 RunStatus TestEntry::run() {
-    return (workbench->*runs)();
+    return runs(*workbench);
 }
 
 kod::kod(platform::ScreenContext& context) : context_(context) {
     deg_parent.observe([this] { rows_edited(); });
+    for (std::size_t i = 0; i < workbench_tests().size(); ++i)
+        test_panel_table_.emplace_back(false);
+    for (const TypedInput& typed : typed_inputs()) {
+        typed_fields_.push_back(typed.input ? &(this->*typed.input)
+                                            : &typed_field_table_.emplace_back());
+        typed_notes_.emplace_back();
+    }
     watch_typed_values();
     for (const WorkbenchTest& test : workbench_tests()) {
         TestEntry entry;
@@ -35,13 +44,13 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
         entry.panel_name = std::string(test.panel);
         entry.guide_page = std::string(test.guide_page);
         if (test.data_sets) entry.needs = std::string(needs_of(*test.data_sets));
-        entry.panel = &(this->*test.panel_field);
+        entry.panel = &test_panel_at(position_of(test));
         entry.workbench = this;
         entry.runs = test.run;
         for (const TypedInput& input : test.inputs)
-            entry.inputs.push_back(
-                TypedInputEntry{std::string(input.field), std::string(input.label),
-                                std::string(input.note_field), &(this->*input.input)});
+            entry.inputs.push_back(TypedInputEntry{
+                std::string(input.field), std::string(input.label), std::string(input.note_field),
+                &typed_field(typed_position(input.field))});
         tests.push_back(std::move(entry));
     }
 }
@@ -94,7 +103,7 @@ void kod::test_sec() {
     for (const WorkbenchTest& test : workbench_tests()) {
         if (test.list_name == chosen) {
             pgizle();
-            (this->*test.panel_field).show();
+            test_panel_at(position_of(test)).show();
             // The note was about the test shown before.
             run_note.set_text("");
             explain_selection();
@@ -109,9 +118,16 @@ void kod::pgizle() {
 
 std::vector<platform::Panel*> kod::test_panels() {
     std::vector<platform::Panel*> panels;
-    for (const WorkbenchTest& test : workbench_tests())
-        panels.push_back(&(this->*test.panel_field));
+    for (platform::Panel& panel : test_panel_table_) panels.push_back(&panel);
     return panels;
+}
+
+platform::Panel* kod::test_panel(std::string_view name) {
+    const std::span<const WorkbenchTest> all = workbench_tests();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].panel == name) return &test_panel_at(i);
+    }
+    return nullptr;
 }
 
 void kod::sonucsil() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +69,7 @@ struct TestEntry {
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;
-    RunStatus (kod::*runs)() = nullptr;
+    RunStatus (*runs)(kod& workbench) = nullptr;
 
     RunStatus run();
 };
@@ -83,6 +85,10 @@ class kod {
     kod(const kod&) = delete;
     kod& operator=(const kod&) = delete;
 
+    // The short names below are the workbench's own, kept as the screen and
+    // the saved files know them; each says in a word what it holds or does.
+
+    // The result text: the report every run appends to.
     platform::TextLabel sonuc;
     // Beside the report, never in it: for each run since the result text was
     // last emptied, where p came from and how ties were ranked.
@@ -93,37 +99,52 @@ class kod {
     // Beside the report, one for each run since the result text was last
     // emptied: what the run found, as figures (see RunRecord).
     std::vector<RunRecord> run_records;
+    // A diagnostic label (see ilkyaz).
     platform::TextLabel deneme;
+    // The selection text: each selected set's name after a space.
     platform::TextLabel secim_kutusu;
+    // Both say where the data folder is ("here:" and its path).
     platform::TextLabel u1, u2;
+    // The values texts of the selected sets, in selection order.
     std::vector<platform::SharedText> veriler;
+    // Their names, beside veriler.
     std::vector<std::string> ad;
     // Declared before the rows: the rows' toggles reach it while they go.
     SelectionOwners selection_owners;
     // The values texts of the rows and the selection, each read once.
     ParsedSets parsed_sets;
+    // The agreement panel and the usage panel.
     platform::Panel soz_panel;
     platform::Panel use_panel;
+    // The test list.
     platform::Dropdown testler;
-    platform::Panel DescriptiveStatistics_panel{false}, KolmogorovSmirnovTest_panel{false},
-        ZTest_panel{false}, sign_panel{false}, StudentTTest_panel{false},
-        PairedStudentTTest_panel{false}, OneWayAnovaTest_panel{false}, MannWhitneyTest_panel{false},
-        WilcoxonSignedRankTest_panel{false}, KruskalWallisTest_panel{false},
-        PearsonRTest_panel{false}, SpearmanRhoTest_panel{false}, KendallTauTest_panel{false},
-        LinearRegression_panel{false}, ki_kare_panel{false};
+    // The row template every data-set row is made from.
     RowTemplate deg_go;
+    // The container of the rows.
     platform::Container<DataSetRow> deg_parent;
+    // Each row's name field and values field, in row order.
     std::vector<platform::InputField*> textler;
+    // The rows found when saved rows replace them all.
     std::vector<DataSetRow*> degs;
+    // The number of the next row dekle makes ("group_<dsira>").
     std::int32_t dsira = 1;
+    // The last result number.
     std::int32_t sira = 0;
+    // The save confirmation.
     platform::TextLabel kayitadi;
+    // The names of the saved row sets.
     platform::Dropdown Maindropdown;
+    // The save name.
     std::string dad;
+    // The sign test's reference median.
     platform::InputField singin;
+    // The z test's reference mean and standard deviation.
     platform::InputField zm, zv;
+    // The significance level.
     platform::Dropdown alfa;
+    // A result panel that several tests show.
     platform::Panel sonuc_paneli{false};
+    // The two-by-two table's cells: A true, A false, B true, B false.
     platform::InputField at, af, bt, bf;
     // Every test of the test list, for the layout's test section.
     std::vector<TestEntry> tests;
@@ -138,8 +159,6 @@ class kod {
     platform::Button save_control;
     // Why the saved-names list stays empty until the agreement is accepted.
     platform::TextLabel saved_names_note;
-    // Under each typed value: what it needs, or why it cannot be read.
-    platform::TextLabel singin_note, zm_note, zv_note, at_note, af_note, bt_note, bf_note;
     // What the last import of a comma-separated file came to.
     platform::TextLabel import_note;
     // The saved reports, newest first, and the one opened.
@@ -163,18 +182,27 @@ class kod {
     // Brings selection_needs up to date with the selection and the test shown.
     void explain_selection();
 
+    // Adds a row.
     void dekle();
+    // Fills the test list.
     void listelea();
+    // Shows the panel of the test chosen in testler.
     void test_sec();
+    // Hides every test panel.
     void pgizle();
+    // Empties the result text.
     void sonucsil();
+    // Writes the second selected set's values and name to deneme.
     void ilkyaz();
 
+    // A line break, `on`, a space and the value at four places.
     std::string yuvarlayaz(std::string_view on, double degerim) const;
+    // The numbers of a values text, and its tokens that are none.
     static std::vector<double> veri_hizli(std::string_view metin);
     static std::vector<std::string> missing_hizli(std::string_view metin);
 
-    // Verdicts at the level selected in alfa.
+    // Verdicts at the level selected in alfa: of a difference, of a
+    // relation, of normality.
     std::string testyorumk(double p) const;
     std::string testyorumi(double p) const;
     std::string testyorumn(double p) const;
@@ -208,14 +236,19 @@ class kod {
     // The run-all sequence.
     RunStatus tum();
 
-    // Data-set and result storage.
+    // Data-set and result storage. Saves the rows under the save name (dad).
     StorageStatus yazilankaydet();
+    // Saves the rows and the table's cells under `dosyaad`.
     StorageStatus otokaydet2(std::string_view dosyaad);
+    // Fills Maindropdown from the names file.
     void listele();
     // listele, saying whether the names file could be read.
     StorageStatus refresh_list();
+    // Reopens the rows saved under the name chosen in Maindropdown.
     void secileniac();
-    // True when the data-set file was there to read.
+    // Reopens the rows and the table's cells saved under `dosyaad`; otoac2e
+    // leaves the cells as they are. True when the data-set file was there to
+    // read.
     bool otoac2(std::string_view dosyaad);
     bool otoac2e(std::string_view dosyaad);
     // How the data-set file of the last otoac2 or otoac2e read.
@@ -230,12 +263,19 @@ class kod {
         platform::ReadResult::Status status;
     };
     const std::optional<CellProblem>& last_cell_problem() const { return last_cell_problem_; }
+    // Removes every row.
     void otoac2dialog();
+    // Saves the result text under the next result number.
     StorageStatus sonuckaydet();
+    // Advances the result counter and returns the new number.
     std::int32_t siraal();
+    // Records the accepted agreement.
     StorageStatus sozlesme_kayit();
+    // Writes the rows' numbers to the sheet; `dosyaad` is not used.
     StorageStatus otokaydet2e(std::string_view dosyaad);
+    // Writes a sample sheet.
     StorageStatus excelicerik();
+    // Writes a three-line sample file; ac reads it back.
     StorageStatus kaydet();
     void ac();
     // Why dosyaad cannot be saved under; nullopt when it can.
@@ -244,7 +284,7 @@ class kod {
     // nullopt when they can.
     std::optional<std::string> row_text_problem() const;
 
-    // The two-by-two chi-square.
+    // The two-by-two table's chi-square.
     RunStatus Ki_kare();
 
     // The draft offered at set-up: take its rows, or throw it away.
@@ -279,6 +319,15 @@ class kod {
 
     // The test panels in the order of the test list.
     std::vector<platform::Panel*> test_panels();
+    // The panel of a test of the test list ("StudentTTest_panel"), by its
+    // registered name or by its place in the list; null for no such test.
+    platform::Panel* test_panel(std::string_view name);
+    platform::Panel& test_panel_at(std::size_t position) { return test_panel_table_[position]; }
+    // A test's typed value and the line under it (what it needs, or why it
+    // cannot be read), by its place among every test's typed values (see
+    // typed_inputs).
+    platform::InputField& typed_field(std::size_t position) { return *typed_fields_[position]; }
+    platform::TextLabel& typed_note(std::size_t position) { return typed_notes_[position]; }
 
     const platform::ScreenContext& context() const { return context_; }
 
@@ -312,6 +361,14 @@ class kod {
     bool names_saved_set(std::string_view dosyaad) const;
 
     platform::ScreenContext& context_;
+    // One panel for each test, in the order of the test list: the tests'
+    // definitions name them, so a test adds none here.
+    std::deque<platform::Panel> test_panel_table_;
+    // The typed values that are no members of their own, and where each
+    // typed value is, in the order of typed_inputs; the notes under them.
+    std::deque<platform::InputField> typed_field_table_;
+    std::vector<platform::InputField*> typed_fields_;
+    std::deque<platform::TextLabel> typed_notes_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
     bool last_open_busy_ = false;
     std::optional<CellProblem> last_cell_problem_;

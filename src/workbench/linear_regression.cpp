@@ -7,6 +7,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 // The first selected data set explains the second. The report gives the
@@ -42,7 +43,7 @@ RunStatus kod::LinearRegression() {
     frame.append_line(std::string(texts::kRegressionPLabel) +
                       culture.format_general(fit->f_test.p));
     frame.append_line(testyorumi(fit->f_test.p));
-    frame.note_method(Method::Regression, texts::kRegressionTitle, data, fit->f_test);
+    frame.note_method(definitions::kLinearRegression, texts::kRegressionTitle, data, fit->f_test);
     return RunStatus::Completed;
 }
 

@@ -23,22 +23,37 @@ using SortedValues = std::function<std::span<const double>(std::size_t)>;
 // instead of going over the values.
 using SortedAlready = std::function<bool(std::size_t)>;
 
-// The tests whose p the method line explains.
-enum class Method {
-    ZTest,
-    SignTest,
-    KolmogorovSmirnov,
-    StudentT,
-    PairedT,
-    MannWhitney,
-    Wilcoxon,
-    OneWayAnova,
-    KruskalWallis,
-    Pearson,
-    Spearman,
-    Kendall,
-    Regression,
+// The tie report of a rank test's method line: what its ties are, and the
+// textbook figure with mid-ranks and the tie correction.
+enum class TieReport { None, MannWhitney, Wilcoxon, KruskalWallis, Spearman, Kendall };
+
+// How a test finds its p, as its method line says it; each test's
+// definition holds its own.
+struct Method {
+    // Where p came from, for a p from a named distribution (see the
+    // sentences below); null when p is exact or a normal approximation, as
+    // the outcome says.
+    std::string (*source)(const DataValues& data) = nullptr;
+    // The degrees of freedom of that distribution (one for t and chi-square,
+    // two for F); null for an exact, binomial or normal p.
+    std::vector<std::size_t> (*degrees)(const DataValues& data) = nullptr;
+    // How the rank test ranked its ties; empty for the other tests.
+    std::string_view ranking;
+    TieReport ties = TieReport::None;
 };
+
+// The pieces a definition says where p came from with.
+std::size_t first_size(const DataValues& data);
+std::size_t total_size(const DataValues& data);
+std::string standard_normal_source();
+std::string binomial_source();
+// Exact below the size the exact distribution is computed for.
+std::string kolmogorov_source(std::size_t size);
+std::string student_source(std::size_t degrees);
+std::string fisher_source(std::size_t first_degrees, std::size_t second_degrees);
+// Student's t of the correlation.
+std::string pearson_source(std::size_t degrees);
+std::string chi_square_source(std::size_t degrees);
 
 // One line for one run, shown beside its report: where p came from (an
 // exact null distribution, a named distribution, or a normal or chi-square
@@ -46,7 +61,7 @@ enum class Method {
 // hold ties, the textbook figure with mid-ranks and the tie correction.
 // `data` are the selected data sets as the runner read them, `sorted` the
 // same in total order, `outcome` what its test delivered.
-std::string method_line(Method method, std::string_view title, const DataValues& data,
+std::string method_line(const Method& method, std::string_view title, const DataValues& data,
                         const SortedValues& sorted, const SortedAlready& sorted_already,
                         const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 
@@ -57,16 +72,13 @@ struct MethodNote {
     // the data hold no ties or the test ranks none.
     std::optional<stats::TestOutcome> tie_corrected;
 };
-MethodNote method_note(Method method, std::string_view title, const DataValues& data,
+MethodNote method_note(const Method& method, std::string_view title, const DataValues& data,
                        const SortedValues& sorted, const SortedAlready& sorted_already,
                        const stats::TestOutcome& outcome, const platform::NumberCulture& culture);
 
-// The degrees of freedom of the distribution p comes from (one for t and
-// chi-square, two for F); empty for an exact, binomial or normal p.
-std::vector<std::size_t> degrees_of_freedom(Method method, const DataValues& data);
-
-// The runner operation of the method's test ("MannWhitneyTest").
-std::string_view runner_of(Method method);
+// The degrees of freedom of the distribution p comes from; empty for an
+// exact, binomial or normal p.
+std::vector<std::size_t> degrees_of_freedom(const Method& method, const DataValues& data);
 
 // The same for the two-by-two table.
 std::string two_by_two_method_line();

@@ -7,6 +7,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -80,7 +81,7 @@ RunStatus kod::ZTest() {
     const auto outcome = stats::z_test_of_moments(data.front()->moments(), mu0, sigma);
     if (!outcome) return frame.refuse(texts::kZTestTitle, 1);
     frame.append_report(texts::kZTestTitle, data, *outcome, Verdict::Difference);
-    frame.note_method(Method::ZTest, texts::kZTestTitle, data, *outcome);
+    frame.note_method(definitions::kZTest, texts::kZTestTitle, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -93,7 +94,7 @@ RunStatus kod::SignTest() {
     const auto outcome = stats::sign_test(data.front()->values(), *m0.value);
     if (!outcome) return frame.refuse(texts::kSignTestTitle, 1);
     frame.append_report(texts::kSignTestTitle, data, *outcome, Verdict::Difference);
-    frame.note_method(Method::SignTest, texts::kSignTestTitle, data, *outcome);
+    frame.note_method(definitions::kSignTest, texts::kSignTestTitle, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -104,7 +105,8 @@ RunStatus kod::KolmogorovSmirnovTest() {
     const auto outcome = stats::kolmogorov_smirnov_normal_of_sorted(data.front()->sorted());
     if (!outcome) return frame.refuse(texts::kKolmogorovSmirnovTitle, 1);
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
-    frame.note_method(Method::KolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data, *outcome);
+    frame.note_method(definitions::kKolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data,
+                      *outcome);
     return RunStatus::Completed;
 }
 

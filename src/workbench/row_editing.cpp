@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "platform/text.h"
@@ -22,20 +24,19 @@ std::string data_set_count(std::size_t count) {
 }  // namespace
 
 void kod::watch_typed_values() {
-    for (const TypedInput& typed : typed_inputs()) {
-        (this->*typed.input).observe([this, &typed] {
-            (this->*typed.note)
-                .set_text(
-                    typed_value_note((this->*typed.input).text(), typed.kind, context_.culture));
+    const std::span<const TypedInput> typed = typed_inputs();
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed_field(i).observe([this, i, kind = typed[i].kind] {
+            typed_note(i).set_text(typed_value_note(typed_field(i).text(), kind, context_.culture));
         });
     }
 }
 
 void kod::explain_typed_values() {
-    for (const TypedInput& typed : typed_inputs()) {
-        (this->*typed.note)
-            .set_text(typed_value_note((this->*typed.input).text(), typed.kind, context_.culture));
-    }
+    const std::span<const TypedInput> typed = typed_inputs();
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        typed_note(i).set_text(
+            typed_value_note(typed_field(i).text(), typed[i].kind, context_.culture));
 }
 
 void kod::rebuild_selection_text() {

@@ -11,7 +11,7 @@ RunStatus kod::tum() {
     // One run: every runner reads each data set as the first one read it.
     const RunScope run(*this, RunKind::All);
     for (const WorkbenchTest* test : run_all_tests()) {
-        if ((this->*test->run)() == RunStatus::Failed) return RunStatus::Failed;
+        if (test->run(*this) == RunStatus::Failed) return RunStatus::Failed;
     }
     return RunStatus::Completed;
 }

@@ -97,30 +97,28 @@ RunStatus RunFrame::fail_unequal_sizes(std::string_view title, const SelectedDat
     return fail(reason);
 }
 
-void RunFrame::note_method(Method method, std::string_view title, const SelectedData& data,
-                           const stats::TestOutcome& outcome) {
+void RunFrame::note_method(const WorkbenchTest& test, std::string_view title,
+                           const SelectedData& data, const stats::TestOutcome& outcome) {
     DataValues values;
     for (const ParsedSet* set : data) values.emplace_back(set->values());
     // The run's sorted copies, which the rank tests have made already.
     const SortedValues sorted = [&data](std::size_t i) { return data[i]->sorted(); };
     const SortedAlready sorted_already = [&data](std::size_t i) { return data[i]->has_sorted(); };
+    const Method& method = *test.p_source;
     MethodNote note =
         method_note(method, title, values, sorted, sorted_already, outcome, kod_.context().culture);
     note_method(note.line);
-    const std::string_view runner = runner_of(method);
-    kod_.last_run = std::string(runner);
-    RunRecord& record = keep_record(runner, title, data);
+    kod_.last_run = std::string(test.runner);
+    RunRecord& record = keep_record(test.runner, title, data);
     record.outcome = outcome;
     record.degrees_of_freedom = degrees_of_freedom(method, values);
     record.tie_corrected = std::move(note.tie_corrected);
 }
 
-RunRecord& RunFrame::complete(RunStatus (kod::*run)(), std::string_view title,
+RunRecord& RunFrame::complete(const WorkbenchTest& test, std::string_view title,
                               const SelectedData& data) {
-    const WorkbenchTest* test = find_test(run);
-    const std::string_view runner = test ? test->runner : std::string_view();
-    kod_.last_run = std::string(runner);
-    return keep_record(runner, title, data);
+    kod_.last_run = std::string(test.runner);
+    return keep_record(test.runner, title, data);
 }
 
 RunRecord& RunFrame::keep_record(std::string_view runner, std::string_view title,

@@ -14,6 +14,8 @@
 
 namespace workbench {
 
+struct WorkbenchTest;
+
 // How many selected data sets a runner needs.
 enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore };
 
@@ -95,14 +97,15 @@ class RunFrame {
     RunStatus fail_unequal_sizes(std::string_view title, const SelectedData& data);
 
     // The method line of a completed run, added to those beside the report.
-    void note_method(Method method, std::string_view title, const SelectedData& data,
+    void note_method(const WorkbenchTest& test, std::string_view title, const SelectedData& data,
                      const stats::TestOutcome& outcome);
     void note_method(std::string_view line);
 
     // A run without a method line of a test kept as completed: the plots
     // follow `run`'s test and its record joins the workbench's; the record
     // is returned for the figures only the runner knows.
-    RunRecord& complete(RunStatus (kod::*run)(), std::string_view title, const SelectedData& data);
+    RunRecord& complete(const WorkbenchTest& test, std::string_view title,
+                        const SelectedData& data);
 
     void append_line(std::string_view text);
     void append_result_line(std::string_view label, double value);

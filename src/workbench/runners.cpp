@@ -13,7 +13,7 @@ std::span<const RunnerEntry> runners() {
         std::vector<RunnerEntry> made;
         for (const WorkbenchTest& test : workbench_tests())
             made.push_back(RunnerEntry{test.runner, test.run});
-        made.push_back(RunnerEntry{"tum", &kod::tum});
+        made.push_back(RunnerEntry{"tum", [](kod& workbench) { return workbench.tum(); }});
         return made;
     }();
     return all;
@@ -31,7 +31,7 @@ std::span<const InputFieldEntry> input_fields() {
     static const std::vector<InputFieldEntry> all = [] {
         std::vector<InputFieldEntry> made;
         for (const TypedInput& input : typed_inputs())
-            made.push_back(InputFieldEntry{input.field, input.input});
+            made.push_back(InputFieldEntry{input.field, made.size()});
         return made;
     }();
     return all;
@@ -39,7 +39,7 @@ std::span<const InputFieldEntry> input_fields() {
 
 platform::InputField* find_input_field(kod& workbench, std::string_view name) {
     for (const InputFieldEntry& entry : input_fields()) {
-        if (entry.name == name) return &(workbench.*entry.field);
+        if (entry.name == name) return &workbench.typed_field(entry.position);
     }
     return nullptr;
 }

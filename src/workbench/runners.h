@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace workbench {
 // command-line workbench and the run-all sequence.
 struct RunnerEntry {
     std::string_view name;
-    RunStatus (kod::*run)();
+    RunStatus (*run)(kod& workbench);
 };
 
 std::span<const RunnerEntry> runners();
@@ -21,7 +22,7 @@ const RunnerEntry* find_runner(std::string_view name);
 // The typed-value input fields of the workbench by field name.
 struct InputFieldEntry {
     std::string_view name;
-    platform::InputField kod::*field;
+    std::size_t position;  // among every test's typed values
 };
 
 std::span<const InputFieldEntry> input_fields();

@@ -45,7 +45,7 @@ std::string selection_needs_text(std::optional<Requirement> requirement, std::si
 void kod::explain_selection() {
     std::string text;
     for (const WorkbenchTest& test : workbench_tests()) {
-        if ((this->*test.panel_field).is_shown()) {
+        if (test_panel_at(position_of(test)).is_shown()) {
             text = selection_needs_text(test.data_sets, ad.size());
             break;
         }

@@ -67,8 +67,8 @@ WorkbenchState kod::kept_state() {
         if (panels[i]->is_shown()) state.shown_panel = i;
     }
     state.alpha = alfa.selected_index();
-    for (const TypedInput& typed : typed_inputs())
-        state.typed.push_back((this->*typed.input).text());
+    for (std::size_t i = 0; i < typed_inputs().size(); ++i)
+        state.typed.push_back(typed_field(i).text());
     state.result = sonuc.text();
     state.method_text = method_text.text();
     state.last_run = last_run;
@@ -117,7 +117,7 @@ bool kod::restore_kept_state() {
     if (state->alpha < alfa.options().size()) alfa.select(state->alpha);
     const auto typed = typed_inputs();
     for (std::size_t i = 0; i < typed.size() && i < state->typed.size(); ++i)
-        (this->*typed[i].input).set_text(state->typed[i]);
+        typed_field(i).set_text(state->typed[i]);
     sonuc.set_text(state->result);
     method_text.set_text(state->method_text);
     last_run = state->last_run;

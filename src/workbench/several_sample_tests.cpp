@@ -7,6 +7,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -49,7 +50,7 @@ RunStatus kod::OneWayAnovaTest() {
     frame.append_table(table, {texts::kAnovaFitRow, texts::kAnovaResidualRow, texts::kAnovaTotalRow,
                                texts::kAnovaSumOfSquares});
     frame.append_line(testyorumk(result->f_test.p));
-    frame.note_method(Method::OneWayAnova, texts::kOneWayAnovaTitle, data, result->f_test);
+    frame.note_method(definitions::kOneWayAnova, texts::kOneWayAnovaTitle, data, result->f_test);
     return RunStatus::Completed;
 }
 
@@ -64,7 +65,7 @@ RunStatus kod::KruskalWallisTest() {
     // The report labels H "ks:" rather than by its name.
     outcome->statistic_name = texts::kKruskalWallisLabel;
     frame.append_report(texts::kKruskalWallisTitle, data, *outcome, Verdict::Difference);
-    frame.note_method(Method::KruskalWallis, texts::kKruskalWallisTitle, data, *outcome);
+    frame.note_method(definitions::kKruskalWallis, texts::kKruskalWallisTitle, data, *outcome);
     return RunStatus::Completed;
 }
 

@@ -7,6 +7,7 @@
 #include "workbench/kod.h"
 #include "workbench/run_frame.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace workbench {
 namespace {
@@ -16,8 +17,8 @@ using TwoSampleOperation = std::optional<stats::TestOutcome> (*)(const ParsedSet
 
 // The shared run of the four: count check, the size check for paired data,
 // the operation (which may refuse), then the report.
-RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, bool paired,
-                         TwoSampleOperation operation) {
+RunStatus run_two_sample(kod& workbench, std::string_view title, const WorkbenchTest& test,
+                         bool paired, TwoSampleOperation operation) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::ExactlyTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
@@ -26,7 +27,7 @@ RunStatus run_two_sample(kod& workbench, std::string_view title, Method method, 
     // Each of the four needs two numbers in every sample.
     if (!outcome) return frame.refuse(title, 2);
     frame.append_report(title, data, *outcome, Verdict::Difference);
-    frame.note_method(method, title, data, *outcome);
+    frame.note_method(test, title, data, *outcome);
     return RunStatus::Completed;
 }
 
@@ -50,21 +51,22 @@ std::optional<stats::TestOutcome> wilcoxon(const ParsedSet& a, const ParsedSet& 
 }  // namespace
 
 RunStatus kod::StudentTTest() {
-    return run_two_sample(*this, texts::kStudentTTitle, Method::StudentT, false, &student_t);
+    return run_two_sample(*this, texts::kStudentTTitle, definitions::kStudentT, false, &student_t);
 }
 
 RunStatus kod::MannWhitneyTest() {
-    return run_two_sample(*this, texts::kMannWhitneyTitle, Method::MannWhitney, false,
+    return run_two_sample(*this, texts::kMannWhitneyTitle, definitions::kMannWhitney, false,
                           &mann_whitney);
 }
 
 RunStatus kod::PairedStudentTTest() {
-    return run_two_sample(*this, texts::kPairedStudentTTitle, Method::PairedT, true, &paired_t);
+    return run_two_sample(*this, texts::kPairedStudentTTitle, definitions::kPairedStudentT, true,
+                          &paired_t);
 }
 
 RunStatus kod::WilcoxonSignedRankTest() {
-    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, Method::Wilcoxon, true,
-                          &wilcoxon);
+    return run_two_sample(*this, texts::kWilcoxonSignedRankTitle, definitions::kWilcoxonSignedRank,
+                          true, &wilcoxon);
 }
 
 }  // namespace workbench

@@ -148,10 +148,21 @@ void register_workbench(platform::Registry& registry) {
     // from the tests' rows: a test added there is reachable from the screen
     // and the command line at once.
     for (const WorkbenchTest& test : workbench_tests()) {
-        builder.field(std::string(test.panel), test.panel_field);
+        builder.field_through<platform::Panel>(
+            std::string(test.panel),
+            [position = position_of(test)](kod& workbench) -> platform::Panel& {
+                return workbench.test_panel_at(position);
+            });
         for (const TypedInput& input : test.inputs) {
-            builder.field(std::string(input.field), input.input);
-            builder.field(std::string(input.note_field), input.note);
+            const std::size_t position = typed_position(input.field);
+            builder.field_through<platform::InputField>(
+                std::string(input.field), [position](kod& workbench) -> platform::InputField& {
+                    return workbench.typed_field(position);
+                });
+            builder.field_through<platform::TextLabel>(
+                std::string(input.note_field), [position](kod& workbench) -> platform::TextLabel& {
+                    return workbench.typed_note(position);
+                });
         }
     }
     for (const RunnerEntry& runner : runners()) builder.op(std::string(runner.name), runner.run);

@@ -5,17 +5,11 @@
 #include <vector>
 
 namespace workbench {
-namespace definitions {
-
-// Each in its own file under definitions/.
-extern const WorkbenchTest kDescriptiveStatistics, kKolmogorovSmirnov, kZTest, kSignTest, kStudentT,
-    kPairedStudentT, kOneWayAnova, kChiSquare, kMannWhitney, kWilcoxonSignedRank, kKruskalWallis,
-    kPearson, kSpearman, kKendall, kLinearRegression;
-
-}  // namespace definitions
 namespace {
 
-// The test list, in its order.
+// The test list, in its order. Each definition is in its own file under
+// definitions/; one that no runner file reports under is declared here,
+// beside its entry, rather than in the header.
 constexpr std::array kList = {
     &definitions::kDescriptiveStatistics,
     &definitions::kKolmogorovSmirnov,
@@ -58,23 +52,25 @@ std::span<const TypedInput> typed_inputs() {
     return all;
 }
 
+std::size_t position_of(const WorkbenchTest& test) {
+    const std::span<const WorkbenchTest> all = workbench_tests();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].runner == test.runner) return i;
+    }
+    return all.size();
+}
+
+std::size_t typed_position(std::string_view field) {
+    const std::span<const TypedInput> all = typed_inputs();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].field == field) return i;
+    }
+    return all.size();
+}
+
 const WorkbenchTest* find_test(std::string_view runner) {
     for (const WorkbenchTest& test : workbench_tests()) {
         if (test.runner == runner) return &test;
-    }
-    return nullptr;
-}
-
-const WorkbenchTest* find_test(RunStatus (kod::*run)()) {
-    for (const WorkbenchTest& test : workbench_tests()) {
-        if (test.run == run) return &test;
-    }
-    return nullptr;
-}
-
-const WorkbenchTest* find_test(Method method) {
-    for (const WorkbenchTest& test : workbench_tests()) {
-        if (test.p_source == method) return &test;
     }
     return nullptr;
 }

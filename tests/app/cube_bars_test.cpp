@@ -160,6 +160,48 @@ TEST_F(CubeBarsScreenTest, RandomBarsAndCategoricalCounts) {
     EXPECT_EQ(copies(), 3);
 }
 
+// The simulation's own words (a worked example's title, the category words,
+// the tie) stay as it writes them; beside each, the current language's word,
+// a bar's length kept. Turkish, whose words they are, shows them once.
+TEST_F(CubeBarsScreenTest, TheSimulationsWordsHaveTheLanguagesCaption) {
+    struct Caption {
+        int language;
+        const char* example;  // beside "Örnek 1"
+        const char* red;      // beside "Mısır"
+        const char* tie;      // beside "Çift mod", its start
+    };
+    const std::vector<Caption> captions = {
+        {0, "Beispiel 1", "Mais", "zwei Modalwerte"}, {1, "", "", "Çift mod:"},
+        {2, "Ejemplo 1", "maíz", "dos modas"},        {3, "例题 1", "玉米", "双众数"},
+        {4, "Exemple 1", "maïs", "deux modes"},       {5, "Пример 1", "кукуруза", "две моды"},
+        {6, "مثال 1", "الذرة", "منوالان"},            {7, "Example 1", "corn", "two modes"},
+    };
+    const auto shown = [&](const QString& name) { return visible(name) ? text_of(name) : QString(); };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE("language " + std::to_string(caption.language));
+        session().settings().set_int("lang", caption.language);
+        ASSERT_TRUE(opens_screen("cube_bars", [&] { host().load("cube_bars"); }));
+        tap("rastgele_nitel_uret");
+        EXPECT_EQ(text_of("mod"), "Çift mod");
+        EXPECT_TRUE(shown("mod_caption").startsWith(QString::fromUtf8(caption.tie)))
+            << shown("mod_caption").toStdString();
+        tap("veriuret_ornek1");
+        EXPECT_EQ(text_of("uzunlukyazi"), "Örnek 1");
+        EXPECT_EQ(shown("uzunlukyazi_caption"), QString::fromUtf8(caption.example));
+        EXPECT_EQ(text_of("mod"), "Mısır");
+        EXPECT_EQ(shown("mod_caption"), QString::fromUtf8(caption.red));
+        tap("kirmizicubukuret");
+        const QString length = text_of("uzunlukyazi").section(' ', 0, 1);
+        EXPECT_EQ(text_of("uzunlukyazi"), length + " Mısır");
+        EXPECT_EQ(shown("uzunlukyazi_caption"),
+                  *caption.red ? length + " " + QString::fromUtf8(caption.red) : QString());
+        tap("veritemizle");
+        tap("mavicubukuret");
+        EXPECT_TRUE(text_of("uzunlukyazi").endsWith(" cm Patlıcan"));
+        EXPECT_EQ(shown("uzunlukyazi_caption").isEmpty(), caption.language == 1);
+    }
+}
+
 // The screen's texts come from the current language's table: in Turkish, the
 // title and a button of its own record; the simulation's own texts stay as
 // they are, and the back control leads to the menu.

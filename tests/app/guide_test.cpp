@@ -205,6 +205,86 @@ TEST_F(GuideTest, TheCriticalValueTablesShowTheShippedCells) {
     EXPECT_EQ(wider_than_the_window(), QStringList{});
 }
 
+// Scrolled both ways, the grid keeps its first line over its columns and its
+// first column beside its lines, every heading in line with the cells it
+// heads; another table starts at its top left.
+TEST_F(GuideTest, TheCriticalTablesHeadingsStayInPlaceWhileTheGridScrolls) {
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        session().window()->resize(size);
+        ASSERT_TRUE(opens_screen("critical_values", [&] { host().load("critical_values"); }));
+        choose("tableChoice", "F distribution, upper tail α = 0.05");
+        let_frames_pass();
+        QObject* area = find("tableArea");
+        ASSERT_NE(area, nullptr);
+        const auto at = [&](const QString& cell) {
+            auto* item = qobject_cast<QQuickItem*>(find(cell));
+            return item ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        };
+        const QPointF corner = at("cell_0_0"), head = at("cell_5_0"), edge = at("cell_0_9");
+        const double across = area->property("contentWidth").toDouble() -
+                              area->property("width").toDouble();
+        const double down = area->property("contentHeight").toDouble() -
+                            area->property("height").toDouble();
+        ASSERT_GT(across, 0) << "the F table is wider than the window";
+        ASSERT_GT(down, 0);
+        area->setProperty("contentX", across);
+        area->setProperty("contentY", down);
+        let_frames_pass();
+        EXPECT_EQ(at("cell_0_0"), corner);
+        EXPECT_EQ(at("cell_5_0").y(), head.y());
+        EXPECT_EQ(at("cell_0_9").x(), edge.x());
+        EXPECT_NEAR(at("cell_5_0").x(), head.x() - across, 0.5);
+        EXPECT_NEAR(at("cell_0_9").y(), edge.y() - down, 0.5);
+        // The last column's heading over the last column, the last line's
+        // df beside the last line.
+        EXPECT_EQ(at("cell_18_0").x(), at("cell_18_31").x());
+        EXPECT_EQ(at("cell_0_31").y(), at("cell_18_31").y());
+        EXPECT_EQ(text_of("cell_18_0"), "120");
+        // The headings are drawn over nothing but the grid's own corner.
+        auto* body = qobject_cast<QQuickItem*>(area);
+        EXPECT_GE(body->mapToScene(QPointF(0, 0)).y(), at("cell_0_0").y() + 1);
+        save_picture(QString("critical_values-scrolled-%1x%2.png").arg(size.width()).arg(size.height()));
+
+        choose("tableChoice", QString::fromUtf8("Standard normal, probabilities Φ(z)"));
+        let_frames_pass();
+        EXPECT_EQ(area->property("contentX").toDouble(), 0);
+        EXPECT_EQ(area->property("contentY").toDouble(), 0);
+        EXPECT_EQ(at("cell_3_0").x(), at("cell_3_1").x());
+        EXPECT_EQ(wider_than_the_window(), QStringList{});
+    }
+}
+
+// On a wide window a table narrower than the window spreads its columns
+// over the whole width; on a phone a cell keeps the width its figures need.
+TEST_F(GuideTest, ANarrowCriticalTableUsesTheWidthOfAWideWindow) {
+    const auto table_right = [&](const QString& last_heading) {
+        auto* item = qobject_cast<QQuickItem*>(find(last_heading));
+        return item ? item->mapToScene(QPointF(item->width(), 0)).x() : 0.0;
+    };
+    session().window()->resize(1280, 800);
+    ASSERT_TRUE(opens_screen("critical_values", [&] { host().load("critical_values"); }));
+    auto* frame = qobject_cast<QQuickItem*>(find("gridFrame"));
+    ASSERT_NE(frame, nullptr);
+    const double frame_right = frame->mapToScene(QPointF(frame->width(), 0)).x();
+    // The t table: df and three α.
+    EXPECT_EQ(text_of("cell_3_0"), "0.01");
+    EXPECT_GT(table_right("cell_3_0"), frame_right - 8);
+    EXPECT_LE(table_right("cell_3_0"), frame_right + 0.5);
+    choose("tableChoice", QString::fromUtf8("Standard normal, probabilities Φ(z)"));
+    let_frames_pass();
+    EXPECT_GT(table_right("cell_10_0"), frame_right - 16);
+    EXPECT_LE(table_right("cell_10_0"), frame_right + 0.5);
+    QObject* area = find("tableArea");
+    EXPECT_LE(area->property("contentWidth").toDouble(), area->property("width").toDouble() + 0.5);
+
+    session().window()->resize(360, 640);
+    let_frames_pass();
+    auto* cell = qobject_cast<QQuickItem*>(find("cell_3_0"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->width(), 76);
+}
+
 // The z table says what its cells are, the t table ends with the critical
 // z values, and each table says which tail its α is.
 TEST_F(GuideTest, TheCriticalValueScreenSaysWhatEachTableHolds) {

@@ -27,6 +27,9 @@ class WizardTest : public AppTest {
         ASSERT_TRUE(opens_screen(wizard, [&] { host().load(wizard.toStdString()); }));
     }
 
+    // A caption's text as the user sees it: nothing when it is hidden.
+    QString caption_shown(const QString& name) { return visible(name) ? text_of(name) : QString(); }
+
     QString target() {
         app::BehaviourBridge* wizard = behaviour("wizard");
         return wizard ? wizard->value("gidilecekbolumadi").toString() : QString();
@@ -93,6 +96,95 @@ TEST_F(WizardTest, CaptionsComeFromTheTableOfTheStoredLanguage) {
     EXPECT_EQ(text_of("testCaption"), "Ihr Test:");
     EXPECT_EQ(text_of("test"), "Mann Whitney U Test");
     EXPECT_EQ(text_of("para"), "non-parametric");
+}
+
+// In every language the wizard's answer keeps its own test name and shows,
+// under it, the title of the guide page it leads to as that page shows it,
+// after the language's caption; the title follows the answer.
+TEST_F(WizardTest, TheAnswerNamesItsGuidePageInEveryLanguage) {
+    struct Walk {
+        const char* wizard;
+        std::vector<const char*> steps;
+        const char* test;
+        const char* page;
+    };
+    const std::vector<Walk> walks = {
+        {"wizard_difference", {"bagimsizlikdegis"}, "Paired Samples t test", "2b_par"},
+        {"wizard_relationship", {"parametriklikartir"}, "Spearman's correlation", "il_nonpar"},
+        {"wizard_model", {"grupartir", "parametriklikdegis", "parametriklik2degis"},
+         "Logistic Regression", "il_loj 1"},
+    };
+    for (int language = 0; language < 8; ++language) {
+        session().settings().set_int("lang", language);
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(std::string(walk.wizard) + " in language " + std::to_string(language));
+            open(walk.wizard);
+            EXPECT_FALSE(visible("pageTitle"));
+            // A first find names a page, the steps another one.
+            tap("yenitestara");
+            const QString first = text_of("pageTitle");
+            for (const char* step : walk.steps) tap(step);
+            EXPECT_EQ(text_of("test"), walk.test);
+            EXPECT_TRUE(visible("pageTitle"));
+            const QString shown = text_of("pageTitle");
+            EXPECT_NE(shown, first);
+            ASSERT_TRUE(opens_screen(walk.page, [&] { tap("sahneyegit"); }));
+            const QString title = text_of("b1_tanim");
+            ASSERT_FALSE(title.isEmpty());
+            EXPECT_TRUE(shown.endsWith(" " + title)) << shown.toStdString();
+            EXPECT_GT(shown.size(), title.size() + 2) << "no caption before the title";
+        }
+    }
+}
+
+// The answers' words stay the wizard's own; under each, the word of the
+// current language, except where it is the same word (English).
+TEST_F(WizardTest, TheAnswersWordsHaveTheirCaptionInTheLanguage) {
+    struct Caption {
+        int language;
+        const char* independent;  // under "independent", before any step
+        const char* categoric;    // under "categoric", one step back
+    };
+    const std::vector<Caption> captions = {
+        {0, "Unabhängig", "Kategorial"},         {1, "Bağımsız", "Kategorik"},
+        {2, "Independientes", "Categóricos"},    {3, "独立", "分类"},
+        {4, "Indépendants", "Catégorielles"},    {5, "Независимые", "Категориальные"},
+        {6, "مستقلة", "فئوية"},                  {7, "", ""},
+    };
+    for (const Caption& caption : captions) {
+        SCOPED_TRACE("language " + std::to_string(caption.language));
+        session().settings().set_int("lang", caption.language);
+        open("wizard_difference");
+        EXPECT_EQ(text_of("bagimsiz"), "independent");
+        EXPECT_EQ(caption_shown("bagimsiz_caption"), QString::fromUtf8(caption.independent));
+        tap("parametriklikazalt");
+        EXPECT_EQ(text_of("para"), "categoric");
+        EXPECT_EQ(caption_shown("para_caption"), QString::fromUtf8(caption.categoric));
+        // The number of groups is no word.
+        EXPECT_FALSE(visible("grup_caption"));
+    }
+    // The other two wizards, in German: each answer's caption follows it.
+    session().settings().set_int("lang", 0);
+    open("wizard_relationship");
+    EXPECT_EQ(text_of("para_caption"), "Parametrisch");
+    tap("parametriklik2azalt");
+    EXPECT_EQ(text_of("para2"), "categoric");
+    EXPECT_EQ(text_of("para2_caption"), "Kategorial");
+    tap("parametriklikazalt");
+    tap("parametriklikazalt");
+    EXPECT_EQ(text_of("para_caption"), "Nichtparametrisch");
+    open("wizard_model");
+    EXPECT_EQ(text_of("para2_caption"), "Stetig");
+    tap("parametriklikdegis");
+    EXPECT_EQ(text_of("para"), "categoric");
+    EXPECT_EQ(text_of("para_caption"), "Kategorial");
+    // The difference wizard's answer in German on a phone, for the pictures.
+    open("wizard_difference");
+    tap("parametriklikartir");
+    EXPECT_EQ(text_of("test"), "Mann Whitney U Test");
+    EXPECT_EQ(text_of("pageTitle"), QString::fromUtf8("Anleitungsseite: Mann-Whitney-U-Test"));
+    scroll_into_view("para");
+    save_picture("wizard_difference-de-360x640.png");
 }
 
 TEST_F(WizardTest, DifferenceWizardStepsToCochransQAndGoesToItsPage) {

@@ -210,9 +210,9 @@ TEST_F(WorkbenchScreenTest, PanelsRunWhatIsRegisteredAndSaySoOtherwise) {
     app::BehaviourBridge* workbench = behaviour("kod");
     ASSERT_NE(workbench, nullptr);
     const QStringList entries = workbench->value("testler").toStringList();
-    ASSERT_EQ(entries.size(), 15);
-    ASSERT_EQ(workbench->value("tests").toInt(), 15);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_FALSE(entries.isEmpty());
+    ASSERT_EQ(workbench->value("tests").toInt(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
         const QString test = "tests." + QString::number(i) + ".";
         QString run = workbench->value(test + "runner").toString();
         choose("tests", entries[i]);

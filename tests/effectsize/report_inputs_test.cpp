@@ -50,7 +50,7 @@ std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
         screen.kod().bt.set_text("30");
         screen.kod().bf.set_text("40");
     }
-    (screen.kod().*workbench::find_runner(c.runner)->run)();
+    workbench::find_runner(c.runner)->run(screen.kod());
     const platform::NumberCulture number_culture = *platform::NumberCulture::for_tag(culture);
     return inputs_of(screen.kod(), c.operation, number_culture);
 }

@@ -208,7 +208,7 @@ TEST_P(GuideExample, FindingsQuoteWhatTheWorkbenchPrintsForTheExampleData) {
     }
     const workbench::RunnerEntry* runner = workbench::find_runner(page.runner);
     ASSERT_NE(runner, nullptr) << page.runner;
-    EXPECT_EQ((screen.kod().*runner->run)(), workbench::RunStatus::Completed);
+    EXPECT_EQ(runner->run(screen.kod()), workbench::RunStatus::Completed);
 
     std::vector<std::string> quoted = quoted_report(screen.result_lines());
     ASSERT_FALSE(quoted.empty()) << page.page << ": the run printed no test values";

@@ -28,8 +28,9 @@ constexpr std::size_t kFirstGuideRecord = 1;
 constexpr std::size_t kLastGuideRecord = 21;
 constexpr std::size_t kGuideFields = 20;  // the key and the nineteen fields of a page
 
-// Texts that read the same in every language: the app's name.
-constexpr std::array kSharedTexts = {std::string_view("Hypotest")};
+// The app's name, and a word that English and French share (the cube and bar
+// screen's blue category).
+constexpr std::array kSharedTexts = {std::string_view("Hypotest"), std::string_view("aubergine")};
 
 std::optional<std::string> read_table(int language) {
     const std::filesystem::path path =

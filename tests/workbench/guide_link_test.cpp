@@ -35,7 +35,7 @@ struct WorkbenchLink {
 
 std::string shown_panel_runner(workbench::kod& kod) {
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests()) {
-        if ((kod.*test.panel_field).is_shown()) return std::string(test.runner);
+        if (kod.test_panel(test.panel)->is_shown()) return std::string(test.runner);
     }
     return {};
 }

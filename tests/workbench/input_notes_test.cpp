@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/workbench_fixture.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -144,13 +145,16 @@ TEST(InputNotes, LinesFollowTheFieldsOnTheScreen) {
     EXPECT_EQ(row.fields.veri.text(), "1\t2");
     EXPECT_EQ(row.toggle.summary.text(), "0 numbers; not read: 1\t2");
 
-    EXPECT_EQ(k.zm_note.text(), "needed: a number, such as 2,5");
+    EXPECT_EQ(k.typed_note(workbench::typed_position("zm")).text(),
+              "needed: a number, such as 2,5");
     k.zm.set_text("x");
-    EXPECT_EQ(k.zm_note.text(), "x is not a number; type one such as 2,5");
+    EXPECT_EQ(k.typed_note(workbench::typed_position("zm")).text(),
+              "x is not a number; type one such as 2,5");
     k.at.set_text("3");
-    EXPECT_EQ(k.at_note.text(), "");
+    EXPECT_EQ(k.typed_note(workbench::typed_position("at")).text(), "");
     k.bf.set_text("3,5");
-    EXPECT_EQ(k.bf_note.text(), "3,5 is not a count; type a whole number such as 12");
+    EXPECT_EQ(k.typed_note(workbench::typed_position("bf")).text(),
+              "3,5 is not a count; type a whole number such as 12");
 }
 
 }  // namespace

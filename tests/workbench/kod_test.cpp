@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "support/workbench_fixture.h"
@@ -38,7 +39,11 @@ TEST(Kod, SetUpMakesTheFirstRowTheTestListAndThePath) {
     ASSERT_EQ(k.textler.size(), 2u);
     EXPECT_EQ(k.textler[0], &k.deg_parent.at(0).fields.ad);
     EXPECT_EQ(k.textler[1], &k.deg_parent.at(0).fields.veri);
-    EXPECT_EQ(k.testler.options(),
+    // The list starts with these, in this order; a test added later comes
+    // after them.
+    const std::vector<std::string>& entries = k.testler.options();
+    ASSERT_GE(entries.size(), std::size(kEntries));
+    EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + std::size(kEntries)),
               std::vector<std::string>(std::begin(kEntries), std::end(kEntries)));
     EXPECT_EQ(k.u1.text(), "here:\n/data/hypotest");
     EXPECT_EQ(k.u2.text(), k.u1.text());
@@ -89,7 +94,7 @@ TEST(Kod, ChoosingATestShowsExactlyItsPanel) {
     const std::size_t count = workbench::workbench_tests().size();
     ASSERT_EQ(panels.size(), count);
     // The list pairs entry 8 "Chi-Square" with the two-by-two panel.
-    EXPECT_EQ(panels[7], &k.ki_kare_panel);
+    EXPECT_EQ(panels[7], k.test_panel("ki_kare_panel"));
     for (std::size_t chosen = 0; chosen < count; ++chosen) {
         k.testler.select(chosen);
         k.test_sec();

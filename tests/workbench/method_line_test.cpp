@@ -29,7 +29,7 @@ std::string method_after(const MethodCase& c, std::string_view culture = "en-US"
     WorkbenchScreen screen(culture);
     for (std::size_t i = 0; i < c.data.size(); ++i)
         screen.add_selected("group_" + std::to_string(i + 1), c.data[i]);
-    (screen.kod().*workbench::find_runner(c.runner)->run)();
+    workbench::find_runner(c.runner)->run(screen.kod());
     return screen.kod().method_text.text();
 }
 

@@ -23,7 +23,7 @@ workbench::RunRecord record_of(std::string_view runner,
     WorkbenchScreen screen;
     for (std::size_t i = 0; i < data_sets.size(); ++i)
         screen.add_selected("g" + std::to_string(i + 1), data_sets[i]);
-    (screen.kod().*workbench::find_runner(runner)->run)();
+    workbench::find_runner(runner)->run(screen.kod());
     EXPECT_EQ(screen.kod().run_records.size(), 1u) << runner;
     return screen.kod().run_records.empty() ? workbench::RunRecord{}
                                             : screen.kod().run_records.back();

@@ -65,7 +65,7 @@ TEST(SampleRunnerContract, BadDataCompletesOrRefuses) {
             screen.kod().zm.set_text("2");
             screen.kod().zv.set_text("1");
             screen.kod().singin.set_text("1");
-            const RunStatus status = (screen.kod().*workbench::find_runner(runner.name)->run)();
+            const RunStatus status = workbench::find_runner(runner.name)->run(screen.kod());
             if (data.count < runner.minimum) {
                 EXPECT_EQ(status, RunStatus::Failed);
                 EXPECT_EQ(screen.kod().sonuc.text(), "");
@@ -126,7 +126,7 @@ TEST(SampleRunnerContract, NotANumberGivesNoVerdictOfSignificance) {
         if (c.second) screen.add_selected("g2", c.second);
         screen.kod().zm.set_text("2");
         screen.kod().zv.set_text("1");
-        (screen.kod().*workbench::find_runner(c.runner)->run)();
+        workbench::find_runner(c.runner)->run(screen.kod());
         const Lines lines = screen.result_lines();
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(Lines(lines.end() - 4, lines.end()), c.tail);

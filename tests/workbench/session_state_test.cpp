@@ -9,6 +9,7 @@
 #include "workbench/draft.h"
 #include "workbench/kod.h"
 #include "workbench/texts.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -82,11 +83,12 @@ TEST(KeptScreen, LeavingAndComingBackKeepsRowsSelectionTestLevelAndReport) {
     EXPECT_EQ(k.ad, (Texts{"b", "group_1"}));
     EXPECT_EQ(k.secim_kutusu.text(), " b group_1");
     EXPECT_EQ(k.testler.selected_text(), "Mann Whitney Test");
-    EXPECT_TRUE(k.MannWhitneyTest_panel.is_shown());
-    EXPECT_FALSE(k.DescriptiveStatistics_panel.is_shown());
+    EXPECT_TRUE(k.test_panel("MannWhitneyTest_panel")->is_shown());
+    EXPECT_FALSE(k.test_panel("DescriptiveStatistics_panel")->is_shown());
     EXPECT_EQ(k.alfa.selected_index(), 2u);
     EXPECT_EQ(k.zm.text(), "x");
-    EXPECT_EQ(k.zm_note.text(), "x is not a number; type one such as 2.5");
+    EXPECT_EQ(k.typed_note(workbench::typed_position("zm")).text(),
+              "x is not a number; type one such as 2.5");
     EXPECT_EQ(k.dad, "s1");
     EXPECT_FALSE(k.use_panel.is_shown());
     EXPECT_TRUE(k.sonuc.text().find("MannWhitneyTest") != std::string::npos) << k.sonuc.text();

@@ -24,7 +24,7 @@ Lines run(const char* runner, const char* first, const char* second, const char*
     screen.select_alpha(alpha);
     screen.add_selected("group_1", first);
     screen.add_selected("group_2", second);
-    (screen.kod().*workbench::find_runner(runner)->run)();
+    workbench::find_runner(runner)->run(screen.kod());
     return screen.result_lines();
 }
 
@@ -112,7 +112,7 @@ TEST(TwoSampleRunners, PairedSizeMessageShowsTheResultPanel) {
         WorkbenchScreen screen;
         screen.add_selected("group_1", "1 2 3");
         screen.add_selected("group_2", "1 2");
-        EXPECT_EQ((screen.kod().*workbench::find_runner(runner)->run)(), RunStatus::Failed);
+        EXPECT_EQ(workbench::find_runner(runner)->run(screen.kod()), RunStatus::Failed);
         EXPECT_EQ(screen.kod().sonuc.text(), "\n#data size must be equal");
         EXPECT_TRUE(screen.kod().sonuc_paneli.is_shown());
     }
@@ -124,7 +124,7 @@ TEST(TwoSampleRunners, CountMessageAndRefusals) {
         SCOPED_TRACE(runner);
         WorkbenchScreen screen;
         screen.add_selected("group_1", "1 2 3");
-        EXPECT_EQ((screen.kod().*workbench::find_runner(runner)->run)(), RunStatus::Completed);
+        EXPECT_EQ(workbench::find_runner(runner)->run(screen.kod()), RunStatus::Completed);
         EXPECT_EQ(screen.kod().sonuc.text(), "\n#you must select 2 data set for this test!");
         EXPECT_FALSE(screen.kod().sonuc_paneli.is_shown());
 
@@ -132,7 +132,7 @@ TEST(TwoSampleRunners, CountMessageAndRefusals) {
         WorkbenchScreen small;
         small.add_selected("group_1", "1");
         small.add_selected("group_2", "2");
-        EXPECT_EQ((small.kod().*workbench::find_runner(runner)->run)(), RunStatus::Failed);
+        EXPECT_EQ(workbench::find_runner(runner)->run(small.kod()), RunStatus::Failed);
         EXPECT_EQ(small.kod().sonuc.text(), "");
     }
     WorkbenchScreen screen;

@@ -27,7 +27,7 @@ bool reports_with(const WorkbenchTest& test, int sets) {
     for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
     for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
         workbench::find_input_field(screen.kod(), cell)->set_text("3");
-    (screen.kod().*test.run)();
+    test.run(screen.kod());
     return screen.kod().sonuc.text().find("---------") != std::string::npos;
 }
 
@@ -63,14 +63,17 @@ TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace)
         for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
         for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
             workbench::find_input_field(screen.kod(), cell)->set_text("3");
-        ASSERT_EQ((screen.kod().*test.run)(), workbench::RunStatus::Completed);
+        ASSERT_EQ(test.run(screen.kod()), workbench::RunStatus::Completed);
         EXPECT_EQ(screen.kod().last_run, test.runner);
         EXPECT_EQ(workbench::plot_kind_for(screen.kod().last_run), test.plot);
+        // The record and the method line are kept under the test that ran.
+        ASSERT_FALSE(screen.kod().run_records.empty());
+        EXPECT_EQ(screen.kod().run_records.back().runner, test.runner);
+        // A test with a p has a method line; the two-by-two table has its own.
         if (test.p_source) {
-            EXPECT_EQ(workbench::runner_of(*test.p_source), test.runner);
-            EXPECT_EQ(workbench::find_test(*test.p_source)->runner, test.runner);
+            EXPECT_FALSE(screen.kod().method_text.text().empty());
         }
-        EXPECT_EQ(workbench::find_test(test.run)->runner, test.runner);
+        EXPECT_EQ(workbench::find_test(test.runner), &test);
         if (test.run_all_place > 0) {
             EXPECT_TRUE(places.insert(test.run_all_place).second);
         }
@@ -98,13 +101,15 @@ TEST(WorkbenchTests, TheListPanelsRunnersAndRegistrationFollowTheRows) {
         wb.testler.select(i);
         wb.test_sec();
         for (platform::Panel* panel : wb.test_panels())
-            EXPECT_EQ(panel->is_shown(), panel == &(wb.*test.panel_field));
+            EXPECT_EQ(panel->is_shown(), panel == wb.test_panel(test.panel));
         EXPECT_NE(info->operation(test.runner), nullptr);
         const platform::FieldInfo* panel = info->field(test.panel);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->kind, platform::FieldKind::Panel);
+        EXPECT_EQ(panel->locate(&wb).target, wb.test_panel(test.panel));
         for (const workbench::TypedInput& input : test.inputs) {
-            EXPECT_EQ(workbench::find_input_field(wb, input.field), &(wb.*input.input));
+            EXPECT_EQ(workbench::find_input_field(wb, input.field),
+                      &wb.typed_field(workbench::typed_position(input.field)));
             ASSERT_NE(info->field(input.field), nullptr) << input.field;
             ASSERT_NE(info->field(input.note_field), nullptr) << input.note_field;
         }
@@ -134,14 +139,15 @@ TEST(WorkbenchTests, TheLayoutsEntriesReachEachTestsControlsAndRunner) {
         EXPECT_EQ(show(at + "panel_name"), test.panel);
         EXPECT_EQ(show(at + "guide_page"), test.guide_page);
         EXPECT_EQ(platform::resolve_field(registry, root, at + "panel").ref.target,
-                  &(wb->*test.panel_field));
+                  wb->test_panel(test.panel));
         ASSERT_EQ(show(at + "inputs"), std::to_string(test.inputs.size()));
         for (std::size_t k = 0; k < test.inputs.size(); ++k) {
             const std::string input = at + "inputs." + std::to_string(k) + ".";
             EXPECT_EQ(show(input + "field"), test.inputs[k].field);
             EXPECT_EQ(show(input + "label"), test.inputs[k].label);
             platform::set_field(platform::resolve_field(registry, root, input + "value"), "4.5");
-            EXPECT_EQ((wb->*test.inputs[k].input).text(), "4.5");
+            EXPECT_EQ(wb->typed_field(workbench::typed_position(test.inputs[k].field)).text(),
+                      "4.5");
         }
     }
     // A test's run is its runner: the descriptive statistics with nothing

@@ -15,6 +15,12 @@ Frame {
     property int help: 0
     // The wizard's label that shows the answer.
     required property string answer
+    // The answer's word is the wizard's own, the same in every language: the
+    // wizard's field that codes the answer (1, 2, ...) and, by code, the
+    // field of the screen's record that says the word in the current
+    // language. Empty for an answer that is a number.
+    property string code: ""
+    property var captions: []
     property string stepBack: ""
     property int stepBackText: 0
     property string stepOn: ""
@@ -60,8 +66,29 @@ Frame {
             font.pixelSize: Theme.scaled(20)
             font.bold: true
             Accessible.name: questionText.text + " " + text
+                             + (wordCaption.visible ? " (" + wordCaption.text + ")" : "")
             behaviour: root.wizard
             path: root.answer
+        }
+        // Where the language's word is the wizard's own word, it is not said
+        // twice.
+        Label {
+            id: wordCaption
+            objectName: root.answer + "_caption"
+            readonly property int field: root.code.length > 0 && answerCode.value >= 1
+                                         && answerCode.value <= root.captions.length
+                                         ? root.captions[answerCode.value - 1] : 0
+            visible: field > 0 && text.length > 0
+                     && text.toLowerCase() !== answerWord.text.toLowerCase()
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.scaled(16)
+            color: Theme.bodyText
+            text: field > 0 ? answerCaption.text : ""
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Field { id: answerCaption; behaviour: root.texts; path: "textler." + wordCaption.field }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -88,4 +115,7 @@ Frame {
         }
     }
     Field { id: questionText; behaviour: root.texts; path: "textler." + root.question }
+    Field { id: answerWord; behaviour: root.wizard; path: root.answer }
+    Field { id: answerCode; behaviour: root.wizard; path: root.code.length > 0 ? root.code : root.answer }
+
 }

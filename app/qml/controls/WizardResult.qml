@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Hypotest
 
 // A wizard's answer, kept below its questions: the chosen test's name, large,
+// the title of the guide page it leads to in the current language under it,
 // and the go control in the wizard's `gotusu` panel, which the find shows.
 Rectangle {
     id: root
@@ -13,6 +14,8 @@ Rectangle {
     // control's text.
     required property int caption
     required property int go
+    // The caption before the guide page's title.
+    required property int page
     readonly property bool wide: width >= 640
 
     implicitHeight: rows.implicitHeight + 20
@@ -24,6 +27,27 @@ Rectangle {
         anchors.top: parent.top
         height: 1
         color: Theme.accentEdge
+    }
+
+    // The guide page's title is field 1 of the page's own record: the record
+    // follows the wizard's target, in the stored language.
+    Behaviour {
+        id: pageTexts
+        objectName: "pageTexts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false,
+                 "has_bayrak": false,
+                 "textler": ["", ""] })
+        onReadyChanged: root.showPage()
+    }
+    Field { id: target; behaviour: root.wizard; path: "gidilecekbolumadi" }
+    Field { id: pageTitle; behaviour: pageTexts; path: "textler.1" }
+    readonly property int pageRecord: target.text.length > 0 ? ScreenHost.record(target.text) : -1
+    onPageRecordChanged: showPage()
+    function showPage() {
+        if (!pageTexts.ready || pageRecord < 0) return
+        pageTexts.set("text_index", pageRecord)
+        pageTexts.call("kodla_getir")
     }
 
     GridLayout {
@@ -61,6 +85,22 @@ Rectangle {
                 behaviour: root.wizard
                 path: "test"
             }
+            Label {
+                objectName: "pageTitle"
+                // A target without a page of its own names none.
+                visible: shown.flag && root.pageRecord >= 0 && pageTitle.text.length > 0
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.scaled(15)
+                color: Theme.ink
+                // A right-to-left title keeps its formulas and Latin names in order,
+                // as its page shows it.
+                text: pageCaption.text + " "
+                      + (Language.rightToLeft ? Language.shown(pageTitle.text) : pageTitle.text)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Field { id: pageCaption; behaviour: root.texts; path: "textler." + root.page }
+            }
         }
         Item {
             objectName: "gotusu"
@@ -78,7 +118,8 @@ Rectangle {
                 behaviour: root.wizard
                 operation: "sahneyegit"
                 text: goText.text
-                Accessible.description: captionText.text + " " + testName.text
+                Accessible.description: captionText.text + " " + testName.text + ", "
+                                        + pageCaption.text + " " + pageTitle.text
                 Field { id: goText; behaviour: root.texts; path: "textler." + root.go }
             }
         }

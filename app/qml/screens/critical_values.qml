@@ -50,6 +50,39 @@ ScreenPage {
     Behaviour { id: zGrid; objectName: "z"; className: "csv"; init: ({ "csvFile": "tables/z.csv" }) }
     Field { id: titleText; behaviour: texts; path: "textler.1" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
+    // Another table starts at its top left corner.
+    onChosenChanged: {
+        area.contentX = 0
+        area.contentY = 0
+    }
+
+    // One cell of the chosen grid; the first line and column are headings.
+    component GridCell: Rectangle {
+        id: cell
+        property int column
+        property int line
+        readonly property bool edge: line === 0 || column === 0
+        objectName: "cell_" + column + "_" + line
+        property string text: screen.grid.ready ? screen.grid.call("cell", [column, line]) : ""
+        width: column === 0 ? gridFrame.edgeWidth : gridFrame.cellWidth
+        height: line === 0 ? gridFrame.headHeight : gridFrame.lineHeight
+        color: edge ? Theme.accentPale : (line % 2 ? Theme.white : Theme.stripe)
+        border.color: Theme.rule
+        border.width: 0.5
+        Label {
+            anchors.fill: parent
+            anchors.margins: 4
+            text: cell.text
+            font.bold: cell.edge
+            font.pixelSize: Theme.scaled(14)
+            horizontalAlignment: cell.column === 0 ? Text.AlignLeft : Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+            Accessible.name: text
+        }
+    }
     Field { id: columns; behaviour: screen.grid; path: "columns" }
     Field { id: lines; behaviour: screen.grid; path: "lines" }
     Field { id: heading1; behaviour: texts; path: "textler.3" }
@@ -95,58 +128,101 @@ ScreenPage {
         }
         // The grid: its first line and first column name the degrees of
         // freedom or the z values, the cells hold the critical values (or,
-        // in the z table, the cumulative probabilities).
+        // in the z table, the cumulative probabilities). The body scrolls
+        // both ways under the first line and beside the first column, which
+        // stay in view and follow it; on a wide window the columns share
+        // the width.
         Frame {
+            id: gridFrame
+            objectName: "gridFrame"
             Layout.fillWidth: true
             Layout.fillHeight: true
             padding: 0
-            Flickable {
-                id: area
-                objectName: "tableArea"
+
+            // The last line and column of a grid are always absent, and the
+            // line feed that ends a table's file leaves an empty line.
+            readonly property int columnCount: Math.max(0, columns.count - 1)
+            readonly property bool endsEmpty: screen.grid.ready && lines.count > 1
+                && screen.grid.call("cell", [0, lines.count - 2]) === ""
+            readonly property int lineCount: Math.max(0, lines.count - 1 - (endsEmpty ? 1 : 0))
+            readonly property real edgeWidth: Theme.scaled(100)
+            // The headings of the first line may take two lines.
+            readonly property real headHeight: Theme.scaled(48)
+            readonly property real lineHeight: Theme.scaled(32)
+            readonly property real cellWidth: Math.max(Theme.scaled(76),
+                Math.floor((availableWidth - edgeWidth) / Math.max(1, columnCount - 1)))
+
+            Item {
                 anchors.fill: parent
                 clip: true
-                contentWidth: cells.width
-                contentHeight: cells.height
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-                Column {
-                    id: cells
-                    objectName: "cells"
-                    Repeater {
-                        // The last line and column of a grid are always
-                        // absent.
-                        model: Math.max(0, lines.count - 1)
-                        delegate: Row {
-                            id: line
-                            required property int index
-                            Repeater {
-                                model: Math.max(0, columns.count - 1)
-                                delegate: Rectangle {
-                                    id: cell
-                                    required property int index
-                                    readonly property bool edge: line.index === 0 || cell.index === 0
-                                    objectName: "cell_" + cell.index + "_" + line.index
-                                    property string text: screen.grid.ready ? screen.grid.call("cell", [cell.index, line.index]) : ""
-                                    width: Math.round((cell.index === 0 ? 100 : 76) * TextSize.scale)
-                                    // The headings of the first line may take two lines.
-                                    height: Math.round((line.index === 0 ? 48 : 32) * TextSize.scale)
-                                    color: edge ? Theme.accentPale : (line.index % 2 ? Theme.white : Theme.stripe)
-                                    border.color: Theme.rule
-                                    border.width: 0.5
-                                    Label {
-                                        anchors.fill: parent
-                                        anchors.margins: 4
-                                        text: cell.text
-                                        font.bold: cell.edge
-                                        font.pixelSize: Theme.scaled(14)
-                                        horizontalAlignment: cell.index === 0 ? Text.AlignLeft : Text.AlignRight
-                                        verticalAlignment: Text.AlignVCenter
-                                        wrapMode: Text.Wrap
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 2
-                                        Accessible.name: text
+                GridCell { objectName: "cell_0_0"; column: 0; line: 0 }
+                // The first line, beside the corner, moved with the body.
+                Item {
+                    objectName: "headLine"
+                    x: gridFrame.edgeWidth
+                    width: area.width
+                    height: gridFrame.headHeight
+                    clip: true
+                    Row {
+                        x: -area.contentX
+                        Repeater {
+                            model: Math.max(0, gridFrame.columnCount - 1)
+                            delegate: GridCell {
+                                required property int index
+                                column: index + 1
+                                line: 0
+                            }
+                        }
+                    }
+                }
+                // The first column, under the corner, moved with the body.
+                Item {
+                    objectName: "edgeColumn"
+                    y: gridFrame.headHeight
+                    width: gridFrame.edgeWidth
+                    height: area.height
+                    clip: true
+                    Column {
+                        y: -area.contentY
+                        Repeater {
+                            model: Math.max(0, gridFrame.lineCount - 1)
+                            delegate: GridCell {
+                                required property int index
+                                column: 0
+                                line: index + 1
+                            }
+                        }
+                    }
+                }
+                Flickable {
+                    id: area
+                    objectName: "tableArea"
+                    x: gridFrame.edgeWidth
+                    y: gridFrame.headHeight
+                    width: parent.width - x
+                    height: parent.height - y
+                    clip: true
+                    contentWidth: cells.width
+                    contentHeight: cells.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+                    Column {
+                        id: cells
+                        objectName: "cells"
+                        Repeater {
+                            model: Math.max(0, gridFrame.lineCount - 1)
+                            delegate: Row {
+                                id: bodyLine
+                                required property int index
+                                Repeater {
+                                    model: Math.max(0, gridFrame.columnCount - 1)
+                                    delegate: GridCell {
+                                        required property int index
+                                        column: index + 1
+                                        line: bodyLine.index + 1
                                     }
                                 }
                             }

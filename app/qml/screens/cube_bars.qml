@@ -39,7 +39,7 @@ ScreenPage {
         className: "dil_kontrol"
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("cube_bars"),
-                 "textler": new Array(53).fill("") })
+                 "textler": new Array(56).fill("") })
     }
     Behaviour {
         id: shared
@@ -56,6 +56,30 @@ ScreenPage {
         text: captionField.text
         wrapMode: Text.WordWrap
         Field { id: captionField; behaviour: texts; path: "textler." + caption.field }
+    }
+    // The words the simulation writes are its own, the same in every
+    // language: the category words, the tie word and the titles of the
+    // worked examples, each after a length ("12 cm Mısır") or alone. Beside
+    // each, the current language's word from the record's field, the length
+    // kept; nothing where the language's word is the simulation's own.
+    readonly property var wordFields: ({
+        "Mısır": 53, "Patlıcan": 54, "Çift mod": 55,
+        "Örnek 1": 40, "Örnek 2": 41, "Örnek 3": 42, "Örnek 4": 43, "Örnek 5": 44,
+        "Örnek 6": 45, "Örnek 7": 46, "Örnek 8": 47, "alıştırma 1": 48, "alıştırma 2": 49
+    })
+    component WordCaption: Label {
+        id: gloss
+        // The simulation's text that the caption glosses.
+        property string shown
+        readonly property string lengthPart: (shown.match(/^[0-9]+ cm /) || [""])[0]
+        readonly property int field: screen.wordFields[shown.substring(lengthPart.length)] || 0
+        text: field > 0 && glossField.text.length > 0 ? lengthPart + glossField.text : ""
+        visible: text.length > 0 && text !== shown
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: screen.quietText
+        Accessible.name: text
+        Field { id: glossField; behaviour: texts; path: "textler." + gloss.field }
     }
     component Heading: Caption {
         Layout.fillWidth: true
@@ -234,6 +258,7 @@ ScreenPage {
             }
             Caption { field: 24; Layout.fillWidth: true; color: screen.quietText }
             BoundLabel {
+                id: lastAddition
                 objectName: "uzunlukyazi"
                 behaviour: cube
                 path: "uzunlukyazi"
@@ -241,6 +266,7 @@ ScreenPage {
                 font.bold: true
                 Accessible.name: text
             }
+            WordCaption { objectName: "uzunlukyazi_caption"; shown: lastAddition.text }
             BoundLabel {
                 objectName: "adimsayar"
                 behaviour: cube
@@ -277,6 +303,12 @@ ScreenPage {
             TableRow { field: 17; paths: ["kirmizi2", "mavi2", "toplam2"] }
             TableRow { field: 18; paths: ["yuzde_k", "yuzde_m", "yuzde_top"] }
             TableRow { field: 19; paths: ["mod"] }
+            WordCaption {
+                objectName: "mod_caption"
+                shown: modeWord.text
+                horizontalAlignment: Text.AlignRight
+                Field { id: modeWord; behaviour: cube; path: "mod" }
+            }
 
             Heading { field: 20 }
             Repeater {

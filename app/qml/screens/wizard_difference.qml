@@ -34,7 +34,7 @@ ScreenPage {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_difference"),
                  "has_bayrak": false,
-                 "textler": Array(18).fill("") })
+                 "textler": Array(24).fill("") })
     }
     Behaviour {
         id: shared
@@ -47,7 +47,7 @@ ScreenPage {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17; page: 23 }
 
 
     ScrollView {
@@ -102,6 +102,8 @@ ScreenPage {
                         question: 7
                         help: 8
                         answer: "bagimsiz"
+                        code: "bagimlilik"
+                        captions: [18, 19]
                         stepOn: "bagimsizlikdegis"
                         stepOnText: 9
                         Field { id: severalGroups; behaviour: wizard; path: "cokgrup" }
@@ -132,6 +134,8 @@ ScreenPage {
                     question: 11
                     help: 12
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [20, 21, 22]
                     stepBack: "parametriklikazalt"
                     stepBackText: 13
                     stepOn: "parametriklikartir"

@@ -34,7 +34,7 @@ ScreenPage {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_model"),
                  "has_bayrak": false,
-                 "textler": Array(14).fill("") })
+                 "textler": Array(17).fill("") })
     }
     Behaviour {
         id: shared
@@ -47,7 +47,7 @@ ScreenPage {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13; page: 16 }
 
 
     ScrollView {
@@ -101,6 +101,8 @@ ScreenPage {
                     wizard: wizard
                     question: 6
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [14, 15]
                     stepOn: "parametriklikdegis"
                     stepOnText: 7
                 }
@@ -110,6 +112,8 @@ ScreenPage {
                     wizard: wizard
                     question: 8
                     answer: "para2"
+                    code: "parametriklik2"
+                    captions: [14, 15]
                     stepOn: "parametriklik2degis"
                     stepOnText: 9
                 }

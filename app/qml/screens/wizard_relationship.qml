@@ -33,7 +33,7 @@ ScreenPage {
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("wizard_relationship"),
                  "has_bayrak": false,
-                 "textler": Array(13).fill("") })
+                 "textler": Array(17).fill("") })
     }
     Behaviour {
         id: shared
@@ -46,7 +46,7 @@ ScreenPage {
     }
 
     header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12 }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12; page: 16 }
 
 
     ScrollView {
@@ -89,6 +89,8 @@ ScreenPage {
                     wizard: wizard
                     question: 3
                     answer: "para"
+                    code: "parametriklik"
+                    captions: [13, 14, 15]
                     stepBack: "parametriklikazalt"
                     stepBackText: 4
                     stepOn: "parametriklikartir"
@@ -100,6 +102,8 @@ ScreenPage {
                     wizard: wizard
                     question: 6
                     answer: "para2"
+                    code: "parametriklik2"
+                    captions: [13, 14, 15]
                     stepBack: "parametriklik2azalt"
                     stepBackText: 7
                     stepOn: "parametriklik2artir"

@@ -6,10 +6,10 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"at", texts::kATrueLabel, &kod::at, "at_note", &kod::at_note, TypedValue::Count},
-    {"af", texts::kAFalseLabel, &kod::af, "af_note", &kod::af_note, TypedValue::Count},
-    {"bt", texts::kBTrueLabel, &kod::bt, "bt_note", &kod::bt_note, TypedValue::Count},
-    {"bf", texts::kBFalseLabel, &kod::bf, "bf_note", &kod::bf_note, TypedValue::Count},
+    {"at", texts::kATrueLabel, &kod::at, "at_note", TypedValue::Count},
+    {"af", texts::kAFalseLabel, &kod::af, "af_note", TypedValue::Count},
+    {"bt", texts::kBTrueLabel, &kod::bt, "bt_note", TypedValue::Count},
+    {"bf", texts::kBFalseLabel, &kod::bf, "bf_note", TypedValue::Count},
 };
 
 }  // namespace
@@ -19,13 +19,12 @@ constexpr TypedInput kInputs[] = {
 extern constinit const WorkbenchTest kChiSquare{
     .list_name = texts::kChiSquareEntry,
     .runner = "Ki_kare",
-    .run = &kod::Ki_kare,
+    .run = [](kod& workbench) { return workbench.Ki_kare(); },
     .panel = "ki_kare_panel",
-    .panel_field = &kod::ki_kare_panel,
     .data_sets = std::nullopt,
     .inputs = kInputs,
     .guide_page = "2_kat",
-    .p_source = std::nullopt,
+    .p_source = nullptr,
     .plot = PlotKind::Table,
     .run_all_place = 0,
 };

@@ -7,13 +7,12 @@ namespace workbench::definitions {
 extern constinit const WorkbenchTest kDescriptiveStatistics{
     .list_name = texts::kDescriptiveStatisticsEntry,
     .runner = "Descriptivestatistics",
-    .run = &kod::Descriptivestatistics,
+    .run = [](kod& workbench) { return workbench.Descriptivestatistics(); },
     .panel = "DescriptiveStatistics_panel",
-    .panel_field = &kod::DescriptiveStatistics_panel,
     .data_sets = Requirement::ExactlyOne,
     .inputs = {},
     .guide_page = {},
-    .p_source = std::nullopt,
+    .p_source = nullptr,
     .plot = PlotKind::DataSets,
     .run_all_place = 1,
 };

@@ -6,8 +6,14 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", &kod::singin_note,
-     TypedValue::Median},
+    {"singin", texts::kReferenceMedianLabel, &kod::singin, "singin_note", TypedValue::Median},
+};
+
+constexpr Method kMethod{
+    .source = [](const DataValues&) { return binomial_source(); },
+    .degrees = nullptr,
+    .ranking = {},
+    .ties = TieReport::None,
 };
 
 }  // namespace
@@ -16,13 +22,12 @@ constexpr TypedInput kInputs[] = {
 extern constinit const WorkbenchTest kSignTest{
     .list_name = texts::kSignTestEntry,
     .runner = "SignTest",
-    .run = &kod::SignTest,
+    .run = [](kod& workbench) { return workbench.SignTest(); },
     .panel = "sign_panel",
-    .panel_field = &kod::sign_panel,
     .data_sets = Requirement::ExactlyOne,
     .inputs = kInputs,
     .guide_page = "1_nonpar",
-    .p_source = Method::SignTest,
+    .p_source = &kMethod,
     .plot = PlotKind::DataSets,
     .run_all_place = 0,
 };

@@ -2,17 +2,27 @@
 #include "workbench/workbench_tests.h"
 
 namespace workbench::definitions {
+namespace {
+
+// Exact or a normal approximation, as the outcome says.
+constexpr Method kMethod{
+    .source = nullptr,
+    .degrees = nullptr,
+    .ranking = texts::kMethodWilcoxonRanks,
+    .ties = TieReport::Wilcoxon,
+};
+
+}  // namespace
 
 extern constinit const WorkbenchTest kWilcoxonSignedRank{
     .list_name = texts::kWilcoxonSignedRankEntry,
     .runner = "WilcoxonSignedRankTest",
-    .run = &kod::WilcoxonSignedRankTest,
+    .run = [](kod& workbench) { return workbench.WilcoxonSignedRankTest(); },
     .panel = "WilcoxonSignedRankTest_panel",
-    .panel_field = &kod::WilcoxonSignedRankTest_panel,
     .data_sets = Requirement::ExactlyTwo,
     .inputs = {},
     .guide_page = "2b_nonpar",
-    .p_source = Method::Wilcoxon,
+    .p_source = &kMethod,
     .plot = PlotKind::DataSets,
     .run_all_place = 13,
 };

@@ -6,9 +6,16 @@ namespace workbench::definitions {
 namespace {
 
 constexpr TypedInput kInputs[] = {
-    {"zm", texts::kPopulationMeanLabel, &kod::zm, "zm_note", &kod::zm_note, TypedValue::Number},
-    {"zv", texts::kPopulationDeviationLabel, &kod::zv, "zv_note", &kod::zv_note,
-     TypedValue::Number},
+    {"zm", texts::kPopulationMeanLabel, &kod::zm, "zm_note", TypedValue::Number},
+    {"zv", texts::kPopulationDeviationLabel, &kod::zv, "zv_note", TypedValue::Number},
+};
+
+// p from the standard normal distribution.
+constexpr Method kMethod{
+    .source = [](const DataValues&) { return standard_normal_source(); },
+    .degrees = nullptr,
+    .ranking = {},
+    .ties = TieReport::None,
 };
 
 }  // namespace
@@ -16,13 +23,12 @@ constexpr TypedInput kInputs[] = {
 extern constinit const WorkbenchTest kZTest{
     .list_name = texts::kZTestEntry,
     .runner = "ZTest",
-    .run = &kod::ZTest,
+    .run = [](kod& workbench) { return workbench.ZTest(); },
     .panel = "ZTest_panel",
-    .panel_field = &kod::ZTest_panel,
     .data_sets = Requirement::ExactlyOne,
     .inputs = kInputs,
     .guide_page = {},
-    .p_source = Method::ZTest,
+    .p_source = &kMethod,
     .plot = PlotKind::DataSets,
     .run_all_place = 7,
 };
