@@ -14,11 +14,11 @@ ApplicationWindow {
     Material.theme: Material.Light
     // A deep teal: white text on it, and it as text on white, read at 4.5:1
     // and more.
-    Material.primary: "#00695c"
-    Material.accent: "#00695c"
+    Material.primary: Theme.accent
+    Material.accent: Theme.accent
     // Every control's text follows the app's one text size; texts of sizes
     // of their own scale by it too.
-    font.pixelSize: Math.round(14 * TextSize.scale)
+    font.pixelSize: Theme.scaled(14)
 
     Shortcut {
         sequences: [StandardKey.ZoomIn, "Ctrl+="]
@@ -72,7 +72,7 @@ ApplicationWindow {
             objectName: "screenProblemText"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            color: "#b71c1c"
+            color: Theme.warningText
             text: "This screen could not be loaded: " + screenLoader.problem
         }
         KeyButton {
@@ -94,13 +94,13 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        color: "#eceff1"
-        border.color: "#cfd8dc"
+        color: Theme.shade
+        border.color: Theme.rule
         Label {
             anchors.centerIn: parent
             text: "Advertisement"
-            color: "#455a64"
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            color: Theme.strongQuietText
+            font.pixelSize: Theme.scaled(14)
         }
     }
 }

@@ -448,6 +448,26 @@ class ClassBuilder {
         return *this;
     }
 
+    // Objects of another registered class held in a part of the object.
+    template <class O, class Holder, class Part>
+    ClassBuilder& objects(std::string name, O T::*object, Holder O::*member,
+                          std::string element_class, Part part) {
+        FieldInfo info{
+            std::move(name),
+            FieldKind::Objects,
+            [object, member](void* self) {
+                return registry_detail::ref_to_objects(&(static_cast<T*>(self)->*object.*member));
+            },
+            std::move(element_class),
+            [](void* field) { return static_cast<Holder*>(field)->size(); },
+            [part](void* field, std::size_t index) -> void* {
+                return part(item_at(*static_cast<Holder*>(field), index));
+            },
+            {}};
+        info_.fields.push_back(std::move(info));
+        return *this;
+    }
+
     // Objects made with the object that stay until it ends (its own table).
     template <class Holder, class Part>
     ClassBuilder& fixed_objects(std::string name, Holder T::*member, std::string element_class,

@@ -53,6 +53,16 @@ kupuret::kupuret(platform::ScreenContext& context)
     mavicubuk.tag = std::string(texts::kBarTag);
     uretilecekkonum.name = "uretilecekkonum";
     uretilecekkonum2.name = "uretilecekkonum2";
+    placed.observe([this] { follow_placed(); });
+}
+
+void kupuret::follow_placed() {
+    if (placed.size() == piles.bars.size() + 1) {
+        const platform::SceneObject& copy = placed.at(placed.size() - 1);
+        piles.add(copy.scale, copy.name == kirimizicubuk.name);
+    } else {
+        piles.rebuild(placed, kirimizicubuk.name);
+    }
 }
 
 void kupuret::setup() {

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/scene_object.h"
 #include "platform/screen_context.h"
+#include "teaching/bar_piles.h"
 
 namespace teaching {
 
@@ -77,6 +78,8 @@ class kupuret {
     platform::Vector3 scale{1, 1, 1};
     // The bar copies, under the tag of their template.
     platform::Container<platform::SceneObject> placed;
+    // Where each copy stands in the drawing, following `placed`.
+    BarPiles piles;
 
     Label kirmizi, kirmizi2, mavi, mavi2, toplam, toplam2, mod;
     Label yuzde_k, yuzde_m, yuzde_top;
@@ -87,6 +90,9 @@ class kupuret {
     Label uzunlukyazi, tumdata, kirmizidata, mavidata, adimsayar;
 
   private:
+    // A copy added at the end is piled on; any other change piles afresh.
+    void follow_placed();
+
     struct Addition {
         std::int32_t value;
         std::int32_t height;

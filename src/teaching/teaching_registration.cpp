@@ -170,6 +170,20 @@ void* itself(platform::SceneObject& copy) {
     return &copy;
 }
 
+// Where a copy stands in the drawing.
+void register_piled_bar(platform::Registry& registry) {
+    registry.add<PiledBar>("PiledBar")
+        .field("upright", &PiledBar::upright)
+        .field("x", &PiledBar::x)
+        .field("y", &PiledBar::y)
+        .field("width", &PiledBar::width)
+        .field("height", &PiledBar::height);
+}
+
+void* piled_bar(PiledBar& bar) {
+    return &bar;
+}
+
 void register_kupuret(platform::Registry& registry) {
     auto builder = registry.add<kupuret>("kupuret");
     builder.setup(&kupuret::setup)
@@ -187,7 +201,12 @@ void register_kupuret(platform::Registry& registry) {
         .field("kirimizicubuk", &kupuret::kirimizicubuk, &platform::SceneObject::scale)
         .field("mavicubuk", &kupuret::mavicubuk, &platform::SceneObject::scale)
         .field("scale", &kupuret::scale)
-        .objects("placed", &kupuret::placed, "SceneObject", &itself);
+        .objects("placed", &kupuret::placed, "SceneObject", &itself)
+        .objects("piled", &kupuret::piles, &BarPiles::bars, "PiledBar", &piled_bar)
+        .field("red_right", &kupuret::piles, &BarPiles::red_right)
+        .field("red_top", &kupuret::piles, &BarPiles::red_top)
+        .field("blue_right", &kupuret::piles, &BarPiles::blue_right)
+        .field("blue_top", &kupuret::piles, &BarPiles::blue_top);
     for (const auto& [name, member] : kupuret_labels()) builder.field(std::string(name), member);
     builder.op("ortalamahesapla", &ortalamahesapla)
         .op("stndhesapla", &stndhesapla)
@@ -274,6 +293,7 @@ void register_toplamakodu(platform::Registry& registry) {
 
 void register_classes(platform::Registry& registry) {
     register_scene_object(registry);
+    register_piled_bar(registry);
     register_kupuret(registry);
     register_toplamakodu(registry);
 }

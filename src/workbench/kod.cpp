@@ -7,6 +7,7 @@
 
 #include "platform/number_culture.h"
 #include "workbench/number_list.h"
+#include "workbench/selection_fit.h"
 #include "workbench/texts.h"
 #include "workbench/workbench_tests.h"
 
@@ -18,25 +19,6 @@ namespace {
 // definition, and the conversion back is modular.
 std::int32_t next_row_number(std::int32_t number) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + 1u);
-}
-
-void describe_needs(std::optional<Requirement> data_sets, TestEntry& entry) {
-    if (!data_sets) return;
-    switch (*data_sets) {
-        case Requirement::ExactlyOne:
-            entry.needs = std::string(texts::kNeedsOne);
-            entry.fewest_sets = entry.most_sets = 1;
-            break;
-        case Requirement::ExactlyTwo:
-            entry.needs = std::string(texts::kNeedsTwo);
-            entry.fewest_sets = entry.most_sets = 2;
-            break;
-        case Requirement::TwoOrMore:
-            entry.needs = std::string(texts::kNeedsTwoOrMore);
-            entry.fewest_sets = 2;
-            entry.most_sets = -1;
-            break;
-    }
 }
 
 }  // namespace
@@ -61,7 +43,7 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
         entry.runner = std::string(test.runner);
         entry.panel_name = std::string(test.panel);
         entry.guide_page = std::string(test.guide_page);
-        describe_needs(test.data_sets, entry);
+        if (test.data_sets) entry.needs = std::string(needs_of(*test.data_sets));
         entry.panel = &test_panel_at(position_of(test));
         entry.workbench = this;
         entry.runs = test.run;
@@ -124,6 +106,7 @@ void kod::test_sec() {
             test_panel_at(position_of(test)).show();
             // The note was about the test shown before.
             run_note.set_text("");
+            explain_selection();
             return;
         }
     }

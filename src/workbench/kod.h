@@ -63,11 +63,9 @@ struct TestEntry {
     std::string runner;
     std::string panel_name;
     std::string guide_page;
-    // How many selected data sets the test takes, in words and as a range
-    // (most_sets -1: no upper bound); empty and 0 for a test of typed values.
+    // How many selected data sets the test takes, in words; empty for a
+    // test of typed values.
     std::string needs;
-    std::int32_t fewest_sets = 0;
-    std::int32_t most_sets = 0;
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;
@@ -173,11 +171,16 @@ class kod {
     platform::TextLabel run_note;
     platform::TextLabel run_all_note;
     RunNotes run_notes{run_note, run_all_note};
+    // Under the run control of the test shown: what it needs when the
+    // selection does not fit it; empty when it fits.
+    platform::TextLabel selection_needs;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
     // Once per frame: the save control and the draft follow the screen.
     void frame_end();
+    // Brings selection_needs up to date with the selection and the test shown.
+    void explain_selection();
 
     // Adds a row.
     void dekle();

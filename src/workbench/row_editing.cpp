@@ -65,6 +65,7 @@ void kod::remove_own_entry(const sayvever& row) {
     veriler.erase(veriler.begin() + std::ptrdiff_t(*position));
     if (owned) selection_owners.removed(*position);
     rebuild_selection_text();
+    explain_selection();
 }
 
 void kod::delete_row(std::int32_t index) {

@@ -3,22 +3,14 @@
 #include <string>
 
 #include "platform/stats/descriptive.h"
+#include "workbench/selection_fit.h"
 #include "workbench/texts.h"
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
 
 bool RunFrame::count_met(Requirement requirement) const {
-    std::size_t selected = kod_.ad.size();
-    switch (requirement) {
-        case Requirement::ExactlyOne:
-            return selected == 1;
-        case Requirement::ExactlyTwo:
-            return selected == 2;
-        case Requirement::TwoOrMore:
-            return selected >= 2;
-    }
-    return false;
+    return selection_fits(requirement, kod_.ad.size());
 }
 
 bool RunFrame::check_count(Requirement requirement) {

@@ -86,6 +86,7 @@ void sayvever::ekle() {
     chosen_name_ = ad->text();
     chosen_values_ = al->shared_text();
     onay = true;
+    beyin->explain_selection();
 }
 
 void sayvever::sil() {
@@ -113,6 +114,7 @@ void sayvever::sil() {
         if (owned) owners.removed(position);
     }
     onay = false;
+    beyin->explain_selection();
 }
 
 void sayvever::restore_selected(std::string indicator, platform::Colour colour, bool selected) {

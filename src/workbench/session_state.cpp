@@ -194,6 +194,7 @@ void kod::write_draft() {
 void kod::frame_end() {
     follow_save_name();
     explain_saved_names();
+    explain_selection();
     ++frames_since_draft_;
     if (draft_stale_ && !draft_panel.is_shown() && frames_since_draft_ >= texts::kDraftEveryFrames)
         write_draft();

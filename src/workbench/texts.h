@@ -318,6 +318,11 @@ namespace workbench::texts {
 inline constexpr std::string_view kNeedsOne = "needs 1 data set";
 inline constexpr std::string_view kNeedsTwo = "needs 2 data sets";
 inline constexpr std::string_view kNeedsTwoOrMore = "needs 2 or more data sets";
+// Under the run control of a test whose needs the selection does not meet:
+// "This test needs 2 data sets; 1 selected."
+inline constexpr std::string_view kSelectionNeedsStart = "This test ";
+inline constexpr std::string_view kSelectionNeedsMiddle = "; ";
+inline constexpr std::string_view kSelectionNeedsEnd = " selected.";
 
 }  // namespace workbench::texts
 

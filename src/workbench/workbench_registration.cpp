@@ -61,8 +61,6 @@ void register_test_entries(platform::Registry& registry) {
         .constant("panel_name", &TestEntry::panel_name)
         .constant("guide_page", &TestEntry::guide_page)
         .constant("needs", &TestEntry::needs)
-        .constant("fewest_sets", &TestEntry::fewest_sets)
-        .constant("most_sets", &TestEntry::most_sets)
         .field("panel", &TestEntry::panel)
         .fixed_objects("inputs", &TestEntry::inputs, "typed_input", itself)
         .op("run", &TestEntry::run);
@@ -107,6 +105,7 @@ void register_workbench(platform::Registry& registry) {
         .field("opened_report", &kod::opened_report)
         .field("run_note", &kod::run_note)
         .field("run_all_note", &kod::run_all_note)
+        .field("selection_needs", &kod::selection_needs)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)

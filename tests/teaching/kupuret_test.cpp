@@ -375,6 +375,53 @@ TEST_F(Kupuret, LayoutSetsThePlacementAndReadsEveryCopy) {
     EXPECT_THROW(resolve("placed.0.scale"), platform::RegistryError);
 }
 
+// Where the drawing puts each copy, through the registry: red bars side by
+// side at 1.4 of their width apart, blue bars piled at 1.2 of their
+// thickness, each colour counted on its own; clearing starts both piles
+// again. Scales as above, positions by hand.
+TEST_F(Kupuret, TheDrawingPilesEachColourInTheOrderPlaced) {
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    platform::ObjectRef root{registry.find("kupuret"), &sim};
+    auto number = [&](std::string_view path) {
+        return std::get<double>(platform::field_value(platform::resolve_field(registry, root, path)));
+    };
+    sim.scale = {2, 0.9f, 1.5f};
+    sim.kirmiziekle(12, 0);  // 6 wide, 3.6 tall
+    sim.maviekle(9, 0);      // 6 long, 3.6 thick
+    sim.kirmiziekle(5, 0);   // 6 wide, 1.5 tall
+    sim.maviekle(18, 0);     // 12 long, 3.6 thick
+    struct Bar {
+        bool upright;
+        double x, y, width, height;
+    };
+    const Bar expected[] = {
+        {true, 0, 0, 6, 3.6}, {false, 0, 0, 6, 3.6}, {true, 8.4, 0, 6, 1.5}, {false, 0, 4.32, 12, 3.6}};
+    ASSERT_EQ(show_field(platform::resolve_field(registry, root, "piled"), platform.culture), "4");
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const std::string at = "piled." + std::to_string(i) + ".";
+        SCOPED_TRACE(at);
+        EXPECT_EQ(platform::field_value(platform::resolve_field(registry, root, at + "upright")),
+                  platform::PlainValue(expected[i].upright));
+        EXPECT_NEAR(number(at + "x"), expected[i].x, 1e-5);
+        EXPECT_NEAR(number(at + "y"), expected[i].y, 1e-5);
+        EXPECT_NEAR(number(at + "width"), expected[i].width, 1e-5);
+        EXPECT_NEAR(number(at + "height"), expected[i].height, 1e-5);
+    }
+    EXPECT_NEAR(number("red_right"), 14.4, 1e-5);
+    EXPECT_NEAR(number("red_top"), 3.6, 1e-5);
+    EXPECT_NEAR(number("blue_right"), 12, 1e-5);
+    EXPECT_NEAR(number("blue_top"), 7.92, 1e-5);
+
+    sim.veritemizle();
+    EXPECT_TRUE(sim.piles.bars.empty());
+    EXPECT_EQ(number("red_right"), 0);
+    EXPECT_EQ(number("blue_top"), 0);
+    sim.maviekle(9, 0);
+    ASSERT_EQ(sim.piles.bars.size(), 1u);
+    EXPECT_EQ(sim.piles.bars[0].y, 0);
+    EXPECT_NEAR(number("blue_top"), 3.6, 1e-5);
+}
+
 TEST_F(Kupuret, RandomBarsStayInTheirRangesAndCoverThem) {
     std::map<int, int> red, blue;
     for (int i = 0; i < 600; ++i) {

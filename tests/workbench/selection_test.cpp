@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/disk_files.h"
 #include "support/temp_folder.h"
 #include "support/workbench_fixture.h"
+#include "workbench/selection_fit.h"
 
 namespace {
 
@@ -255,6 +259,70 @@ TEST(Selection, AMappedTextIsTrimmedToAPartOfTheSameFile) {
     EXPECT_EQ(k.veriler[0].str(), numbers);
     ASSERT_EQ(k.Descriptivestatistics(), workbench::RunStatus::Completed);
     EXPECT_EQ(k.parsed_sets.size(), 1u);
+}
+
+using workbench::Requirement;
+
+// The rule the run control's note and the runners share, and its sentence.
+TEST(SelectionFit, EachRequirementAgainstTheCountSelected) {
+    struct Case {
+        std::optional<Requirement> requirement;
+        std::size_t selected;
+        std::string needs;  // empty: the selection fits
+    };
+    const Case cases[] = {
+        {Requirement::ExactlyOne, 0, "This test needs 1 data set; 0 selected."},
+        {Requirement::ExactlyOne, 1, ""},
+        {Requirement::ExactlyOne, 2, "This test needs 1 data set; 2 selected."},
+        {Requirement::ExactlyTwo, 1, "This test needs 2 data sets; 1 selected."},
+        {Requirement::ExactlyTwo, 2, ""},
+        {Requirement::ExactlyTwo, 3, "This test needs 2 data sets; 3 selected."},
+        {Requirement::TwoOrMore, 1, "This test needs 2 or more data sets; 1 selected."},
+        {Requirement::TwoOrMore, 2, ""},
+        {Requirement::TwoOrMore, 40, ""},
+        {std::nullopt, 0, ""},  // typed values only: any selection fits
+        {std::nullopt, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected));
+        EXPECT_EQ(workbench::selection_needs_text(c.requirement, c.selected), c.needs);
+        if (c.requirement) {
+            EXPECT_EQ(workbench::selection_fits(*c.requirement, c.selected), c.needs.empty());
+        }
+    }
+}
+
+void choose(workbench::kod& k, std::string_view list_name) {
+    const auto& options = k.testler.options();
+    const auto at = std::find(options.begin(), options.end(), list_name);
+    ASSERT_NE(at, options.end()) << list_name;
+    k.testler.select(std::size_t(at - options.begin()));
+    k.test_sec();
+}
+
+// The note follows the test shown and every way the selection changes, at
+// once: a tap, a second tap, a deleted row, another test.
+TEST(SelectionFit, TheNoteFollowsTheTestShownAndTheSelection) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    EXPECT_EQ(k.selection_needs.text(), "");  // no test shown yet
+    const auto index_of_a = std::int32_t(k.deg_parent.size());
+    auto& a = screen.add_row("a", "1 2 3");
+    auto& b = screen.add_row("b", "4 5 6");
+    choose(k, "Student T Test");
+    EXPECT_EQ(k.selection_needs.text(), "This test needs 2 data sets; 0 selected.");
+    a.toggle.degis();
+    EXPECT_EQ(k.selection_needs.text(), "This test needs 2 data sets; 1 selected.");
+    b.toggle.degis();
+    EXPECT_EQ(k.selection_needs.text(), "");
+    choose(k, "Sign Test");
+    EXPECT_EQ(k.selection_needs.text(), "This test needs 1 data set; 2 selected.");
+    k.delete_row(index_of_a);
+    EXPECT_EQ(k.selection_needs.text(), "");
+    b.toggle.degis();
+    EXPECT_EQ(k.selection_needs.text(), "This test needs 1 data set; 0 selected.");
+    choose(k, "Chi-Square");
+    EXPECT_EQ(k.selection_needs.text(), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 import QtQuick
+import Hypotest
 
 // The mark on the control that has the keyboard's focus: a dark ring with a
 // white one inside it. The two differ by far more than 9:1, so whatever a
@@ -10,8 +11,8 @@ Rectangle {
     // How far the mark reaches beyond the control; a text field's text runs
     // to its edges, so its mark stands around it.
     property real outside: -1
-    readonly property color darkRing: "#1c1c1c"
-    readonly property color lightRing: "#ffffff"
+    readonly property color darkRing: Theme.ringDark
+    readonly property color lightRing: Theme.ringLight
     anchors.fill: parent
     anchors.margins: -outside
     color: "transparent"

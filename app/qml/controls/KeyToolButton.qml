@@ -1,4 +1,5 @@
 import QtQuick
+import Hypotest
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -7,7 +8,7 @@ import QtQuick.Controls.Material
 // teal, so its text is white (the style's own dark text reads at 3:1 there).
 ToolButton {
     id: root
-    Material.foreground: "#ffffff"
+    Material.foreground: Theme.textOnAccent
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
 

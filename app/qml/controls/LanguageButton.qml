@@ -49,7 +49,7 @@ KeyButton {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             font: root.font
-            color: root.highlighted ? "#ffffff" : root.Material.foreground
+            color: root.highlighted ? Theme.textOnAccent : root.Material.foreground
         }
     }
 

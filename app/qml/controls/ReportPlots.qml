@@ -13,12 +13,12 @@ ColumnLayout {
     required property Behaviour behaviour
     spacing: 8
 
-    readonly property color ink: "#263238"
-    readonly property color quiet: "#546e7a"
-    readonly property color teal: "#00695c"
-    readonly property color paleTeal: "#b2dfdb"
-    readonly property color amber: "#8d4f00"
-    readonly property int smallText: Math.round(12 * TextSize.scale)
+    readonly property color ink: Theme.plotInk
+    readonly property color quiet: Theme.quietText
+    readonly property color teal: Theme.accent
+    readonly property color paleTeal: Theme.accentFaint
+    readonly property color amber: Theme.amber
+    readonly property int smallText: Theme.scaled(12)
 
     // Label k shows field k of the record "workbench_plots" (see resources/text/README.md).
     Behaviour {
@@ -58,7 +58,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         color: root.ink
-        font.pixelSize: Math.round(13 * TextSize.scale)
+        font.pixelSize: Theme.scaled(13)
         font.bold: true
     }
     component Small: Label {
@@ -96,7 +96,7 @@ ColumnLayout {
     Caption {
         objectName: "plotsHeading"
         path: "textler.1"
-        font.pixelSize: Math.round(15 * TextSize.scale)
+        font.pixelSize: Theme.scaled(15)
     }
     SmallNote {
         objectName: "plotsEmpty"
@@ -140,7 +140,7 @@ ColumnLayout {
                 objectName: "scatterArea"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(260, Math.max(160, width * 0.7))
-                color: "white"
+                color: Theme.white
                 border.color: root.quiet
                 border.width: 1
                 clip: true
@@ -276,7 +276,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: dataSet.modelData.name + "  (n = " + dataSet.modelData.n + ")"
                 color: root.ink
-                font.pixelSize: Math.round(13 * TextSize.scale)
+                font.pixelSize: Theme.scaled(13)
                 font.bold: true
                 elide: Text.ElideRight
             }

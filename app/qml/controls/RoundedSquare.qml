@@ -10,7 +10,7 @@ import Hypotest
 Shape {
     id: root
     property RoundedSquareMaterial material: null
-    property color color: "#00695c"
+    property color color: Theme.accent
 
     readonly property real side: Math.min(width, height)
     readonly property real radius: material ? Math.max(0, Math.min(0.5, material.radius)) * side : 0

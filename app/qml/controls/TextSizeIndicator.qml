@@ -20,8 +20,8 @@ ColumnLayout {
     readonly property real position: (shownSize - TextSize.smallest) / (TextSize.largest - TextSize.smallest)
     readonly property bool atSmallest: shownSize <= TextSize.smallest
     readonly property bool atLargest: shownSize >= TextSize.largest
-    readonly property color quietText: "#546e7a"
-    readonly property color teal: "#00695c"
+    readonly property color quietText: Theme.quietText
+    readonly property color teal: Theme.accent
     spacing: 2
 
     Field { id: sizeLine; behaviour: root.texts; path: "textler.1" }
@@ -69,7 +69,7 @@ ColumnLayout {
                 width: parent.width
                 height: 4
                 radius: 2
-                color: "#90a4ae"
+                color: Theme.faint
             }
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -87,7 +87,7 @@ ColumnLayout {
                 height: 14
                 radius: 7
                 color: root.teal
-                border.color: "white"
+                border.color: Theme.white
                 border.width: 2
             }
         }

@@ -18,8 +18,8 @@ ToolBar {
         KeyToolButton {
             objectName: "back"
             text: "‹"
-            Material.foreground: "white"
-            font.pixelSize: Math.round(24 * TextSize.scale)
+            Material.foreground: Theme.textOnAccent
+            font.pixelSize: Theme.scaled(24)
             Accessible.name: backName.text
             enabled: root.nav.ready
             onClicked: root.nav.call("Sahneac", ["ana2"])
@@ -28,13 +28,13 @@ ToolBar {
         BoundLabel {
             objectName: "title"
             Layout.fillWidth: true
-            font.pixelSize: Math.round(18 * TextSize.scale)
+            font.pixelSize: Theme.scaled(18)
             Layout.topMargin: 4
             Layout.bottomMargin: 4
             // A long title, or a large text size, takes a second line.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            color: "white"
+            color: Theme.textOnAccent
             elide: Text.ElideRight
             behaviour: root.texts
             path: "textler.1"

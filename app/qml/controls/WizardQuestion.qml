@@ -40,7 +40,7 @@ Frame {
             objectName: root.answer + "_question"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(16 * TextSize.scale)
+            font.pixelSize: Theme.scaled(16)
             font.bold: true
             behaviour: root.texts
             path: "textler." + root.question
@@ -50,8 +50,8 @@ Frame {
             visible: root.help > 0
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(13 * TextSize.scale)
-            color: "#546e7a"
+            font.pixelSize: Theme.scaled(13)
+            color: Theme.quietText
             behaviour: root.texts
             path: "textler." + root.help
         }
@@ -63,7 +63,7 @@ Frame {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.pixelSize: Theme.scaled(20)
             font.bold: true
             Accessible.name: questionText.text + " " + text
                              + (wordCaption.visible ? " (" + wordCaption.text + ")" : "")
@@ -83,8 +83,8 @@ Frame {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: Math.round(16 * TextSize.scale)
-            color: "#37474f"
+            font.pixelSize: Theme.scaled(16)
+            color: Theme.bodyText
             text: field > 0 ? answerCaption.text : ""
             Accessible.role: Accessible.StaticText
             Accessible.name: text

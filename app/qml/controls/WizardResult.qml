@@ -19,14 +19,14 @@ Rectangle {
     readonly property bool wide: width >= 640
 
     implicitHeight: rows.implicitHeight + 20
-    color: "#e0f2f1"
+    color: Theme.accentPale
 
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: 1
-        color: "#80cbc4"
+        color: Theme.accentEdge
     }
 
     // The guide page's title is field 1 of the page's own record: the record
@@ -69,7 +69,7 @@ Rectangle {
                 visible: shown.flag
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                color: "#212121"
+                color: Theme.ink
                 behaviour: root.texts
                 path: "textler." + root.caption
             }
@@ -77,9 +77,9 @@ Rectangle {
                 objectName: "test"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(22 * TextSize.scale)
+                font.pixelSize: Theme.scaled(22)
                 font.bold: true
-                color: "#00695c"
+                color: Theme.accent
                 Accessible.role: Accessible.StaticText
                 Accessible.name: captionText.text + " " + text
                 behaviour: root.wizard
@@ -91,8 +91,8 @@ Rectangle {
                 visible: shown.flag && root.pageRecord >= 0 && pageTitle.text.length > 0
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(15 * TextSize.scale)
-                color: "#212121"
+                font.pixelSize: Theme.scaled(15)
+                color: Theme.ink
                 // A right-to-left title keeps its formulas and Latin names in order,
                 // as its page shows it.
                 text: pageCaption.text + " "

@@ -22,8 +22,8 @@ ColumnLayout {
     property Behaviour languageSource: null
     // The page's text size.
     property real textScale: TextSize.scale
-    readonly property color quietText: "#546e7a"
-    readonly property color warningText: "#b71c1c"
+    readonly property color quietText: Theme.quietText
+    readonly property color warningText: Theme.warningText
 
     spacing: 8
     visible: calculators.count > 0
@@ -82,7 +82,7 @@ ColumnLayout {
                 Layout.topMargin: 8
                 Layout.bottomMargin: 4
                 implicitHeight: 1
-                color: "#cfd8dc"
+                color: Theme.rule
             }
 
             // Whether the inputs came from the workbench's report.

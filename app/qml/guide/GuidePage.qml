@@ -7,29 +7,22 @@ import Hypotest
 // language's table, one column of wrapped text no wider than reads well,
 // the language and text-size controls, the store link and, where the
 // workbench runs the page's test, the way to run it there.
-Page {
+ScreenPage {
     id: page
     // The screen's name, which is its record's name in every table.
     required property string pageName
     objectName: pageName
+    focusScroller: scroller
 
-    readonly property color quietText: "#546e7a"
-    readonly property color headingText: "#00695c"
+    readonly property color quietText: Theme.quietText
+    readonly property color headingText: Theme.accent
     // Every text of the page follows the size the page's own buttons store,
     // by the app's one rule for text sizes.
     readonly property int textSize: size.value === undefined ? TextSize.size : size.value
     readonly property real textScale: TextSize.scaleOf(textSize)
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
     // A page is no menu: its back control returns to the menu it was
     // reached from, or to the workbench when the workbench's link opened it.
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: texts
         objectName: "texts"
@@ -71,26 +64,9 @@ Page {
         target: TextSize
         function onChanged() { if (texts.ready) texts.call("font_set") }
     }
-    // The page follows the keyboard's focus.
-    Connections {
-        target: page.Window.window
-        function onActiveFocusItemChanged() {
-            const item = page.Window.window ? page.Window.window.activeFocusItem : null
-            const flick = scroller.contentItem
-            let inside = false
-            for (let up = item; up && !inside; up = up.parent) inside = up === flick.contentItem
-            if (!inside) return
-            const top = item.mapToItem(flick.contentItem, 0, 0).y - 8
-            const bottom = top + item.height + 16
-            if (top < flick.contentY) flick.contentY = Math.max(0, top)
-            else if (bottom > flick.contentY + flick.height)
-                flick.contentY = Math.min(bottom - flick.height, flick.contentHeight - flick.height)
-        }
-    }
-
     function back() {
-        if (backTo.text.length > 0) nav.call("Sahneac", [backTo.text])
-        else nav.call("oto_onceki_sahneac")
+        if (backTo.text.length > 0) page.nav.call("Sahneac", [backTo.text])
+        else page.nav.call("oto_onceki_sahneac")
     }
 
     header: ToolBar {
@@ -100,7 +76,7 @@ Page {
                 objectName: "back"
                 // Back points the way the page runs.
                 text: Language.mirrored ? "›" : "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
+                font.pixelSize: Theme.scaled(24)
                 Accessible.name: backCaption.text
                 onClicked: page.back()
             }
@@ -112,8 +88,8 @@ Page {
                 Layout.bottomMargin: 6
                 behaviour: texts
                 path: "b1_tanim"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
+                font.pixelSize: Theme.scaled(18)
+                color: Theme.textOnAccent
                 Accessible.name: field.text
             }
         }
@@ -158,7 +134,7 @@ Page {
         Layout.fillWidth: true
         padding: 10
         visible: codeText.text.length > 0
-        background: Rectangle { color: "#f1f4f5"; radius: 4; border.color: "#cfd8dc" }
+        background: Rectangle { color: Theme.formulaShade; radius: 4; border.color: Theme.rule }
         PageLabel {
             id: codeText
             objectName: code.name
@@ -240,13 +216,13 @@ Page {
                     text: workbenchCaption.text
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
-                    color: "white"
+                    color: Theme.textOnAccent
                     font: parent.font
                 }
                 onClicked: {
                     link.call("open_workbench")
                     const target = link.value("target")
-                    if (target) nav.call("Sahneac", [target])
+                    if (target) page.nav.call("Sahneac", [target])
                 }
                 Field { id: workbenchCaption; behaviour: captions; path: "textler.1" }
             }

@@ -27,7 +27,7 @@ Flow {
         height: Math.max(implicitHeight, bar.buttonHeight)
         verticalAlignment: Text.AlignVCenter
         text: heading.text
-        color: "#546e7a"
+        color: Theme.quietText
     }
 
     Repeater {

@@ -5,17 +5,11 @@ import Hypotest
 
 // The main menu: every screen of the app that exists, and quitting. Its
 // texts are the fields of its own text record, in the current language.
-Page {
+ScreenPage {
     id: screen
     objectName: "ana2"
+    menu: true
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     // Label k shows field k of the menu's record: 1 the title, 2 the line
     // under it, 3 onwards the entries named by the screen order, 13 quit.
     Behaviour {
@@ -27,15 +21,16 @@ Page {
                  "textler": new Array(14).fill("") })
     }
 
+    // The menu has no way back: its bar holds the title alone.
     header: ToolBar {
         BoundLabel {
             objectName: "title"
             anchors.centerIn: parent
             behaviour: texts
             path: "textler.1"
-            font.pixelSize: Math.round(20 * TextSize.scale)
+            font.pixelSize: Theme.scaled(20)
             font.bold: true
-            color: "white"
+            color: Theme.textOnAccent
         }
     }
 
@@ -57,7 +52,7 @@ Page {
                 wrapMode: Text.WordWrap
                 behaviour: texts
                 path: "textler.2"
-                font.pixelSize: Math.round(15 * TextSize.scale)
+                font.pixelSize: Theme.scaled(15)
             }
             Repeater {
                 model: ScreenHost.menuEntries
@@ -69,7 +64,7 @@ Page {
                     Layout.preferredHeight: Math.max(56, implicitHeight)
                     text: caption.text
                     Accessible.name: caption.text
-                    font.pixelSize: Math.round(16 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(16)
                     highlighted: true
                     // A long entry in a narrow window wraps rather than
                     // losing its end.
@@ -81,7 +76,7 @@ Page {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
-                    onClicked: nav.call("Sahneac", [modelData.name])
+                    onClicked: screen.nav.call("Sahneac", [modelData.name])
                     Field {
                         id: caption
                         behaviour: texts
@@ -102,7 +97,7 @@ Page {
                     path: "textler.13"
                 }
                 flat: true
-                onClicked: nav.call("KAPA")
+                onClicked: screen.nav.call("KAPA")
             }
         }
     }

@@ -6,9 +6,14 @@ import Hypotest
 // The critical-value tables: one grid per table file, chosen from a list,
 // shown in an area of its own that scrolls both ways while the page around
 // it stays as wide as the window.
-Page {
+ScreenPage {
     id: screen
     objectName: "critical_values"
+    // A menu of its own: the pages it opens come back to it.
+    menu: true
+    title: titleText.text
+    backName: backCaption.text
+    backTarget: "ana2"
 
     // The tables in the order of their headings (labels 3 to 8), and the
     // label that says how to read each: which tail its α is, or what its
@@ -18,13 +23,6 @@ Page {
     property int chosen: 0
     readonly property Behaviour grid: grids[chosen]
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     // Label 1 the title, 2 what a critical value is, 3 to 8 the tables, 9 to
     // 12 how to read them.
     Behaviour {
@@ -50,6 +48,7 @@ Page {
     Behaviour { id: f05Grid; objectName: "f_0.05"; className: "csv"; init: ({ "csvFile": "tables/f_0.05.csv" }) }
     Behaviour { id: f01Grid; objectName: "f_0.01"; className: "csv"; init: ({ "csvFile": "tables/f_0.01.csv" }) }
     Behaviour { id: zGrid; objectName: "z"; className: "csv"; init: ({ "csvFile": "tables/z.csv" }) }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
     // Another table starts at its top left corner.
     onChosenChanged: {
@@ -67,15 +66,15 @@ Page {
         property string text: screen.grid.ready ? screen.grid.call("cell", [column, line]) : ""
         width: column === 0 ? gridFrame.edgeWidth : gridFrame.cellWidth
         height: line === 0 ? gridFrame.headHeight : gridFrame.lineHeight
-        color: edge ? "#e0f2f1" : (line % 2 ? "#ffffff" : "#f5f7f8")
-        border.color: "#cfd8dc"
+        color: edge ? Theme.accentPale : (line % 2 ? Theme.white : Theme.stripe)
+        border.color: Theme.rule
         border.width: 0.5
         Label {
             anchors.fill: parent
             anchors.margins: 4
             text: cell.text
             font.bold: cell.edge
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            font.pixelSize: Theme.scaled(14)
             horizontalAlignment: cell.column === 0 ? Text.AlignLeft : Text.AlignRight
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
@@ -93,28 +92,6 @@ Page {
     Field { id: heading5; behaviour: texts; path: "textler.7" }
     Field { id: heading6; behaviour: texts; path: "textler.8" }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                Accessible.name: backCaption.text
-                onClicked: nav.call("Sahneac", ["ana2"])
-            }
-            BoundLabel {
-                objectName: "title"
-                Layout.fillWidth: true
-                behaviour: texts
-                path: "textler.1"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                elide: Text.ElideRight
-            }
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 12
@@ -127,7 +104,7 @@ Page {
             behaviour: texts
             path: "textler.2"
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            font.pixelSize: Theme.scaled(14)
         }
         ComboBox {
             id: choice
@@ -146,8 +123,8 @@ Page {
             behaviour: texts
             path: "textler." + screen.readings[screen.chosen]
             wrapMode: Text.WordWrap
-            color: "#546e7a"
-            font.pixelSize: Math.round(13 * TextSize.scale)
+            color: Theme.quietText
+            font.pixelSize: Theme.scaled(13)
         }
         // The grid: its first line and first column name the degrees of
         // freedom or the z values, the cells hold the critical values (or,
@@ -168,11 +145,11 @@ Page {
             readonly property bool endsEmpty: screen.grid.ready && lines.count > 1
                 && screen.grid.call("cell", [0, lines.count - 2]) === ""
             readonly property int lineCount: Math.max(0, lines.count - 1 - (endsEmpty ? 1 : 0))
-            readonly property real edgeWidth: Math.round(100 * TextSize.scale)
+            readonly property real edgeWidth: Theme.scaled(100)
             // The headings of the first line may take two lines.
-            readonly property real headHeight: Math.round(48 * TextSize.scale)
-            readonly property real lineHeight: Math.round(32 * TextSize.scale)
-            readonly property real cellWidth: Math.max(Math.round(76 * TextSize.scale),
+            readonly property real headHeight: Theme.scaled(48)
+            readonly property real lineHeight: Theme.scaled(32)
+            readonly property real cellWidth: Math.max(Theme.scaled(76),
                 Math.floor((availableWidth - edgeWidth) / Math.max(1, columnCount - 1)))
 
             Item {

@@ -8,23 +8,17 @@ import Hypotest
 // red, blue and the whole sample, the value lists and the controls of every
 // addition, the categorical counts, the fixed steps, the worked examples and
 // clearing.
-Page {
+ScreenPage {
     id: screen
     objectName: "cube_bars"
+    title: titleText.text
+    backName: backText.text
 
     readonly property bool wide: width >= 800
-    readonly property color quietText: "#546e7a"
-    readonly property color redBar: "#b71c1c"
-    readonly property color blueBar: "#0d47a1"
+    readonly property color quietText: Theme.quietText
+    readonly property color redBar: Theme.redBar
+    readonly property color blueBar: Theme.blueBar
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     // Over this scale a red bar stands a quarter of its value tall and 0.9
     // wide, a blue bar lies 16/9 of its value long and 3 thick.
     Behaviour {
@@ -91,7 +85,7 @@ Page {
         Layout.fillWidth: true
         Layout.topMargin: 8
         font.bold: true
-        font.pixelSize: Math.round(16 * TextSize.scale)
+        font.pixelSize: Theme.scaled(16)
     }
     // A button that runs one operation, captioned by one field of the record.
     component Action: OperationButton {
@@ -139,57 +133,30 @@ Page {
         Caption { field: 5; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
     }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                Accessible.name: backCaption.text
-                onClicked: nav.call("oto_onceki_sahneac")
-                Field { id: backCaption; behaviour: shared; path: "textler.7" }
-            }
-            Caption {
-                objectName: "title"
-                field: 1
-                Layout.fillWidth: true
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-            }
-        }
-    }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
+    Field { id: backText; behaviour: shared; path: "textler.7" }
 
     Field { id: copies; behaviour: cube; path: "placed" }
 
-    // Where each copy rests, in world units from its spawn point: the copies
-    // of one template lie in the order placed, blue ones piled up, red ones
-    // side by side. Worked out once per change of the copies (they never
-    // move once placed), with the room each pile takes.
-    readonly property var piles: arrangePiles(copies.count)
-    function arrangePiles(count) {
+    // Where each copy stands in the drawing, as the simulation piles them
+    // (world units from the corner of its colour's pile), and how far each
+    // pile reaches. Read once per change of the copies: they never move once
+    // placed.
+    readonly property var piles: readPiles(copies.count)
+    function readPiles(count) {
         let bars = []
-        let red = { count: 0, right: 0, top: 0 }
-        let blue = { count: 0, right: 0, top: 0 }
         for (let i = 0; i < count; ++i) {
-            const at = "placed." + i
-            const size = cube.value(at + ".scale")
-            if (!size) { bars.push(null); continue }
-            const upright = cube.value(at + ".name") === "kirimizicubuk"
-            const pile = upright ? red : blue
-            // Red bars carry the value on the vertical axis, blue ones on
-            // the third, drawn across.
-            const bar = upright
-                ? { upright: true, x: pile.count * size[0] * 1.4, y: 0, w: size[0], h: size[1] }
-                : { upright: false, x: 0, y: pile.count * size[1] * 1.2, w: size[2], h: size[1] }
-            pile.count += 1
-            pile.right = Math.max(pile.right, bar.x + bar.w)
-            pile.top = Math.max(pile.top, bar.y + bar.h)
-            bars.push(bar)
+            const at = "piled." + i + "."
+            if (cube.value(at + "width") === undefined) { bars.push(null); continue }
+            bars.push({ upright: cube.value(at + "upright"), x: cube.value(at + "x"),
+                        y: cube.value(at + "y"), w: cube.value(at + "width"),
+                        h: cube.value(at + "height") })
         }
-        return { bars: bars, red: red, blue: blue }
+        return {
+            bars: bars,
+            red: { right: cube.value("red_right"), top: cube.value("red_top") },
+            blue: { right: cube.value("blue_right"), top: cube.value("blue_top") }
+        }
     }
 
     // The drawing: blue pile on the left, red row on the right, each scaled
@@ -202,8 +169,8 @@ Page {
         anchors.top: parent.top
         width: screen.wide ? Math.round(parent.width * 0.5) : parent.width
         height: screen.wide ? parent.height : Math.round(parent.height * 0.36)
-        color: "#fafafa"
-        border.color: "#cfd8dc"
+        color: Theme.paper
+        border.color: Theme.rule
         clip: true
         Accessible.role: Accessible.Graphic
         Accessible.name: drawingCaption.text
@@ -243,7 +210,7 @@ Page {
             width: drawing.width - drawing.margin
             height: 2
             y: drawing.floorY
-            color: "#455a64"
+            color: Theme.strongQuietText
         }
 
         Repeater {
@@ -258,7 +225,7 @@ Page {
                 objectName: "bar_" + index
                 visible: bar !== null
                 color: upright ? screen.redBar : screen.blueBar
-                border.color: "#fafafa"
+                border.color: Theme.paper
                 border.width: 1
                 x: (upright ? drawing.redLeft : drawing.blueLeft) + (bar ? bar.x : 0) * across
                 width: Math.max(1, (bar ? bar.w : 0) * across)

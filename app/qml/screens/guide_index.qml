@@ -5,21 +5,19 @@ import Hypotest
 
 // The index of the guide pages: every page under its group, in the current
 // language; a tap opens the page.
-Page {
+ScreenPage {
     id: screen
     objectName: "guide_index"
+    // A menu of its own: the pages it opens come back to it.
+    menu: true
+    title: titleText.text
+    backName: backCaption.text
+    backTarget: "ana2"
 
     // The index's record: 1 the title, 2 how to use it, then the group
     // headings and the pages' entries; the screen catalogue says which
     // field heads each group and names each page.
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: texts
         objectName: "texts"
@@ -37,29 +35,8 @@ Page {
                  "has_bayrak": false,
                  "textler": new Array(8).fill("") })
     }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }
-
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                Accessible.name: backCaption.text
-                onClicked: nav.call("Sahneac", ["ana2"])
-            }
-            BoundLabel {
-                objectName: "title"
-                Layout.fillWidth: true
-                behaviour: texts
-                path: "textler.1"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                elide: Text.ElideRight
-            }
-        }
-    }
 
     ScrollView {
         id: scroller
@@ -78,7 +55,7 @@ Page {
                 behaviour: texts
                 path: "textler.2"
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(15 * TextSize.scale)
+                font.pixelSize: Theme.scaled(15)
             }
             Repeater {
                 model: ScreenHost.guideGroups
@@ -93,9 +70,9 @@ Page {
                         behaviour: texts
                         path: "textler." + group.modelData.heading
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Math.round(17 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(17)
                         font.bold: true
-                        color: "#00695c"
+                        color: Theme.accent
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
@@ -113,9 +90,9 @@ Page {
                                 text: caption.text
                                 wrapMode: Text.WordWrap
                                 font: entry.font
-                                color: "#00695c"
+                                color: Theme.accent
                             }
-                            onClicked: nav.call("Sahneac", [entry.modelData.name])
+                            onClicked: screen.nav.call("Sahneac", [entry.modelData.name])
                             Field {
                                 id: caption
                                 behaviour: texts

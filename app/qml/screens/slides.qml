@@ -6,7 +6,7 @@ import Hypotest
 // Three slides on how a test decides, with a next and a previous button.
 // Each picture has its caption and its axis titles as texts of the current
 // language around it; only the drawing is in the picture.
-Page {
+ScreenPage {
     id: screen
     objectName: "slides"
 
@@ -28,16 +28,8 @@ Page {
           "marks": [{ "field": 13, "z": -1.96 }, { "text": "0", "z": 0 }, { "field": 14, "z": 1.96 }] }
     ]
     readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
-    readonly property color quietText: "#546e7a"
+    readonly property color quietText: Theme.quietText
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: viewer
         objectName: "viewer"
@@ -82,8 +74,8 @@ Page {
                 objectName: "back"
                 text: "‹"
                 Accessible.name: backName.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                onClicked: nav.call("oto_onceki_sahneac")
+                font.pixelSize: Theme.scaled(24)
+                onClicked: screen.nav.call("oto_onceki_sahneac")
                 Field { id: backName; behaviour: texts; path: "textler.4" }
             }
             Caption {
@@ -92,11 +84,11 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
-                font.pixelSize: Math.round(18 * TextSize.scale)
+                font.pixelSize: Theme.scaled(18)
                 // A long title, or a large text size, takes a second line.
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
-                color: "white"
+                color: Theme.textOnAccent
                 elide: Text.ElideRight
             }
             // Drawn as the back control is: a sign, named in the language.
@@ -104,7 +96,7 @@ Page {
                 objectName: "homeButton"
                 text: "⌂"
                 Accessible.name: homeName.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
+                font.pixelSize: Theme.scaled(24)
                 enabled: homeShown.flag
                 onClicked: home.call("Press")
                 Field { id: homeShown; behaviour: home; path: "button" }
@@ -163,7 +155,7 @@ Page {
                     width: Math.min(implicitWidth, picture.width - x)
                     wrapMode: Text.Wrap
                     color: screen.quietText
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
                 // Centred on their z, kept inside the picture.
                 Repeater {
@@ -177,7 +169,7 @@ Page {
                                                 picture.unit * screen.zAt(modelData.z) - width / 2))
                         y: picture.axisY + 2
                         color: screen.quietText
-                        font.pixelSize: Math.round(12 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(12)
                     }
                 }
                 // Holds the marks' line on every slide, so that the title
@@ -186,7 +178,7 @@ Page {
                     id: markLine
                     visible: false
                     text: "0"
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
                 Caption {
                     id: acrossTitle
@@ -197,7 +189,7 @@ Page {
                     y: picture.axisY + 2 + markLine.height
                     wrapMode: Text.Wrap
                     color: screen.quietText
-                    font.pixelSize: Math.round(12 * TextSize.scale)
+                    font.pixelSize: Theme.scaled(12)
                 }
             }
             Caption {

@@ -8,22 +8,16 @@ import Hypotest
 // with its step and variance; for the pair the cross-products with their
 // step and r; then a summary line of each list. Every line has the button
 // that works it out.
-Page {
+ScreenPage {
     id: screen
     objectName: "sums_of_squares"
+    title: titleText.text
+    backName: backText.text
 
     // One column on a phone; the two lists side by side from a tablet's
     // width, and the pair's working beside them on a wide window.
     readonly property int columns: width >= 1100 ? 3 : width >= 720 ? 2 : 1
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     // Label k shows field k of the screen's record (see the texts' README).
     Behaviour {
         id: texts
@@ -89,7 +83,7 @@ Page {
         operation: objectName
         text: captionText.text
         Accessible.name: about.length ? captionText.text + ": " + about : captionText.text
-        font.pixelSize: Math.round(13 * TextSize.scale)
+        font.pixelSize: Theme.scaled(13)
         Field { id: captionText; behaviour: texts; path: "textler." + caption }
     }
     // One line of the working: what it is, its formula, then its figures
@@ -120,7 +114,7 @@ Page {
         Layout.alignment: Qt.AlignTop
         spacing: 6
 
-        Caption { field: side.heading; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+        Caption { field: side.heading; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
         TextArea {
             id: listField
             objectName: side.input
@@ -153,10 +147,10 @@ Page {
             behaviour: calc
             path: objectName
             wrapMode: Text.Wrap
-            color: "#b71c1c"
-            font.pixelSize: Math.round(14 * TextSize.scale)
+            color: Theme.warningText
+            font.pixelSize: Theme.scaled(14)
         }
-        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
         Flow {
             Layout.fillWidth: true
             spacing: 8
@@ -213,28 +207,8 @@ Page {
         }
     }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                Accessible.name: backText.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                onClicked: nav.call("oto_onceki_sahneac")
-                Field { id: backText; behaviour: texts; path: "textler.40" }
-            }
-            BoundLabel {
-                objectName: "title"
-                Layout.fillWidth: true
-                behaviour: texts
-                path: "textler.1"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                elide: Text.ElideRight
-            }
-        }
-    }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
+    Field { id: backText; behaviour: texts; path: "textler.40" }
 
     ScrollView {
         id: scroller
@@ -265,7 +239,7 @@ Page {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 28; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Caption { field: 28; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
                         Line {
                             what: 29; formula: 30
                             Equals {}
@@ -288,18 +262,18 @@ Page {
                             StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
                             StepButton { objectName: "ctyaz"; caption: 34 }
                         }
-                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
 
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 36; font.bold: true; font.pixelSize: Math.round(17 * TextSize.scale); Layout.fillWidth: true }
+                        Caption { field: 36; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
                         StepButton { objectName: "hesapla_x"; caption: 37 }
                         BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
                         StepButton { objectName: "hesapla_y"; caption: 38 }
                         BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Math.round(12 * TextSize.scale); color: "#546e7a" }
+                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
                 }
             }

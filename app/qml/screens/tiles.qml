@@ -6,21 +6,15 @@ import Hypotest
 // Rounded tiles: a grid whose active tiles and gaps read as shapes with
 // rounded outer and smooth inner corners, and the rounded square's
 // demonstration panel with its corner toggles, invert toggle and roundness.
-Page {
+ScreenPage {
     id: screen
     objectName: "tiles"
+    title: titleText.text
+    backName: backText.text
 
-    readonly property color tileColour: "#00695c"
+    readonly property color tileColour: Theme.accent
     readonly property bool wide: width >= 720
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        init: ({ "menu": false })
-        links: ({ "advert": advert })
-    }
     // Label k shows field k of the screen's record: 1 the title, 2 the line
     // under it, 3 and 4 the two headings, 5 to 9 the toggles, 10 the
     // roundness slider, 11 the back button.
@@ -65,28 +59,8 @@ Page {
     Field { id: tileRows; behaviour: board; path: "rows" }
     Field { id: roundness; behaviour: panel; path: "RoundnessSlider" }
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            KeyToolButton {
-                objectName: "back"
-                text: "‹"
-                Accessible.name: backText.text
-                font.pixelSize: Math.round(24 * TextSize.scale)
-                onClicked: nav.call("oto_onceki_sahneac")
-                Field { id: backText; behaviour: texts; path: "textler.11" }
-            }
-            BoundLabel {
-                objectName: "title"
-                Layout.fillWidth: true
-                behaviour: texts
-                path: "textler.1"
-                font.pixelSize: Math.round(18 * TextSize.scale)
-                color: "white"
-                elide: Text.ElideRight
-            }
-        }
-    }
+    Field { id: titleText; behaviour: texts; path: "textler.1" }
+    Field { id: backText; behaviour: texts; path: "textler.11" }
 
     ScrollView {
         id: scroller
@@ -124,7 +98,7 @@ Page {
                         behaviour: texts
                         path: "textler.3"
                         font.bold: true
-                        font.pixelSize: Math.round(16 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
                     }
                     Item {
@@ -164,7 +138,7 @@ Page {
                         behaviour: texts
                         path: "textler.4"
                         font.bold: true
-                        font.pixelSize: Math.round(16 * TextSize.scale)
+                        font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
                     }
                     RoundedSquare {

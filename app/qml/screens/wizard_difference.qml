@@ -8,19 +8,15 @@ import Hypotest
 // guide page is one tap away. A menu screen: a guide page opened from here
 // returns here. One column on a phone, the questions side by side on a wide
 // window; the answer stays in view below them.
-Page {
+ScreenPage {
     id: screen
+    // A menu of its own: a guide page opened from here comes back here.
+    menu: true
+    focusScroller: scroller
     objectName: "wizard_difference"
 
     readonly property bool wide: width >= 800
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: wizard
         objectName: "wizard"
@@ -50,10 +46,9 @@ Page {
                  "textler": Array(8).fill("") })
     }
 
-    header: WizardHeader { texts: texts; shared: shared; nav: nav }
+    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
     footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17; page: 23 }
 
-    FocusFollower { scroller: scroller }
 
     ScrollView {
         id: scroller

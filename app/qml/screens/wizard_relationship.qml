@@ -7,19 +7,15 @@ import Hypotest
 // their association; its guide page is one tap away. A menu screen: a guide
 // page opened from here returns here. One column on a phone, the questions
 // side by side on a wide window; the answer stays in view below them.
-Page {
+ScreenPage {
     id: screen
+    // A menu of its own: a guide page opened from here comes back here.
+    menu: true
+    focusScroller: scroller
     objectName: "wizard_relationship"
 
     readonly property bool wide: width >= 800
 
-    Behaviour { id: advert; objectName: "advert"; className: "Reklam" }
-    Behaviour {
-        id: nav
-        objectName: "nav"
-        className: "sahneac"
-        links: ({ "advert": advert })
-    }
     Behaviour {
         id: wizard
         objectName: "wizard"
@@ -49,10 +45,9 @@ Page {
                  "textler": Array(8).fill("") })
     }
 
-    header: WizardHeader { texts: texts; shared: shared; nav: nav }
+    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
     footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12; page: 16 }
 
-    FocusFollower { scroller: scroller }
 
     ScrollView {
         id: scroller
@@ -77,8 +72,8 @@ Page {
                 objectName: "kindsHelp"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.pixelSize: Math.round(13 * TextSize.scale)
-                color: "#546e7a"
+                font.pixelSize: Theme.scaled(13)
+                color: Theme.quietText
                 behaviour: texts
                 path: "textler.9"
             }

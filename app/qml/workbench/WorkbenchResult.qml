@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// The report of the runs, the way to the guide page of the test run, the
+// method line and plots beside the report, and the saved reports.
+WorkbenchSection {
+    id: section
+    required property Behaviour guideLink
+    required property Behaviour navigation
+    required property Behaviour captionSource
+    // The report's text, which the screen keeps in view as it grows.
+    readonly property TextArea report: resultText
+    objectName: "resultSection"
+    ColumnLayout {
+        anchors.fill: parent
+        RowLayout {
+            Layout.fillWidth: true
+            SectionHeading { text: "Result"; Layout.fillWidth: true }
+            OperationButton {
+                objectName: "copyReport"
+                text: "Copy"
+                flat: true
+                behaviour: section.workbench
+                operation: "copy_report"
+                Accessible.name: "copy the report"
+            }
+        }
+        KeyButton {
+            objectName: "openGuidePage"
+            Layout.fillWidth: true
+            visible: pageLink.flag
+            flat: true
+            text: pageCaption.text
+            Accessible.name: text
+            contentItem: Label {
+                text: pageCaption.text
+                wrapMode: Text.WordWrap
+                font: parent.font
+                color: Theme.accent
+            }
+            onClicked: {
+                section.guideLink.call("open_guide_page")
+                const target = section.guideLink.value("target")
+                if (target) section.navigation.call("Sahneac", [target])
+            }
+            Field { id: pageLink; behaviour: section.guideLink; path: "page_link" }
+            Field { id: pageCaption; behaviour: section.captionSource; path: "textler.2" }
+        }
+        // The report grows with its text and the page scrolls,
+        // so that the wheel and a finger move one thing only.
+        TextArea {
+            id: resultText
+            objectName: "result"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 120
+            // The text as last shown, to tell an appended
+            // report from a cleared or replaced text.
+            property string shown: ""
+            // Where each report after the first begins.
+            property var starts: []
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            font.family: "Noto Sans Mono CJK SC"
+            font.pixelSize: Theme.noteSize
+            text: result.text
+            Accessible.name: "report"
+            FocusMark { visible: resultText.activeFocus }
+            Field { id: result; behaviour: section.workbench; path: "sonuc" }
+            // What the empty report is for, wrapped as the
+            // report is: a large text would cut a one-line
+            // placeholder short.
+            Label {
+                objectName: "resultHint"
+                visible: resultText.text.length === 0
+                x: resultText.leftPadding
+                y: resultText.topPadding
+                width: resultText.width - resultText.leftPadding - resultText.rightPadding
+                wrapMode: Text.WordWrap
+                text: "Run a test to see its report here."
+                font: resultText.font
+                color: Theme.quietText
+            }
+            onTextChanged: {
+                const before = shown
+                shown = text
+                if (text.length > before.length && text.startsWith(before)) {
+                    if (before.length > 0) starts = starts.concat([before.length])
+                    section.page.followReport(before.length)
+                } else {
+                    starts = []
+                }
+            }
+            // A rule between one report and the next, drawn
+            // over the text's blank line, not part of it.
+            Repeater {
+                model: resultText.starts
+                delegate: Rectangle {
+                    objectName: "reportRule"
+                    required property int modelData
+                    x: resultText.leftPadding
+                    width: resultText.width - resultText.leftPadding - resultText.rightPadding
+                    height: 2
+                    color: Theme.accent
+                    y: resultText.contentHeight > 0
+                       ? resultText.positionToRectangle(modelData).y + 2 : 0
+                }
+            }
+        }
+        // The method line and the plots, beside the report.
+        ReportPlots { objectName: "reportPlots"; Layout.fillWidth: true; behaviour: section.workbench }
+        RowLayout {
+            Layout.fillWidth: true
+            BoundDropdown {
+                id: savedReports
+                objectName: "savedReports"
+                Layout.fillWidth: true
+                behaviour: section.workbench
+                path: "saved_reports"
+                displayText: currentText.length > 0 ? currentText : "Saved reports"
+                Accessible.name: "saved reports"
+                onActivated: (chosen) => {
+                    field.select(chosen)
+                    section.workbench.call("open_report")
+                }
+                // Opening the list reads the saved reports afresh.
+                Connections {
+                    target: savedReports.popup
+                    function onAboutToShow() { section.workbench.call("list_reports") }
+                }
+            }
+        }
+        TextArea {
+            objectName: "openedReport"
+            Layout.fillWidth: true
+            visible: opened.text.length > 0
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            font.family: "Noto Sans Mono CJK SC"
+            font.pixelSize: Theme.noteSize
+            text: opened.text
+            Accessible.name: "saved report"
+            FocusMark { visible: parent.activeFocus }
+            Field { id: opened; behaviour: section.workbench; path: "opened_report" }
+        }
+    }
+}
