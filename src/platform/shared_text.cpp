@@ -38,6 +38,10 @@ const std::string& SharedText::str() const {
     return body.text;
 }
 
+void SharedText::keep_derived(std::shared_ptr<const void> derived) const {
+    if (body_ != empty()) body_->derived = std::move(derived);
+}
+
 void SharedText::give_back(std::string_view part) const {
     if (body_->mapping) body_->mapping->give_back(part);
 }

@@ -454,7 +454,7 @@ void kupuret::veritemizle() {
         label->set_text("");
     for (Label* label : {&mavi, &mavi2}) label->set_text(integer_text(m));
     for (Label* label : {&kirmizi, &kirmizi2}) label->set_text(integer_text(k));
-    for (platform::SceneObject* bar : placed.find_by_marker(texts::kBarTag)) placed.remove(*bar);
+    placed.remove_all(placed.find_by_marker(texts::kBarTag));
 }
 
 }  // namespace teaching

@@ -34,11 +34,25 @@ std::string data_set_text(const std::vector<std::string>& fields) {
     return text;
 }
 
+// Cut straight into rows, sized once: the text is never held twice over
+// as pieces and then as rows.
 std::vector<SavedRow> data_set_rows(std::string_view file_text) {
-    std::vector<std::string> pieces = cut_at_separator(platform::trim(file_text));
+    std::string_view text = platform::trim(file_text);
+    const std::string_view separator = texts::kFieldSeparator;
+    std::size_t pieces = 1;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, at + separator.size()))
+        ++pieces;
     std::vector<SavedRow> rows;
-    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2)
-        rows.push_back({pieces[i], pieces[i + 1]});
+    rows.reserve(pieces / 2);
+    for (std::size_t row = 0; row < pieces / 2; ++row) {
+        const std::size_t name_end = text.find(separator);
+        const std::size_t values_start = name_end + separator.size();
+        const std::size_t values_end = text.find(separator, values_start);
+        rows.push_back({std::string(text.substr(0, name_end)),
+                        std::string(text.substr(values_start, values_end - values_start))});
+        if (values_end != std::string_view::npos) text.remove_prefix(values_end + separator.size());
+    }
     return rows;
 }
 

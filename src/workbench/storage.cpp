@@ -223,10 +223,14 @@ bool kod::replace_rows(std::string_view dosyaad) {
     platform::ReadResult file = context_.files.read(data_set_file(dosyaad));
     last_open_ = file.status;
     if (!file.read()) return false;
-    for (const SavedRow& saved : data_set_rows(file.text)) {
+    std::vector<SavedRow> rows = data_set_rows(file.text);
+    // The rows hold the file's texts from here on, not a second copy.
+    file.text = std::string();
+    textler.reserve(2 * rows.size());
+    for (SavedRow& saved : rows) {
         auto row = std::make_unique<DataSetRow>(deg_go, context_.objects);
-        row->fields.ad.set_text(saved.name);
-        row->fields.veri.set_text(saved.values);
+        row->fields.ad.set_text(std::move(saved.name));
+        row->fields.veri.set_text(std::move(saved.values));
         DataSetRow& made = deg_parent.add(std::move(row), kRowMarker);
         textler.push_back(&made.fields.ad);
         textler.push_back(&made.fields.veri);
@@ -259,7 +263,7 @@ void kod::otoac2dialog() {
 void kod::remove_all_rows() {
     textler.clear();
     degs = deg_parent.find_by_marker(kRowMarker);
-    for (DataSetRow* row : degs) deg_parent.remove(*row);
+    deg_parent.remove_all(degs);
     // The removed rows are destroyed; degs must not keep their addresses.
     degs.clear();
 }
