@@ -46,6 +46,12 @@ inline constexpr std::string_view kListingRecordPrefix = "DATA KOD_";
 inline constexpr std::string_view kNoTableForLanguage = "no text table for language ";
 inline constexpr std::string_view kListingNotWritten = "the numbered listing could not be written";
 inline constexpr std::string_view kNoGridResource = "no grid resource ";
+// "the grid of 'g.csv' is not written out: its text would take 382 MiB of
+// memory, and 120 MiB is free"
+inline constexpr std::string_view kGridTextStart = "the grid of '";
+inline constexpr std::string_view kGridTextNeeds = "' is not written out: its text would take ";
+inline constexpr std::string_view kGridTextFree = " of memory, and ";
+inline constexpr std::string_view kGridTextEnd = " is free";
 
 // The guide pages, in the order of their records (1 to 21) in every table.
 inline constexpr std::array<std::string_view, 21> kGuidePages = {

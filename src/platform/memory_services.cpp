@@ -1,5 +1,7 @@
 #include "platform/memory_services.h"
 
+#include "platform/memory_need.h"
+
 namespace platform {
 
 std::optional<int> MemorySettings::get_int(std::string_view key) const {
@@ -167,6 +169,10 @@ ScreenContext MemoryPlatform::context_with(const OwnServices& own) {
         .resources = own.resources ? *own.resources : resources,
         .memory = own.without_memory ? nullptr : &memory,
     };
+}
+
+std::optional<std::uint64_t> MemorySystem::available_memory() const {
+    return memory_of_device ? device_available_memory() : memory_available;
 }
 
 }  // namespace platform

@@ -122,6 +122,7 @@ class MemorySystem : public System {
     void copy_text(std::string_view text) override { clipboard = text; }
     void quit() override { quit_requested = true; }
     bool back_key_down() const override { return back_down; }
+    std::optional<std::uint64_t> available_memory() const override;
 
     OperatingSystem os = OperatingSystem::Linux;
     std::string language = "English";
@@ -130,6 +131,10 @@ class MemorySystem : public System {
     std::vector<std::string> opened_links;
     std::vector<std::string> opened_folders;
     std::string clipboard;
+    // The memory free, as a test sets it; nullopt: the device does not say.
+    std::optional<std::uint64_t> memory_available;
+    // Asks the device itself instead (the command line).
+    bool memory_of_device = false;
 };
 
 class SeededRandom : public RandomSource {
