@@ -69,8 +69,11 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         workbench::kod& workbench = session.workbench();
         if (request.open) {
             if (!workbench.otoac2(*request.open)) {
-                report_failed_open(*request.open, workbench.last_open_status(),
-                                   session.data_folder(), err);
+                if (!workbench.last_open_refusal().empty())
+                    err << "hypotest-cli: " << workbench.last_open_refusal() << '\n';
+                else
+                    report_failed_open(*request.open, workbench.last_open_status(),
+                                       session.data_folder(), err);
                 return kExitFailedRun;
             }
             session.select_every_row();

@@ -42,20 +42,27 @@ std::optional<std::uint64_t> device_available_memory() {
 std::string byte_count_text(std::uint64_t bytes) {
     constexpr const char* kUnits[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
     if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    // The unit in which the rounded amount stays below 1024.
     double amount = double(bytes);
     int unit = -1;
-    while (amount >= 1024 && unit + 1 < int(std::size(kUnits))) {
+    while (amount >= 1023.5 && unit + 1 < int(std::size(kUnits))) {
         amount /= 1024;
         ++unit;
     }
     std::ostringstream text;
-    text << std::fixed << std::setprecision(amount < 10 ? 1 : 0) << amount << ' ' << kUnits[unit];
+    text << std::fixed << std::setprecision(amount < 9.95 ? 1 : 0) << amount << ' '
+         << kUnits[unit];
     return text.str();
 }
 
 std::optional<std::string> memory_refusal(const System& system, std::string_view file,
                                           std::uint64_t file_bytes, std::uint64_t needed_bytes) {
-    const std::optional<std::uint64_t> available = system.available_memory();
+    return memory_refusal(system.available_memory(), file, file_bytes, needed_bytes);
+}
+
+std::optional<std::string> memory_refusal(std::optional<std::uint64_t> available,
+                                          std::string_view file, std::uint64_t file_bytes,
+                                          std::uint64_t needed_bytes) {
     if (!available || needed_bytes <= *available) return std::nullopt;
     std::string message(kNeedsMemoryOpen);
     message += file;

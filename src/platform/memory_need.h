@@ -10,12 +10,12 @@
 namespace platform {
 
 // What refusing a file for want of memory says: "'data.csv' (1.9 GiB) would
-// need about 33 GiB of memory to read, and 7.6 GiB is free: it is not read".
+// need about 33 GiB of memory, more than the 7.6 GiB free".
 inline constexpr std::string_view kNeedsMemoryOpen = "'";
 inline constexpr std::string_view kNeedsMemorySize = "' (";
 inline constexpr std::string_view kNeedsMemoryNeed = ") would need about ";
-inline constexpr std::string_view kNeedsMemoryFree = " of memory to read, and ";
-inline constexpr std::string_view kNeedsMemoryEnd = " is free: it is not read";
+inline constexpr std::string_view kNeedsMemoryFree = " of memory, more than the ";
+inline constexpr std::string_view kNeedsMemoryEnd = " free";
 
 // Set to a number of bytes, this stands for the memory the device has free
 // (tests, and anyone who wants a program to keep within less).
@@ -34,5 +34,9 @@ std::string byte_count_text(std::uint64_t bytes);
 // nullopt when it has that much, or does not say.
 std::optional<std::string> memory_refusal(const System& system, std::string_view file,
                                           std::uint64_t file_bytes, std::uint64_t needed_bytes);
+// The same against a figure of free memory (nullopt: none known).
+std::optional<std::string> memory_refusal(std::optional<std::uint64_t> available,
+                                          std::string_view file, std::uint64_t file_bytes,
+                                          std::uint64_t needed_bytes);
 
 }  // namespace platform

@@ -49,6 +49,12 @@ ReadResult MemoryFiles::read(std::string_view name) const {
     return {ReadResult::Status::Read, it->second};
 }
 
+std::optional<std::uintmax_t> MemoryFiles::size(std::string_view name) const {
+    auto it = files_.find(name);
+    if (it == files_.end() || file_name_problem(name)) return std::nullopt;
+    return it->second.size();
+}
+
 bool MemoryFiles::take_write() {
     if (!writes_left_) return true;
     if (*writes_left_ <= 0) return false;

@@ -203,6 +203,8 @@ class kod {
     bool otoac2e(std::string_view dosyaad);
     // How the data-set file of the last otoac2 or otoac2e read.
     platform::ReadResult::Status last_open_status() const { return last_open_; }
+    // Why the last open was refused for want of memory; empty when it was not.
+    const std::string& last_open_refusal() const { return last_open_refusal_; }
     void otoac2dialog();
     StorageStatus sonuckaydet();
     std::int32_t siraal();
@@ -259,6 +261,9 @@ class kod {
     // Data-set and result storage.
     bool write_file(std::string_view name, std::string_view text);
     bool replace_rows(std::string_view dosyaad);
+    // Logs and keeps the message, and true, when the device has less memory
+    // free than opening the data-set file `name` of `size` bytes needs.
+    bool refuse_open(const std::string& name, std::uintmax_t size, std::uintmax_t need);
     void remove_all_rows();
     void restore_cells(std::string_view dosyaad);
     StorageStatus refuse(StorageStatus status, std::string label);
@@ -282,6 +287,7 @@ class kod {
 
     platform::ScreenContext& context_;
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
+    std::string last_open_refusal_;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;

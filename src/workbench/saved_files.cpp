@@ -1,5 +1,7 @@
 #include "workbench/saved_files.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "workbench/texts.h"
 
@@ -54,6 +56,19 @@ std::vector<SavedRow> data_set_rows(std::string_view file_text) {
         if (values_end != std::string_view::npos) text.remove_prefix(values_end + separator.size());
     }
     return rows;
+}
+
+// A row with its fields, its toggle's labels and observers and the reading
+// of its values measured about 1.2 KB with a few numbers; its texts and
+// their numbers (at most 4 bytes of values a byte of text) are counted with
+// the text.
+std::uintmax_t data_set_memory_need(std::string_view file_text) {
+    constexpr std::uintmax_t kRowBytes = 1536;
+    constexpr std::uintmax_t kBytesPerTextByte = 6;
+    const std::uintmax_t pieces =
+        std::uintmax_t(std::count(file_text.begin(), file_text.end(), texts::kFieldSeparator[0])) +
+        1;
+    return kBytesPerTextByte * file_text.size() + pieces / 2 * kRowBytes;
 }
 
 std::vector<std::string> saved_names(std::string_view names_file_text) {

@@ -162,8 +162,7 @@ TEST(CsvGrid, AFileTheDeviceHasNoMemoryForIsNeverRead) {
     EXPECT_EQ(refused.grid, Grid()) << "the empty text's grid, as for an absent file";
     ASSERT_EQ(p.log.lines().size(), 1u);
     EXPECT_EQ(p.log.lines()[0],
-              "'big.csv' (1.0 MiB) would need about 17 MiB of memory to read, and 8.0 MiB is "
-              "free: it is not read");
+              "'big.csv' (1.0 MiB) would need about 17 MiB of memory, more than the 8.0 MiB free");
 
     p.system.memory_available = std::uint64_t{32} << 20;
     csv read(context);
