@@ -36,7 +36,10 @@ that change the folder take its lock (the file ".hypotest-lock"), as the app
 does, so that saves of several programs at once lose nothing; one that cannot
 have it within 10 seconds fails with exit 1. Files of the folder are read up
 to 1 GiB (the saved-names list up to 16 MiB); a settings file that cannot be
-read is never replaced (exit 1).
+read is never replaced (exit 1). A values file, a saved set or a grid file
+that would need more memory than the device has free (its MemAvailable, or
+HYPOTEST_AVAILABLE_MEMORY=BYTES when set) is not read: the message names
+it, its size and the memory it would need (exit 1).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set
