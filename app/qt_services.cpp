@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/memory_need.h"
+
 Q_LOGGING_CATEGORY(hypotestLog, "hypotest")
 
 namespace app {
@@ -99,6 +101,10 @@ platform::OperatingSystem QtSystem::operating_system() const {
 // forms apart by script, so every Chinese device gives the plain "Chinese".
 std::string system_language_of(const QLocale& locale) {
     return QLocale::languageToString(locale.language()).toStdString();
+}
+
+std::optional<std::uint64_t> QtSystem::available_memory() const {
+    return platform::device_available_memory();
 }
 
 std::string QtSystem::system_language() const {

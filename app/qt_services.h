@@ -89,6 +89,8 @@ class QtSystem : public platform::System {
     // Down in this frame: held now, or pressed since the last frame ended,
     // so a tap shorter than a frame still counts.
     bool back_key_down() const override { return held_ || pressed_in_frame_; }
+    // Linux and Android both say it in /proc/meminfo.
+    std::optional<std::uint64_t> available_memory() const override;
 
     void back_pressed() { held_ = pressed_in_frame_ = true; }
     void back_released() { held_ = false; }

@@ -5,6 +5,8 @@
 
 #include "platform/disk_files.h"
 #include "platform/file_mapping.h"
+#include "platform/memory_need.h"
+#include "workbench/number_list.h"
 
 namespace cli {
 namespace {
@@ -23,11 +25,23 @@ NamedText named_pair(std::string_view text, std::string_view what) {
     return *pair;
 }
 
-platform::SharedText read_values_file(const std::string& path) {
+// Weighed against the memory free before its numbers are read: the pieces
+// of a mapped file are counted a stretch at a time, never held whole.
+platform::SharedText weighed(platform::SharedText text, const std::string& path,
+                             WorkbenchOptions& options) {
+    const std::uintmax_t need = options.values_memory + workbench::number_list_memory_need(text);
+    if (auto refusal = platform::memory_refusal(platform::device_available_memory(), path,
+                                                text.view().size(), need))
+        throw InputError{*refusal};
+    options.values_memory = need;
+    return text;
+}
+
+platform::SharedText read_values_file(const std::string& path, WorkbenchOptions& options) {
     platform::OutsideText file = platform::read_outside_text(path);
     switch (file.status) {
         case platform::ReadResult::Status::Read:
-            return std::move(file.text);
+            return weighed(std::move(file.text), path, options);
         case platform::ReadResult::Status::TooLarge:
             throw InputError{"the values file '" + path + "' is larger than " +
                              std::to_string(platform::kMaxReadBytes >> 30) +
@@ -78,7 +92,7 @@ bool read_workbench_argument(std::span<const std::string_view> args, std::size_t
         options.fields.push_back(named_pair(*set, "--set"));
     } else if (auto file = option_value(args, i, "--values-file")) {
         NamedText row = named_pair(*file, "--values-file");
-        options.rows.emplace_back(row.first, read_values_file(row.second));
+        options.rows.emplace_back(row.first, read_values_file(row.second, options));
     } else if (args[i].starts_with("--")) {
         return false;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,8 @@ struct WorkbenchOptions {
     std::string data_folder;  // empty: the default data folder
     std::vector<NamedText> fields;
     std::vector<NamedValues> rows;  // in command-line order
+    // What the values files read so far may need in memory, together.
+    std::uintmax_t values_memory = 0;
 };
 
 // The path of the first values file among `rows` that was written to or

@@ -96,6 +96,9 @@ class RecordingSystem : public platform::System {
     void copy_text(std::string_view text) override { system_.copy_text(text); }
     void quit() override { system_.quit(); }
     bool back_key_down() const override { return system_.back_key_down(); }
+    std::optional<std::uint64_t> available_memory() const override {
+        return system_.available_memory();
+    }
 
   private:
     platform::MemorySystem& system_;
@@ -217,6 +220,7 @@ int run_call(const CallRequest& request, std::ostream& out) {
     platform::MemoryPlatform memory(*culture, default_data_folder(), screen_names());
     memory.random = platform::SeededRandom(request.seed);
     memory.system.language = request.system_language;
+    memory.system.memory_of_device = true;
     for (const auto& [key, value] : request.settings) preset_setting(memory.settings, key, value);
     CliResources resources;
     EventRecord record;

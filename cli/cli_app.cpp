@@ -40,6 +40,10 @@ by a crash is finished by the next command, so a set reads wholly old or
 wholly new; temporary files a killed save left are removed. Files of the
 folder are read up to 1 GiB (the saved-names list up to 16 MiB); a settings
 file that cannot be read is never replaced (exit 1).
+A values file, a saved set or a grid file that would need more memory than
+the device has free (its MemAvailable, or HYPOTEST_AVAILABLE_MEMORY=BYTES when
+set) is not read: the message names it, its size and the memory it would
+need (exit 1).
 
 run
   Makes the workbench as the app's workbench screen does, adds one data-set

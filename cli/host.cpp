@@ -21,6 +21,8 @@ Host::Host(const platform::NumberCulture& culture, const std::string& data_folde
       context_(memory_.context_with({.settings = &settings_,
                                      .files = &files_,
                                      .resources = &resources_,
-                                     .without_memory = true})) {}
+                                     .without_memory = true})) {
+    memory_.system.memory_of_device = true;
+}
 
 }  // namespace cli

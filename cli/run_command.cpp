@@ -106,7 +106,10 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         workbench::kod& workbench = session.workbench();
         if (request.open) {
             if (!workbench.otoac2(*request.open)) {
-                report_failed_open(workbench, *request.open, session.data_folder(), err);
+                if (!workbench.last_open_refusal().empty())
+                    err << "hypotest-cli: " << workbench.last_open_refusal() << '\n';
+                else
+                    report_failed_open(workbench, *request.open, session.data_folder(), err);
                 return kExitFailedRun;
             }
             if (report_cell_problem(workbench, session.data_folder(), err)) return kExitFailedRun;

@@ -13,6 +13,12 @@ std::optional<std::string> CliResources::read(std::string_view name) const {
     return platform::read_whole_file(std::filesystem::path(name));
 }
 
+std::optional<std::uintmax_t> CliResources::size(std::string_view name) const {
+    if (shipped_.exists(name)) return shipped_.size(name);
+    if (name.empty()) return std::nullopt;
+    return platform::regular_file_size(std::filesystem::path(name));
+}
+
 bool CliResources::exists(std::string_view name) const {
     if (shipped_.exists(name)) return true;
     std::error_code error;

@@ -16,6 +16,7 @@ class CliResources : public platform::Resources {
     CliResources();
     std::optional<std::string> read(std::string_view name) const override;
     bool exists(std::string_view name) const override;
+    std::optional<std::uintmax_t> size(std::string_view name) const override;
 
   private:
     platform::DiskResources shipped_;

@@ -133,11 +133,17 @@ void dil_kontrol::font_kuc() {
 }
 
 // No bound on either side: each press moves the size by exactly one step.
-// Sizes of 0 and below are the renderer's to show readably.
+// Sizes of 0 and below are the renderer's to show readably. Past either end
+// of the 32-bit range the size goes on as two's complement does (2147483646
+// and a step of 3 give -2147483647): unsigned arithmetic wraps by
+// definition, and the conversion back is modular.
 void dil_kontrol::step_font_size(int step) {
     std::vector<platform::TextLabel*> labels = page_labels();
     if (labels.empty()) return;
-    for (platform::TextLabel* label : labels) label->set_font_size(label->font_size() + step);
+    for (platform::TextLabel* label : labels) {
+        label->set_font_size(static_cast<int>(static_cast<unsigned>(label->font_size()) +
+                                              static_cast<unsigned>(step)));
+    }
     context_.settings.set_int(texts::kFontSizeKey, labels.front()->font_size());
 }
 

@@ -33,6 +33,12 @@ inline constexpr std::string_view kStoredLanguageReplaced =
     "the default language replaces the stored one, which has no text table: ";
 inline constexpr std::string_view kListingNotWritten = "the numbered listing could not be written";
 inline constexpr std::string_view kNoGridResource = "no grid resource ";
+// "the grid of 'g.csv' is not written out: its text would take 382 MiB of
+// memory, and 120 MiB is free"
+inline constexpr std::string_view kGridTextStart = "the grid of '";
+inline constexpr std::string_view kGridTextNeeds = "' is not written out: its text would take ";
+inline constexpr std::string_view kGridTextFree = " of memory, and ";
+inline constexpr std::string_view kGridTextEnd = " is free";
 
 // A guide record's fields: 0 names the page, 1 to 19 fill its labels.
 inline constexpr int kGuideFieldCount = 20;

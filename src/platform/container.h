@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,14 @@ class Container : public Observable {
 
     void remove(const Item& item) {
         std::erase_if(items_, [&item](const Entry& entry) { return entry.item.get() == &item; });
+        changed();
+    }
+
+    // Removes every item given in one pass, however many there are, and
+    // tells its observers once.
+    void remove_all(const std::vector<Item*>& items) {
+        const std::unordered_set<const Item*> gone(items.begin(), items.end());
+        std::erase_if(items_, [&gone](const Entry& entry) { return gone.contains(entry.item.get()); });
         changed();
     }
 

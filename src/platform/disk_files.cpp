@@ -140,6 +140,14 @@ bool DiskFiles::usable(std::string_view name) const {
     return true;
 }
 
+std::optional<std::uintmax_t> DiskFiles::size(std::string_view name) const {
+    if (file_name_problem(name)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(folder_ / std::string(name), error);
+    if (error) return std::nullopt;
+    return bytes;
+}
+
 ReadResult DiskFiles::read(std::string_view name) const {
     if (!usable(name)) return {ReadResult::Status::Unreadable, {}};
     std::filesystem::path path = folder_ / std::string(name);

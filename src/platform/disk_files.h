@@ -45,6 +45,7 @@ class DiskFiles : public Files {
     DiskFiles& operator=(const DiskFiles&) = delete;
 
     ReadResult read(std::string_view name) const override;
+    std::optional<std::uintmax_t> size(std::string_view name) const override;
     bool write_text(std::string_view name, std::string_view text) override;
     bool write_texts(std::span<const FileText> files, WriteFailure* failed) override;
     CreateStatus create_text(std::string_view name, std::string_view text,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class DiskResources : public Resources {
     explicit DiskResources(std::filesystem::path root) : root_(std::move(root)) {}
     std::optional<std::string> read(std::string_view name) const override;
     bool exists(std::string_view name) const override;
+    std::optional<std::uintmax_t> size(std::string_view name) const override;
     const std::filesystem::path& root() const { return root_; }
 
   private:
@@ -25,5 +27,7 @@ class DiskResources : public Resources {
 
 // The whole content of a file, byte for byte; nullopt when it cannot be read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);
+// The length of a regular file; nullopt for anything else.
+std::optional<std::uintmax_t> regular_file_size(const std::filesystem::path& path);
 
 }  // namespace platform

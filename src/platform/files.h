@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,6 +74,10 @@ class Files {
     // The whole content, or why it cannot be had (a refused name is
     // Unreadable).
     virtual ReadResult read(std::string_view name) const = 0;
+
+    // The file's length in bytes, so that a reader can weigh it before
+    // reading it; nullopt when that cannot be told without reading it.
+    virtual std::optional<std::uintmax_t> size(std::string_view) const { return std::nullopt; }
 
     // The whole content; nullopt when the file does not exist, cannot be read
     // or its name is refused.

@@ -1,5 +1,7 @@
 #include "platform/memory_services.h"
 
+#include "platform/memory_need.h"
+
 namespace platform {
 
 std::optional<int> MemorySettings::get_int(std::string_view key) const {
@@ -45,6 +47,12 @@ ReadResult MemoryFiles::read(std::string_view name) const {
     if (it == files_.end()) return {ReadResult::Status::Absent, {}};
     if (it->second.size() > kMaxReadBytes) return {ReadResult::Status::TooLarge, {}};
     return {ReadResult::Status::Read, it->second};
+}
+
+std::optional<std::uintmax_t> MemoryFiles::size(std::string_view name) const {
+    auto it = files_.find(name);
+    if (it == files_.end() || file_name_problem(name)) return std::nullopt;
+    return it->second.size();
 }
 
 bool MemoryFiles::take_write() {
@@ -169,6 +177,10 @@ ScreenContext MemoryPlatform::context_with(const OwnServices& own) {
         .resources = own.resources ? *own.resources : resources,
         .memory = own.without_memory ? nullptr : &memory,
     };
+}
+
+std::optional<std::uint64_t> MemorySystem::available_memory() const {
+    return memory_of_device ? device_available_memory() : memory_available;
 }
 
 }  // namespace platform

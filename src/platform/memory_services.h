@@ -54,6 +54,7 @@ class FixedDataFolder : public DataFolder {
 class MemoryFiles : public Files {
   public:
     ReadResult read(std::string_view name) const override;
+    std::optional<std::uintmax_t> size(std::string_view name) const override;
     bool write_text(std::string_view name, std::string_view text) override;
     bool write_texts(std::span<const FileText> files, WriteFailure* failed) override;
     CreateStatus create_text(std::string_view name, std::string_view text,
@@ -123,6 +124,7 @@ class MemorySystem : public System {
     void copy_text(std::string_view text) override { clipboard = text; }
     void quit() override { quit_requested = true; }
     bool back_key_down() const override { return back_down; }
+    std::optional<std::uint64_t> available_memory() const override;
 
     OperatingSystem os = OperatingSystem::Linux;
     std::string language = "English";
@@ -131,6 +133,10 @@ class MemorySystem : public System {
     std::vector<std::string> opened_links;
     std::vector<std::string> opened_folders;
     std::string clipboard;
+    // The memory free, as a test sets it; nullopt: the device does not say.
+    std::optional<std::uint64_t> memory_available;
+    // Asks the device itself instead (the command line).
+    bool memory_of_device = false;
 };
 
 class SeededRandom : public RandomSource {

@@ -19,6 +19,12 @@ std::optional<std::string> resource_name_problem(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::uintmax_t> MemoryResources::size(std::string_view name) const {
+    auto it = items_.find(name);
+    if (it == items_.end()) return std::nullopt;
+    return it->second.size();
+}
+
 std::optional<std::string> MemoryResources::read(std::string_view name) const {
     auto it = items_.find(name);
     return it == items_.end() ? std::nullopt : std::optional<std::string>(it->second);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ class Resources {
     // The whole content, byte for byte; nullopt when there is no such resource.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
     virtual bool exists(std::string_view name) const { return read(name).has_value(); }
+    // The content's length in bytes, so that a reader can weigh it before
+    // reading it; nullopt when there is no such resource.
+    virtual std::optional<std::uintmax_t> size(std::string_view name) const {
+        std::optional<std::string> content = read(name);
+        return content ? std::optional<std::uintmax_t>(content->size()) : std::nullopt;
+    }
 };
 
 // Why a name cannot be a resource name: empty, absolute, a ".." or "." part,
@@ -28,6 +35,7 @@ std::optional<std::string> resource_name_problem(std::string_view name);
 class MemoryResources : public Resources {
   public:
     std::optional<std::string> read(std::string_view name) const override;
+    std::optional<std::uintmax_t> size(std::string_view name) const override;
     void put(std::string name, std::string content) {
         items_[std::move(name)] = std::move(content);
     }

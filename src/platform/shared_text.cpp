@@ -15,8 +15,14 @@ SharedText::SharedText(std::shared_ptr<const FileMapping> mapping)
     body_->mapping = std::move(mapping);
 }
 
+// Its view points into its own empty string, never at nothing: readers may
+// hand the data of a view to the C library.
 const std::shared_ptr<SharedText::Body>& SharedText::empty() {
-    static const std::shared_ptr<Body> none = std::make_shared<Body>();
+    static const std::shared_ptr<Body> none = [] {
+        auto body = std::make_shared<Body>();
+        body->view = body->text;
+        return body;
+    }();
     return none;
 }
 
@@ -36,6 +42,10 @@ const std::string& SharedText::str() const {
     Body& body = *body_;
     if (body.mapping) std::call_once(body.copied, [&body] { body.text.assign(body.view); });
     return body.text;
+}
+
+void SharedText::keep_derived(std::shared_ptr<const void> derived) const {
+    if (body_ != empty()) body_->derived = std::move(derived);
 }
 
 void SharedText::give_back(std::string_view part) const {

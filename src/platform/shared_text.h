@@ -50,6 +50,14 @@ class SharedText {
     // How many holders share the buffer (this one included).
     long holders() const { return body_.use_count(); }
 
+    // Something worked out from the text (the numbers a reader took from
+    // it), kept with the buffer and dropped with it, so it is never found
+    // for another text and never outlives this one. It must not hold the
+    // text itself, or the two would keep each other. The one empty buffer
+    // that texts made without one share keeps nothing.
+    const std::shared_ptr<const void>& derived() const { return body_->derived; }
+    void keep_derived(std::shared_ptr<const void> derived) const;
+
     friend bool operator==(const SharedText& a, const SharedText& b) {
         return a.body_ == b.body_ || a.view() == b.view();
     }
@@ -66,6 +74,8 @@ class SharedText {
         std::shared_ptr<const FileMapping> mapping;
         std::string_view view;
         std::once_flag copied;
+        // Last, so that it goes before the text it was worked out from.
+        std::shared_ptr<const void> derived;
     };
 
     // One empty buffer for every empty text made without one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ class System {
     virtual void quit() = 0;
     // The back key (Android's Back; Escape on the desktop) is down in this frame.
     virtual bool back_key_down() const = 0;
+    // Bytes of memory the device could give the app now without taking them
+    // from others; nullopt when it does not say, and then nothing is refused
+    // for want of memory.
+    virtual std::optional<std::uint64_t> available_memory() const { return std::nullopt; }
 };
 
 }  // namespace platform

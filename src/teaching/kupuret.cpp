@@ -230,28 +230,85 @@ void kupuret::append_blue(std::int32_t value) {
     mavdata.push_back(value);
 }
 
+void kupuret::show_mean(const RunningSample& sample, Label& sonuc) const {
+    sonuc.set_text(
+        culture_.format_fixed(sample.double_sum() / static_cast<double>(sample.count()), 2));
+}
+
+void kupuret::show_standard_deviation(const RunningSample& sample, Label& sonuc) const {
+    if (std::optional<float> sd = sample.standard_deviation())
+        sonuc.set_text(culture_.format_fixed(*sd, 2, 7));
+}
+
+// The text the walk of modbul ends with: the value of the highest count
+// when it is alone, "yok" when every value occurs once, and otherwise the
+// last two values of the highest count, the later one first.
+void kupuret::show_mode(const RunningSample& sample, Label& sonuc) const {
+    if (sample.count() == 0) return;
+    const RunningSample::Mode mode = sample.mode();
+    if (!mode.before_last) {
+        sonuc.set_text(integer_text(mode.last));
+    } else if (mode.count == 1) {
+        sonuc.set_text(std::string(texts::kNoMode));
+    } else {
+        sonuc.set_text(integer_text(mode.last) + std::string(texts::kModeJoin) +
+                       integer_text(*mode.before_last));
+    }
+}
+
+void kupuret::show_median(const RunningSample& sample, Label& sonuc) const {
+    const std::size_t n = sample.count();
+    log_.write(std::string(texts::kMedianCountLog) + std::to_string(n));
+    if (n == 0) return;
+    const RunningSample::Middle middle = sample.middle();
+    float median = 0;
+    if (!middle.two) {
+        log_.write(std::string(texts::kMedianMiddleLog) + integer_text(middle.low));
+        median = static_cast<float>(middle.low);
+    } else {
+        log_.write(std::string(texts::kMedianMiddleLog) + integer_text(middle.low) + " " +
+                   integer_text(middle.high));
+        median = static_cast<float>(static_cast<std::int64_t>(middle.low) + middle.high) * 0.5f;
+    }
+    sonuc.set_text(culture_.format_single(median));
+}
+
+void kupuret::show_count_and_extremes(const RunningSample& sample, Label& sonuc_n,
+                                      Label& sonuc_max, Label& sonuc_min,
+                                      Label& sonuc_ranj) const {
+    sonuc_n.set_text(integer_text(static_cast<std::int64_t>(sample.count())));
+    if (sample.count() == 0) return;
+    sonuc_max.set_text(integer_text(sample.largest()));
+    sonuc_min.set_text(integer_text(sample.smallest()));
+    sonuc_ranj.set_text(
+        integer_text(static_cast<std::int64_t>(sample.largest()) - sample.smallest()));
+}
+
 void kupuret::red_group_refresh() {
-    ortalamahesapla(kirdata, kort);
-    stndhesapla(kirdata, kstn);
-    modbul(kirdata, kirmod);
-    medianhesapla(kirdata, kirmedian);
-    gozlemvemaxmin(kirdata, kn, kmax, kmin, rk);
+    red_sample_.follow(kirdata);
+    show_mean(red_sample_, kort);
+    show_standard_deviation(red_sample_, kstn);
+    show_mode(red_sample_, kirmod);
+    show_median(red_sample_, kirmedian);
+    show_count_and_extremes(red_sample_, kn, kmax, kmin, rk);
 }
 
 void kupuret::blue_group_refresh() {
-    ortalamahesapla(mavdata, mort);
-    stndhesapla(mavdata, mst);
-    modbul(mavdata, mavimod);
-    medianhesapla(mavdata, mavimedian);
-    gozlemvemaxmin(mavdata, mn, mmax, mmin, rm);
+    blue_sample_.follow(mavdata);
+    show_mean(blue_sample_, mort);
+    show_standard_deviation(blue_sample_, mst);
+    show_mode(blue_sample_, mavimod);
+    show_median(blue_sample_, mavimedian);
+    show_count_and_extremes(blue_sample_, mn, mmax, mmin, rm);
 }
 
 void kupuret::whole_sample_refresh() {
-    gozlemvemaxmin(data, tn, topmax, topmin, rt);
-    ortalamahesapla(data, toport);
-    stndhesapla(data, topstn);
-    medianhesapla(data, topmed);
-    modbul(data, toplammod);
+    whole_sample_.follow(data);
+    show_count_and_extremes(whole_sample_, tn, topmax, topmin, rt);
+    show_mean(whole_sample_, toport);
+    show_standard_deviation(whole_sample_, topstn);
+    show_median(whole_sample_, topmed);
+    show_mode(whole_sample_, toplammod);
 }
 
 void kupuret::closing_refresh() {
@@ -259,9 +316,11 @@ void kupuret::closing_refresh() {
     kat_toplamhesapla();
     kirmizi.set_text(integer_text(k));
     mavi.set_text(integer_text(m));
-    toplamhesapla(kirdata, toplamkirmizi);
-    toplamhesapla(mavdata, toplammavi);
-    tumtoplamhesapla(kirdata, mavdata, toplamtoplam);
+    red_sample_.follow(kirdata);
+    blue_sample_.follow(mavdata);
+    toplamkirmizi.set_text(integer_text(red_sample_.sum()));
+    toplammavi.set_text(integer_text(blue_sample_.sum()));
+    toplamtoplam.set_text(integer_text(red_sample_.sum() + blue_sample_.sum()));
 }
 
 void kupuret::kirmizicubukuret() {
@@ -464,7 +523,7 @@ void kupuret::veritemizle() {
         label->set_text("");
     for (Label* label : {&mavi, &mavi2}) label->set_text(integer_text(m));
     for (Label* label : {&kirmizi, &kirmizi2}) label->set_text(integer_text(k));
-    for (platform::SceneObject* bar : placed.find_by_marker(texts::kBarTag)) placed.remove(*bar);
+    placed.remove_all(placed.find_by_marker(texts::kBarTag));
 }
 
 }  // namespace teaching

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/container.h"
@@ -8,6 +10,7 @@
 #include "platform/scene_object.h"
 #include "platform/screen_context.h"
 #include "teaching/bar_piles.h"
+#include "teaching/running_sample.h"
 
 namespace teaching {
 
@@ -25,7 +28,8 @@ class kupuret {
     void setup();
 
     // The statistics routines: each reads a list (or the counts) and writes
-    // labels only.
+    // labels only. The refreshes after an addition show the same figures
+    // from the running samples, which follow the lists as they grow.
     void ortalamahesapla(const IntList& gelendizi, Label& sonuc) const;
     void stndhesapla(const IntList& gelendizi, Label& sonuc) const;
     void modbul(const IntList& gelendizi, Label& sonuc) const;
@@ -107,6 +111,14 @@ class kupuret {
     void red_group_refresh();
     void blue_group_refresh();
     void whole_sample_refresh();
+    // What the routines write, from a running sample.
+    void show_mean(const RunningSample& sample, Label& sonuc) const;
+    void show_standard_deviation(const RunningSample& sample, Label& sonuc) const;
+    void show_mode(const RunningSample& sample, Label& sonuc) const;
+    void show_median(const RunningSample& sample, Label& sonuc) const;
+    void show_count_and_extremes(const RunningSample& sample, Label& sonuc_n, Label& sonuc_max,
+                                 Label& sonuc_min, Label& sonuc_ranj) const;
+
     void closing_refresh();
     void load_example(std::string_view title, const std::vector<Addition>& red,
                       const std::vector<Addition>& blue);
@@ -115,6 +127,7 @@ class kupuret {
     const platform::NumberCulture& culture_;
     platform::DiagnosticLog& log_;
     platform::RandomSource& random_;
+    RunningSample red_sample_, blue_sample_, whole_sample_;
 };
 
 }  // namespace teaching

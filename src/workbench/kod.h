@@ -263,6 +263,8 @@ class kod {
         platform::ReadResult::Status status;
     };
     const std::optional<CellProblem>& last_cell_problem() const { return last_cell_problem_; }
+    // Why the last open was refused for want of memory; empty when it was not.
+    const std::string& last_open_refusal() const { return last_open_refusal_; }
     // Removes every row.
     void otoac2dialog();
     // Saves the result text under the next result number.
@@ -335,6 +337,9 @@ class kod {
     // Data-set and result storage.
     bool write_file(std::string_view name, std::string_view text);
     bool replace_rows(std::string_view dosyaad);
+    // Logs and keeps the message, and true, when the device has less memory
+    // free than opening the data-set file `name` of `size` bytes needs.
+    bool refuse_open(const std::string& name, std::uintmax_t size, std::uintmax_t need);
     void remove_all_rows();
     void restore_cells(std::string_view dosyaad);
     StorageStatus refuse(StorageStatus status, std::string label);
@@ -372,6 +377,7 @@ class kod {
     platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
     bool last_open_busy_ = false;
     std::optional<CellProblem> last_cell_problem_;
+    std::string last_open_refusal_;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;

@@ -193,6 +193,23 @@ NumberList scan_number_list(std::string_view text, std::size_t kept_unread,
     return list;
 }
 
+// A value is 8 bytes; the list that grows by doubling holds up to three
+// times that while it moves, and a run sorts a copy (measured: a list of
+// "1 " peaks at 16 bytes a value).
+std::uintmax_t number_list_memory_need(const platform::SharedText& text) {
+    constexpr std::uintmax_t kBytesPerValue = 24;
+    constexpr std::size_t kStretch = std::size_t{1} << 20;
+    std::string_view rest = text.view();
+    std::uintmax_t pieces = 1;
+    while (!rest.empty()) {
+        const std::string_view stretch = rest.substr(0, kStretch);
+        pieces += std::uintmax_t(std::count(stretch.begin(), stretch.end(), ' '));
+        text.give_back(stretch);
+        rest.remove_prefix(stretch.size());
+    }
+    return pieces * kBytesPerValue;
+}
+
 NumberList scan_number_list(std::string_view text, std::size_t kept_unread) {
     return scan_number_list(text, kept_unread, [](std::string_view) {});
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/shared_text.h"
 
 namespace workbench {
 
@@ -35,6 +38,12 @@ std::optional<double> read_list_number(std::string_view piece);
 std::vector<double> read_number_list(std::string_view text);
 std::vector<std::string> missing_tokens(std::string_view text);
 NumberList scan_number_list(std::string_view text, std::size_t kept_unread = 0);
+
+// The most memory a number list read from this text can take while the
+// values are read and run: each piece (cut at spaces) may be a value, held
+// while the values grow and again in a run's sorted copy. Counted a stretch
+// at a time, each given back (a mapped values file is never held whole).
+std::uintmax_t number_list_memory_need(const platform::SharedText& text);
 
 // Told, as a scan goes, each part of the text it has read and will not read
 // again.

@@ -8,10 +8,9 @@
 
 namespace workbench {
 
-ParsedSet::ParsedSet(platform::SharedText text)
-    : text_(std::move(text)),
-      list_(scan_number_list(text_.view(), texts::kTokensShown,
-                             [this](std::string_view read) { text_.give_back(read); })) {}
+ParsedSet::ParsedSet(const platform::SharedText& text)
+    : list_(scan_number_list(text.view(), texts::kTokensShown,
+                             [&text](std::string_view read) { text.give_back(read); })) {}
 
 const stats::Moments& ParsedSet::moments() const {
     if (!moments_) moments_ = stats::mean_and_spread(list_.values);
@@ -33,17 +32,36 @@ std::span<const double> ParsedSet::sorted() const {
 }
 
 const ParsedSet& ParsedSets::of(const platform::SharedText& text) {
-    std::erase_if(sets_,
-                  [](const std::unique_ptr<ParsedSet>& set) { return set->text().holders() == 1; });
-    for (const std::unique_ptr<ParsedSet>& set : sets_) {
-        if (set->text().same_buffer(text)) return *set;
+    if (const auto* kept = static_cast<const ParsedSet*>(text.derived().get())) return *kept;
+    const bool without_buffer = text.same_buffer(platform::SharedText());
+    if (without_buffer && of_empty_) return *of_empty_;
+    auto set = std::make_shared<const ParsedSet>(text);
+    if (without_buffer) {
+        of_empty_ = set;
+    } else {
+        text.keep_derived(set);
     }
-    return *sets_.emplace_back(std::make_unique<ParsedSet>(text));
+    forget_gone();
+    made_.push_back(set);
+    return *set;
+}
+
+void ParsedSets::forget_gone() {
+    if (made_.size() < 2 * live_after_forgetting_ + 16) return;
+    std::erase_if(made_, [](const std::weak_ptr<const ParsedSet>& set) { return set.expired(); });
+    live_after_forgetting_ = made_.size();
+}
+
+std::size_t ParsedSets::size() const {
+    return std::size_t(std::count_if(made_.begin(), made_.end(),
+                                     [](const auto& set) { return !set.expired(); }));
 }
 
 void ParsedSets::end_run() {
     if (--runs_ > 0) return;
-    for (const std::unique_ptr<ParsedSet>& set : sets_) set->forget_sorted();
+    for (const std::weak_ptr<const ParsedSet>& made : made_) {
+        if (std::shared_ptr<const ParsedSet> set = made.lock()) set->forget_sorted();
+    }
 }
 
 }  // namespace workbench

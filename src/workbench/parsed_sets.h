@@ -17,11 +17,12 @@ namespace workbench {
 // summary all take them from here instead of reading the text again.
 class ParsedSet {
   public:
-    explicit ParsedSet(platform::SharedText text);
+    // Reads the text, giving its pages back as it goes; the set keeps the
+    // numbers, not the text.
+    explicit ParsedSet(const platform::SharedText& text);
     ParsedSet(const ParsedSet&) = delete;
     ParsedSet& operator=(const ParsedSet&) = delete;
 
-    const platform::SharedText& text() const { return text_; }
     const NumberList& list() const { return list_; }
     const std::vector<double>& values() const { return list_.values; }
     std::size_t missing() const { return list_.missing; }
@@ -35,16 +36,16 @@ class ParsedSet {
     void forget_sorted() const { sorted_.reset(); }
 
   private:
-    platform::SharedText text_;
     NumberList list_;
     mutable std::optional<stats::Moments> moments_;
     mutable bool has_higher_ = false;
     mutable std::optional<std::vector<double>> sorted_;
 };
 
-// The parsed sets of the texts that the rows and the selection lists hold,
-// keyed by the text's buffer. A changed text is a new buffer, so a set is
-// dropped as soon as nothing but this cache holds its text.
+// The parsed sets of the texts that the rows and the selection lists hold.
+// Each set is kept with its text's buffer: finding it costs the same however
+// many texts there are, and it goes as soon as nothing holds its text. A
+// changed text is a new buffer, and so gets a new set.
 class ParsedSets {
   public:
     const ParsedSet& of(const platform::SharedText& text);
@@ -55,12 +56,21 @@ class ParsedSets {
     void begin_run() { ++runs_; }
     void end_run();
 
-    // How many texts have their sets kept.
-    std::size_t size() const { return sets_.size(); }
+    // How many texts have the sets this cache made kept.
+    std::size_t size() const;
 
   private:
+    // Drops the entries of sets that went with their texts, once they are
+    // as many as the live ones: each set made costs one look here.
+    void forget_gone();
+
     int runs_ = 0;
-    std::vector<std::unique_ptr<ParsedSet>> sets_;
+    // Every set made here, for the end of a run; their texts own them.
+    std::vector<std::weak_ptr<const ParsedSet>> made_;
+    std::size_t live_after_forgetting_ = 0;
+    // The text made without a buffer of its own shares one that keeps
+    // nothing: its (empty) set lives here.
+    std::shared_ptr<const ParsedSet> of_empty_;
 };
 
 }  // namespace workbench

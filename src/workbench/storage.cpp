@@ -8,6 +8,7 @@
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
+#include "platform/memory_need.h"
 #include "platform/sheet.h"
 #include "platform/text.h"
 #include "workbench/kod.h"
@@ -253,21 +254,43 @@ void kod::secileniac() {
 }
 
 // Empties textler and removes every row; then makes the rows of the
-// data-set file, when there is one.
+// data-set file, when there is one and the device has the memory for it.
 bool kod::replace_rows(std::string_view dosyaad) {
     remove_all_rows();
+    last_open_refusal_.clear();
 
-    platform::ReadResult file = context_.files.read(data_set_file(dosyaad));
+    const std::string name = data_set_file(dosyaad);
+    // Weighed from its size before it is read (the text and the pieces it
+    // is cut into), and from its rows before they are made.
+    if (std::optional<std::uintmax_t> size = context_.files.size(name);
+        size && refuse_open(name, *size, 2 * *size))
+        return false;
+    platform::ReadResult file = context_.files.read(name);
     last_open_ = file.status;
     if (!file.read()) return false;
-    for (const SavedRow& saved : data_set_rows(file.text)) {
+    if (refuse_open(name, file.text.size(), data_set_memory_need(file.text))) return false;
+    std::vector<SavedRow> rows = data_set_rows(file.text);
+    // The rows hold the file's texts from here on, not a second copy.
+    file.text = std::string();
+    textler.reserve(2 * rows.size());
+    for (SavedRow& saved : rows) {
         auto row = std::make_unique<DataSetRow>(deg_go, context_.objects);
-        row->fields.ad.set_text(saved.name);
-        row->fields.veri.set_text(saved.values);
+        row->fields.ad.set_text(std::move(saved.name));
+        row->fields.veri.set_text(std::move(saved.values));
         DataSetRow& made = deg_parent.add(std::move(row), kRowMarker);
         textler.push_back(&made.fields.ad);
         textler.push_back(&made.fields.veri);
     }
+    return true;
+}
+
+bool kod::refuse_open(const std::string& name, std::uintmax_t size, std::uintmax_t need) {
+    std::optional<std::string> refusal =
+        platform::memory_refusal(context_.system, name, size, need);
+    if (!refusal) return false;
+    context_.log.write(*refusal);
+    last_open_ = platform::ReadResult::Status::Unreadable;
+    last_open_refusal_ = std::move(*refusal);
     return true;
 }
 
@@ -323,7 +346,7 @@ void kod::otoac2dialog() {
 void kod::remove_all_rows() {
     textler.clear();
     degs = deg_parent.find_by_marker(kRowMarker);
-    for (DataSetRow* row : degs) deg_parent.remove(*row);
+    deg_parent.remove_all(degs);
     // The removed rows are destroyed; degs must not keep their addresses.
     degs.clear();
 }

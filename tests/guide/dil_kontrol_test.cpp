@@ -216,6 +216,32 @@ TEST(DilKontrolSettings, FontSizeStepsByThreeAndCarriesToTheNextScreen) {
     EXPECT_EQ(l.p.settings.get_int("font_size"), -3);
 }
 
+// No bound stops the size, and at the ends of the 32-bit range it goes on as
+// two's complement does rather than overflowing (which the sanitizers of
+// the test build would report).
+TEST(DilKontrolSettings, PastEitherEndOfTheRangeTheSizeGoesOnAsTwosComplement) {
+    struct Case {
+        int stored;
+        bool enlarge;
+        int expected;
+    };
+    const std::vector<Case> cases = {{2147483644, true, 2147483647},
+                                     {2147483646, true, -2147483647},
+                                     {2147483647, true, -2147483646},
+                                     {-2147483645, false, -2147483648},
+                                     {-2147483647, false, 2147483646},
+                                     {-2147483648, false, 2147483645}};
+    for (const Case& c : cases) {
+        Languages l;
+        l.p.settings.set_int("font_size", c.stored);
+        auto page = l.open_page();
+        c.enlarge ? page->font_buy() : page->font_kuc();
+        for (platform::TextLabel* label : sections(*page))
+            EXPECT_EQ(label->font_size(), c.expected) << c.stored;
+        EXPECT_EQ(l.p.settings.get_int("font_size"), c.expected) << c.stored;
+    }
+}
+
 TEST(DilKontrolSettings, AScreenWithoutPageLabelsStoresNoSize) {
     Languages l;
     dil_kontrol menu(l.p.context());

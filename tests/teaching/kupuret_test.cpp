@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
 #include <map>
 #include <string>
 #include <vector>
@@ -454,6 +459,118 @@ TEST_F(Kupuret, RandomColourIsRedTenTimesInNineteen) {
     EXPECT_EQ(sim.k + sim.m, 1900);
     EXPECT_NEAR(sim.k, 1000, 87);
     EXPECT_EQ(static_cast<int>(sim.kirdata.size()), sim.k);
+}
+
+// What the routines write for the whole lists, label by label, starting
+// from what the screen shows (a routine that writes nothing leaves it so).
+void expect_routines_agree(const kupuret& sim, const kupuret& routines) {
+    using Label = platform::TextLabel;
+    struct Group {
+        const char* name;
+        const kupuret::IntList& list;
+        const Label &mean, &deviation, &mode, &median, &n, &largest, &smallest, &range;
+    };
+    const std::vector<Group> groups = {
+        {"red", sim.kirdata, sim.kort, sim.kstn, sim.kirmod, sim.kirmedian, sim.kn, sim.kmax,
+         sim.kmin, sim.rk},
+        {"blue", sim.mavdata, sim.mort, sim.mst, sim.mavimod, sim.mavimedian, sim.mn, sim.mmax,
+         sim.mmin, sim.rm},
+        {"whole", sim.data, sim.toport, sim.topstn, sim.toplammod, sim.topmed, sim.tn, sim.topmax,
+         sim.topmin, sim.rt}};
+    auto from = [](const Label& shown) {
+        auto label = std::make_unique<Label>();
+        label->set_text(shown.text());
+        return label;
+    };
+    for (const Group& g : groups) {
+        if (g.list.empty()) continue;
+        SCOPED_TRACE(g.name);
+        auto mean = from(g.mean), deviation = from(g.deviation), mode = from(g.mode),
+             median = from(g.median), n = from(g.n), largest = from(g.largest),
+             smallest = from(g.smallest), range = from(g.range);
+        routines.ortalamahesapla(g.list, *mean);
+        routines.stndhesapla(g.list, *deviation);
+        routines.modbul(g.list, *mode);
+        routines.medianhesapla(g.list, *median);
+        routines.gozlemvemaxmin(g.list, *n, *largest, *smallest, *range);
+        EXPECT_EQ(g.mean.text(), mean->text());
+        EXPECT_EQ(g.deviation.text(), deviation->text());
+        EXPECT_EQ(g.mode.text(), mode->text());
+        EXPECT_EQ(g.median.text(), median->text());
+        EXPECT_EQ(g.n.text(), n->text());
+        EXPECT_EQ(g.largest.text(), largest->text());
+        EXPECT_EQ(g.smallest.text(), smallest->text());
+        EXPECT_EQ(g.range.text(), range->text());
+    }
+    if (sim.data.empty()) return;  // cleared: the sums show what clearing wrote
+    Label red, blue, both;
+    routines.toplamhesapla(sim.kirdata, red);
+    routines.toplamhesapla(sim.mavdata, blue);
+    routines.tumtoplamhesapla(sim.kirdata, sim.mavdata, both);
+    EXPECT_EQ(sim.toplamkirmizi.text(), red.text());
+    EXPECT_EQ(sim.toplammavi.text(), blue.text());
+    EXPECT_EQ(sim.toplamtoplam.text(), both.text());
+}
+
+struct Additions {
+    const char* what;
+    int count;
+    // One addition (or a clear) to the screen.
+    std::function<void(kupuret&, std::mt19937&)> add;
+};
+
+// The refreshes keep running figures of each list instead of going over the
+// lists again; after every addition they show, to the last digit, what the
+// routines work out from the whole lists, and log the same middle values.
+TEST_F(Kupuret, EachAdditionShowsWhatTheRoutinesWorkOutFromTheWholeLists) {
+    const std::vector<Additions> runs = {
+        {"random bars of random colours", 1200,
+         [](kupuret& s, std::mt19937&) { s.rastgele_nicel_uret(); }},
+        {"given values, now and then cleared", 900,
+         [](kupuret& s, std::mt19937& r) {
+             const auto value = std::int32_t(r() % 41) - 10;
+             if (r() % 300 == 0)
+                 s.veritemizle();
+             else if (r() % 2)
+                 s.kirmiziekle(value, 5);
+             else
+                 s.maviekle(value, 5);
+         }},
+        {"large values of both signs", 500,
+         [](kupuret& s, std::mt19937& r) {
+             const auto value = std::bit_cast<std::int32_t>(std::uint32_t(r()));
+             if (r() % 2)
+                 s.kirmiziekle(value, 0);
+             else
+                 s.maviekle(value, 0);
+         }},
+    };
+    for (const Additions& run : runs) {
+        SCOPED_TRACE(run.what);
+        platform::MemoryPlatform screen_platform, routines_platform;
+        kupuret screen_sim(screen_platform.context()), routines(routines_platform.context());
+        screen_sim.setup();
+        std::mt19937 random(3);
+        for (int i = 0; i < run.count; ++i) {
+            const std::size_t logged = screen_platform.log.lines().size();
+            const std::size_t red_before = screen_sim.kirdata.size();
+            run.add(screen_sim, random);
+            expect_routines_agree(screen_sim, routines);
+            if (screen_sim.data.empty()) continue;
+            // Each addition logs the middle of its colour, then of the whole.
+            const bool red = screen_sim.kirdata.size() != red_before;
+            platform::TextLabel ignored;
+            const std::size_t expected_from = routines_platform.log.lines().size();
+            routines.medianhesapla(red ? screen_sim.kirdata : screen_sim.mavdata, ignored);
+            routines.medianhesapla(screen_sim.data, ignored);
+            const std::vector<std::string>& shown = screen_platform.log.lines();
+            const std::vector<std::string>& expected = routines_platform.log.lines();
+            ASSERT_EQ(std::vector<std::string>(shown.begin() + std::ptrdiff_t(logged), shown.end()),
+                      std::vector<std::string>(expected.begin() + std::ptrdiff_t(expected_from),
+                                               expected.end()))
+                << "addition " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST(NumberList, ACommaOnlyGroupsThousands) {
     }
 }
 
+// A field made without a text of its own (a row of an empty template)
+// reads as the empty text: one missing piece, no values, and no reader is
+// handed a null pointer (which the sanitizers of the test build report).
+TEST(NumberList, ATextMadeWithoutABufferOfItsOwnReadsAsTheEmptyText) {
+    const platform::SharedText none;
+    EXPECT_NE(none.view().data(), nullptr);
+    const workbench::NumberList list = workbench::scan_number_list(none.view());
+    EXPECT_TRUE(list.values.empty());
+    EXPECT_EQ(list.missing, 1u);
+    EXPECT_EQ(workbench::number_list_memory_need(none), 24u);
+}
+
 TEST(NumberList, NaNIsAValueNotAMissingToken) {
     Values v = kod::veri_hizli("NaN 1");
     ASSERT_EQ(v.size(), 2u);
