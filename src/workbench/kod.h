@@ -342,6 +342,8 @@ class kod {
     bool refuse_open(const std::string& name, std::uintmax_t size, std::uintmax_t need);
     void remove_all_rows();
     void restore_cells(std::string_view dosyaad);
+    // otoac2 (with the cells) and otoac2e (without) under the folder's lock.
+    bool open_under_lock(std::string_view dosyaad, bool with_cells);
     StorageStatus refuse(StorageStatus status, std::string label);
     StorageStatus lock_refused(platform::LockStatus status);
     StorageStatus write_refused(const platform::WriteFailure& failure);

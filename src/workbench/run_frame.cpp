@@ -51,11 +51,16 @@ void RunFrame::append_count_message(Requirement requirement) {
     append_line(message);
 }
 
+// One data set for each selected name, as the count check counts them. The
+// rows keep the two lists in step; a list set from outside (`call`) may
+// not, and then a name without a values text reads as an empty data set.
 SelectedData RunFrame::selected_data() const {
+    static const platform::SharedText kNoValues;
     SelectedData data;
-    data.reserve(kod_.veriler.size());
-    for (const platform::SharedText& text : kod_.veriler)
-        data.push_back(&kod_.parsed_sets.of(text));
+    data.reserve(kod_.ad.size());
+    for (std::size_t i = 0; i < kod_.ad.size(); ++i)
+        data.push_back(
+            &kod_.parsed_sets.of(i < kod_.veriler.size() ? kod_.veriler[i] : kNoValues));
     return data;
 }
 

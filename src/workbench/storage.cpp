@@ -309,9 +309,9 @@ void kod::restore_cells(std::string_view dosyaad) {
     }
 }
 
-// The rows and the cells are read under the folder's shared lock, so no
+// The rows (and the cells) are read under the folder's shared lock, so no
 // save can replace some of the set's files in between.
-bool kod::otoac2(std::string_view dosyaad) {
+bool kod::open_under_lock(std::string_view dosyaad, bool with_cells) {
     last_cell_problem_.reset();
     platform::FolderLock lock(context_.files, platform::LockMode::Shared);
     last_open_busy_ = !lock.held();
@@ -322,22 +322,13 @@ bool kod::otoac2(std::string_view dosyaad) {
         return false;
     }
     if (!replace_rows(dosyaad)) return false;
-    restore_cells(dosyaad);
+    if (with_cells) restore_cells(dosyaad);
     return true;
 }
 
-bool kod::otoac2e(std::string_view dosyaad) {
-    last_cell_problem_.reset();
-    platform::FolderLock lock(context_.files, platform::LockMode::Shared);
-    last_open_busy_ = !lock.held();
-    if (last_open_busy_) {
-        remove_all_rows();
-        context_.log.write("storage: '" + std::string(dosyaad) +
-                           "' was not opened: the folder stayed locked");
-        return false;
-    }
-    return replace_rows(dosyaad);
-}
+bool kod::otoac2(std::string_view dosyaad) { return open_under_lock(dosyaad, true); }
+
+bool kod::otoac2e(std::string_view dosyaad) { return open_under_lock(dosyaad, false); }
 
 void kod::otoac2dialog() {
     remove_all_rows();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/workbench_fixture.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -29,6 +30,29 @@ TEST(RunFrame, CountMessagesAskForOneOrTwo) {
     screen.add_selected("c", "3");
     EXPECT_TRUE(frame.count_met(Requirement::TwoOrMore));
     EXPECT_FALSE(frame.count_met(Requirement::ExactlyTwo));
+}
+
+// The rows keep the names and the values texts in step; lists set from
+// outside (as `call kod --set ad=...` does) may not be. Every runner still
+// gets one data set per counted name, a name without values an empty one,
+// and no runner reads past either list.
+TEST(RunFrame, NamesWithoutValuesTextsReadAsEmptyDataSets) {
+    WorkbenchScreen screen;
+    screen.kod().ad.push_back("a");
+    screen.kod().ad.push_back("b");
+    RunFrame frame(screen.kod());
+    const workbench::SelectedData data = frame.selected_data();
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_TRUE(data[0]->values().empty());
+    for (const workbench::WorkbenchTest& test : workbench::workbench_tests()) {
+        SCOPED_TRACE(std::string(test.runner));
+        test.run(screen.kod());
+    }
+    screen.kod().veriler.push_back(platform::SharedText("1 2 3"));
+    screen.kod().veriler.push_back(platform::SharedText("4 5 6"));
+    screen.kod().veriler.push_back(platform::SharedText("7 8 9"));
+    EXPECT_EQ(RunFrame(screen.kod()).selected_data().size(), 2u);
+    for (const workbench::WorkbenchTest& test : workbench::workbench_tests()) test.run(screen.kod());
 }
 
 TEST(RunFrame, UnequalPairedSizesShowTheResultPanel) {
