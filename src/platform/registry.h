@@ -432,31 +432,29 @@ class ClassBuilder {
     template <class Holder, class Part>
     ClassBuilder& objects(std::string name, Holder T::*member, std::string element_class,
                           Part part) {
-        FieldInfo info{
-            std::move(name),
-            FieldKind::Objects,
-            [member](void* self) {
-                return registry_detail::ref_to_objects(&(static_cast<T*>(self)->*member));
-            },
-            std::move(element_class),
-            [](void* field) { return static_cast<Holder*>(field)->size(); },
-            [part](void* field, std::size_t index) -> void* {
-                return part(item_at(*static_cast<Holder*>(field), index));
-            },
-            {}};
-        info_.fields.push_back(std::move(info));
-        return *this;
+        return objects_of<Holder>(
+            std::move(name), [member](T& self) { return &(self.*member); },
+            std::move(element_class), part);
     }
 
     // Objects of another registered class held in a part of the object.
     template <class O, class Holder, class Part>
     ClassBuilder& objects(std::string name, O T::*object, Holder O::*member,
                           std::string element_class, Part part) {
+        return objects_of<Holder>(
+            std::move(name), [object, member](T& self) { return &(self.*object.*member); },
+            std::move(element_class), part);
+    }
+
+    // The container that `holder` finds in an object, as a field of objects.
+    template <class Holder, class Holding, class Part>
+    ClassBuilder& objects_of(std::string name, Holding holder, std::string element_class,
+                             Part part) {
         FieldInfo info{
             std::move(name),
             FieldKind::Objects,
-            [object, member](void* self) {
-                return registry_detail::ref_to_objects(&(static_cast<T*>(self)->*object.*member));
+            [holder](void* self) {
+                return registry_detail::ref_to_objects(holder(*static_cast<T*>(self)));
             },
             std::move(element_class),
             [](void* field) { return static_cast<Holder*>(field)->size(); },

@@ -628,6 +628,14 @@ char opened_version(DiskWorkbench& screen) {
     return '?';
 }
 
+// The agreement accepted and the old version saved, as the folder stands
+// before each re-save below.
+void save_old_set(TempFolder& folder) {
+    DiskWorkbench first(folder);
+    first.kod().sozlesme_kayit();
+    ASSERT_EQ(save_version(first, kOldSet), StorageStatus::Done);
+}
+
 // A re-save killed at each of its renames (the list of the renames, then the
 // four cells, the data set, the names list): the kill before the list leaves
 // the old set, every later one the new, opened from the screen and read
@@ -637,11 +645,7 @@ TEST(StorageCrashes, AReSaveKilledAtAnyRenameLeavesTheSetWhollyOldOrWhollyNew) {
     constexpr int kRenames = 7;
     for (int kill_at = 1; kill_at <= kRenames + 1; ++kill_at) {
         TempFolder folder;
-        {
-            DiskWorkbench first(folder);
-            first.kod().sozlesme_kayit();
-            ASSERT_EQ(save_version(first, kOldSet), StorageStatus::Done);
-        }
+        ASSERT_NO_FATAL_FAILURE(save_old_set(folder));
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
@@ -690,11 +694,7 @@ TEST(StorageCrashes, AReSaveKilledAtAnyRenameLeavesTheSetWhollyOldOrWhollyNew) {
 // shows one version whole.
 TEST(StorageCrashes, AReaderInAnotherProcessNeverSeesHalfASave) {
     TempFolder folder;
-    {
-        DiskWorkbench first(folder);
-        first.kod().sozlesme_kayit();
-        ASSERT_EQ(save_version(first, kOldSet), StorageStatus::Done);
-    }
+    ASSERT_NO_FATAL_FAILURE(save_old_set(folder));
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
