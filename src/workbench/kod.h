@@ -15,8 +15,12 @@
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
 #include "workbench/run_notes.h"
+#include "workbench/result_files.h"
 #include "workbench/run_record.h"
+#include "workbench/saved_sets.h"
 #include "workbench/selection_owners.h"
+#include "workbench/folder_writes.h"
+#include "workbench/storage_status.h"
 
 namespace workbench {
 
@@ -24,25 +28,6 @@ namespace workbench {
 // unequal paired sizes) also ends the run-all sequence; a count message does
 // not.
 enum class RunStatus { Completed, Failed };
-
-// What became of a storage operation. The screen ignores it (the
-// confirmation label says what the user needs to know); the command-line
-// workbench turns it into a message and an exit status.
-enum class StorageStatus {
-    Done,
-    NothingToSave,    // no rows: nothing written
-    NameRefused,      // the save name cannot be a file name: nothing written
-    TextRefused,      // a row's text cannot be kept by the file: nothing written
-    WriteFailed,      // a write failed; nothing of that save was changed
-    NotListed,        // saved, but there is no names file to list it in
-    NamesUnreadable,  // the names file is there but cannot be read: nothing written
-    FolderBusy,       // another process held the folder's lock too long: nothing written
-    CounterAtEnd,     // no result number is left: nothing written
-    CounterRefused,   // the stored counter is below 1 or cannot be stored: nothing written
-    SourceChanged,    // a values file changed while it was read: nothing written
-    Asked,            // the name is saved already: nothing written until the
-                      // replace question is answered
-};
 
 struct WorkbenchState;
 
@@ -252,19 +237,19 @@ class kod {
     bool otoac2(std::string_view dosyaad);
     bool otoac2e(std::string_view dosyaad);
     // How the data-set file of the last otoac2 or otoac2e read.
-    platform::ReadResult::Status last_open_status() const { return last_open_; }
+    platform::ReadResult::Status last_open_status() const {
+        return saved_sets_.last_open_status();
+    }
     // Whether the last otoac2 or otoac2e found the folder locked by another
     // process past the wait, and so opened nothing.
-    bool last_open_busy() const { return last_open_busy_; }
+    bool last_open_busy() const { return saved_sets_.last_open_busy(); }
     // A cell file that the last otoac2 found but could not read (unreadable
     // or too large): its cell and the ones after it kept their texts.
-    struct CellProblem {
-        std::string file;
-        platform::ReadResult::Status status;
-    };
-    const std::optional<CellProblem>& last_cell_problem() const { return last_cell_problem_; }
+    const std::optional<CellProblem>& last_cell_problem() const {
+        return saved_sets_.last_cell_problem();
+    }
     // Why the last open was refused for want of memory; empty when it was not.
-    const std::string& last_open_refusal() const { return last_open_refusal_; }
+    const std::string& last_open_refusal() const { return saved_sets_.last_open_refusal(); }
     // Removes every row.
     void otoac2dialog();
     // Saves the result text under the next result number.
@@ -334,24 +319,12 @@ class kod {
     const platform::ScreenContext& context() const { return context_; }
 
   private:
-    // Data-set and result storage.
-    bool write_file(std::string_view name, std::string_view text);
-    bool replace_rows(std::string_view dosyaad);
-    // Logs and keeps the message, and true, when the device has less memory
-    // free than opening the data-set file `name` of `size` bytes needs.
-    bool refuse_open(const std::string& name, std::uintmax_t size, std::uintmax_t need);
     void remove_all_rows();
-    void restore_cells(std::string_view dosyaad);
-    // otoac2 (with the cells) and otoac2e (without) under the folder's lock.
+    // otoac2 (with the cells) and otoac2e (without).
     bool open_under_lock(std::string_view dosyaad, bool with_cells);
-    StorageStatus refuse(StorageStatus status, std::string label);
-    StorageStatus lock_refused(platform::LockStatus status);
-    StorageStatus write_refused(const platform::WriteFailure& failure);
     // The path of a values file that changed since it was mapped, among the
     // rows' texts; nullopt when none did.
     std::optional<std::string> changed_source() const;
-    StorageStatus save_rows(std::string_view dosyaad, const std::string& rows_text);
-    StorageStatus save_result_under_lock();
 
     DataSetRow& make_row(std::string name, std::string values);
     void remove_own_entry(const sayvever& row);
@@ -365,9 +338,12 @@ class kod {
     void write_draft();
     StorageStatus save_and_confirm(const std::string& name);
     StorageStatus save_confirmed(const std::string& name);
-    bool names_saved_set(std::string_view dosyaad) const;
 
     platform::ScreenContext& context_;
+    // The folder's files, by what they keep; their refusals show in kayitadi.
+    FolderWrites folder_writes_{context_, kayitadi};
+    SavedSets saved_sets_{context_, folder_writes_};
+    ResultFiles result_files_{context_, folder_writes_};
     // One panel for each test, in the order of the test list: the tests'
     // definitions name them, so a test adds none here.
     std::deque<platform::Panel> test_panel_table_;
@@ -376,10 +352,6 @@ class kod {
     std::deque<platform::InputField> typed_field_table_;
     std::vector<platform::InputField*> typed_fields_;
     std::deque<platform::TextLabel> typed_notes_;
-    platform::ReadResult::Status last_open_ = platform::ReadResult::Status::Absent;
-    bool last_open_busy_ = false;
-    std::optional<CellProblem> last_cell_problem_;
-    std::string last_open_refusal_;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;

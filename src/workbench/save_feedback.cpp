@@ -36,16 +36,10 @@ std::optional<long long> report_number(std::string_view name) {
 
 }  // namespace
 
-bool kod::names_saved_set(std::string_view dosyaad) const {
-    const std::string file = std::string(dosyaad) + std::string(texts::kDataSetSuffix);
-    const std::vector<std::string> names = context_.files.list_names();
-    return std::binary_search(names.begin(), names.end(), file);
-}
-
 // The screen's save control: a name whose data sets are saved already is
 // not replaced before the user says so.
 StorageStatus kod::save_and_confirm(const std::string& name) {
-    if (!textler.empty() && !save_name_problem(name) && names_saved_set(name)) {
+    if (!textler.empty() && !save_name_problem(name) && saved_sets_.has_set(name)) {
         pending_save_ = name;
         replace_question.set_text(std::string(texts::kReplaceStart) + name +
                                   std::string(texts::kReplaceEnd));
