@@ -18,7 +18,8 @@ constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench f
 Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
                           [--values-file NAME=PATH]... [--open NAME]
-                          [--save-result] [--method] [--data-folder DIR]
+                          [--save-result] [--method] [--apa]
+                          [--language CODE] [--data-folder DIR]
                           [NAME=VALUES]...
   hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
                          [--data-folder DIR] [ROWNAME=VALUES]...
@@ -94,6 +95,17 @@ run
                     when the data hold ties, the textbook figure with
                     mid-ranks and the tie correction; standard output stays
                     the report alone, and the line is never saved
+  --apa             after the report (and the method line), prints on
+                    standard error the results line of the run as a thesis
+                    writes it: the statistic with its degrees of freedom,
+                    p, the effect size with its two-sided 95% interval and
+                    the verdict at the chosen level ("t(14) = 3.84,
+                    p = .002, d = 1.92, 95% CI [0.68, 3.12], ..."); for a
+                    rank test whose data hold ties it uses the textbook
+                    tie-corrected figures and says so, and warns when their
+                    verdict differs from the report's
+  --language CODE   the language of the results line: de, tr, es, zh, fr,
+                    ru, ar or en (default)
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)

@@ -10,6 +10,9 @@
 #include "cli_app.h"
 #include "platform/files.h"
 #include "session.h"
+#include "guide/languages.h"
+#include "guide/text_table.h"
+#include "workbench/apa_line.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
 #include "workbench/texts.h"
@@ -23,6 +26,8 @@ struct RunRequest {
     std::optional<std::string> open;
     bool save_result = false;
     bool method = false;
+    bool apa = false;
+    std::string language = "en";
 };
 
 RunRequest parse_request(std::span<const std::string_view> args) {
@@ -36,11 +41,49 @@ RunRequest parse_request(std::span<const std::string_view> args) {
             request.save_result = true;
         } else if (args[i] == "--method") {
             request.method = true;
+        } else if (args[i] == "--apa") {
+            request.apa = true;
+        } else if (auto language = option_value(args, i, "--language")) {
+            if (!guide::language_coded(*language))
+                throw UsageError{"unknown language '" + std::string(*language) + "'"};
+            request.language = *language;
         } else if (!read_workbench_argument(args, i, request.options)) {
             throw UsageError{"unknown option '" + std::string(args[i]) + "'"};
         }
     }
     return request;
+}
+
+// The language's way of writing the line, from its text table; none when
+// the table or its record cannot be read.
+std::optional<workbench::ApaStyle> apa_style_of(const platform::Resources& resources,
+                                                std::string_view language) {
+    const std::optional<std::string> table =
+        resources.read(guide::language_coded(language)->table);
+    if (!table) return std::nullopt;
+    for (std::string_view record : guide::table_records(*table)) {
+        const std::vector<std::string_view> fields = guide::record_fields(record);
+        if (!fields.empty() && fields.front() == "apa_line") return workbench::apa_style(fields);
+    }
+    return std::nullopt;
+}
+
+// The results line of the run, after the report and the method line.
+void print_apa_line(const workbench::kod& workbench, std::string_view language,
+                    std::ostream& err) {
+    if (workbench.run_records.empty()) return;
+    const std::optional<workbench::ApaStyle> style =
+        apa_style_of(workbench.context().resources, language);
+    if (!style) {
+        err << "hypotest-cli: the text table of '" << language << "' has no results line\n";
+        return;
+    }
+    const std::optional<workbench::ApaLine> line =
+        workbench::apa_line(workbench.run_records.back(), *style);
+    if (!line) return;
+    if (!line->warning.empty()) err << line->warning << '\n';
+    err << line->line << '\n';
+    if (!line->note.empty()) err << line->note << '\n';
 }
 
 void report_failed_open(const workbench::kod& workbench, const std::string& name,
@@ -133,6 +176,8 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         // report alone.
         if (request.method && !workbench.method_text.text().empty())
             err << workbench.method_text.text() << '\n';
+        if (request.apa && status == workbench::RunStatus::Completed)
+            print_apa_line(workbench, request.language, err);
         // Why a run failed: the reason the note under the screen's run control gives.
         if (status == workbench::RunStatus::Failed) {
             const std::vector<std::string>& lines = session.log_lines();

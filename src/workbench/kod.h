@@ -31,6 +31,10 @@ enum class RunStatus { Completed, Failed };
 
 struct WorkbenchState;
 
+// The significance level an option of the alpha list names ("a=0,05" is
+// 0.05); none for an option added by hand.
+std::optional<double> alpha_level(std::string_view option);
+
 class kod;
 
 // A value typed for a test as the layout shows it: its field and name.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/stats/descriptive.h"
+#include "platform/stats/mid_rank_tests.h"
 #include "workbench/selection_fit.h"
 #include "workbench/texts.h"
 #include "workbench/workbench_tests.h"
@@ -118,6 +119,8 @@ void RunFrame::note_method(const WorkbenchTest& test, std::string_view title,
     record.outcome = outcome;
     record.degrees_of_freedom = degrees_of_freedom(method, values);
     record.tie_corrected = std::move(note.tie_corrected);
+    if (method.ties == TieReport::Wilcoxon && record.tie_corrected && values.size() >= 2)
+        record.zero_differences = stats::difference_ties(values[0], values[1]).zeros;
 }
 
 RunRecord& RunFrame::complete(const WorkbenchTest& test, std::string_view title,
@@ -138,6 +141,7 @@ RunRecord& RunFrame::keep_record(std::string_view runner, std::string_view title
         record.missing.push_back(set->missing());
     }
     record.sums_of_squares = table_;
+    record.alpha = alpha_level(kod_.alfa.selected_text());
     return record;
 }
 

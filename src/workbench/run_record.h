@@ -46,6 +46,12 @@ struct RunRecord {
     // and the tie correction, as its method line states it.
     std::optional<stats::TestOutcome> tie_corrected;
     std::optional<TwoByTwoRecord> two_by_two;
+    // Of a paired rank test whose data hold ties or zero differences: the
+    // pairs whose difference is zero, which the textbook figure leaves out.
+    std::optional<std::size_t> zero_differences;
+    // The significance level the run's verdict used; none for an option
+    // that names no level.
+    std::optional<double> alpha;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

@@ -6,14 +6,17 @@
 #include "workbench/texts.h"
 
 namespace workbench {
-namespace {
 
-std::optional<double> level_of(std::string_view option) {
+std::optional<double> alpha_level(std::string_view option) {
     for (const texts::AlphaLevel& level : texts::kAlphaLevels) {
         if (level.option == option) return level.level;
     }
     return std::nullopt;
 }
+
+namespace {
+
+std::optional<double> level_of(std::string_view option) { return alpha_level(option); }
 
 // `met` is the verdict when the level is met; NaN never meets it.
 std::string verdict(std::string_view option, bool met, std::string_view yes, std::string_view no) {

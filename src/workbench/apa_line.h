@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "workbench/run_record.h"
+
+namespace workbench {
+
+// How a language writes a results line, from its text table's "apa_line"
+// record. Templates hold {1} and {2} where their pieces go.
+struct ApaStyle {
+    std::string decimal_mark;  // "." or ","
+    // Whether a figure that cannot exceed 1 (p, r, eta squared) keeps its
+    // leading zero ("0.003" in Russian, ".003" in English).
+    bool leading_zero = false;
+    std::string join;      // two statistics side by side: "{1}, {2}"
+    std::string interval;  // "95% CI [{1}, {2}]"
+    std::string significant;      // "significant at α = {1}"
+    std::string not_significant;  // "not significant at α = {1}"
+    std::string ties_note;        // the line uses the tie-corrected figures
+    std::string verdicts_differ;  // the report's verdict and the line's differ at α = {1}
+    std::string cannot_compute;   // "{1} cannot be computed from these data"
+    std::string interval_note;    // the intervals are two-sided
+    std::string end;              // what ends the line: "." or "。"
+};
+
+// The style of the record's fields (field 0 its name); none when a field
+// is missing.
+std::optional<ApaStyle> apa_style(std::span<const std::string_view> fields);
+
+// The results line of one run: the statistic with its degrees of freedom,
+// p, the effect size with its two-sided 95% interval where it has one, and
+// the verdict at the run's level; beside it the notes the line needs.
+struct ApaLine {
+    std::string line;
+    // Above the line: where the report's verdict and the textbook figures'
+    // differ at the run's level; empty otherwise.
+    std::string warning;
+    // Under the line: how its figures were found.
+    std::string note;
+};
+
+// None for a run without a test (the descriptive statistics) or one that
+// ended without an outcome.
+std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style);
+
+}  // namespace workbench

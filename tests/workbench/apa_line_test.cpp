@@ -1,0 +1,146 @@
+#include "workbench/apa_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_app.h"
+#include "guide/languages.h"
+#include "guide/text_table.h"
+#include "platform/disk_resources.h"
+
+namespace {
+
+// The lines as `hypotest-cli run … --apa` prints them after the report.
+std::string apa_lines(std::vector<std::string_view> args) {
+    args.insert(args.begin(), "run");
+    args.push_back("--apa");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::run_cli(args, out, err), 0) << err.str();
+    return err.str();
+}
+
+constexpr std::string_view kA = "a=5.1 4.8 6.2 5.9 5.5 6.8 5.0 6.1";
+constexpr std::string_view kB = "b=4.2 4.9 5.0 3.8 4.4 5.2 4.1 4.6";
+
+// References, with the data above as a and b in R:
+//   t.test(a, b, var.equal = TRUE); effectsize::cohens_d(a, b)
+//   t.test(a, b, paired = TRUE); cohens_d(a, b, paired = TRUE)
+//   wilcox.test(a, b, exact = FALSE, correct = FALSE); rank_biserial(a, b)
+//   cor.test(a, b)
+//   v <- c(a, b, 3, 4, 5, 4, 3, 6); g <- factor(rep(1:3, c(8, 8, 6)))
+//   summary(aov(v ~ g)); eta_squared(aov(v ~ g), alternative = "two.sided")
+//   t2 <- matrix(c(20, 10, 8, 22), nrow = 2); chisq.test(t2, correct = FALSE)
+//   phi(t2, adjust = FALSE, alternative = "two.sided"); oddsratio(t2)
+//   wilcox.test(x, y, paired = TRUE, exact = FALSE, correct = FALSE) and
+//   rank_biserial(x, y, paired = TRUE) with x = 5:10, y = c(5, 4, 4, 5, 6, 7)
+TEST(ApaLine, StatesEachTestAsRAndEffectsizeFindIt) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view lines;
+    };
+    const Case cases[] = {
+        {{"StudentTTest", kA, kB},
+         "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05.\n"},
+        {{"PairedStudentTTest", kA, kB},
+         "t(7) = 5.04, p = .002, d_z = 1.78, 95% CI [0.61, 2.91], significant at α = .05.\n"},
+        // The data hold one tie: the textbook U (R's W) and its p.
+        {{"MannWhitneyTest", kA, kB},
+         "U = 58.5, p = .005, r_rb = .83, 95% CI [.54, .94], significant at α = .05.\n"
+         "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
+         "reports them, not the report's.\n"},
+        // A zero difference: dropped, as R drops it (V = 15 over five pairs).
+        {{"WilcoxonSignedRankTest", "x=5 6 7 8 9 10", "y=5 4 4 5 6 7"},
+         "W = 15.0, p = .034, r_rb = 1.00, 95% CI [1.00, 1.00], significant at α = .05.\n"
+         "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
+         "reports them, not the report's.\n"},
+        {{"PearsonRTest", kA, kB},
+         "r(6) = .44, p = .271, 95% CI [−.38, .87], not significant at α = .05.\n"},
+        {{"OneWayAnovaTest", kA, kB, "c=3 4 5 4 3 6"},
+         "F(2, 19) = 7.29, p = .004, η² = .43, 95% CI [.07, .65], significant at α = .05.\n"
+         "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
+         "ones for η², φ and V by default).\n"},
+        {{"Ki_kare", "--set", "at=20", "--set", "af=8", "--set", "bt=10", "--set", "bf=22"},
+         "χ²(1, N = 60) = 9.64, p = .002, φ = .40, 95% CI [.15, .65], OR = 5.50, 95% CI "
+         "[1.81, 16.68], significant at α = .05.\n"
+         "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
+         "ones for η², φ and V by default).\n"},
+        // The verdict follows the chosen level.
+        {{"PearsonRTest", kA, kB, "--alpha", "a=0,1"},
+         "r(6) = .44, p = .271, 95% CI [−.38, .87], not significant at α = .10.\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(apa_lines(c.args), c.lines) << c.args.front();
+}
+
+// Every value tied: the report's exact p calls it significant, the textbook
+// test is not defined; the card warns above the line.
+TEST(ApaLine, WarnsWhenTheReportAndTheTextbookTestDisagree) {
+    EXPECT_EQ(apa_lines({"MannWhitneyTest", "a=5 5 5 5", "b=5 5 5 5"}),
+              "Careful: at α = .05 the report's verdict and the textbook test's differ; the line "
+              "follows the textbook test.\n"
+              "U = 8.0, p cannot be computed from these data, r_rb = .00, 95% CI [−.69, .69], not "
+              "significant at α = .05.\n"
+              "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
+              "reports them, not the report's.\n");
+}
+
+// Zero variance in both groups: t is infinite, d is not a number.
+TEST(ApaLine, SaysWhatCannotBeComputed) {
+    const std::string lines = apa_lines({"StudentTTest", "a=1 1 1", "b=2 2 2"});
+    EXPECT_NE(lines.find("d cannot be computed from these data"), std::string::npos) << lines;
+}
+
+// One test in every language, as its guide pages write results: the decimal
+// mark, the leading zero, the separators and the interval's label.
+TEST(ApaLine, SpeaksEveryLanguage) {
+    struct Case {
+        std::string_view code;
+        std::string_view line;
+    };
+    const Case cases[] = {
+        {"en", "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05."},
+        {"de", "t(14) = 3,84, p = ,002, d = 1,92, 95-%-KI [0,69; 3,11], signifikant bei α = ,05."},
+        {"tr", "t(14) = 3,84, p = ,002, d = 1,92, %95 GA [0,69; 3,11], α = ,05 düzeyinde anlamlı."},
+        {"es", "t(14) = 3.84, p = .002, d = 1.92, IC 95 % [0.69, 3.11], significativo con α = .05."},
+        {"zh", "t(14) = 3.84，p = .002，d = 1.92，95% CI [0.69, 3.11]，在 α = .05 水平上显著。"},
+        {"fr",
+         "t(14) = 3,84, p = ,002, d = 1,92, IC à 95 % [0,69 ; 3,11], significatif au seuil α = ,05."},
+        {"ru", "t(14) = 3,84; p = 0,002; d = 1,92; 95% ДИ [0,69; 3,11]; значимо при α = 0,05."},
+        {"ar",
+         "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], دالّ إحصائيًا عند α = .05."},
+    };
+    ASSERT_EQ(std::size(cases), guide::kLanguages.size());
+    for (const Case& c : cases) {
+        EXPECT_EQ(apa_lines({"StudentTTest", kA, kB, "--language", c.code}),
+                  std::string(c.line) + "\n")
+            << c.code;
+    }
+}
+
+TEST(ApaLine, EveryTableHoldsACompleteStyle) {
+    const platform::DiskResources resources(HYPOTEST_RESOURCE_DIR);
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        const std::optional<std::string> table = resources.read(language.table);
+        ASSERT_TRUE(table) << language.code;
+        int found = 0;
+        for (std::string_view record : guide::table_records(*table)) {
+            const std::vector<std::string_view> fields = guide::record_fields(record);
+            if (fields.empty() || fields.front() != "apa_line") continue;
+            ++found;
+            const std::optional<workbench::ApaStyle> style = workbench::apa_style(fields);
+            ASSERT_TRUE(style) << language.code;
+            for (std::string_view verdict : {style->significant, style->not_significant,
+                                             style->verdicts_differ})
+                EXPECT_NE(verdict.find("{1}"), std::string_view::npos) << language.code;
+            EXPECT_NE(style->interval.find("{2}"), std::string_view::npos) << language.code;
+            EXPECT_TRUE(style->decimal_mark == "." || style->decimal_mark == ",")
+                << language.code;
+        }
+        EXPECT_EQ(found, 1) << language.code;
+    }
+}
+
+}  // namespace
