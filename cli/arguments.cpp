@@ -6,6 +6,7 @@
 #include "platform/disk_files.h"
 #include "platform/file_mapping.h"
 #include "platform/memory_need.h"
+#include "workbench/file_columns.h"
 #include "workbench/number_list.h"
 
 namespace cli {
@@ -57,6 +58,48 @@ platform::SharedText read_values_file(const std::string& path, WorkbenchOptions&
     throw UsageError{"cannot read the values file '" + path + "'"};
 }
 
+// A statistics file's cells are bounded as its bytes are: a file of the
+// largest size the reader takes cannot claim more cells than this.
+constexpr std::size_t kMaxFileCells = platform::kMaxReadBytes / 8;
+
+// NAME=FILE#COLUMN: the column after the last "#", so that a file name may
+// hold one.
+NamedValues read_column(std::string_view text, WorkbenchOptions& options) {
+    NamedText row = named_pair(text, "--column");
+    const std::size_t hash = row.second.rfind('#');
+    if (hash == std::string::npos || hash == 0 || hash + 1 == row.second.size())
+        throw UsageError{"--column needs the form NAME=FILE#COLUMN, got '" + std::string(text) +
+                         "'"};
+    const std::string path = row.second.substr(0, hash);
+    const std::string which = row.second.substr(hash + 1);
+    platform::OutsideText file = platform::read_outside_text(path);
+    switch (file.status) {
+        case platform::ReadResult::Status::Read:
+            break;
+        case platform::ReadResult::Status::TooLarge:
+            throw InputError{"the file '" + path + "' is larger than " +
+                             std::to_string(platform::kMaxReadBytes >> 30) + " GiB"};
+        case platform::ReadResult::Status::Absent:
+            throw UsageError{"there is no file '" + path + "'"};
+        case platform::ReadResult::Status::Unreadable:
+            throw UsageError{"cannot read the file '" + path + "'"};
+    }
+    // The file's cells and the list made from them, beside the file itself.
+    const std::uintmax_t need = options.values_memory + 3 * file.text.view().size();
+    if (auto refusal = platform::memory_refusal(platform::device_available_memory(), path,
+                                                file.text.view().size(), need))
+        throw InputError{*refusal};
+    workbench::FileColumn column = workbench::read_file_column(
+        file.text.view(), which,
+        platform::NumberCulture::for_tag(options.culture).value_or(platform::NumberCulture::invariant()),
+        kMaxFileCells);
+    if (!column.problem.empty())
+        throw InputError{"the column '" + which + "' of '" + path + "' was not read: " +
+                         column.problem};
+    options.values_memory = need;
+    return {row.first, platform::SharedText(std::move(column.values))};
+}
+
 }  // namespace
 
 std::optional<std::string> changed_values_file(const std::vector<platform::SharedText>& texts) {
@@ -93,6 +136,8 @@ bool read_workbench_argument(std::span<const std::string_view> args, std::size_t
     } else if (auto file = option_value(args, i, "--values-file")) {
         NamedText row = named_pair(*file, "--values-file");
         options.rows.emplace_back(row.first, read_values_file(row.second, options));
+    } else if (auto column = option_value(args, i, "--column")) {
+        options.rows.push_back(read_column(*column, options));
     } else if (args[i].starts_with("--")) {
         return false;
     } else {

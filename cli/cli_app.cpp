@@ -17,7 +17,8 @@ constexpr std::string_view kHelp = R"help(hypotest-cli: the analysis workbench f
 
 Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
-                          [--values-file NAME=PATH]... [--open NAME]
+                          [--values-file NAME=PATH]...
+                          [--column NAME=FILE#COLUMN]... [--open NAME]
                           [--save-result] [--method] [--apa]
                           [--language CODE] [--data-folder DIR]
                           [NAME=VALUES]...
@@ -67,6 +68,18 @@ run
                     and not kept in memory beside its numbers; if it is
                     written to or cut short during the run, the run stops
                     with exit 1 and reports nothing
+  --column NAME=FILE#COLUMN
+                    a data set made of one column of a data file: SPSS
+                    (.sav, .zsav, .por), Stata (.dta), SAS (.sas7bdat) or
+                    comma-separated text (commas, semicolons or tabs; a
+                    decimal point or comma; a header row; quoted cells),
+                    told apart by the file's contents, not its name. COLUMN
+                    is a header or variable name, else its number from 1.
+                    Missing values (empty, system-missing, or declared
+                    missing such as SPSS user-missing codes) count as
+                    missing in the report; a text variable, a column that is
+                    not there (the message lists those that are) or a file
+                    that cannot be read ends with exit 1
   --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
                     "a=0,01"; any other text is added as an option and
                     selected, and the verdict then shows only "(TEXT)"

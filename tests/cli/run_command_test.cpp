@@ -246,3 +246,27 @@ TEST(CliRunDeathTest, AValuesFileCutShortStopsWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data set from a column of a statistics program's file: the user-missing
+// code and the empty cell count as missing; a column that is not there ends
+// with exit 1 and names those that are.
+TEST(CliRun, ReadsAColumnOfADataFile) {
+    const std::string sav = std::string(HYPOTEST_TEST_DATA_DIR) + "/statistics_files/scores.sav";
+    const std::string arg = "s=" + sav + "#score";
+    CliResult read = run({"run", "Descriptivestatistics", "--column", arg});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.out.find("\nCount/n  5\nMissing 2\n"), std::string::npos) << read.out;
+
+    const std::string missing = "s=" + sav + "#weight";
+    CliResult refused = run({"run", "Descriptivestatistics", "--column", missing});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("there is no column 'weight' (columns: score, group, name)"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(run({"run", "Descriptivestatistics", "--column", "s=nohash"}).status, 2);
+}
+
+}  // namespace
