@@ -62,16 +62,24 @@ platform::SharedText read_values_file(const std::string& path, WorkbenchOptions&
 // largest size the reader takes cannot claim more cells than this.
 constexpr std::size_t kMaxFileCells = platform::kMaxReadBytes / 8;
 
-// NAME=FILE#COLUMN: the column after the last "#", so that a file name may
-// hold one.
+// NAME=FILE#COLUMN (or FILE#SHEET#COLUMN): the column after the last "#",
+// so that a file name may hold one.
 NamedValues read_column(std::string_view text, WorkbenchOptions& options) {
     NamedText row = named_pair(text, "--column");
     const std::size_t hash = row.second.rfind('#');
     if (hash == std::string::npos || hash == 0 || hash + 1 == row.second.size())
         throw UsageError{"--column needs the form NAME=FILE#COLUMN, got '" + std::string(text) +
                          "'"};
-    const std::string path = row.second.substr(0, hash);
-    const std::string which = row.second.substr(hash + 1);
+    std::string path = row.second.substr(0, hash);
+    std::string which = row.second.substr(hash + 1);
+    // FILE#SHEET#COLUMN: the sheet belongs to the column when the file has
+    // no "#" of its own there.
+    std::error_code error;
+    if (const std::size_t sheet = path.rfind('#');
+        sheet != std::string::npos && sheet > 0 && !std::filesystem::exists(path, error)) {
+        which = path.substr(sheet + 1) + "#" + which;
+        path.resize(sheet);
+    }
     platform::OutsideText file = platform::read_outside_text(path);
     switch (file.status) {
         case platform::ReadResult::Status::Read:

@@ -69,17 +69,23 @@ run
                     written to or cut short during the run, the run stops
                     with exit 1 and reports nothing
   --column NAME=FILE#COLUMN
-                    a data set made of one column of a data file: SPSS
-                    (.sav, .zsav, .por), Stata (.dta), SAS (.sas7bdat) or
-                    comma-separated text (commas, semicolons or tabs; a
-                    decimal point or comma; a header row; quoted cells),
-                    told apart by the file's contents, not its name. COLUMN
-                    is a header or variable name, else its number from 1.
-                    Missing values (empty, system-missing, or declared
-                    missing such as SPSS user-missing codes) count as
-                    missing in the report; a text variable, a column that is
-                    not there (the message lists those that are) or a file
-                    that cannot be read ends with exit 1
+  --column NAME=FILE#SHEET#COLUMN
+                    a data set made of one column of a data file: a
+                    workbook (.xlsx, .ods; SHEET by name or number, the
+                    first sheet without it), SPSS (.sav, .zsav, .por), Stata
+                    (.dta), SAS (.sas7bdat) or comma-separated text (commas,
+                    semicolons or tabs; a decimal point or comma; a header
+                    row; quoted cells), told apart by the file's contents,
+                    not its name. COLUMN is a header or variable name, else
+                    its number from 1. Missing values (empty cells, "NA",
+                    system-missing, declared missing such as SPSS
+                    user-missing codes) count as missing in the report; a
+                    formula cell gives the value the file keeps (formulas
+                    are never evaluated). A text variable, a column or sheet
+                    that is not there (the message lists those that are), or
+                    a file that cannot be read (damaged, encrypted, a zip
+                    unpacking to more than 512 MiB, more than 16384 columns
+                    or 10 million cells) ends with exit 1
   --alpha TEXT      the significance option: "a=0,1", "a=0,05" (default) or
                     "a=0,01"; any other text is added as an option and
                     selected, and the verdict then shows only "(TEXT)"

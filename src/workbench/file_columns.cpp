@@ -1,5 +1,6 @@
 #include "workbench/file_columns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "workbench/number_list.h"
 #include "workbench/sheet_import.h"
 #include "workbench/statistics_file.h"
+#include "workbench/workbook.h"
 
 namespace workbench {
 namespace {
@@ -81,16 +83,88 @@ FileColumn text_column(std::string_view bytes, std::string_view which,
     return {std::move(column.name), std::move(column.values), 0, {}};
 }
 
+// Texts a sheet writes for a missing value.
+bool missing_text(std::string_view text) {
+    return text == "NA" || text == "N/A" || text == "na" || text == "n/a" || text == "." ||
+           text == "#N/A";
+}
+
+// A text cell stays in the list as one piece, so the run names it among
+// what it did not read.
+std::string one_piece(std::string text) {
+    for (char& c : text)
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = '_';
+    return text;
+}
+
+std::string cell_name(const WorkbookCell& cell, std::size_t column) {
+    return cell.kind == WorkbookCell::Kind::Empty ? std::to_string(column + 1) : cell.text;
+}
+
+FileColumn workbook_column(std::string_view bytes, std::string_view which, std::size_t max_cells) {
+    WorkbookLimits limits;
+    limits.max_cells = std::min(limits.max_cells, max_cells);
+    Workbook book = read_workbook(bytes, limits);
+    if (!book.problem.empty()) return {{}, {}, 0, book.problem};
+    // SHEET#COLUMN, or COLUMN of the first sheet.
+    std::string_view sheet_name, column_name = which;
+    if (const std::size_t hash = which.find('#'); hash != std::string_view::npos) {
+        sheet_name = which.substr(0, hash);
+        column_name = which.substr(hash + 1);
+    }
+    const WorkbookSheet* sheet = &book.sheets.front();
+    if (!sheet_name.empty()) {
+        std::vector<std::string> names;
+        for (const WorkbookSheet& each : book.sheets) names.push_back(each.name);
+        const std::optional<std::size_t> found = find_column(names, sheet_name);
+        if (!found)
+            return {{}, {}, 0,
+                    "there is no sheet '" + std::string(sheet_name) + "' (sheets: " +
+                        listed(names) + ")"};
+        sheet = &book.sheets[*found];
+    }
+    if (sheet->rows.empty()) return {{}, {}, 0, "the sheet '" + sheet->name + "' is empty"};
+    // The first row names the columns when it holds a text.
+    const auto& first = sheet->rows.front();
+    const bool header = std::any_of(first.begin(), first.end(), [](const WorkbookCell& cell) {
+        return cell.kind == WorkbookCell::Kind::Text;
+    });
+    std::size_t width = 0;
+    for (const auto& row : sheet->rows) width = std::max(width, row.size());
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < width; ++c)
+        names.push_back(header && c < first.size() ? cell_name(first[c], c) : std::to_string(c + 1));
+    const std::optional<std::size_t> found = find_column(names, column_name);
+    if (!found) return no_such_column(column_name, names);
+    const std::size_t column = *found;
+    // Down to the column's last cell that holds anything.
+    std::size_t last = 0;
+    for (std::size_t r = header ? 1 : 0; r < sheet->rows.size(); ++r)
+        if (column < sheet->rows[r].size() &&
+            sheet->rows[r][column].kind != WorkbookCell::Kind::Empty)
+            last = r + 1;
+    FileColumn result{header ? names[column] : std::string(), {}, 0, {}};
+    for (std::size_t r = header ? 1 : 0; r < last; ++r) {
+        const WorkbookCell empty;
+        const WorkbookCell& cell = column < sheet->rows[r].size() ? sheet->rows[r][column] : empty;
+        if (cell.kind == WorkbookCell::Kind::Empty || missing_text(cell.text)) {
+            append_number(result.values, kMissingValue);
+            ++result.missing;
+            continue;
+        }
+        if (!result.values.empty()) result.values += ' ';
+        result.values += cell.kind == WorkbookCell::Kind::Number ? cell.text : one_piece(cell.text);
+    }
+    return result;
+}
+
 }  // namespace
 
 FileColumn read_file_column(std::string_view bytes, std::string_view which,
                             const platform::NumberCulture& culture, std::size_t max_cells) {
     if (auto format = statistics_format_of(bytes))
         return statistics_column(bytes, *format, which, max_cells);
-    if (bytes.starts_with("PK\x03\x04"))
-        return {{}, {}, 0,
-                "it is a workbook or another zip archive; columns are read from comma-separated "
-                "text and from SPSS, Stata and SAS data files"};
+    if (is_zip_archive(bytes)) return workbook_column(bytes, which, max_cells);
     return text_column(bytes, which, culture);
 }
 

@@ -37,6 +37,8 @@ ssize_t read_memory(void* buffer, std::size_t count, void* context) {
     auto* file = static_cast<MemoryFile*>(context);
     const std::size_t left = file->bytes.size() - file->position;
     const std::size_t taken = std::min(count, left);
+    // The library asks for nothing at times, with no buffer to put it in.
+    if (taken == 0) return 0;
     std::memcpy(buffer, file->bytes.data() + file->position, taken);
     file->position += taken;
     return static_cast<ssize_t>(taken);

@@ -267,6 +267,12 @@ TEST(CliRun, ReadsAColumnOfADataFile) {
               std::string::npos)
         << refused.err;
     EXPECT_EQ(run({"run", "Descriptivestatistics", "--column", "s=nohash"}).status, 2);
+
+    // A workbook's sheet by its number: the empty cell and "NA" are missing.
+    const std::string xlsx = std::string(HYPOTEST_TEST_DATA_DIR) + "/workbooks/scores.xlsx";
+    CliResult sheet = run({"run", "Descriptivestatistics", "--column", "x=" + xlsx + "#1#score"});
+    EXPECT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find("\nCount/n  4\nMissing 2\n"), std::string::npos) << sheet.out;
 }
 
 }  // namespace

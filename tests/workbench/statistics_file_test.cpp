@@ -136,9 +136,8 @@ TEST(FileColumns, NamesWhatIsMissing) {
               "the variable 'name' holds text, not numbers");
     EXPECT_EQ(workbench::read_file_column("a,b\n1,2\n", "3", culture, kCells).problem,
               "there is no column '3' (columns: a, b)");
-    EXPECT_NE(workbench::read_file_column("PK\x03\x04rest", "1", culture, kCells)
-                  .problem.find("workbook"),
-              std::string::npos);
+    EXPECT_EQ(workbench::read_file_column("PK\x03\x04rest", "1", culture, kCells).problem,
+              "the file is no readable zip archive (cut short or damaged)");
 }
 
 }  // namespace
