@@ -361,27 +361,29 @@ std::string sheet_part(const std::string& target) {
 }
 
 Workbook read_xlsx(Archive& archive, const WorkbookLimits& limits) {
-    Workbook book;
+    std::string problem;
+    auto refused = [&problem] { return Workbook{{}, problem}; };
     XlsxWorkbook entries;
     XlsxRelations relations;
-    auto workbook_xml = archive.part("xl/workbook.xml", book.problem);
-    if (!workbook_xml) return book;
+    auto workbook_xml = archive.part("xl/workbook.xml", problem);
+    if (!workbook_xml) return refused();
     if (!entries.walk(*workbook_xml)) return {{}, entries.problem};
-    auto relations_xml = archive.part("xl/_rels/workbook.xml.rels", book.problem);
-    if (!relations_xml) return book;
+    auto relations_xml = archive.part("xl/_rels/workbook.xml.rels", problem);
+    if (!relations_xml) return refused();
     if (!relations.walk(*relations_xml)) return {{}, relations.problem};
     XlsxStrings strings(limits.max_cells);
     if (archive.has("xl/sharedStrings.xml")) {
-        auto strings_xml = archive.part("xl/sharedStrings.xml", book.problem);
-        if (!strings_xml) return book;
+        auto strings_xml = archive.part("xl/sharedStrings.xml", problem);
+        if (!strings_xml) return refused();
         if (!strings.walk(*strings_xml)) return {{}, strings.problem};
     }
+    Workbook book;
     std::size_t cells = 0;
     for (const SheetEntry& entry : entries.sheets) {
         auto target = relations.targets.find(entry.relation);
         if (target == relations.targets.end()) return {{}, "the sheet '" + entry.name + "' is missing"};
-        auto xml = archive.part(sheet_part(target->second), book.problem);
-        if (!xml) return book;
+        auto xml = archive.part(sheet_part(target->second), problem);
+        if (!xml) return refused();
         WorkbookSheet& sheet = book.sheets.emplace_back();
         sheet.name = entry.name;
         XlsxSheet walk(Grid(sheet, limits, cells), strings.strings);
@@ -502,7 +504,7 @@ class OdsContent : public XmlWalk {
 Workbook read_ods(Archive& archive, const WorkbookLimits& limits) {
     Workbook book;
     auto content = archive.part("content.xml", book.problem);
-    if (!content) return book;
+    if (!content) return {{}, book.problem};
     OdsContent walk(book, limits);
     if (!walk.walk(*content)) return {{}, walk.problem};
     if (book.sheets.empty()) return {{}, "the workbook holds no sheet"};
