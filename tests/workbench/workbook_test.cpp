@@ -61,6 +61,9 @@ TEST(Workbook, HostileFilesGetAReasonAndNothingElse) {
         {"encrypted.xlsx", {}, "encrypted"},
         {"wide.ods", {}, "a sheet is wider than 16384 columns"},
         {"truncated.xlsx", {}, "the file is no readable zip archive (cut short or damaged)"},
+        // Found by fuzzing: a part after the first sheet is damaged; the
+        // sheets read before it are dropped too.
+        {"damaged_part.xlsx", {}, "damaged"},
     };
     for (const Case& c : cases) {
         const workbench::Workbook book = workbench::read_workbook(workbook(c.file), c.limits);
