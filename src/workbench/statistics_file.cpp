@@ -165,7 +165,7 @@ constexpr std::array<unsigned char, 32> kSasMagic = {
     0x08, 0x00, 0x09, 0xc7, 0x31, 0x8c, 0x18, 0x1f, 0x10, 0x11};
 
 // The width of a value-label name in a Stata file of this release: 9 bytes
-// before release 108, 33 up to 117, 129 from 118 on.
+// before release 110, 33 up to 117, 129 from 118 on.
 std::size_t stata_label_name_width(std::string_view bytes) {
     int release = 0;
     if (bytes.starts_with("<stata_dta>")) {
@@ -178,7 +178,7 @@ std::size_t stata_label_name_width(std::string_view bytes) {
         release = static_cast<unsigned char>(bytes[0]);
     }
     if (release >= 118) return 129;
-    if (release >= 108) return 33;
+    if (release >= 110) return 33;
     return 9;
 }
 

@@ -93,10 +93,13 @@ TEST(StatisticsFile, RefusesWhatItCannotReadAndSaysWhy) {
 // An old Stata file whose value-label name fills its whole width, with no
 // end mark after it (found by fuzzing; the library hands the name over as
 // it stands in the file): the name is read to its width, never past it.
+// Releases before 110 keep 9 bytes a name, later ones 33.
 TEST(StatisticsFile, ReadsALabelNameToItsWidthOnly) {
-    const workbench::ImportedTable table = workbench::read_statistics_file(
-        fixture("label_name_without_end.dta"), StatisticsFormat::Stata, kCells);
-    EXPECT_TRUE(table.columns.empty() != table.problem.empty());
+    for (const char* file : {"label_name_without_end.dta", "label_name_release_108.dta"}) {
+        const workbench::ImportedTable table =
+            workbench::read_statistics_file(fixture(file), StatisticsFormat::Stata, kCells);
+        EXPECT_TRUE(table.columns.empty() != table.problem.empty()) << file;
+    }
 }
 
 // One column as a data set, by header or number, whatever wrote the file.
