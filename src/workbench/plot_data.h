@@ -69,7 +69,7 @@ struct TableCounts {
     std::array<std::int64_t, 4> counts{};
 };
 
-enum class PlotKind { DataSets, Pairs, Table };
+enum class PlotKind { DataSets, Pairs, Table, Profile };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
