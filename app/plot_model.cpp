@@ -190,6 +190,9 @@ void PlotModel::refresh() {
         case workbench::PlotKind::DataSets:
             kind_ = data_sets_.isEmpty() ? QString() : QStringLiteral("sets");
             break;
+        case workbench::PlotKind::Profile:
+            kind_ = QStringLiteral("profile");
+            break;
     }
     emit changed();
 }

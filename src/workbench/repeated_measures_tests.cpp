@@ -1,5 +1,6 @@
 #include "workbench/repeated_measures_tests.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,12 @@ std::optional<SelectedData> checked_data(RunFrame& frame, kod& workbench, std::s
     if (!frame.check_count(Requirement::TwoOrMore)) return std::nullopt;
     SelectedData data = frame.selected_data();
     const std::string prefix = std::string(title) + std::string(texts::kReasonSeparator);
+    // A set with no numbers at all has no subjects rather than gaps.
+    const auto empty = [](const ParsedSet* set) { return set->values().empty(); };
+    if (std::ranges::any_of(data, empty)) {
+        status = frame.fail(prefix + std::string(texts::kFewerThanTwoSubjects));
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i]->missing() > 0) {
             status = frame.fail(prefix + std::string(texts::kMissingStart) + workbench.ad[i] +
