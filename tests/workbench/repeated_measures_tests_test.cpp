@@ -6,6 +6,7 @@
 
 #include "support/workbench_fixture.h"
 #include "workbench/repeated_measures_tests.h"
+#include "workbench/plot_data.h"
 #include "workbench/run_record.h"
 
 namespace {
@@ -199,6 +200,47 @@ TEST(RepeatedMeasuresRunners, DecimalCommaCulturePrintsCommas) {
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values[0], "χ²F 10,3333");
     EXPECT_EQ(values[4], "Kendall's W: 0,8611");
+}
+
+}  // namespace
+
+namespace {
+
+// R: t.test(week1)$conf.int = 4.51587388522141 7.48412611477859 and
+// t.test(week4)$conf.int = 5.67255724806897 8.32744275193103.
+TEST(RepeatedMeasuresPlot, ProfileOfTheConditionMeansWithIntervalsAndSubjects) {
+    for (auto run : {workbench::run_repeated_measures_anova, workbench::run_friedman}) {
+        WorkbenchScreen screen;
+        select(screen, kWeeks);
+        run(screen.kod());
+        const workbench::PlotSet plots = workbench::plots_for(screen.kod());
+        ASSERT_EQ(plots.kind, workbench::PlotKind::Profile);
+        const workbench::ProfilePlot& p = plots.profile;
+        ASSERT_TRUE(p.drawn);
+        EXPECT_EQ(p.names, (std::vector<std::string>{"week1", "week4", "week8"}));
+        EXPECT_EQ(p.means, (std::vector<double>{6, 7, 8}));
+        EXPECT_NEAR(p.lower[0], 4.51587388522141, 1e-12);
+        EXPECT_NEAR(p.upper[1], 8.32744275193103, 1e-12);
+        ASSERT_EQ(p.subjects.size(), 6u);
+        EXPECT_EQ(p.subjects[3], (std::vector<double>{8, 8, 10}));
+        EXPECT_NEAR(p.low, 4, 1e-12);  // the smallest value lies below every interval
+        EXPECT_NEAR(p.high, 10, 1e-12);
+    }
+}
+
+TEST(RepeatedMeasuresPlot, ManySubjectsDrawAnEvenPickAndUnequalSetsNoProfile) {
+    std::vector<std::vector<double>> conditions(3, std::vector<double>(1000));
+    for (std::size_t i = 0; i < 1000; ++i)
+        for (std::size_t j = 0; j < 3; ++j) conditions[j][i] = static_cast<double>(i % 7 + j);
+    const workbench::ProfilePlot many = workbench::profile_plot({"a", "b", "c"}, conditions);
+    EXPECT_TRUE(many.drawn);
+    EXPECT_EQ(many.subject_count, 1000u);
+    EXPECT_EQ(many.subjects.size(), workbench::kMostProfileSubjects);
+    EXPECT_EQ(many.subjects.back(), (std::vector<double>{999 % 7, 999 % 7 + 1, 999 % 7 + 2}));
+
+    conditions[2].pop_back();
+    EXPECT_FALSE(workbench::profile_plot({"a", "b", "c"}, conditions).drawn);
+    EXPECT_FALSE(workbench::profile_plot({"a"}, {{1, 2, 3}}).drawn);
 }
 
 }  // namespace
