@@ -67,7 +67,9 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
         }
     }
 
-    void scroll_to(const QString& name) {
+    // Brings the item's top (or, with `end`, its bottom) into view, as a
+    // user scrolls to it.
+    void scroll_to(const QString& name, bool end = false) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         auto* scroller = qobject_cast<QQuickItem*>(find("scroller"));
         ASSERT_NE(item, nullptr);
@@ -75,7 +77,9 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
         QObject* page = scroller->property("contentItem").value<QObject*>();
         ASSERT_NE(page, nullptr);
         auto* content = page->property("contentItem").value<QQuickItem*>();
-        const double top = item->mapToItem(content, QPointF(0, 0)).y() - 8;
+        const double top = end ? item->mapToItem(content, QPointF(0, item->height())).y() -
+                                     scroller->height() + 8
+                               : item->mapToItem(content, QPointF(0, 0)).y() - 8;
         const double most = page->property("contentHeight").toDouble() - scroller->height();
         page->setProperty("contentY", std::max(0.0, std::min(top, most)));
         let_frames_pass(3);
@@ -119,7 +123,7 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
         EXPECT_TRUE(visible("profileArea"));
         EXPECT_FALSE(text_of("profileCaption").isEmpty());
         EXPECT_TRUE(text_of("methodLine").startsWith(QString(c.runner) + ": "));
-        scroll_to("result");
+        scroll_to("result", true);
         save_picture(QString(c.picture) + "-report-360x640.png");
         scroll_to("profilePlot");
         save_picture(QString(c.picture) + "-plot-360x640.png");
