@@ -72,16 +72,22 @@ double factorial(std::size_t k) {
     return f;
 }
 
-// An upper bound on the enumeration's work, taken before it starts: after i
-// subjects the doubled rank sums of a condition lie within 2i(k - 1) + 1
-// values, so there are at most C(2i(k - 1) + k - 1, k - 1) sorted states.
+// A first look at the enumeration's work, before it starts: after i subjects
+// the doubled rank sums of a condition lie within 2i(k - 1) + 1 values, so
+// there are at most C(2i(k - 1) + k - 1, k - 1) sorted states. That count
+// runs far above the states met (ranks without ties are all even, and the
+// sums add up to a fixed total), so a table may start while it stays within
+// kLooseFactor times the bound; the enumeration itself counts its steps and
+// stops at the bound.
+constexpr double kLooseFactor = 64;
+
 bool within_work(std::size_t k, std::size_t n, std::uint64_t bound) {
     const double orders = factorial(k);
     double work = 0;
     for (std::size_t i = 1; i <= n; ++i) {
         const double range = 2.0 * static_cast<double>(i * (k - 1)) + 1;
         work += binomial(range + static_cast<double>(k) - 2, static_cast<double>(k - 1)) * orders;
-        if (work > static_cast<double>(bound)) return false;
+        if (work > kLooseFactor * static_cast<double>(bound)) return false;
     }
     return true;
 }
@@ -99,6 +105,7 @@ std::optional<double> exact_p(const std::vector<std::vector<std::int64_t>>& subj
     std::vector<std::int64_t> sums(k, 0);
     std::unordered_map<std::uint64_t, double> states{{code.encode(sums), 1.0}};
     std::int64_t total = 0;
+    std::uint64_t work = 0;
     for (const std::vector<std::int64_t>& ranks : subjects) {
         std::vector<std::int64_t> order = ranks;
         std::sort(order.begin(), order.end());
@@ -106,6 +113,8 @@ std::optional<double> exact_p(const std::vector<std::vector<std::int64_t>>& subj
         do orders.push_back(order);
         while (std::next_permutation(order.begin(), order.end()));
         const double share = 1.0 / static_cast<double>(orders.size());
+        work += states.size() * orders.size();
+        if (work > bound) return std::nullopt;
 
         std::unordered_map<std::uint64_t, double> next;
         next.reserve(states.size() * 2);

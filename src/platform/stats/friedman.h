@@ -29,8 +29,10 @@ struct FriedmanResult {
 };
 
 // The bound on the work of the exact p: states of the rank sums times the
-// orders of a subject's ranks, added up over the subjects.
-inline constexpr std::uint64_t kFriedmanExactWork = 20'000'000;
+// orders of a subject's ranks, added up over the subjects: a few tenths of a
+// second at most on a desktop processor, for example three conditions of
+// up to about 150 subjects or four of about 25.
+inline constexpr std::uint64_t kFriedmanExactWork = 10'000'000;
 
 // Friedman's test of k related conditions: `conditions[j][i]` is subject i
 // under condition j. Refuses fewer than two conditions, fewer than two
