@@ -255,8 +255,8 @@ TEST(Friedman, EveryValueAlikeHasNoStatistic) {
 }
 
 TEST(Friedman, ExactPStaysWithinItsBound) {
-    // The guide page's table needs far less than the bound; a bound of 100
-    // steps is passed before it starts, and no exact p is given.
+    // The guide page's table needs far less than the bound; it passes a
+    // bound of 100 steps on the way, and then no exact p is given.
     EXPECT_TRUE(friedman_of(kFriedmanCases[0].conditions)->exact_p);
     EXPECT_FALSE(friedman_of(kFriedmanCases[0].conditions, 100)->exact_p);
     // Large tables never enumerate: 3 conditions of 10^4 subjects.
