@@ -175,6 +175,32 @@ TEST(RepeatedMeasuresAnova, LargeCommonOffsetKeepsItsDigits) {
     expect_relative(r->sphericity.mauchly_w, 0.9183673469393, 1e-9);
 }
 
+TEST(RepeatedMeasuresAnova, ValuesNearTheEdgesOfTheDoubleRangeKeepFAndP) {
+    // The guide page's table times 2^1000 and times 2^-1060: F, p, W and the
+    // epsilons as for the table itself, the sums of squares scaled.
+    const auto plain = anova_of(kAnovaCases[0].conditions);
+    ASSERT_TRUE(plain);
+    for (int power : {1000, -1060}) {
+        SCOPED_TRACE(power);
+        Table scaled = kAnovaCases[0].conditions;
+        for (auto& condition : scaled)
+            for (double& v : condition) v = std::ldexp(v, power);
+        const auto r = anova_of(scaled);
+        ASSERT_TRUE(r);
+        expect_relative(r->f_test.statistic, plain->f_test.statistic, 1e-12);
+        expect_relative(r->f_test.p, plain->f_test.p, 1e-12);
+        expect_relative(r->sphericity.mauchly_w, plain->sphericity.mauchly_w, 1e-9);
+        expect_relative(r->sphericity.greenhouse_geisser, plain->sphericity.greenhouse_geisser,
+                        1e-9);
+        expect_relative(r->partial_eta_squared, plain->partial_eta_squared, 1e-12);
+        if (power > 0) {
+            EXPECT_TRUE(std::isinf(r->condition_row.sum_of_squares));  // 12 · 2^2000
+        } else {
+            EXPECT_EQ(r->condition_row.sum_of_squares, 0);  // 12 · 2^-2120 underflows
+        }
+    }
+}
+
 struct Refusal {
     const char* name;
     Table conditions;

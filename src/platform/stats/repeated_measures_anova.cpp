@@ -1,5 +1,6 @@
 #include "platform/stats/repeated_measures_anova.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -7,6 +8,7 @@
 
 #include "platform/stats/accurate_sum.h"
 #include "platform/stats/distributions.h"
+#include "platform/stats/exact_sum.h"
 #include "platform/stats/f_test.h"
 #include "platform/stats/wide_sums.h"
 
@@ -180,7 +182,8 @@ Sphericity undefined_sphericity() {
             .huynh_feldt_p = kNaN};
 }
 
-Sphericity sphericity_of(Conditions y, const Centres& c, const RepeatedMeasuresResult& r) {
+Sphericity sphericity_of(Conditions y, const Centres& c, const RepeatedMeasuresResult& r,
+                         bool no_error) {
     const std::size_t k = y.size();
     const std::size_t n = y[0].size();
     const double df1 = static_cast<double>(r.condition_row.degrees_of_freedom);
@@ -197,7 +200,7 @@ Sphericity sphericity_of(Conditions y, const Centres& c, const RepeatedMeasuresR
                 .huynh_feldt_p = r.f_test.p};
     }
     // The contrasts' error covariance has rank at most n - 1.
-    if (n < k || r.error_row.sum_of_squares == 0) return undefined_sphericity();
+    if (n < k || no_error) return undefined_sphericity();
     const std::size_t p = k - 1;
     const std::vector<double> upper = contrast_cross_products(y, c);
     double trace = 0, trace_of_square = 0;
@@ -229,35 +232,58 @@ Sphericity sphericity_of(Conditions y, const Centres& c, const RepeatedMeasuresR
     return s;
 }
 
-RepeatedRow row_of(DoubleDouble sum, std::int64_t df) {
-    const double ss = to_double(sum);
+// A sum of squares of values scaled by 2^-exponent, scaled back: infinite
+// where it passes the largest double.
+RepeatedRow row_of(DoubleDouble sum, std::int64_t df, int exponent) {
+    const double ss = std::ldexp(to_double(sum), 2 * exponent);
     return {ss, df, ss / static_cast<double>(df)};
+}
+
+int scale_of(Conditions y) {
+    double largest = 0;
+    for (const std::span<const double> condition : y)
+        for (double v : condition)
+            if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
+    return scale_exponent(std::span<const double>(&largest, 1));
 }
 
 }  // namespace
 
-std::optional<RepeatedMeasuresResult> repeated_measures_anova(Conditions y) {
-    if (y.size() < 2 || y[0].size() < 2) return std::nullopt;
-    for (const std::span<const double> condition : y)
-        if (condition.size() != y[0].size()) return std::nullopt;
-    const auto k = static_cast<std::int64_t>(y.size());
-    const auto n = static_cast<std::int64_t>(y[0].size());
+// Near the edges of the double range the values are scaled by a power of two
+// (see scale_exponent), as for the one-way analysis: F, p, W and the epsilons
+// stay as they are, and the sums of squares are scaled back.
+std::optional<RepeatedMeasuresResult> repeated_measures_anova(Conditions unscaled) {
+    if (unscaled.size() < 2 || unscaled[0].size() < 2) return std::nullopt;
+    for (const std::span<const double> condition : unscaled)
+        if (condition.size() != unscaled[0].size()) return std::nullopt;
+    const auto k = static_cast<std::int64_t>(unscaled.size());
+    const auto n = static_cast<std::int64_t>(unscaled[0].size());
+    const int exponent = scale_of(unscaled);
+    std::vector<std::vector<double>> copies;
+    std::vector<std::span<const double>> scaled;
+    if (exponent != 0) {
+        for (const std::span<const double> condition : unscaled)
+            copies.push_back(scaled_copy(condition, exponent));
+        scaled.assign(copies.begin(), copies.end());
+    }
+    const Conditions y = exponent == 0 ? unscaled : Conditions(scaled);
 
     const Centres c = centres_of(y);
     const SumsOfSquares ss = sums_of_squares(y, c);
     RepeatedMeasuresResult r;
     r.conditions = k;
     r.subjects = n;
-    r.condition_row = row_of(ss.conditions, k - 1);
-    r.subject_row = row_of(ss.subjects, n - 1);
-    r.error_row = row_of(ss.error, (k - 1) * (n - 1));
-    r.total_sum_of_squares = to_double(ss.total);
-    const double f = r.condition_row.mean_square / r.error_row.mean_square;
+    r.condition_row = row_of(ss.conditions, k - 1, exponent);
+    r.subject_row = row_of(ss.subjects, n - 1, exponent);
+    r.error_row = row_of(ss.error, (k - 1) * (n - 1), exponent);
+    r.total_sum_of_squares = std::ldexp(to_double(ss.total), 2 * exponent);
+    // F from the scaled sums, which stay finite.
+    const double f = (to_double(ss.conditions) / static_cast<double>(k - 1)) /
+                     (to_double(ss.error) / static_cast<double>((k - 1) * (n - 1)));
     r.f_test = right_tailed_f_test(f, static_cast<double>(k - 1),
                                    static_cast<double>((k - 1) * (n - 1)));
-    r.partial_eta_squared = r.condition_row.sum_of_squares /
-                            (r.condition_row.sum_of_squares + r.error_row.sum_of_squares);
-    r.sphericity = sphericity_of(y, c, r);
+    r.partial_eta_squared = to_double(ss.conditions) / to_double(ss.conditions + ss.error);
+    r.sphericity = sphericity_of(y, c, r, to_double(ss.error) == 0);
     return r;
 }
 
