@@ -241,6 +241,16 @@ const std::vector<FriedmanCase> kFriedmanCases = {
     {"four conditions", {{5, 3, 8, 2}, {6, 4, 7, 2}, {9, 6, 9, 4}, {7, 5, 6, 3}},
      8.38461538461539, 0.0386969716314201, 0.698717948717949, 0.0206886574074074},
     {"smallest legal table", {{1, 2}, {2, 1}}, 0, 1, 0, 1},
+    {"ten pairs with ties",
+     {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {2, 2, 5, 3, 7, 6, 9, 8, 12, 10}},
+     2.66666666666667, 0.102470434859749, 0.266666666666667, 0.21875},
+    {"four conditions of three subjects with ties",
+     {{1, 1, 2}, {2, 1, 3}, {2, 3, 1}, {4, 3, 5}},
+     5.66666666666667, 0.129003061437436, 0.62962962962963, 0.125},
+    // Also in the published tables of the exact distribution: k = 3, n = 4,
+    // chi2F = 6.5 has P = .042.
+    {"four subjects", {{1, 1, 1, 1}, {2, 2, 2, 3}, {3, 3, 3, 2}},
+     6.5, 0.038774207831722, 0.8125, 0.0416666666666667},
 };
 
 TEST(Friedman, MatchesRAndTheEnumeration) {
