@@ -137,7 +137,8 @@ QVariantList shares_of(const std::vector<double>& values, double low, double hig
 
 // Where each condition stands on the value axis (bottom 0, top 1); the
 // conditions stand evenly from left to right, in selection order.
-QVariantMap profile_map(const workbench::ProfilePlot& plot, const platform::NumberCulture& culture) {
+QVariantMap profile_map(const workbench::ProfilePlot& plot,
+                        const platform::NumberCulture& culture) {
     QVariantList names, subjects;
     for (const std::string& name : plot.names) names.append(QString::fromStdString(name));
     for (const std::vector<double>& line : plot.subjects)

@@ -152,7 +152,8 @@ MeanInterval mean_interval(std::span<const double> values) {
     mean /= n;
     double squares = 0;
     for (double v : values) squares += (v - mean) * (v - mean);
-    const double half = stats::student_t_upper_quantile(0.025, n - 1) * std::sqrt(squares / (n - 1) / n);
+    const double half =
+        stats::student_t_upper_quantile(0.025, n - 1) * std::sqrt(squares / (n - 1) / n);
     return {mean, mean - half, mean + half};
 }
 

@@ -105,11 +105,13 @@ VerdictChoice verdict_choice(const stats::RepeatedMeasuresResult& r, std::option
     const stats::Sphericity& s = r.sphericity;
     if (r.conditions == 2) return {r.f_test.p, texts::kMethodVerdictTwoConditions};
     if (!s.defined) return {r.f_test.p, texts::kMethodVerdictUntestable};
-    if (alpha && s.mauchly_p <= *alpha) return {s.greenhouse_geisser_p, texts::kMethodVerdictGreenhouse};
+    if (alpha && s.mauchly_p <= *alpha)
+        return {s.greenhouse_geisser_p, texts::kMethodVerdictGreenhouse};
     return {r.f_test.p, texts::kMethodVerdictUncorrected};
 }
 
-void append_anova_values(RunFrame& frame, const Lines& lines, const stats::RepeatedMeasuresResult& r) {
+void append_anova_values(RunFrame& frame, const Lines& lines,
+                         const stats::RepeatedMeasuresResult& r) {
     std::string conditions = table_row(lines, texts::kRepeatedConditionsRow, r.condition_row);
     conditions += texts::kRepeatedF;
     conditions += lines.number(r.f_test.statistic);
@@ -126,14 +128,14 @@ void append_anova_values(RunFrame& frame, const Lines& lines, const stats::Repea
         return;
     }
     frame.append_line(value_with_p(lines, texts::kMauchlyLabel, s.mauchly_w, s.mauchly_p));
-    frame.append_line(
-        value_with_p(lines, texts::kGreenhouseGeisserLabel, s.greenhouse_geisser, s.greenhouse_geisser_p));
+    frame.append_line(value_with_p(lines, texts::kGreenhouseGeisserLabel, s.greenhouse_geisser,
+                                   s.greenhouse_geisser_p));
     frame.append_line(value_with_p(lines, texts::kHuynhFeldtLabel, s.huynh_feldt, s.huynh_feldt_p));
 }
 
 std::string degrees_text(std::int64_t df) {
-    return std::to_string(df) + std::string(df == 1 ? texts::kMethodDegreeOfFreedom
-                                                    : texts::kMethodDegreesOfFreedom);
+    return std::to_string(df) +
+           std::string(df == 1 ? texts::kMethodDegreeOfFreedom : texts::kMethodDegreesOfFreedom);
 }
 
 std::string anova_method_line(const stats::RepeatedMeasuresResult& r, std::string_view why) {
@@ -151,7 +153,8 @@ std::string anova_method_line(const stats::RepeatedMeasuresResult& r, std::strin
 void append_friedman_values(RunFrame& frame, const Lines& lines, const kod& workbench,
                             const stats::FriedmanResult& r) {
     frame.append_result_line(r.chi_square.statistic_name, r.chi_square.statistic);
-    frame.append_line(std::string(texts::kFriedmanDegreesLabel) + " " + lines.whole(r.conditions - 1));
+    frame.append_line(std::string(texts::kFriedmanDegreesLabel) + " " +
+                      lines.whole(r.conditions - 1));
     frame.append_result_line(texts::kPLabel, r.chi_square.p);
     if (r.exact_p) {
         frame.append_result_line(texts::kFriedmanExactLabel, *r.exact_p);
@@ -160,9 +163,9 @@ void append_friedman_values(RunFrame& frame, const Lines& lines, const kod& work
     }
     frame.append_result_line(texts::kKendallWLabel, r.kendall_w);
     for (std::size_t j = 0; j < r.rank_sums.size(); ++j)
-        frame.append_result_line(std::string(texts::kRankSumStart) + workbench.ad[j] +
-                                     std::string(texts::kRankSumEnd),
-                                 r.rank_sums[j]);
+        frame.append_result_line(
+            std::string(texts::kRankSumStart) + workbench.ad[j] + std::string(texts::kRankSumEnd),
+            r.rank_sums[j]);
     frame.append_line(stats::tail_name(r.chi_square.tails));
 }
 
@@ -184,8 +187,9 @@ RunStatus run_repeated_measures_anova(kod& workbench) {
     const auto data = checked_data(frame, workbench, title, status);
     if (!data) return status;
     const auto result = stats::repeated_measures_anova(conditions_of(*data));
-    if (!result) return frame.fail(std::string(title) + std::string(texts::kReasonSeparator) +
-                                   std::string(texts::kFewerThanTwoSubjects));
+    if (!result)
+        return frame.fail(std::string(title) + std::string(texts::kReasonSeparator) +
+                          std::string(texts::kFewerThanTwoSubjects));
 
     const Lines lines(workbench.context().culture);
     const VerdictChoice choice = verdict_choice(*result, alpha_of(workbench));
@@ -200,7 +204,8 @@ RunStatus run_repeated_measures_anova(kod& workbench) {
     record.outcome = result->f_test;
     record.degrees_of_freedom = {static_cast<std::size_t>(result->condition_row.degrees_of_freedom),
                                  static_cast<std::size_t>(result->error_row.degrees_of_freedom)};
-    record.repeated_measures = RepeatedMeasuresRecord{.anova = *result, .friedman = {}, .verdict_p = choice.p};
+    record.repeated_measures =
+        RepeatedMeasuresRecord{.anova = *result, .friedman = {}, .verdict_p = choice.p};
     return RunStatus::Completed;
 }
 
@@ -211,8 +216,9 @@ RunStatus run_friedman(kod& workbench) {
     const auto data = checked_data(frame, workbench, title, status);
     if (!data) return status;
     const auto result = stats::friedman(conditions_of(*data));
-    if (!result) return frame.fail(std::string(title) + std::string(texts::kReasonSeparator) +
-                                   std::string(texts::kFewerThanTwoSubjects));
+    if (!result)
+        return frame.fail(std::string(title) + std::string(texts::kReasonSeparator) +
+                          std::string(texts::kFewerThanTwoSubjects));
 
     const Lines lines(workbench.context().culture);
     const double verdict_p = result->exact_p.value_or(result->chi_square.p);
@@ -226,7 +232,8 @@ RunStatus run_friedman(kod& workbench) {
     RunRecord& record = frame.complete(definitions::kFriedman, title, *data);
     record.outcome = result->chi_square;
     record.degrees_of_freedom = {static_cast<std::size_t>(result->conditions - 1)};
-    record.repeated_measures = RepeatedMeasuresRecord{.anova = {}, .friedman = *result, .verdict_p = verdict_p};
+    record.repeated_measures =
+        RepeatedMeasuresRecord{.anova = {}, .friedman = *result, .verdict_p = verdict_p};
     return RunStatus::Completed;
 }
 

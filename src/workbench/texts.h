@@ -464,7 +464,8 @@ inline constexpr std::string_view kSphericityNotTestable =
 
 inline constexpr std::string_view kFriedmanDegreesLabel = "df:";
 inline constexpr std::string_view kFriedmanExactLabel = "Exact p:";
-inline constexpr std::string_view kFriedmanNoExact = "Exact p: not computed (too many subjects or conditions to enumerate)";
+inline constexpr std::string_view kFriedmanNoExact =
+    "Exact p: not computed (too many subjects or conditions to enumerate)";
 inline constexpr std::string_view kKendallWLabel = "Kendall's W:";
 inline constexpr std::string_view kRankSumStart = "Rank sum of ";
 inline constexpr std::string_view kRankSumEnd = ":";
@@ -477,9 +478,9 @@ inline constexpr std::string_view kMissingEnd =
 
 inline constexpr std::string_view kMethodRepeatedStart = "p from the F distribution with ";
 inline constexpr std::string_view kMethodRepeatedCorrections =
-    "; the Greenhouse-Geisser and Huynh-Feldt p take both degrees of freedom times their ε (Huynh-Feldt in "
-    "Lecoutre's form, the same as the 1976 form for one group of subjects, and taken as 1 where "
-    "it exceeds 1); Mauchly's W by Box's chi-square approximation. ";
+    "; the Greenhouse-Geisser and Huynh-Feldt p take both degrees of freedom times their ε "
+    "(Huynh-Feldt in Lecoutre's form, the same as the 1976 form for one group of subjects, and "
+    "taken as 1 where it exceeds 1); Mauchly's W by Box's chi-square approximation. ";
 inline constexpr std::string_view kMethodVerdictUncorrected =
     "The verdict takes the uncorrected p: Mauchly's test keeps sphericity at this level";
 inline constexpr std::string_view kMethodVerdictGreenhouse =

@@ -59,7 +59,8 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
             if (i > 0) {
                 tap("addRow");
                 const QString name = "rowName_" + QString::number(i);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), name) != nullptr; }, 2000));
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return find_in(screen(), name) != nullptr; }, 2000));
             }
             type("rowName_" + QString::number(i), sets[i].first);
             type("rowValues_" + QString::number(i), sets[i].second);
@@ -77,9 +78,9 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
         QObject* page = scroller->property("contentItem").value<QObject*>();
         ASSERT_NE(page, nullptr);
         auto* content = page->property("contentItem").value<QQuickItem*>();
-        const double top = end ? item->mapToItem(content, QPointF(0, item->height())).y() -
-                                     scroller->height() + 8
-                               : item->mapToItem(content, QPointF(0, 0)).y() - 8;
+        const double top =
+            end ? item->mapToItem(content, QPointF(0, item->height())).y() - scroller->height() + 8
+                : item->mapToItem(content, QPointF(0, 0)).y() - 8;
         const double most = page->property("contentHeight").toDouble() - scroller->height();
         page->setProperty("contentY", std::max(0.0, std::min(top, most)));
         let_frames_pass(3);

@@ -1,3 +1,5 @@
+#include "workbench/repeated_measures_tests.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "support/workbench_fixture.h"
-#include "workbench/repeated_measures_tests.h"
 #include "workbench/plot_data.h"
 #include "workbench/run_record.h"
 
@@ -27,7 +28,8 @@ void select(WorkbenchScreen& screen, const Sets& sets) {
 Lines test_values(const WorkbenchScreen& screen) {
     const Lines lines = screen.result_lines();
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == "# Test Values") return Lines(lines.begin() + static_cast<long>(i) + 1, lines.end());
+        if (lines[i] == "# Test Values")
+            return Lines(lines.begin() + static_cast<long>(i) + 1, lines.end());
     return {};
 }
 
@@ -51,7 +53,8 @@ TEST(RepeatedMeasuresRunner, GuidePageDataLineByLine) {
                      "Mauchly's W: 0.9184 p = 0.8434", "Greenhouse-Geisser ε: 0.9245 p = 0.0024",
                      "Huynh-Feldt ε: 1.4431 p = 0.0017",
                      "There was a significant differences.(a=0,05)"}));
-    EXPECT_NE(std::string(screen.kod().method_text.text()).find("uncorrected p"), std::string::npos);
+    EXPECT_NE(std::string(screen.kod().method_text.text()).find("uncorrected p"),
+              std::string::npos);
 }
 
 // R: friedman.test(cbind(V1, V2, V3)) gives 10.333, df 2, p 0.005704; W is
@@ -143,14 +146,22 @@ struct Refusal {
 
 TEST(RepeatedMeasuresRunners, EveryRefusalSaysWhy) {
     const std::vector<Refusal> refusals = {
-        {"one data set", {{"a", "1 2 3"}}, {"", "#you must select 2 data set for this test!"},
+        {"one data set",
+         {{"a", "1 2 3"}},
+         {"", "#you must select 2 data set for this test!"},
          ": 1 data set selected; 2 or more needed"},
-        {"unequal lengths", {{"a", "1 2 3"}, {"b", "1 2"}}, {"", "#data size must be equal"},
+        {"unequal lengths",
+         {{"a", "1 2 3"}, {"b", "1 2"}},
+         {"", "#data size must be equal"},
          ": the data sets differ in size (3 and 2)"},
-        {"a missing value", {{"a", "1 999999999999 3"}, {"b", "1 2 3"}}, {""},
+        {"a missing value",
+         {{"a", "1 999999999999 3"}, {"b", "1 2 3"}},
+         {""},
          ": data set 'a' has missing values; each position is one subject, who needs a value "
          "under every condition"},
-        {"NaN in a set", {{"a", "1 2 3"}, {"b", "1 nan 3"}}, {""},
+        {"NaN in a set",
+         {{"a", "1 2 3"}, {"b", "1 nan 3"}},
+         {""},
          ": data set 'b' has missing values; each position is one subject, who needs a value "
          "under every condition"},
         {"one subject", {{"a", "1"}, {"b", "2"}}, {""}, ": fewer than 2 subjects"},

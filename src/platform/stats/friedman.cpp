@@ -179,8 +179,8 @@ std::optional<FriedmanResult> friedman(Conditions y, std::uint64_t exact_work) {
     }
     const double denominator = dn * dk * (dk + 1) - r.tie_sum / (dk - 1);
     // Every subject tied throughout leaves 0/0: no ranking to test.
-    const double chi2 = denominator > 0 ? 12 * spread / denominator
-                                        : std::numeric_limits<double>::quiet_NaN();
+    const double chi2 =
+        denominator > 0 ? 12 * spread / denominator : std::numeric_limits<double>::quiet_NaN();
     r.chi_square = {.statistic_name = "χ²F",
                     .statistic = chi2,
                     .null_distribution = NullDistributionKind::Continuous,

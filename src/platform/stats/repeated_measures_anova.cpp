@@ -280,8 +280,8 @@ std::optional<RepeatedMeasuresResult> repeated_measures_anova(Conditions unscale
     // F from the scaled sums, which stay finite.
     const double f = (to_double(ss.conditions) / static_cast<double>(k - 1)) /
                      (to_double(ss.error) / static_cast<double>((k - 1) * (n - 1)));
-    r.f_test = right_tailed_f_test(f, static_cast<double>(k - 1),
-                                   static_cast<double>((k - 1) * (n - 1)));
+    r.f_test =
+        right_tailed_f_test(f, static_cast<double>(k - 1), static_cast<double>((k - 1) * (n - 1)));
     r.partial_eta_squared = to_double(ss.conditions) / to_double(ss.conditions + ss.error);
     r.sphericity = sphericity_of(y, c, r, to_double(ss.error) == 0);
     return r;

@@ -23,7 +23,7 @@ struct RepeatedRow {
 struct Sphericity {
     bool defined = false;
     double mauchly_w = 0;
-    double chi_square = 0;    // -(n - 1) rho ln W, Box's approximation
+    double chi_square = 0;     // -(n - 1) rho ln W, Box's approximation
     double chi_square_df = 0;  // p(p + 1)/2 - 1 with p = k - 1
     double mauchly_p = 0;
     double greenhouse_geisser = 0;
@@ -37,11 +37,11 @@ struct Sphericity {
 struct RepeatedMeasuresResult {
     std::int64_t conditions = 0;  // k
     std::int64_t subjects = 0;    // n
-    RepeatedRow condition_row;  // k - 1
-    RepeatedRow subject_row;    // n - 1
-    RepeatedRow error_row;      // (k - 1)(n - 1)
+    RepeatedRow condition_row;    // k - 1
+    RepeatedRow subject_row;      // n - 1
+    RepeatedRow error_row;        // (k - 1)(n - 1)
     double total_sum_of_squares = 0;
-    TestOutcome f_test;  // "F", right-tailed, Fisher F(k - 1, (k - 1)(n - 1))
+    TestOutcome f_test;              // "F", right-tailed, Fisher F(k - 1, (k - 1)(n - 1))
     double partial_eta_squared = 0;  // SS_conditions / (SS_conditions + SS_error)
     // With two conditions sphericity holds of itself: W = 1, both epsilons 1.
     Sphericity sphericity;
