@@ -149,4 +149,19 @@ TEST_F(RepeatedMeasuresTest, FriedmanPageWorkedExample) {
     run_worked_example({"3b_nonpar", "FriedmanTest", "χ²F 10.3333", "0.8611", "friedman"});
 }
 
+// A subject without a value under one condition: the run stops, and the
+// line under Run says why, as the user sees it.
+TEST_F(RepeatedMeasuresTest, ARefusalIsShownUnderRun) {
+    ASSERT_TRUE(open_page("3b_par"));
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("openWorkbench"); }));
+    let_frames_pass(2);
+    type_rows({{"week1", "5 7 6"}, {"week4", "6 7"}});
+    tap("run_RepeatedMeasuresAnovaTest");
+    let_frames_pass(2);
+    EXPECT_TRUE(visible("runNote_RepeatedMeasuresAnovaTest"));
+    EXPECT_EQ(text_of("runNote_RepeatedMeasuresAnovaTest"),
+              "RepeatedMeasuresAnovaTest: the data sets differ in size (3 and 2)");
+    EXPECT_FALSE(text_of("result").contains("---------RepeatedMeasuresAnovaTest"));
+}
+
 }  // namespace
