@@ -129,6 +129,33 @@ QVariantMap table_map(const workbench::TableCounts& table) {
         {"read", table.read}, {"counts", counts}, {"heights", heights}, {"labels", labels}};
 }
 
+QVariantList shares_of(const std::vector<double>& values, double low, double high) {
+    QVariantList shares;
+    for (double value : values) shares.append(share(value, low, high));
+    return shares;
+}
+
+// Where each condition stands on the value axis (bottom 0, top 1); the
+// conditions stand evenly from left to right, in selection order.
+QVariantMap profile_map(const workbench::ProfilePlot& plot,
+                        const platform::NumberCulture& culture) {
+    QVariantList names, subjects;
+    for (const std::string& name : plot.names) names.append(QString::fromStdString(name));
+    for (const std::vector<double>& line : plot.subjects)
+        subjects.append(QVariant(shares_of(line, plot.low, plot.high)));
+    return QVariantMap{
+        {"names", names},
+        {"means", shares_of(plot.means, plot.low, plot.high)},
+        {"lower", shares_of(plot.lower, plot.low, plot.high)},
+        {"upper", shares_of(plot.upper, plot.low, plot.high)},
+        {"subjects", subjects},
+        {"subjectCount", static_cast<qulonglong>(plot.subject_count)},
+        {"sampled", plot.subjects.size() < plot.subject_count},
+        {"low", printed(plot.low, culture)},
+        {"high", printed(plot.high, culture)},
+    };
+}
+
 }  // namespace
 
 PlotModel::PlotModel(QObject* parent) : QObject(parent) {}
@@ -180,6 +207,8 @@ void PlotModel::refresh() {
     scatter_ = plots.kind == workbench::PlotKind::Pairs ? scatter_map(plots.scatter, culture)
                                                         : QVariantMap{};
     table_ = plots.kind == workbench::PlotKind::Table ? table_map(plots.table) : QVariantMap{};
+    profile_ = plots.kind == workbench::PlotKind::Profile ? profile_map(plots.profile, culture)
+                                                          : QVariantMap{};
     switch (plots.kind) {
         case workbench::PlotKind::Table:
             kind_ = "table";
@@ -189,6 +218,9 @@ void PlotModel::refresh() {
             break;
         case workbench::PlotKind::DataSets:
             kind_ = data_sets_.isEmpty() ? QString() : QStringLiteral("sets");
+            break;
+        case workbench::PlotKind::Profile:
+            kind_ = QStringLiteral("profile");
             break;
     }
     emit changed();

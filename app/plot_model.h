@@ -26,11 +26,15 @@ class PlotModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
-    // "sets", "pairs" or "table"; empty while nothing is selected or run.
+    // "sets", "pairs", "table" or "profile"; empty while nothing is selected
+    // or run.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
+    // After a repeated-measures run: the condition means with their
+    // intervals and the subjects' lines, as shares of the value axis.
+    Q_PROPERTY(QVariantMap profile READ profile NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -41,6 +45,7 @@ class PlotModel : public QObject {
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
     QVariantMap table() const { return table_; }
+    QVariantMap profile() const { return profile_; }
 
     Q_INVOKABLE void refresh();
 
@@ -58,6 +63,7 @@ class PlotModel : public QObject {
     QVariantList data_sets_;
     QVariantMap scatter_;
     QVariantMap table_;
+    QVariantMap profile_;
 };
 
 }  // namespace app

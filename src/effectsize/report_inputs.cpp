@@ -38,6 +38,7 @@ ReportFigures report_figures(const workbench::RunRecord& record) {
         figures.chi_square = record.two_by_two->chi_square;
         figures.total_count = static_cast<double>(record.two_by_two->total);
     }
+    figures.repeated_measures = record.repeated_measures;
     return figures;
 }
 
@@ -90,6 +91,20 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
         return texts_of({*f.statistic, std::accumulate(n.begin(), n.end(), 0.0)}, culture);
     if (operation == "es_ki_kare2" && f.chi_square && f.total_count)
         return texts_of({*f.chi_square, *f.total_count}, culture);
+    if (f.repeated_measures && f.repeated_measures->anova) {
+        const stats::RepeatedMeasuresResult& anova = *f.repeated_measures->anova;
+        // Partial η² as the report prints it, at four places; the sums of
+        // squares as computed, as for the one-way analysis of variance.
+        if (operation == "es_ranova_1")
+            return texts_of({platform::round_to_four_places(anova.partial_eta_squared)}, culture);
+        if (operation == "es_kikare_yeni_3")
+            return texts_of({anova.condition_row.sum_of_squares, anova.total_sum_of_squares,
+                             anova.subject_row.sum_of_squares},
+                            culture);
+    }
+    if (operation == "es_friedman_1" && f.repeated_measures && f.repeated_measures->friedman)
+        return texts_of({platform::round_to_four_places(f.repeated_measures->friedman->kendall_w)},
+                        culture);
     if (operation == "hesapla" && (has_statistic(f, kPearsonR) || has_statistic(f, kSpearmanRho)))
         return texts_of({*f.statistic}, culture);
     return std::nullopt;

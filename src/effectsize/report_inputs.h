@@ -22,6 +22,8 @@ struct ReportFigures {
     std::optional<double> total_squares;
     std::optional<double> chi_square;  // two-by-two table
     std::optional<double> total_count;
+    // A repeated-measures analysis of variance or Friedman's test.
+    std::optional<workbench::RepeatedMeasuresRecord> repeated_measures;
 };
 
 // The figures of a run's record, as the report prints them: the statistic

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/stats/descriptive.h"
+#include "platform/stats/distributions.h"
 #include "platform/stats/linear_regression.h"
 #include "platform/stats/ordering.h"
 #include "platform/whole_number.h"
@@ -138,6 +139,59 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
     return plot;
 }
 
+namespace {
+
+struct MeanInterval {
+    double mean, lower, upper;
+};
+
+MeanInterval mean_interval(std::span<const double> values) {
+    const auto n = static_cast<double>(values.size());
+    double mean = 0;
+    for (double v : values) mean += v;
+    mean /= n;
+    double squares = 0;
+    for (double v : values) squares += (v - mean) * (v - mean);
+    const double half =
+        stats::student_t_upper_quantile(0.025, n - 1) * std::sqrt(squares / (n - 1) / n);
+    return {mean, mean - half, mean + half};
+}
+
+}  // namespace
+
+ProfilePlot profile_plot(const std::vector<std::string>& names,
+                         const std::vector<std::vector<double>>& conditions) {
+    ProfilePlot plot;
+    if (conditions.size() < 2) return plot;
+    const std::size_t n = conditions[0].size();
+    for (const std::vector<double>& condition : conditions)
+        if (condition.size() != n || n < 2) return plot;
+    plot.names = names;
+    plot.subject_count = n;
+    bool first = true;
+    const auto widen = [&](double v) {
+        if (!std::isfinite(v)) return;
+        plot.low = first ? v : std::min(plot.low, v);
+        plot.high = first ? v : std::max(plot.high, v);
+        first = false;
+    };
+    for (const std::vector<double>& condition : conditions) {
+        const MeanInterval m = mean_interval(condition);
+        plot.means.push_back(m.mean);
+        plot.lower.push_back(m.lower);
+        plot.upper.push_back(m.upper);
+        widen(m.lower);
+        widen(m.upper);
+        for (double v : condition) widen(v);
+    }
+    pick_evenly(n, kMostProfileSubjects, [&](std::size_t i) {
+        std::vector<double>& line = plot.subjects.emplace_back();
+        for (const std::vector<double>& condition : conditions) line.push_back(condition[i]);
+    });
+    plot.drawn = !first;
+    return plot;
+}
+
 PlotKind plot_kind_for(std::string_view runner) {
     const WorkbenchTest* test = find_test(runner);
     return test ? test->plot : PlotKind::DataSets;
@@ -162,6 +216,12 @@ PlotSet plots_for(const kod& workbench) {
         values.push_back(read_number_list(workbench.veriler[i].view()));
         const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
         plots.data_sets.push_back(data_set_plot(name, values.back()));
+    }
+    if (plots.kind == PlotKind::Profile) {
+        std::vector<std::string> names;
+        for (const DataSetPlot& plot : plots.data_sets) names.push_back(plot.name);
+        plots.profile = profile_plot(names, values);
+        if (!plots.profile.drawn) plots.kind = PlotKind::DataSets;
     }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {

@@ -69,7 +69,28 @@ struct TableCounts {
     std::array<std::int64_t, 4> counts{};
 };
 
-enum class PlotKind { DataSets, Pairs, Table };
+// Most subjects whose lines a profile plot draws.
+inline constexpr std::size_t kMostProfileSubjects = 200;
+
+// The profile of a repeated-measures run: each condition's mean with its 95 %
+// confidence interval (Student's t with n - 1 degrees of freedom on that
+// condition's values), and a line for each subject through its values, an
+// even pick of at most kMostProfileSubjects of them. The range covers the
+// intervals and every finite value. drawn is false unless there are two or
+// more conditions of the same length, each of two values or more.
+struct ProfilePlot {
+    bool drawn = false;
+    std::vector<std::string> names;
+    std::vector<double> means, lower, upper;
+    std::vector<std::vector<double>> subjects;  // subject by condition
+    std::size_t subject_count = 0;
+    double low = 0, high = 0;
+};
+
+ProfilePlot profile_plot(const std::vector<std::string>& names,
+                         const std::vector<std::vector<double>>& conditions);
+
+enum class PlotKind { DataSets, Pairs, Table, Profile };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
@@ -79,6 +100,7 @@ struct PlotSet {
     std::vector<DataSetPlot> data_sets;
     ScatterPlot scatter;
     TableCounts table;
+    ProfilePlot profile;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

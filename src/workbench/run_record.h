@@ -9,6 +9,7 @@
 
 #include "platform/stats/one_way_anova.h"
 #include "platform/stats/test_outcome.h"
+#include "workbench/repeated_measures_record.h"
 
 namespace workbench {
 
@@ -52,6 +53,8 @@ struct RunRecord {
     // The significance level the run's verdict used; none for an option
     // that names no level.
     std::optional<double> alpha;
+    // A repeated-measures analysis of variance or Friedman's test.
+    std::optional<RepeatedMeasuresRecord> repeated_measures;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

@@ -437,3 +437,65 @@ inline constexpr std::string_view kMethodChiSquareTable =
     "correction. Fisher: p exact, from the hypergeometric distribution of the table";
 
 }  // namespace workbench::texts
+
+// The repeated-measures analysis of variance and Friedman's test: their list
+// entries, report titles, report lines, refusals and method lines.
+namespace workbench::texts {
+
+inline constexpr std::string_view kRepeatedMeasuresAnovaEntry = "Repeated Measures Anova Test";
+inline constexpr std::string_view kFriedmanEntry = "Friedman Test";
+inline constexpr std::string_view kRepeatedMeasuresAnovaTitle = "RepeatedMeasuresAnovaTest";
+inline constexpr std::string_view kFriedmanTitle = "FriedmanTest";
+
+inline constexpr std::string_view kRepeatedConditionsRow = "Conditions:";
+inline constexpr std::string_view kRepeatedSubjectsRow = "Subjects:";
+inline constexpr std::string_view kRepeatedErrorRow = "Error:";
+inline constexpr std::string_view kRepeatedSumOfSquares = " SS = ";
+inline constexpr std::string_view kRepeatedDegrees = " df = ";
+inline constexpr std::string_view kRepeatedMeanSquare = " MS = ";
+inline constexpr std::string_view kRepeatedF = " F = ";
+inline constexpr std::string_view kRepeatedP = " p = ";
+inline constexpr std::string_view kPartialEtaSquaredLabel = "Partial η²:";
+inline constexpr std::string_view kMauchlyLabel = "Mauchly's W:";
+inline constexpr std::string_view kGreenhouseGeisserLabel = "Greenhouse-Geisser ε:";
+inline constexpr std::string_view kHuynhFeldtLabel = "Huynh-Feldt ε:";
+inline constexpr std::string_view kSphericityNotTestable =
+    "Sphericity: not testable (fewer subjects than conditions, or no error spread)";
+
+inline constexpr std::string_view kFriedmanDegreesLabel = "df:";
+inline constexpr std::string_view kFriedmanExactLabel = "Exact p:";
+inline constexpr std::string_view kFriedmanNoExact =
+    "Exact p: not computed (too many subjects or conditions to enumerate)";
+inline constexpr std::string_view kKendallWLabel = "Kendall's W:";
+inline constexpr std::string_view kRankSumStart = "Rank sum of ";
+inline constexpr std::string_view kRankSumEnd = ":";
+
+// Why a run of either stops short.
+inline constexpr std::string_view kFewerThanTwoSubjects = "fewer than 2 subjects";
+inline constexpr std::string_view kMissingStart = "data set '";
+inline constexpr std::string_view kMissingEnd =
+    "' has missing values; each position is one subject, who needs a value under every condition";
+
+inline constexpr std::string_view kMethodRepeatedStart = "p from the F distribution with ";
+inline constexpr std::string_view kMethodRepeatedCorrections =
+    "; the Greenhouse-Geisser and Huynh-Feldt p take both degrees of freedom times their ε "
+    "(Huynh-Feldt in Lecoutre's form, the same as the 1976 form for one group of subjects, and "
+    "taken as 1 where it exceeds 1); Mauchly's W by Box's chi-square approximation. ";
+inline constexpr std::string_view kMethodVerdictUncorrected =
+    "The verdict takes the uncorrected p: Mauchly's test keeps sphericity at this level";
+inline constexpr std::string_view kMethodVerdictGreenhouse =
+    "The verdict takes the Greenhouse-Geisser p: Mauchly's test rejects sphericity at this level";
+inline constexpr std::string_view kMethodVerdictTwoConditions =
+    "The verdict takes the uncorrected p: with two conditions sphericity always holds";
+inline constexpr std::string_view kMethodVerdictUntestable =
+    "The verdict takes the uncorrected p: sphericity could not be tested";
+inline constexpr std::string_view kMethodFriedmanRanks =
+    "Values ranked within each subject, ties given mid-ranks; χ²F with the tie correction, p from "
+    "the chi-square approximation with ";
+inline constexpr std::string_view kMethodFriedmanExact =
+    ". Exact p: P(χ²F ≥ observed) over every order of each subject's ranks, ties kept; the "
+    "verdict takes it";
+inline constexpr std::string_view kMethodFriedmanNoExact =
+    ". No exact p: its enumeration would pass the work bound; the verdict takes the chi-square p";
+
+}  // namespace workbench::texts

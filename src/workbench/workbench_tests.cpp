@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "workbench/repeated_measures_tests.h"
+
 namespace workbench {
 namespace {
 
@@ -26,6 +28,8 @@ constexpr std::array kList = {
     &definitions::kSpearman,
     &definitions::kKendall,
     &definitions::kLinearRegression,
+    &definitions::kRepeatedMeasuresAnova,
+    &definitions::kFriedman,
 };
 
 }  // namespace

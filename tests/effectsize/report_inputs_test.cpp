@@ -55,6 +55,11 @@ std::optional<Inputs> filled(const ReportCase& c, std::string_view culture) {
     return inputs_of(screen.kod(), c.operation, number_culture);
 }
 
+using DataSets = std::vector<std::pair<std::string_view, std::string_view>>;
+const DataSets kWeeks = {
+    {"week1", "5 7 6 8 4 6"}, {"week4", "6 7 8 8 5 8"}, {"week8", "8 8 7 10 6 9"}};
+const DataSets kVideos = {{"V1", "3 2 4 1 3 2"}, {"V2", "4 3 3 2 4 3"}, {"V3", "5 4 5 3 5 4"}};
+
 constexpr std::string_view kA = "1 2 3 4 5 7";
 constexpr std::string_view kB = "2 4 5 4 5 9 8";
 
@@ -91,6 +96,15 @@ TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
          {{"x", "1 2 3 4 5 6"}, {"y", "2 1 4 3 6 5"}},
          "hesapla",
          Inputs{"0.8286", "0", "0", "0"}},
+        // R: summary(aov(score ~ time + Error(student/time))): Sum Sq 12 (time), 4.667
+        // (error) and 23.333 (student); partial eta squared 12 / 16.667 = 0.72
+        {"RepeatedMeasuresAnovaTest", kWeeks, "es_ranova_1", Inputs{"0.72", "0", "0", "0"}},
+        {"RepeatedMeasuresAnovaTest", kWeeks, "es_kikare_yeni_3",
+         Inputs{"12", "40", "23.3333333333333", "0"}},
+        // R: friedman.test(cbind(V1, V2, V3))$statistic / (6 * 2) = 0.861111111111111
+        {"FriedmanTest", kVideos, "es_friedman_1", Inputs{"0.8611", "0", "0", "0"}},
+        {"FriedmanTest", kVideos, "es_ranova_1", std::nullopt},
+        {"RepeatedMeasuresAnovaTest", kWeeks, "es_friedman_1", std::nullopt},
         // Reports that do not hold what the operation reads.
         {"MannWhitneyTest", {{"a", kA}, {"b", kB}}, "es_wilks_2", std::nullopt},
         {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_anova_2", std::nullopt},

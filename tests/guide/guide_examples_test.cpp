@@ -153,6 +153,12 @@ const std::vector<WorkbenchPage>& workbench_pages() {
         {"il_par", "PearsonRTest", "PearsonR Test", {"hours", "score"}, {}},
         {"il_nonpar", "SpearmanRhoTest", "Spearman Rho Test", {"judge_1", "judge_2"}, {}},
         {"il_bas_reg", "LinearRegression", "Simple Linear Regression", {"practice", "correct"}, {}},
+        {"3b_par",
+         "RepeatedMeasuresAnovaTest",
+         "Repeated Measures Anova Test",
+         {"week1", "week4", "week8"},
+         {}},
+        {"3b_nonpar", "FriedmanTest", "Friedman Test", {"V1", "V2", "V3"}, {}},
     };
     return pages;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ std::string shown_panel_runner(workbench::kod& kod) {
     return {};
 }
 
-// The eleven pages whose test the workbench runs, and what a tap on each
-// page's link chooses; every other page has no link.
+// The pages whose test the workbench runs, and what a tap on each page's
+// link chooses; every other page has no link.
 TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     const std::pair<const char*, const char*> pages[] = {
         {"1_nonpar", "SignTest"},          {"2_par", "StudentTTest"},
@@ -49,7 +50,8 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         {"2b_par", "PairedStudentTTest"},  {"2b_nonpar", "WilcoxonSignedRankTest"},
         {"3_par", "OneWayAnovaTest"},      {"3_nonpar", "KruskalWallisTest"},
         {"il_par", "PearsonRTest"},        {"il_nonpar", "SpearmanRhoTest"},
-        {"il_bas_reg", "LinearRegression"}};
+        {"il_bas_reg", "LinearRegression"},
+        {"3b_par", "RepeatedMeasuresAnovaTest"}, {"3b_nonpar", "FriedmanTest"}};
     for (const auto& [page, runner] : pages) {
         SCOPED_TRACE(page);
         WorkbenchScreen screen;
@@ -67,7 +69,7 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     int linked = 0;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
         linked += test.guide_page.empty() ? 0 : 1;
-    EXPECT_EQ(linked, 11);
+    EXPECT_EQ(linked, static_cast<int>(std::size(pages)));
 }
 
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {

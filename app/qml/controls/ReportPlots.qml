@@ -258,6 +258,14 @@ ColumnLayout {
         }
     }
 
+    // The profile of a repeated-measures run (ProfilePlot.qml).
+    ProfilePlot {
+        objectName: "profilePlot"
+        Layout.fillWidth: true
+        visible: plots.kind === "profile"
+        profile: plots.profile
+    }
+
     // One histogram and box plot per selected data set, all on one value
     // axis.
     SmallNote {
