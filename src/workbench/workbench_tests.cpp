@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "workbench/check_runners.h"
+
 namespace workbench {
 namespace {
 
@@ -26,6 +28,14 @@ constexpr std::array kList = {
     &definitions::kSpearman,
     &definitions::kKendall,
     &definitions::kLinearRegression,
+    &definitions::kShapiroWilk,
+    &definitions::kLevene,
+    &definitions::kWelchT,
+    &definitions::kWelchAnova,
+    &definitions::kTukeyHsd,
+    &definitions::kPairwiseWilcoxon,
+    &definitions::kPairwiseSignedRank,
+    &definitions::kPairwisePairedT,
 };
 
 }  // namespace

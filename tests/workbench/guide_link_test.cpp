@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/workbench_fixture.h"
@@ -64,10 +67,12 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         EXPECT_EQ(on_workbench.link.back_screen, page);
         EXPECT_TRUE(on_workbench.link.page_link.is_shown());
     }
-    int linked = 0;
+    // Every page a test links to is among them (a page may link several
+    // tests, of which it opens the first).
+    std::set<std::string_view> linked;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
-        linked += test.guide_page.empty() ? 0 : 1;
-    EXPECT_EQ(linked, 11);
+        if (!test.guide_page.empty()) linked.insert(test.guide_page);
+    EXPECT_EQ(linked.size(), std::size(pages));
 }
 
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {
