@@ -64,6 +64,9 @@ TEST_F(OffersTest, TheCheckAfterATTestSaysWhatItFoundUnderTheReport) {
     EXPECT_TRUE(findings.contains("Mann Whitney Test")) << findings.toStdString();
     EXPECT_TRUE(findings.contains("Levene's test")) << findings.toStdString();
     EXPECT_EQ(report(), before);
+    // The page settles after the findings grow: scroll once it has.
+    let_frames_pass(5);
+    scroll_into_view("assumptionFindings");
     scroll_into_view("assumptionFindings");
     save_picture("offers-check-360x640.png");
 
@@ -80,6 +83,8 @@ TEST_F(OffersTest, WhichGroupsDifferAfterASignificantAnovaRunsTukeysComparison) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible("compareGroups"); }, 2000));
     EXPECT_EQ(text_of("compareGroups"), "Which groups differ?");
     EXPECT_TRUE(visible("checkAssumptions"));
+    scroll_into_view("compareGroups");
+    save_picture("offers-compare-360x640.png");
     const QString before = report();
     tap("compareGroups");
     ASSERT_TRUE(QTest::qWaitFor([&] { return report().size() > before.size(); }, 2000));
@@ -91,8 +96,9 @@ TEST_F(OffersTest, WhichGroupsDifferAfterASignificantAnovaRunsTukeysComparison) 
     // Under the comparison's own report neither offer stands.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !visible("compareGroups"); }, 2000));
     EXPECT_FALSE(visible("checkAssumptions"));
+    let_frames_pass(5);
     scroll_into_view("reportOffers");
-    save_picture("offers-compare-360x640.png");
+    save_picture("offers-compared-360x640.png");
 }
 
 }  // namespace
