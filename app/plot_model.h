@@ -31,6 +31,9 @@ class PlotModel : public QObject {
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
+    // After a normality test: a normal quantile-quantile plot of each data
+    // set, in the form of the scatter plot with its name; empty otherwise.
+    Q_PROPERTY(QVariantList quantiles READ quantiles NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -41,6 +44,7 @@ class PlotModel : public QObject {
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
     QVariantMap table() const { return table_; }
+    QVariantList quantiles() const { return quantiles_; }
 
     Q_INVOKABLE void refresh();
 
@@ -58,6 +62,7 @@ class PlotModel : public QObject {
     QVariantList data_sets_;
     QVariantMap scatter_;
     QVariantMap table_;
+    QVariantList quantiles_;
 };
 
 }  // namespace app

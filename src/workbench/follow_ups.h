@@ -47,6 +47,11 @@ enum Phrase : std::size_t {
     kVariancesNotRun,
     kDifferencesName,
     kCheckedAt,  // %1 the significance level
+    // The captions of the normal quantile-quantile plots beside the report.
+    kQuantilePlotCaption,
+    kNormalQuantilesAxis,
+    kSortedValuesAxis,
+    kQuartileLine,
     kPhraseCount
 };
 

@@ -69,7 +69,9 @@ struct TableCounts {
     std::array<std::int64_t, 4> counts{};
 };
 
-enum class PlotKind { DataSets, Pairs, Table };
+// NormalQuantiles: the data sets' plots and, beside them, a normal
+// quantile-quantile plot of each (see quantile_plot.h).
+enum class PlotKind { DataSets, Pairs, Table, NormalQuantiles };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or

@@ -101,4 +101,25 @@ TEST_F(OffersTest, WhichGroupsDifferAfterASignificantAnovaRunsTukeysComparison) 
     save_picture("offers-compared-360x640.png");
 }
 
+TEST_F(OffersTest, AShapiroWilkReportHasANormalQQPlotOfEachDataSet) {
+    open_workbench();
+    select_rows({"2.1 3.4 1.9 5.6 4.4", "1 2 2 3 3 3 10"});
+    EXPECT_FALSE(visible("quantilePlots"));
+    run("Shapiro Wilk Test", "ShapiroWilkTest");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("quantilePlot_1"); }, 2000));
+    EXPECT_TRUE(visible("quantilePlot_0"));
+    EXPECT_TRUE(report().contains("Data set is not normaly distrubuted(a=0,05)"));
+    auto* area = find("quantileArea_1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->property("points").toList().size(), 14);  // seven points, x and y
+    // Another test's report takes them away.
+    run("Student T Test", "StudentTTest");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !visible("quantilePlots"); }, 2000));
+    run("Shapiro Wilk Test", "ShapiroWilkTest");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("quantilePlot_1"); }, 2000));
+    let_frames_pass(5);
+    scroll_into_view("quantilePlot_1");
+    save_picture("quantile_plots-360x640.png");
+}
+
 }  // namespace

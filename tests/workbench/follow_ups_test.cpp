@@ -50,7 +50,7 @@ struct Offers {
 
 TEST(FollowUps, EveryLanguageHoldsEveryPhraseWithItsPlaces) {
     // How many figures or names each phrase takes.
-    const std::size_t places[] = {0, 0, 0, 3, 4, 1, 2, 3, 0, 0, 1};
+    const std::size_t places[] = {0, 0, 0, 3, 4, 1, 2, 3, 0, 0, 1, 0, 0, 0, 0};
     for (int language = 0; language <= 7; ++language) {
         SCOPED_TRACE(language);
         const std::vector<std::string> phrases = shipped_phrases(language);

@@ -19,18 +19,18 @@ ColumnLayout {
         className: "dil_kontrol"
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("assumption_checks"),
-                 "textler": new Array(11).fill("") })
+                 "textler": new Array(15).fill("") })
     }
     Behaviour {
         id: offers
         objectName: "followUps"
         className: "follow_ups"
         links: ({ "workbench": root.workbench })
-        init: ({ "phrases": new Array(11).fill("") })
+        init: ({ "phrases": new Array(15).fill("") })
     }
     // Each phrase as the table gives it, into the core's list.
     Repeater {
-        model: 11
+        model: 15
         delegate: Item {
             required property int index
             Field {

@@ -13,7 +13,7 @@ extern constinit const WorkbenchTest kShapiroWilk{
     .inputs = {},
     .guide_page = "2_par",
     .p_source = nullptr,
-    .plot = PlotKind::DataSets,
+    .plot = PlotKind::NormalQuantiles,
     .run_all_place = 0,
 };
 
