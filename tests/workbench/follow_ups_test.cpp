@@ -10,6 +10,7 @@
 #include "platform/disk_resources.h"
 #include "support/workbench_fixture.h"
 #include "workbench/runners.h"
+#include "workbench/workbench_tests.h"
 
 namespace {
 
@@ -60,6 +61,52 @@ TEST(FollowUps, EveryLanguageHoldsEveryPhraseWithItsPlaces) {
             for (std::size_t place = 1; place <= 4; ++place) {
                 const bool held = phrases[k].find("%" + std::to_string(place)) != std::string::npos;
                 EXPECT_EQ(held, place <= places[k]) << "phrase " << k << " place " << place;
+            }
+        }
+    }
+}
+
+// A page's steps in this app: field 9 of its record in a shipped table.
+std::string shipped_steps(int language, std::string_view page) {
+    static const platform::DiskResources resources(HYPOTEST_RESOURCE_DIR);
+    const std::string table =
+        resources.read("text/" + std::to_string(language) + ".txt").value_or("");
+    for (std::string_view record : guide::table_records(table)) {
+        const std::vector<std::string_view> fields = guide::record_fields(record);
+        if (fields.size() > 9 && guide::shown_field(fields.front()) == page)
+            return std::string(fields[9]);
+    }
+    return {};
+}
+
+// The pages that advise a check, a Welch test or a comparison of pairs name
+// it by its entry in the test list, and the offers by their captions, in
+// every language.
+TEST(FollowUps, TheGuidePagesNameTheAnalysesTheyAdviseAsTheWorkbenchShowsThem) {
+    const struct {
+        std::string_view page;
+        std::vector<std::string_view> runners;
+        std::vector<std::size_t> captions;  // fields of "assumption_checks"
+    } pages[] = {
+        {"1_par", {"ShapiroWilkTest"}, {}},
+        {"2_par", {"WelchTTest", "ShapiroWilkTest", "LeveneTest"}, {workbench::kCheckControl}},
+        {"2b_par", {"WilcoxonSignedRankTest"}, {workbench::kCheckControl}},
+        {"3_par", {"WelchAnovaTest", "TukeyHsdTest"}, {workbench::kCheckControl, workbench::kCompareControl}},
+        {"3_nonpar", {"PairwiseWilcoxonTest"}, {workbench::kCompareControl}},
+    };
+    for (int language = 0; language <= 7; ++language) {
+        const std::vector<std::string> phrases = shipped_phrases(language);
+        for (const auto& page : pages) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", " << page.page);
+            const std::string steps = shipped_steps(language, page.page);
+            for (std::string_view runner : page.runners) {
+                const workbench::WorkbenchTest* test = workbench::find_test(runner);
+                ASSERT_NE(test, nullptr) << runner;
+                EXPECT_NE(steps.find(test->list_name), std::string::npos) << test->list_name;
+            }
+            for (std::size_t caption : page.captions) {
+                ASSERT_LT(caption, phrases.size());
+                EXPECT_NE(steps.find(phrases[caption]), std::string::npos) << phrases[caption];
             }
         }
     }
