@@ -97,7 +97,7 @@ RunStatus run_levene(kod& workbench) {
     if (holds_non_finite(data)) return frame.fail(non_finite_reason(workbench, title, data));
     const std::vector<std::vector<double>> groups = groups_of(data);
     for (const auto& group : groups)
-        if (group.empty()) return frame.refuse(title, 1);
+        if (group.empty()) return frame.fail(titled(title, texts::kEmptySet));
     auto by_mean = stats::levene_test(groups, stats::LeveneCentre::Mean);
     auto by_median = stats::levene_test(groups, stats::LeveneCentre::Median);
     if (!by_mean || !by_median) {

@@ -64,7 +64,9 @@ RunStatus run_tukey_hsd(kod& workbench) {
     const std::vector<std::vector<double>> groups = groups_of(data);
     std::size_t total = 0;
     for (const auto& group : groups) {
-        if (group.empty()) return frame.refuse(title, 1);
+        if (group.empty())
+            return frame.fail(std::string(title) + std::string(texts::kReasonSeparator) +
+                              std::string(texts::kEmptySet));
         total += group.size();
     }
     auto result = stats::tukey_hsd(groups, 1 - chosen_alpha(workbench));

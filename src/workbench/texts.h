@@ -487,6 +487,7 @@ inline constexpr std::string_view kNotFiniteStart = "a data set holds a value th
 inline constexpr std::string_view kNotFiniteEnd = ")";
 inline constexpr std::string_view kAllEqualStart = "every value of ";
 inline constexpr std::string_view kAllEqualEnd = " is the same";
+inline constexpr std::string_view kEmptySet = "a data set holds no numbers";
 inline constexpr std::string_view kNoSpread =
     "no spread: every group holds one value, or all values of a group are the same";
 inline constexpr std::string_view kTooFewResidual =

@@ -204,7 +204,8 @@ TEST(CheckRunners, RefuseWithTheirReason) {
          "TukeyHsdTest: too few numbers: the groups together need at least 2 more numbers than "
          "there are groups"},
         {"TukeyHsdTest", {{"a", "1 2 3"}, {"b", ""}}, {},
-         "TukeyHsdTest: a data set has fewer than 1 numbers"},
+         "TukeyHsdTest: a data set holds no numbers"},
+        {"LeveneTest", {{"a", "1 2 3"}, {"b", "x"}}, {}, "LeveneTest: a data set holds no numbers"},
         {"PairwiseWilcoxonTest", {{"a", "1 2 3"}, {"b", "4"}}, {},
          "PairwiseWilcoxonTest: a data set has fewer than 2 numbers"},
         {"PairwiseSignedRankTest", unequal, {"#data size must be equal"},
