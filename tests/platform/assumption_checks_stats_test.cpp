@@ -75,6 +75,12 @@ TEST(ShapiroWilk, OrderAndScaleDoNotMatter) {
     ASSERT_TRUE(a.outcome && b.outcome);
     expect_relative(b.outcome->statistic, a.outcome->statistic, 1e-14);
     expect_relative(b.outcome->p, a.outcome->p, 1e-12);
+    // Values whose range is beyond the largest double.
+    std::vector<double> huge;
+    for (double x : values) huge.push_back((x - 3.5) * 5e307);
+    const auto c = stats::shapiro_wilk(huge);
+    ASSERT_TRUE(c.outcome);
+    expect_relative(c.outcome->statistic, a.outcome->statistic, 1e-12);
 }
 
 TEST(ShapiroWilk, RefusesWhatItCannotTake) {

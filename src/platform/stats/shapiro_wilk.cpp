@@ -156,8 +156,14 @@ std::optional<ShapiroWilkRefusal> refusal_of(std::span<const double> values) {
 ShapiroWilkResult shapiro_wilk_of_sorted(std::span<const double> sorted) {
     if (const auto why = refusal_of(sorted)) return refused(*why);
     const std::size_t n = sorted.size();
-    if (!(sorted[n - 1] - sorted[0] > 0) || !std::isfinite(sorted[n - 1] - sorted[0]))
-        return refused(ShapiroWilkRefusal::AllEqual);
+    // Values near the largest double may span more than it: W does not
+    // change with the scale, so halve them.
+    if (std::isinf(sorted[n - 1] - sorted[0])) {
+        std::vector<double> halved(sorted.begin(), sorted.end());
+        for (double& x : halved) x /= 2;
+        return shapiro_wilk_of_sorted(halved);
+    }
+    if (!(sorted[n - 1] - sorted[0] > 0)) return refused(ShapiroWilkRefusal::AllEqual);
 
     const std::vector<double> a = coefficients(n);
     const double w1 = one_minus_w(sorted, a);
