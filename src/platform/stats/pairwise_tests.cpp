@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/stats/mid_rank_tests.h"
+#include "platform/stats/ordering.h"
 #include "platform/stats/test_outcome.h"
 #include "platform/stats/two_sample.h"
 
@@ -77,8 +78,12 @@ std::vector<double> holm_adjusted(std::span<const double> p) {
 std::optional<std::vector<PairwiseComparison>> pairwise_wilcoxon(
     std::span<const std::vector<double>> groups) {
     if (!fit_for_pairs(groups, false)) return std::nullopt;
-    return compare_pairs(groups, [](std::span<const double> later, std::span<const double> earlier) {
-        return mann_whitney_mid_rank(later, earlier);
+    // Each group sorted once for all its pairs.
+    std::vector<std::vector<double>> sorted;
+    sorted.reserve(groups.size());
+    for (const std::vector<double>& group : groups) sorted.push_back(sorted_copy(group));
+    return compare_pairs(sorted, [](std::span<const double> later, std::span<const double> earlier) {
+        return mann_whitney_mid_rank_of_sorted(later, earlier);
     });
 }
 
