@@ -21,6 +21,11 @@ constexpr std::array kAssumptionPlans = {
     AssumptionPlan{"StudentTTest", false, true, "MannWhitneyTest", "WelchTTest"},
     AssumptionPlan{"PairedStudentTTest", true, false, "WilcoxonSignedRankTest", {}},
     AssumptionPlan{"OneWayAnovaTest", false, true, "KruskalWallisTest", "WelchAnovaTest"},
+    AssumptionPlan{"ZTest", false, false, "SignTest", {}},
+    AssumptionPlan{"PearsonRTest", false, false, "SpearmanRhoTest", {}},
+    // Welch's tests drop equal variances, not normality.
+    AssumptionPlan{"WelchTTest", false, false, "MannWhitneyTest", {}},
+    AssumptionPlan{"WelchAnovaTest", false, false, "KruskalWallisTest", {}},
     AssumptionPlan{"RepeatedMeasuresAnovaTest", false, false, "FriedmanTest", {}},
 };
 

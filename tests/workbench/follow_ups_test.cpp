@@ -147,6 +147,23 @@ TEST(FollowUps, TheCheckSaysWhatEachAssumptionCheckFoundAndLeavesTheReport) {
          "The assumptions, checked at a=0,05 (the report above is unchanged):\n"
          "The differences: the Shapiro–Wilk test finds no departure from normality (W = 0.9868, "
          "p = 0.9672), so normality can be assumed."},
+        // shapiro.test(c(1, 2, 3, 4, 5)); shapiro.test(c(1, 1, 1, 2, 9))
+        {"PearsonRTest",
+         {{"x", "1 2 3 4 5"}, {"y", "1 1 1 2 9"}},
+         "The assumptions, checked at a=0,05 (the report above is unchanged):\n"
+         "x: the Shapiro–Wilk test finds no departure from normality (W = 0.9868, p = 0.9672), "
+         "so normality can be assumed.\n"
+         "y: the Shapiro–Wilk test finds a departure from normality (W = 0.6331, p = 0.0017); "
+         "the rank test, Spearman Rho Test, does not assume normality."},
+        // Welch's t: normality only, for it does without equal variances.
+        // shapiro.test(c(1, 2, 3, 4, 5)); shapiro.test(c(2, 2, 5, 3, 8))
+        {"WelchTTest",
+         {{"a", "1 2 3 4 5"}, {"b", "2 2 5 3 8"}},
+         "The assumptions, checked at a=0,05 (the report above is unchanged):\n"
+         "a: the Shapiro–Wilk test finds no departure from normality (W = 0.9868, p = 0.9672), "
+         "so normality can be assumed.\n"
+         "b: the Shapiro–Wilk test finds no departure from normality (W = 0.8539, p = 0.2073), "
+         "so normality can be assumed."},
         // Three groups of very unequal spread
         {"OneWayAnovaTest",
          {{"a", "10 11 12 13 14"}, {"b", "1 9 20 31 40 52"}, {"c", "20 20.5 21 21.5 22"}},
