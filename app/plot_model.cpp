@@ -7,6 +7,7 @@
 #include "platform/number_culture.h"
 #include "workbench/kod.h"
 #include "workbench/plot_data.h"
+#include "workbench/quantile_plot.h"
 #include "workbench/texts.h"
 
 namespace app {
@@ -217,11 +218,18 @@ void PlotModel::refresh() {
             kind_ = "pairs";
             break;
         case workbench::PlotKind::DataSets:
+        case workbench::PlotKind::NormalQuantiles:
             kind_ = data_sets_.isEmpty() ? QString() : QStringLiteral("sets");
             break;
         case workbench::PlotKind::Profile:
             kind_ = QStringLiteral("profile");
             break;
+    }
+    quantiles_.clear();
+    for (const workbench::NormalQuantilePlot& plot : workbench::normal_quantile_plots(workbench)) {
+        QVariantMap map = scatter_map(plot.points, culture);
+        map.insert("name", QString::fromStdString(plot.name));
+        quantiles_.append(map);
     }
     emit changed();
 }

@@ -35,6 +35,9 @@ class PlotModel : public QObject {
     // After a repeated-measures run: the condition means with their
     // intervals and the subjects' lines, as shares of the value axis.
     Q_PROPERTY(QVariantMap profile READ profile NOTIFY changed)
+    // After a normality test: a normal quantile-quantile plot of each data
+    // set, in the form of the scatter plot with its name; empty otherwise.
+    Q_PROPERTY(QVariantList quantiles READ quantiles NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -46,6 +49,7 @@ class PlotModel : public QObject {
     QVariantMap scatter() const { return scatter_; }
     QVariantMap table() const { return table_; }
     QVariantMap profile() const { return profile_; }
+    QVariantList quantiles() const { return quantiles_; }
 
     Q_INVOKABLE void refresh();
 
@@ -64,6 +68,7 @@ class PlotModel : public QObject {
     QVariantMap scatter_;
     QVariantMap table_;
     QVariantMap profile_;
+    QVariantList quantiles_;
 };
 
 }  // namespace app

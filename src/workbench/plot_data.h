@@ -90,7 +90,9 @@ struct ProfilePlot {
 ProfilePlot profile_plot(const std::vector<std::string>& names,
                          const std::vector<std::vector<double>>& conditions);
 
-enum class PlotKind { DataSets, Pairs, Table, Profile };
+// NormalQuantiles: the data sets' plots and, beside them, a normal
+// quantile-quantile plot of each (see quantile_plot.h).
+enum class PlotKind { DataSets, Pairs, Table, Profile, NormalQuantiles };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or

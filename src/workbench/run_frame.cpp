@@ -33,8 +33,10 @@ void RunFrame::note_count(Requirement requirement) {
         reason = std::to_string(selected) + std::string(texts::kDataSetsSelected);
     }
     reason += texts::kNeededStart;
-    reason += requirement == Requirement::ExactlyOne ? "1" : "2";
-    if (requirement == Requirement::TwoOrMore) reason += texts::kOrMore;
+    const bool one = requirement == Requirement::ExactlyOne || requirement == Requirement::OneOrMore;
+    reason += one ? "1" : "2";
+    if (requirement == Requirement::TwoOrMore || requirement == Requirement::OneOrMore)
+        reason += texts::kOrMore;
     reason += texts::kNeededEnd;
     note_refusal(reason);
 }
@@ -45,7 +47,8 @@ void RunFrame::note_refusal(std::string_view reason) {
 
 void RunFrame::append_count_message(Requirement requirement) {
     // Runners that accept two or more still ask for 2.
-    int required = requirement == Requirement::ExactlyOne ? 1 : 2;
+    int required =
+        requirement == Requirement::ExactlyOne || requirement == Requirement::OneOrMore ? 1 : 2;
     std::string message(texts::kCountMessageStart);
     message += std::to_string(required);
     message += texts::kCountMessageEnd;

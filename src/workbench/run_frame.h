@@ -17,7 +17,7 @@ namespace workbench {
 struct WorkbenchTest;
 
 // How many selected data sets a runner needs.
-enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore };
+enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore, OneOrMore };
 
 enum class Verdict { Difference, Relation, Normality };
 

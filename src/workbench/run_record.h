@@ -10,6 +10,7 @@
 #include "platform/stats/one_way_anova.h"
 #include "platform/stats/test_outcome.h"
 #include "workbench/repeated_measures_record.h"
+#include "workbench/check_record.h"
 
 namespace workbench {
 
@@ -55,6 +56,8 @@ struct RunRecord {
     std::optional<double> alpha;
     // A repeated-measures analysis of variance or Friedman's test.
     std::optional<RepeatedMeasuresRecord> repeated_measures;
+    // An assumption check, a Welch test or a comparison of pairs of groups.
+    std::optional<CheckRecord> checks;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

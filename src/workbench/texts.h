@@ -499,3 +499,86 @@ inline constexpr std::string_view kMethodFriedmanNoExact =
     ". No exact p: its enumeration would pass the work bound; the verdict takes the chi-square p";
 
 }  // namespace workbench::texts
+
+// Assumption checks, Welch's tests and the comparisons of pairs of groups.
+namespace workbench::texts {
+
+inline constexpr std::string_view kNeedsOneOrMore = "needs 1 or more data sets";
+
+inline constexpr std::string_view kShapiroWilkEntry = "Shapiro Wilk Test";
+inline constexpr std::string_view kLeveneEntry = "Levene Test";
+inline constexpr std::string_view kWelchTEntry = "Welch T Test";
+inline constexpr std::string_view kWelchAnovaEntry = "Welch Anova Test";
+inline constexpr std::string_view kTukeyHsdEntry = "Tukey HSD Test";
+inline constexpr std::string_view kPairwiseWilcoxonEntry = "Pairwise Wilcoxon Test";
+inline constexpr std::string_view kPairwiseSignedRankEntry = "Pairwise Signed Rank Test";
+inline constexpr std::string_view kPairwisePairedTEntry = "Pairwise Paired T Test";
+
+inline constexpr std::string_view kShapiroWilkTitle = "ShapiroWilkTest";
+inline constexpr std::string_view kLeveneTitle = "LeveneTest";
+inline constexpr std::string_view kWelchTTitle = "WelchTTest";
+inline constexpr std::string_view kWelchAnovaTitle = "WelchAnovaTest";
+inline constexpr std::string_view kTukeyHsdTitle = "TukeyHsdTest";
+inline constexpr std::string_view kPairwiseWilcoxonTitle = "PairwiseWilcoxonTest";
+inline constexpr std::string_view kPairwiseSignedRankTitle = "PairwiseSignedRankTest";
+inline constexpr std::string_view kPairwisePairedTTitle = "PairwisePairedTTest";
+
+// The lines of their reports. A result line puts one space after its label.
+inline constexpr std::string_view kSetHeadingPrefix = "# ";
+inline constexpr std::string_view kDegreesLabel = "df";
+inline constexpr std::string_view kDegreesPairStart = "df ";
+inline constexpr std::string_view kDegreesPairSeparator = ", ";
+inline constexpr std::string_view kLeveneMeanHeading = "# Levene (deviations from the means)";
+inline constexpr std::string_view kLeveneMedianHeading =
+    "# Brown-Forsythe (deviations from the medians)";
+inline constexpr std::string_view kMeanDifferenceLabel = "Mean difference";
+inline constexpr std::string_view kIntervalStart = "Interval (";
+inline constexpr std::string_view kIntervalEnd = "%): ";
+inline constexpr std::string_view kPairSeparator = " - ";
+inline constexpr std::string_view kDifferenceLabel = "Difference";
+inline constexpr std::string_view kMeanSquareLabel = "MS within";
+inline constexpr std::string_view kAdjustedPLabel = "p adj:";
+inline constexpr std::string_view kHolmPLabel = "p adj (Holm):";
+inline constexpr std::string_view kEqualVariances = "The variances do not differ significantly.";
+inline constexpr std::string_view kUnequalVariances = "The variances differ significantly.";
+
+// Why they refuse, after the test's title and kReasonSeparator.
+inline constexpr std::string_view kShapiroWilkTooFewStart = "the test takes 3 to 5000 numbers; ";
+inline constexpr std::string_view kShapiroWilkHolds = " holds ";
+inline constexpr std::string_view kNotFiniteStart = "a data set holds a value that is not finite (";
+inline constexpr std::string_view kNotFiniteEnd = ")";
+inline constexpr std::string_view kAllEqualStart = "every value of ";
+inline constexpr std::string_view kAllEqualEnd = " is the same";
+inline constexpr std::string_view kEmptySet = "a data set holds no numbers";
+inline constexpr std::string_view kNoSpread =
+    "no spread: every group holds one value, or all values of a group are the same";
+inline constexpr std::string_view kTooFewResidual =
+    "too few numbers: the groups together need at least 2 more numbers than there are groups";
+
+// Their method lines.
+inline constexpr std::string_view kMethodShapiroWilk =
+    "W and p by Royston's algorithm (1995); p exact for 3 numbers, Royston's normal "
+    "approximation otherwise";
+inline constexpr std::string_view kMethodLevene =
+    "one-way analysis of variance of the absolute deviations from each group's mean (Levene) and "
+    "median (Brown-Forsythe); p from the F distribution";
+inline constexpr std::string_view kMethodWelchT =
+    "p from Student's t distribution with the Welch-Satterthwaite degrees of freedom; each data "
+    "set keeps its own variance";
+inline constexpr std::string_view kMethodWelchAnova =
+    "Welch's F: groups weighted by size over variance; p from the F distribution with k - 1 and "
+    "Welch's degrees of freedom";
+inline constexpr std::string_view kMethodTukeyHsd =
+    "p adjusted for all pairs and intervals simultaneous, from the studentized range of k means "
+    "with N - k degrees of freedom (Tukey-Kramer for unequal sizes)";
+inline constexpr std::string_view kMethodPairwiseWilcoxon =
+    "Mann-Whitney tests of each pair by the normal approximation with mid-ranks and the tie "
+    "correction, no continuity correction; p adjusted by Holm's method";
+inline constexpr std::string_view kMethodPairwiseSignedRank =
+    "Wilcoxon signed-rank tests of each pair by the normal approximation, zero differences "
+    "dropped, mid-ranks and the tie correction, no continuity correction; p adjusted by Holm's "
+    "method";
+inline constexpr std::string_view kMethodPairwisePairedT =
+    "paired t tests of each pair, n - 1 degrees of freedom; p adjusted by Holm's method";
+
+}  // namespace workbench::texts

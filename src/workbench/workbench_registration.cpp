@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "workbench/follow_ups.h"
 #include "workbench/guide_link.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
@@ -185,6 +186,18 @@ void register_guide_link(platform::Registry& registry) {
         .op("open_guide_page", &GuideLink::open_guide_page);
 }
 
+void register_follow_ups(platform::Registry& registry) {
+    registry.add<FollowUps>("follow_ups")
+        .frame_end(&FollowUps::frame_end)
+        .link("workbench", &FollowUps::workbench, "kod")
+        .field("phrases", &FollowUps::phrases)
+        .field("check_offer", &FollowUps::check_offer)
+        .field("compare_offer", &FollowUps::compare_offer)
+        .field("findings", &FollowUps::findings)
+        .op("check_assumptions", &FollowUps::check_assumptions)
+        .op("compare_groups", &FollowUps::compare_groups);
+}
+
 }  // namespace
 
 void register_classes(platform::Registry& registry) {
@@ -192,6 +205,7 @@ void register_classes(platform::Registry& registry) {
     register_test_entries(registry);
     register_workbench(registry);
     register_guide_link(registry);
+    register_follow_ups(registry);
 }
 
 }  // namespace workbench

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "workbench/repeated_measures_tests.h"
+#include "workbench/check_runners.h"
 
 namespace workbench {
 namespace {
@@ -30,6 +31,14 @@ constexpr std::array kList = {
     &definitions::kLinearRegression,
     &definitions::kRepeatedMeasuresAnova,
     &definitions::kFriedman,
+    &definitions::kShapiroWilk,
+    &definitions::kLevene,
+    &definitions::kWelchT,
+    &definitions::kWelchAnova,
+    &definitions::kTukeyHsd,
+    &definitions::kPairwiseWilcoxon,
+    &definitions::kPairwiseSignedRank,
+    &definitions::kPairwisePairedT,
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/workbench_fixture.h"
@@ -66,10 +68,12 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         EXPECT_EQ(on_workbench.link.back_screen, page);
         EXPECT_TRUE(on_workbench.link.page_link.is_shown());
     }
-    int linked = 0;
+    // Every page a test links to is among them (a page may link several
+    // tests, of which it opens the first).
+    std::set<std::string_view> linked;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
-        linked += test.guide_page.empty() ? 0 : 1;
-    EXPECT_EQ(linked, static_cast<int>(std::size(pages)));
+        if (!test.guide_page.empty()) linked.insert(test.guide_page);
+    EXPECT_EQ(linked.size(), std::size(pages));
 }
 
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {

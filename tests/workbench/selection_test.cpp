@@ -280,6 +280,8 @@ TEST(SelectionFit, EachRequirementAgainstTheCountSelected) {
         {Requirement::TwoOrMore, 1, "This test needs 2 or more data sets; 1 selected."},
         {Requirement::TwoOrMore, 2, ""},
         {Requirement::TwoOrMore, 40, ""},
+        {Requirement::OneOrMore, 0, "This test needs 1 or more data sets; 0 selected."},
+        {Requirement::OneOrMore, 3, ""},
         {std::nullopt, 0, ""},  // typed values only: any selection fits
         {std::nullopt, 3, ""},
     };

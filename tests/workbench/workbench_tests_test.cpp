@@ -41,10 +41,13 @@ TEST(WorkbenchTests, EachRowTellsHowManyDataSetsItsRunnerTakes) {
             EXPECT_FALSE(test.inputs.empty()) << "a test of no data set reads typed values";
             continue;
         }
-        const int needed = *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
+        const bool from_one = *test.data_sets == Requirement::ExactlyOne ||
+                              *test.data_sets == Requirement::OneOrMore;
+        const int needed = from_one ? 1 : 2;
         EXPECT_TRUE(reports_with(test, needed));
         EXPECT_FALSE(reports_with(test, needed - 1));
-        EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore);
+        EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore ||
+                                                      *test.data_sets == Requirement::OneOrMore);
     }
 }
 
@@ -58,7 +61,11 @@ TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace)
         SCOPED_TRACE(std::string(test.runner));
         EXPECT_TRUE(runner_names.insert(test.runner).second);
         WorkbenchScreen screen;
-        const int sets = !test.data_sets ? 0 : *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
+        const int sets = !test.data_sets                                  ? 0
+                         : *test.data_sets == Requirement::ExactlyOne ||
+                                 *test.data_sets == Requirement::OneOrMore
+                             ? 1
+                             : 2;
         const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5"};
         for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
         for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})

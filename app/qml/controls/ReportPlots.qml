@@ -104,6 +104,9 @@ ColumnLayout {
         visible: plots.kind.length === 0
     }
 
+    // After a normality test: a normal Q-Q plot of each data set.
+    QuantilePlots { objectName: "quantilePlots"; Layout.fillWidth: true; quantiles: plots.quantiles }
+
     // Scatter plot of the pairs with the regression's line.
     ColumnLayout {
         objectName: "scatterPlot"

@@ -108,6 +108,8 @@ WorkbenchSection {
                 }
             }
         }
+        // What the report's test offers next.
+        ReportOffers { objectName: "reportOffers"; Layout.fillWidth: true; workbench: section.workbench }
         // The method line and the plots, beside the report.
         ReportPlots { objectName: "reportPlots"; Layout.fillWidth: true; behaviour: section.workbench }
         RowLayout {

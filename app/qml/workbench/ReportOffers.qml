@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Hypotest
+
+// Under the report: "Check the assumptions" after a parametric test and
+// "Which groups differ?" after a significant result of three or more
+// groups. The core decides when each shows and writes what the checks
+// found; the phrases are the fields of record "assumption_checks" of the
+// current language's table, handed to the core as they are.
+ColumnLayout {
+    id: root
+    required property Behaviour workbench
+    spacing: 4
+
+    Behaviour {
+        id: phrases
+        objectName: "offerTexts"
+        className: "dil_kontrol"
+        init: ({ "test_ekrani": false,
+                 "text_index": ScreenHost.record("assumption_checks"),
+                 "textler": new Array(15).fill("") })
+    }
+    Behaviour {
+        id: offers
+        objectName: "followUps"
+        className: "follow_ups"
+        links: ({ "workbench": root.workbench })
+        init: ({ "phrases": new Array(15).fill("") })
+    }
+    // Each phrase as the table gives it, into the core's list.
+    Repeater {
+        model: 15
+        delegate: Item {
+            required property int index
+            Field {
+                behaviour: phrases
+                path: "textler." + index
+                onTextChanged: if (offers.ready) offers.set("phrases." + index, text)
+            }
+            Connections {
+                target: offers
+                function onReadyChanged() {
+                    if (offers.ready) offers.set("phrases." + index, phrases.value("textler." + index))
+                }
+            }
+        }
+    }
+    Field { id: checkCaption; behaviour: phrases; path: "textler.1" }
+    Field { id: compareCaption; behaviour: phrases; path: "textler.2" }
+    Field { id: checkShown; behaviour: offers; path: "check_offer" }
+    Field { id: compareShown; behaviour: offers; path: "compare_offer" }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        visible: checkShown.flag || compareShown.flag
+        OperationButton {
+            objectName: "checkAssumptions"
+            visible: checkShown.flag
+            behaviour: offers
+            operation: "check_assumptions"
+            text: checkCaption.text
+        }
+        OperationButton {
+            objectName: "compareGroups"
+            visible: compareShown.flag
+            behaviour: offers
+            operation: "compare_groups"
+            text: compareCaption.text
+        }
+    }
+    BoundLabel {
+        objectName: "assumptionFindings"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        behaviour: offers
+        path: "findings"
+        wrapMode: Text.WordWrap
+        font.pixelSize: Theme.noteSize
+        color: Theme.plotInk
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/stats/one_way_anova.h"
+#include "platform/stats/pairwise_tests.h"
+#include "platform/stats/test_outcome.h"
+#include "platform/stats/tukey_hsd.h"
+#include "platform/stats/welch.h"
+
+namespace workbench {
+
+// The figures of an assumption check, a Welch test or a comparison of pairs
+// of groups, as computed: what follows such a run reads them here.
+struct CheckRecord {
+    // Shapiro-Wilk: one outcome per selected data set, in selection order.
+    std::vector<stats::TestOutcome> normality;
+    // Levene (from the means) and Brown-Forsythe (from the medians).
+    std::optional<stats::OneWayAnovaResult> levene_mean;
+    std::optional<stats::OneWayAnovaResult> levene_median;
+    std::optional<stats::WelchTResult> welch_t;
+    std::optional<stats::WelchAnovaResult> welch_anova;
+    std::optional<stats::TukeyHsdResult> tukey;
+    // The pairwise tests: every pair with its Holm-adjusted p.
+    std::vector<stats::PairwiseComparison> pairs;
+};
+
+}  // namespace workbench
