@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/stats/descriptive.h"
+#include "platform/stats/distributions.h"
 #include "platform/stats/linear_regression.h"
 #include "platform/stats/ordering.h"
 #include "platform/whole_number.h"
@@ -32,7 +33,8 @@ std::size_t bin_count(std::span<const double> finite) {
     double bins = std::ceil(std::log2(n)) + 1;  // Sturges
     if (iqr > 0) bins = std::ceil(range / (2 * iqr / std::cbrt(n)));
     if (!std::isfinite(bins)) bins = static_cast<double>(kMostBins);
-    return static_cast<std::size_t>(std::clamp(bins, 1.0, static_cast<double>(kMostBins)));
+    const double fewest = static_cast<double>(std::min(kFewestBins, finite.size()));
+    return static_cast<std::size_t>(std::clamp(bins, fewest, static_cast<double>(kMostBins)));
 }
 
 // An even pick of at most `most` of `count` indices, the first and last
@@ -90,6 +92,7 @@ BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
         std::lower_bound(sorted.begin(), sorted.end(), box.lower_quartile - reach);
     const auto inside_high =
         std::upper_bound(sorted.begin(), sorted.end(), box.upper_quartile + reach);
+    box.mean = stats::mean_and_spread(finite_part(sorted)).mean;
     box.lower_whisker = *inside_low;
     box.upper_whisker = *(inside_high - 1);
     std::vector<double> beyond(sorted.begin(), inside_low);
@@ -106,8 +109,53 @@ DataSetPlot data_set_plot(std::string name, std::span<const double> values) {
     plot.name = std::move(name);
     plot.n = values.size();
     plot.histogram = histogram_of_sorted(sorted);
+    plot.count_axis = count_axis(static_cast<double>(plot.histogram.tallest), kMostTicks);
     plot.box = box_plot_of_sorted(sorted);
+    plot.mean_interval = mean_interval(finite_part(sorted));
     return plot;
+}
+
+MeanInterval mean_interval(std::span<const double> values) {
+    MeanInterval interval;
+    if (values.size() < 2) return interval;
+    const stats::Moments moments = stats::mean_and_spread(values);
+    const std::optional<stats::EstimatedValue> mean = stats::population_mean_estimate(moments);
+    if (!mean) return interval;
+    const double t =
+        stats::student_t_upper_quantile(0.025, static_cast<double>(values.size() - 1));
+    const double half = t * mean->uncertainty;
+    interval.mean = mean->estimate;
+    interval.low = mean->estimate - half;
+    interval.high = mean->estimate + half;
+    interval.drawn = std::isfinite(interval.low) && std::isfinite(interval.high);
+    return interval;
+}
+
+Axis value_axis_of(std::span<const DataSetPlot> plots) {
+    bool any = false;
+    double low = 0, high = 0;
+    for (const DataSetPlot& plot : plots) {
+        const Histogram& histogram = plot.histogram;
+        if (histogram.counts.empty()) continue;
+        const double end = histogram.low + histogram.width * static_cast<double>(histogram.counts.size());
+        low = any ? std::min(low, histogram.low) : histogram.low;
+        high = any ? std::max(high, end) : end;
+        any = true;
+    }
+    return any ? nice_axis(low, high, kMostTicks) : Axis{};
+}
+
+Axis means_axis_of(std::span<const DataSetPlot> plots) {
+    bool any = false;
+    double low = 0, high = 0;
+    for (const DataSetPlot& plot : plots) {
+        const MeanInterval& interval = plot.mean_interval;
+        if (!interval.drawn) continue;
+        low = any ? std::min(low, interval.low) : interval.low;
+        high = any ? std::max(high, interval.high) : interval.high;
+        any = true;
+    }
+    return any ? nice_axis(low, high, kMostTicks) : Axis{};
 }
 
 ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
@@ -127,6 +175,8 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
         plot.y_low = std::min(plot.y_low, y[i]);
         plot.y_high = std::max(plot.y_high, y[i]);
     }
+    plot.x_axis = nice_axis(plot.x_low, plot.x_high, kMostTicks);
+    plot.y_axis = nice_axis(plot.y_low, plot.y_high, kMostTicks);
     pick_evenly(finite.size(), kMostScatterPoints,
                 [&](std::size_t k) { plot.points.emplace_back(x[finite[k]], y[finite[k]]); });
     // The report's own fit, on the data as the report has them.
@@ -143,6 +193,12 @@ PlotKind plot_kind_for(std::string_view runner) {
     return test ? test->plot : PlotKind::DataSets;
 }
 
+bool shows_means(std::string_view runner) {
+    const WorkbenchTest* test = find_test(runner);
+    return test && test->plot == PlotKind::DataSets && test->data_sets &&
+           *test->data_sets != Requirement::ExactlyOne;
+}
+
 PlotSet plots_for(const kod& workbench) {
     PlotSet plots;
     plots.kind = plot_kind_for(workbench.last_run);
@@ -155,6 +211,9 @@ PlotSet plots_for(const kod& workbench) {
             if (!count || *count < 0) plots.table.read = false;
             plots.table.counts[i] = count.value_or(0);
         }
+        const std::int64_t tallest =
+            *std::max_element(plots.table.counts.begin(), plots.table.counts.end());
+        plots.table.count_axis = count_axis(static_cast<double>(tallest), kMostTicks);
         return plots;
     }
     std::vector<std::vector<double>> values;
@@ -162,6 +221,11 @@ PlotSet plots_for(const kod& workbench) {
         values.push_back(read_number_list(workbench.veriler[i].view()));
         const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
         plots.data_sets.push_back(data_set_plot(name, values.back()));
+    }
+    plots.value_axis = value_axis_of(plots.data_sets);
+    if (shows_means(workbench.last_run)) {
+        plots.means_axis = means_axis_of(plots.data_sets);
+        plots.means = !plots.means_axis.ticks.empty();
     }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {
