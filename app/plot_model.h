@@ -17,8 +17,8 @@ namespace app {
 
 // The plots beside the workbench report, for a layout: the core computes
 // them (workbench::plots_for) and this model hands them to QML as positions
-// between 0 and 1 on each plot's axes, with the axis ends as printed
-// numbers. refresh() recomputes only when the selection (an edit of a
+// between 0 and 1 on each plot's axes (which the core ticks), with the
+// ticks as printed numbers. refresh() recomputes only when the selection (an edit of a
 // selected row's values included), the last run or the two-by-two cells
 // changed, so a look while nothing changed costs one compare.
 class PlotModel : public QObject {
@@ -30,6 +30,12 @@ class PlotModel : public QObject {
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
+    // The ticks of the value axis that every histogram and box plot shares,
+    // each {at: its share of the axis, label: its number as printed}.
+    Q_PROPERTY(QVariantList valueTicks READ valueTicks NOTIFY changed)
+    // Whether the means with their intervals are drawn, and their axis.
+    Q_PROPERTY(bool means READ means NOTIFY changed)
+    Q_PROPERTY(QVariantList meansTicks READ meansTicks NOTIFY changed)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
 
   public:
@@ -40,6 +46,9 @@ class PlotModel : public QObject {
     QString kind() const { return kind_; }
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
+    QVariantList valueTicks() const { return value_ticks_; }
+    bool means() const { return means_; }
+    QVariantList meansTicks() const { return means_ticks_; }
     QVariantMap table() const { return table_; }
 
     Q_INVOKABLE void refresh();
@@ -58,6 +67,9 @@ class PlotModel : public QObject {
     QVariantList data_sets_;
     QVariantMap scatter_;
     QVariantMap table_;
+    QVariantList value_ticks_;
+    bool means_ = false;
+    QVariantList means_ticks_;
 };
 
 }  // namespace app
