@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Hypotest
 
 // The small picture beside an entry of the main menu, drawn as lines on a
@@ -52,21 +51,24 @@ Item {
                     + "M 14 3 C 8 8 8 20 14 25 C 20 20 20 8 14 3 M 3 14 L 25 14",
     })
 
-    Shape {
-        anchors.centerIn: parent
-        width: 28
-        height: 28
-        scale: Math.min(root.width, root.height) / 28
-        // Smooth edges on any renderer.
-        layer.enabled: true
-        layer.samples: 4
-        ShapePath {
-            strokeColor: root.ink
-            strokeWidth: 2
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            PathSvg { path: root.paths[root.kind] || "" }
+    // Drawn on a canvas, which needs no module beyond QtQuick: a screen
+    // whose module is missing still leaves the menu that leads to it.
+    Canvas {
+        id: canvas
+        anchors.fill: parent
+        onPaint: {
+            const context = getContext("2d")
+            context.reset()
+            const scale = Math.min(width, height) / 28
+            context.scale(scale, scale)
+            context.strokeStyle = root.ink
+            context.lineWidth = 2
+            context.lineCap = "round"
+            context.lineJoin = "round"
+            context.path = root.paths[root.kind] || ""
+            context.stroke()
         }
     }
+    onInkChanged: canvas.requestPaint()
+    onKindChanged: canvas.requestPaint()
 }
