@@ -42,6 +42,9 @@ ColumnLayout {
     Field { id: meanText; behaviour: texts; path: "textler.19" }
     Field { id: medianText; behaviour: texts; path: "textler.20" }
 
+    // The small texts' font as labels draw it, for measuring them.
+    Small { id: smallFont; visible: false; text: "0" }
+
     PlotModel { id: plots; objectName: "plotModel"; behaviour: root.behaviour }
     // A run, a cleared report or a changed selection: the model looks again
     // (and recomputes only when the data or the last run changed).
@@ -130,7 +133,7 @@ ColumnLayout {
     // How wide a gutter the widest of some tick labels needs.
     component GutterMetrics: TextMetrics {
         property var ticks: []
-        font.pixelSize: root.smallText
+        font: smallFont.font
         text: ticks.reduce((widest, tick) => tick.label.length > widest.length ? tick.label : widest, "0")
     }
 
@@ -568,10 +571,10 @@ ColumnLayout {
         // (at most a third of the plot).
         TextMetrics {
             id: widestName
-            font.pixelSize: root.smallText
+            font: smallFont.font
             text: plots.dataSets.reduce((widest, set) => set.name.length > widest.length ? set.name : widest, "")
         }
-        readonly property real gutter: Math.min(width / 3, widestName.width + 8)
+        readonly property real gutter: Math.min(width / 3, Math.ceil(widestName.width) + 12)
         Caption { objectName: "meansHeading"; path: "textler.17"; Layout.topMargin: 8 }
         Repeater {
             model: plots.means ? plots.dataSets : []
