@@ -139,6 +139,14 @@ void PlotModel::setBehaviour(BehaviourBridge* behaviour) {
     refresh();
 }
 
+void PlotModel::setMostTicks(int most) {
+    most = std::max(2, most);
+    if (most == most_ticks_) return;
+    most_ticks_ = most;
+    emit mostTicksChanged();
+    refresh();
+}
+
 void PlotModel::refresh() {
     if (!behaviour_) return;
     const platform::ObjectRef ref = behaviour_->object();
@@ -160,12 +168,15 @@ void PlotModel::refresh() {
             key.push_back(cell->text());
     }
     key.push_back(behaviour_->culture().tag());
-    if (same_texts && std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
+    if (same_texts && most_ticks_ == shown_most_ticks_ &&
+        std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
         return;
+    shown_most_ticks_ = most_ticks_;
     shown_texts_ = workbench.veriler;
     shown_key_.assign(key.begin(), key.end());
 
-    const workbench::PlotSet plots = workbench::plots_for(workbench);
+    const workbench::PlotSet plots =
+        workbench::plots_for(workbench, static_cast<std::size_t>(most_ticks_));
     const platform::NumberCulture& culture = behaviour_->culture();
     data_sets_.clear();
     for (const workbench::DataSetPlot& plot : plots.data_sets)

@@ -12,6 +12,7 @@
 
 #include "behaviour_bridge.h"
 #include "platform/shared_text.h"
+#include "workbench/plot_data.h"
 
 namespace app {
 
@@ -36,6 +37,9 @@ class PlotModel : public QObject {
     // Whether the means with their intervals are drawn, and their axis.
     Q_PROPERTY(bool means READ means NOTIFY changed)
     Q_PROPERTY(QVariantList meansTicks READ meansTicks NOTIFY changed)
+    // How many ticks the axes across the plots may have, from their width
+    // and the text size (at least 2).
+    Q_PROPERTY(int mostTicks READ mostTicks WRITE setMostTicks NOTIFY mostTicksChanged)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
 
   public:
@@ -49,6 +53,8 @@ class PlotModel : public QObject {
     QVariantList valueTicks() const { return value_ticks_; }
     bool means() const { return means_; }
     QVariantList meansTicks() const { return means_ticks_; }
+    int mostTicks() const { return most_ticks_; }
+    void setMostTicks(int most);
     QVariantMap table() const { return table_; }
 
     Q_INVOKABLE void refresh();
@@ -56,6 +62,7 @@ class PlotModel : public QObject {
   signals:
     void behaviourChanged();
     void changed();
+    void mostTicksChanged();
 
   private:
     QPointer<BehaviourBridge> behaviour_;
@@ -69,6 +76,9 @@ class PlotModel : public QObject {
     QVariantMap table_;
     QVariantList value_ticks_;
     bool means_ = false;
+    int most_ticks_ = static_cast<int>(workbench::kMostTicks);
+    // The count the plots shown were drawn with.
+    int shown_most_ticks_ = 0;
     QVariantList means_ticks_;
 };
 

@@ -131,7 +131,7 @@ MeanInterval mean_interval(std::span<const double> values) {
     return interval;
 }
 
-Axis value_axis_of(std::span<const DataSetPlot> plots) {
+Axis value_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks) {
     bool any = false;
     double low = 0, high = 0;
     for (const DataSetPlot& plot : plots) {
@@ -142,10 +142,10 @@ Axis value_axis_of(std::span<const DataSetPlot> plots) {
         high = any ? std::max(high, end) : end;
         any = true;
     }
-    return any ? nice_axis(low, high, kMostTicks) : Axis{};
+    return any ? nice_axis(low, high, most_ticks) : Axis{};
 }
 
-Axis means_axis_of(std::span<const DataSetPlot> plots) {
+Axis means_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks) {
     bool any = false;
     double low = 0, high = 0;
     for (const DataSetPlot& plot : plots) {
@@ -155,10 +155,11 @@ Axis means_axis_of(std::span<const DataSetPlot> plots) {
         high = any ? std::max(high, interval.high) : interval.high;
         any = true;
     }
-    return any ? nice_axis(low, high, kMostTicks) : Axis{};
+    return any ? nice_axis(low, high, most_ticks) : Axis{};
 }
 
-ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
+ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y,
+                         std::size_t most_ticks_across) {
     ScatterPlot plot;
     const std::size_t n = std::min(x.size(), y.size());
     std::vector<std::size_t> finite;
@@ -175,7 +176,7 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
         plot.y_low = std::min(plot.y_low, y[i]);
         plot.y_high = std::max(plot.y_high, y[i]);
     }
-    plot.x_axis = nice_axis(plot.x_low, plot.x_high, kMostTicks);
+    plot.x_axis = nice_axis(plot.x_low, plot.x_high, most_ticks_across);
     plot.y_axis = nice_axis(plot.y_low, plot.y_high, kMostTicks);
     pick_evenly(finite.size(), kMostScatterPoints,
                 [&](std::size_t k) { plot.points.emplace_back(x[finite[k]], y[finite[k]]); });
@@ -199,7 +200,7 @@ bool shows_means(std::string_view runner) {
            *test->data_sets != Requirement::ExactlyOne;
 }
 
-PlotSet plots_for(const kod& workbench) {
+PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
     PlotSet plots;
     plots.kind = plot_kind_for(workbench.last_run);
     if (plots.kind == PlotKind::Table) {
@@ -222,14 +223,14 @@ PlotSet plots_for(const kod& workbench) {
         const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
         plots.data_sets.push_back(data_set_plot(name, values.back()));
     }
-    plots.value_axis = value_axis_of(plots.data_sets);
+    plots.value_axis = value_axis_of(plots.data_sets, most_ticks_across);
     if (shows_means(workbench.last_run)) {
-        plots.means_axis = means_axis_of(plots.data_sets);
+        plots.means_axis = means_axis_of(plots.data_sets, most_ticks_across);
         plots.means = !plots.means_axis.ticks.empty();
     }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {
-            plots.scatter = scatter_plot(values[0], values[1]);
+            plots.scatter = scatter_plot(values[0], values[1], most_ticks_across);
         } else {
             plots.kind = PlotKind::DataSets;
         }

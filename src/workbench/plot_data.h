@@ -23,7 +23,8 @@ inline constexpr std::size_t kMostOutliers = 100;
 // Fewest bins a histogram of that many distinct-valued points or more gets:
 // fewer say nothing of the shape.
 inline constexpr std::size_t kFewestBins = 5;
-// Most labelled ticks on an axis: they stay apart on a phone's width.
+// Most labelled ticks on an axis: they stay apart on a phone's width. A
+// narrower plot, or one with larger text, asks for fewer along its width.
 inline constexpr std::size_t kMostTicks = 6;
 
 // Equal-width bins from the smallest to the largest finite value, as many as
@@ -116,19 +117,22 @@ struct PlotSet {
 Histogram histogram_of_sorted(std::span<const double> sorted);
 BoxPlot box_plot_of_sorted(std::span<const double> sorted);
 DataSetPlot data_set_plot(std::string name, std::span<const double> values);
-ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y);
+ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y,
+                         std::size_t most_ticks_across = kMostTicks);
 MeanInterval mean_interval(std::span<const double> values);
 // The axis that holds every histogram's bins, and the one that holds every
 // drawn interval.
-Axis value_axis_of(std::span<const DataSetPlot> plots);
-Axis means_axis_of(std::span<const DataSetPlot> plots);
+Axis value_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks = kMostTicks);
+Axis means_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks = kMostTicks);
 
 // The kind of plot that fits the report of a runner (kod::last_run).
 PlotKind plot_kind_for(std::string_view runner);
 // Whether the means and their intervals stand beside the report of a
 // runner: after a test of two or more data sets.
 bool shows_means(std::string_view runner);
-// The plots for the workbench's selection and its last run.
-PlotSet plots_for(const kod& workbench);
+// The plots for the workbench's selection and its last run; at most
+// `most_ticks_across` ticks on the axes that run across the plots (the
+// heights keep kMostTicks).
+PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across = kMostTicks);
 
 }  // namespace workbench

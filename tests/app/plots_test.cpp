@@ -240,4 +240,18 @@ TEST_F(PlotsTest, PairedDataAndTheTable) {
     }
 }
 
+// At the largest text size on a phone the axes carry fewer ticks, still
+// apart from each other, and the heights grow with the text.
+TEST_F(PlotsTest, AtTheLargestTextSizeTheTicksStayApart) {
+    session().settings().set_int("font_size", 180);
+    open_workbench(QSize(360, 640));
+    select_rows({"3 4 4 5 5 5 6 6 7 9", "5 6 6 7 7 7 8 8 9 11 12 250"});
+    run("Mann Whitney Test", "MannWhitneyTest");
+    const QStringList values = tick_labels("valueTicks");
+    EXPECT_GE(values.size(), 2);
+    EXPECT_LT(values.size(), 6) << values.join(" ").toStdString();
+    EXPECT_GE(tick_labels("countTicks", 1, true).size(), 2);
+    EXPECT_GE(tick_labels("meansTicks").size(), 2);
+}
+
 }  // namespace

@@ -45,7 +45,13 @@ ColumnLayout {
     // The small texts' font as labels draw it, for measuring them.
     Small { id: smallFont; visible: false; text: "0" }
 
-    PlotModel { id: plots; objectName: "plotModel"; behaviour: root.behaviour }
+    PlotModel {
+        id: plots
+        objectName: "plotModel"
+        behaviour: root.behaviour
+        // A label of up to four figures and the room between two.
+        mostTicks: Math.min(6, Math.floor(root.width / (4.5 * root.smallText)))
+    }
     // A run, a cleared report or a changed selection: the model looks again
     // (and recomputes only when the data or the last run changed).
     Field { behaviour: root.behaviour; path: "sonuc"; onValueChanged: Qt.callLater(plots.refresh) }
@@ -212,7 +218,8 @@ ColumnLayout {
             Item {
                 id: scatterFrame
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(260, Math.max(160, width * 0.7))
+                Layout.preferredHeight: Math.round(Math.min(260, Math.max(160, width * 0.7))
+                                                   * Math.max(1, Theme.textScale))
                 GutterMetrics { id: scatterGutter; ticks: plots.scatter.yTicks || [] }
                 readonly property real gutter: scatterGutter.width + 8
                 Rectangle {
@@ -305,7 +312,7 @@ ColumnLayout {
             id: tableBars
             objectName: "tableBars"
             Layout.fillWidth: true
-            Layout.preferredHeight: 190
+            Layout.preferredHeight: Math.round(190 * Math.max(1, Theme.textScale))
             visible: plots.table.read === true
             Accessible.role: Accessible.Graphic
             Accessible.name: tableText.text
@@ -416,7 +423,8 @@ ColumnLayout {
             Item {
                 Layout.fillWidth: true
                 Layout.topMargin: root.smallText / 2 + 2
-                Layout.preferredHeight: 110
+                // Taller with the text, so that its count ticks stay apart.
+                Layout.preferredHeight: Math.round(110 * Math.max(1, Theme.textScale))
                 HeightTicks {
                     objectName: "countTicks"
                     width: parent.width

@@ -13,6 +13,8 @@ ScreenPage {
     menu: true
     focusScroller: scroller
 
+    // The pictures grow with the text, less than it does.
+    function iconSize(plain) { return Math.round(plain * Math.min(1.5, Math.max(1, Theme.textScale))) }
     // Two columns of groups where two fit side by side.
     readonly property bool wide: width >= 760
 
@@ -67,13 +69,21 @@ ScreenPage {
                 font.pixelSize: Theme.scaled(20)
                 font.bold: true
                 color: Theme.textOnAccent
+                // At a large text size beside quitting on a phone: smaller,
+                // never cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
                 elide: Text.ElideRight
             }
             KeyToolButton {
                 objectName: "toSettings"
                 Accessible.name: settingsCaption.text
                 icon.width: 0
-                contentItem: MenuIcon { kind: "settings"; implicitWidth: 24; implicitHeight: 24 }
+                contentItem: MenuIcon {
+                    kind: "settings"
+                    implicitWidth: screen.iconSize(24)
+                    implicitHeight: screen.iconSize(24)
+                }
                 onClicked: screen.showSettings()
             }
             KeyToolButton {
@@ -85,7 +95,11 @@ ScreenPage {
                 font.capitalization: Font.MixedCase
                 contentItem: RowLayout {
                     spacing: 6
-                    MenuIcon { kind: "quit"; Layout.preferredWidth: 20; Layout.preferredHeight: 20 }
+                    MenuIcon {
+                        kind: "quit"
+                        Layout.preferredWidth: screen.iconSize(20)
+                        Layout.preferredHeight: screen.iconSize(20)
+                    }
                     Label {
                         text: quitCaption.text
                         font: quitButton.font
@@ -146,8 +160,8 @@ ScreenPage {
                     MenuIcon {
                         kind: entry.modelData.name
                         ink: entry.palette.brightText
-                        Layout.preferredWidth: 28
-                        Layout.preferredHeight: 28
+                        Layout.preferredWidth: screen.iconSize(28)
+                        Layout.preferredHeight: screen.iconSize(28)
                     }
                     Label {
                         Layout.fillWidth: true
