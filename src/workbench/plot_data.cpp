@@ -73,7 +73,11 @@ Histogram histogram_of_sorted(std::span<const double> sorted) {
     return histogram;
 }
 
-BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
+namespace {
+
+// The box plot with the mean of its finite values given: a caller that
+// has their moments spares a pass over them.
+BoxPlot box_plot_with_mean(std::span<const double> sorted, double mean) {
     BoxPlot box;
     const std::optional<stats::ValueInterval> quartiles =
         stats::interquartile_interval_of_sorted(sorted);
@@ -92,7 +96,7 @@ BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
         std::lower_bound(sorted.begin(), sorted.end(), box.lower_quartile - reach);
     const auto inside_high =
         std::upper_bound(sorted.begin(), sorted.end(), box.upper_quartile + reach);
-    box.mean = stats::mean_and_spread(finite_part(sorted)).mean;
+    box.mean = mean;
     box.lower_whisker = *inside_low;
     box.upper_whisker = *(inside_high - 1);
     std::vector<double> beyond(sorted.begin(), inside_low);
@@ -103,6 +107,25 @@ BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
     return box;
 }
 
+MeanInterval interval_of(const stats::Moments& moments) {
+    MeanInterval interval;
+    const std::optional<stats::EstimatedValue> mean = stats::population_mean_estimate(moments);
+    if (!mean) return interval;
+    const double t = stats::student_t_upper_quantile(0.025, static_cast<double>(moments.n - 1));
+    const double half = t * mean->uncertainty;
+    interval.mean = mean->estimate;
+    interval.low = mean->estimate - half;
+    interval.high = mean->estimate + half;
+    interval.drawn = std::isfinite(interval.low) && std::isfinite(interval.high);
+    return interval;
+}
+
+}  // namespace
+
+BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
+    return box_plot_with_mean(sorted, stats::mean_and_spread(finite_part(sorted)).mean);
+}
+
 DataSetPlot data_set_plot(std::string name, std::span<const double> values) {
     const std::vector<double> sorted = stats::sorted_copy(values);
     DataSetPlot plot;
@@ -110,25 +133,15 @@ DataSetPlot data_set_plot(std::string name, std::span<const double> values) {
     plot.n = values.size();
     plot.histogram = histogram_of_sorted(sorted);
     plot.count_axis = count_axis(static_cast<double>(plot.histogram.tallest), kMostTicks);
-    plot.box = box_plot_of_sorted(sorted);
-    plot.mean_interval = mean_interval(finite_part(sorted));
+    // One pass for the mean of the box plot and the interval.
+    const stats::Moments moments = stats::mean_and_spread(finite_part(sorted));
+    plot.box = box_plot_with_mean(sorted, moments.mean);
+    plot.mean_interval = interval_of(moments);
     return plot;
 }
 
 MeanInterval mean_interval(std::span<const double> values) {
-    MeanInterval interval;
-    if (values.size() < 2) return interval;
-    const stats::Moments moments = stats::mean_and_spread(values);
-    const std::optional<stats::EstimatedValue> mean = stats::population_mean_estimate(moments);
-    if (!mean) return interval;
-    const double t =
-        stats::student_t_upper_quantile(0.025, static_cast<double>(values.size() - 1));
-    const double half = t * mean->uncertainty;
-    interval.mean = mean->estimate;
-    interval.low = mean->estimate - half;
-    interval.high = mean->estimate + half;
-    interval.drawn = std::isfinite(interval.low) && std::isfinite(interval.high);
-    return interval;
+    return interval_of(stats::mean_and_spread(values));
 }
 
 Axis value_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks) {
