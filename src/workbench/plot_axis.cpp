@@ -89,8 +89,8 @@ Axis nice_axis(double low, double high, std::size_t most_ticks) {
     if (!std::isfinite(low) || !std::isfinite(high)) return {};
     if (low > high) std::swap(low, high);
     if (high == low) {
-        // One value: a unit either side of it, or a tenth of it where that
-        // is more.
+        // One value: half a unit either side of it, or a tenth of it where
+        // that is more.
         const double half = std::max(0.5, std::abs(low) / 10);
         low -= half;
         high += half;
