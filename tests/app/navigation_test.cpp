@@ -218,4 +218,24 @@ TEST_F(MainMenuTest, SetsTheLanguageAndTheTextSize) {
     EXPECT_EQ(text_of("heading_14"), "Choose a test");
 }
 
+// In Arabic the menu runs from the right: the first column of groups on the
+// right, each picture to the right of its words, quitting at the left end
+// of the bar.
+TEST_F(MainMenuTest, RunsFromTheRightInArabic) {
+    tap("language_6");
+    restart();
+    session().window()->resize(QSize(1280, 800));
+    let_frames_pass(3);
+    EXPECT_EQ(text_of("heading_14"), "اختر اختبارًا");
+    EXPECT_GT(in_window(item("firstColumn")).left(), in_window(item("secondColumn")).right());
+    EXPECT_LT(in_window(item("quit")).right(), in_window(item("title")).left());
+    QQuickItem* entry = item("menu_workbench");
+    ASSERT_NE(entry, nullptr);
+    auto* content = entry->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const QList<QQuickItem*> parts = content->childItems();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_GT(in_window(parts[0]).left(), in_window(parts[1]).right());  // picture, then words
+}
+
 }  // namespace
