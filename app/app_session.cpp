@@ -95,7 +95,8 @@ void describe_options(QCommandLineParser& parser) {
         {"example-plots",
          "On the workbench, run a test on example data sets of KIND (one: the descriptive "
          "statistics of one data set; two: the Mann-Whitney test of two with ties; paired: the "
-         "regression of one on the other) and scroll to the method line and the plots.",
+         "regression of one on the other) and scroll to the method line and the plots; means: "
+         "the one-way analysis of variance of three, scrolled to their means and intervals.",
          "KIND"},
     });
 }
@@ -242,7 +243,9 @@ void AppSession::save_screenshot_when_open() {
             if (!options_.example_plots.isEmpty()) {
                 run_plot_example();
                 // Scrolled once the report and the plots are laid out.
-                QTimer::singleShot(300, &host_, [this] { show_item("reportPlots"); });
+                QTimer::singleShot(300, &host_, [this] {
+                    show_item(options_.example_plots == "means" ? "meansPlot" : "reportPlots");
+                });
             }
             QTimer::singleShot(options_.example_plots.isEmpty() ? 400 : 900, &host_, [this] {
                 QImage picture = window()->grabWindow();
@@ -355,13 +358,17 @@ void AppSession::run_plot_example() {
         values = {"3 4 4 5 5 5 6 6 7 9", "5 6 6 7 7 7 8 8 9 11 12"};
         entry = "Mann Whitney Test";
         runner = "MannWhitneyTest";
+    } else if (options_.example_plots == "means") {
+        values = {"3 4 4 5 5 5 6 6 7 9", "5 6 6 7 7 7 8 8 9 11 12", "4 6 7 7 8 9 9 10 12"};
+        entry = "One Way Anova Test";
+        runner = "OneWayAnovaTest";
     } else if (options_.example_plots == "paired") {
         values = {"1.2 2.3 2.9 4.1 5.2 5.8 7.1 8.0 8.8 10.1",
                   "2.0 4.1 5.2 5.9 7.8 8.1 10.2 11.9 12.1 14.8"};
         entry = "Simple Linear Regression";
         runner = "LinearRegression";
     } else {
-        qCWarning(hypotestLog) << "--example-plots wants one, two or paired, not"
+        qCWarning(hypotestLog) << "--example-plots wants one, two, means or paired, not"
                                << options_.example_plots;
         return;
     }

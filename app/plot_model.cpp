@@ -13,73 +13,65 @@
 namespace app {
 namespace {
 
-// Where value stands between low and high, as a share of the axis.
-double share(double value, double low, double high) {
-    if (!(high > low)) return 0.5;
-    return std::clamp((value - low) / (high - low), 0.0, 1.0);
-}
+using workbench::Axis;
+using workbench::share_of;
 
 QString printed(double value, const platform::NumberCulture& culture) {
     return QString::fromStdString(culture.format_general(platform::round_to_four_places(value)));
 }
 
-// The value axis that the plots of all selected data sets share, so that
-// groups compare at a glance.
-struct ValueAxis {
-    double low = 0;
-    double high = 0;
-};
+// An axis's ticks as {at, label}: the share of the axis each stands at and
+// its number as printed. Ticks are the doubles nearest short decimals, so
+// they print in full.
+QVariantList ticks_of(const Axis& axis, const platform::NumberCulture& culture) {
+    QVariantList ticks;
+    for (double tick : axis.ticks)
+        ticks.append(QVariantMap{{"at", share_of(axis, tick)},
+                                 {"label", QString::fromStdString(culture.format_general(tick))}});
+    return ticks;
+}
 
 double histogram_high(const workbench::Histogram& histogram) {
     return histogram.low + histogram.width * static_cast<double>(histogram.counts.size());
 }
 
-ValueAxis shared_axis(const std::vector<workbench::DataSetPlot>& plots) {
-    ValueAxis axis;
-    bool first = true;
-    for (const workbench::DataSetPlot& plot : plots) {
-        if (plot.histogram.counts.empty()) continue;
-        const double low = plot.histogram.low;
-        const double high = histogram_high(plot.histogram);
-        axis.low = first ? low : std::min(axis.low, low);
-        axis.high = first ? high : std::max(axis.high, high);
-        first = false;
-    }
-    return axis;
-}
-
-QVariantMap data_set_map(const workbench::DataSetPlot& plot, const ValueAxis& axis,
-                         const platform::NumberCulture& culture) {
+QVariantMap data_set_map(const workbench::DataSetPlot& plot, const Axis& axis,
+                         const Axis& means_axis, const platform::NumberCulture& culture) {
     const workbench::Histogram& histogram = plot.histogram;
-    const double low = axis.low;
-    const double high = axis.high;
+    const double tallest = plot.count_axis.high;
     QVariantList heights;
     for (std::size_t count : histogram.counts)
-        heights.append(histogram.tallest
-                           ? static_cast<double>(count) / static_cast<double>(histogram.tallest)
-                           : 0.0);
+        heights.append(tallest > 0 ? static_cast<double>(count) / tallest : 0.0);
     const workbench::BoxPlot& box = plot.box;
     QVariantList outliers;
-    for (double value : box.outliers) outliers.append(share(value, low, high));
-    const double bins_start = histogram.counts.empty() ? 0.0 : share(histogram.low, low, high);
+    for (double value : box.outliers) outliers.append(share_of(axis, value));
+    const double bins_start = histogram.counts.empty() ? 0.0 : share_of(axis, histogram.low);
     const double bins_end =
-        histogram.counts.empty() ? 0.0 : share(histogram_high(histogram), low, high);
+        histogram.counts.empty() ? 0.0 : share_of(axis, histogram_high(histogram));
+    const workbench::MeanInterval& interval = plot.mean_interval;
     return QVariantMap{
         {"name", QString::fromStdString(plot.name)},
         {"n", static_cast<qulonglong>(plot.n)},
         {"bins", heights},
         {"binsStart", bins_start},
-        {"binsSpan", high > low ? bins_end - bins_start : 1.0},
+        {"binsSpan", axis.high > axis.low ? bins_end - bins_start : 1.0},
         {"tallest", static_cast<qulonglong>(histogram.tallest)},
-        {"low", printed(low, culture)},
-        {"high", printed(high, culture)},
+        {"countTicks", ticks_of(plot.count_axis, culture)},
         {"boxDrawn", box.drawn},
-        {"lowerWhisker", share(box.lower_whisker, low, high)},
-        {"lowerQuartile", share(box.lower_quartile, low, high)},
-        {"median", share(box.median, low, high)},
-        {"upperQuartile", share(box.upper_quartile, low, high)},
-        {"upperWhisker", share(box.upper_whisker, low, high)},
+        {"lowerWhisker", share_of(axis, box.lower_whisker)},
+        {"lowerQuartile", share_of(axis, box.lower_quartile)},
+        {"median", share_of(axis, box.median)},
+        {"mean", share_of(axis, box.mean)},
+        {"upperQuartile", share_of(axis, box.upper_quartile)},
+        {"upperWhisker", share_of(axis, box.upper_whisker)},
         {"outliers", outliers},
+        {"intervalDrawn", interval.drawn},
+        {"intervalMean", share_of(means_axis, interval.mean)},
+        {"intervalLow", share_of(means_axis, interval.low)},
+        {"intervalHigh", share_of(means_axis, interval.high)},
+        {"intervalText", printed(interval.mean, culture) + QStringLiteral(" [") +
+                             printed(interval.low, culture) + QStringLiteral(", ") +
+                             printed(interval.high, culture) + QStringLiteral("]")},
     };
 }
 
@@ -87,47 +79,54 @@ QVariantMap scatter_map(const workbench::ScatterPlot& plot,
                         const platform::NumberCulture& culture) {
     QVariantList points;
     for (const auto& [x, y] : plot.points) {
-        points.append(share(x, plot.x_low, plot.x_high));
-        points.append(share(y, plot.y_low, plot.y_high));
+        points.append(share_of(plot.x_axis, x));
+        points.append(share_of(plot.y_axis, y));
     }
     QVariantMap map{
         {"points", points},
         {"pairs", static_cast<qulonglong>(plot.pairs)},
         {"sampled", plot.points.size() < plot.pairs},
         {"fitted", plot.fitted},
-        {"xLow", printed(plot.x_low, culture)},
-        {"xHigh", printed(plot.x_high, culture)},
-        {"yLow", printed(plot.y_low, culture)},
-        {"yHigh", printed(plot.y_high, culture)},
+        {"xTicks", ticks_of(plot.x_axis, culture)},
+        {"yTicks", ticks_of(plot.y_axis, culture)},
     };
     if (plot.fitted) {
         // The line's ends at the two ends of the x axis, in the plot's
         // y range (the line may leave it: the layout clips).
-        const double span = plot.y_high - plot.y_low;
+        const Axis& y_axis = plot.y_axis;
+        const double span = y_axis.high - y_axis.low;
         auto y_share = [&](double x) {
             const double y = plot.intercept + plot.slope * x;
-            return span > 0 ? (y - plot.y_low) / span : 0.5;
+            return span > 0 ? (y - y_axis.low) / span : 0.5;
         };
-        map.insert("lineStart", y_share(plot.x_low));
-        map.insert("lineEnd", y_share(plot.x_high));
+        map.insert("lineStart", y_share(plot.x_axis.low));
+        map.insert("lineEnd", y_share(plot.x_axis.high));
     }
     return map;
 }
 
-QVariantMap table_map(const workbench::TableCounts& table) {
-    const std::int64_t tallest = *std::max_element(table.counts.begin(), table.counts.end());
+QVariantMap table_map(const workbench::TableCounts& table,
+                      const platform::NumberCulture& culture) {
+    const double tallest = table.count_axis.high;
     QVariantList counts, heights;
     for (std::int64_t count : table.counts) {
         counts.append(static_cast<qlonglong>(count));
-        heights.append(tallest > 0 ? static_cast<double>(count) / static_cast<double>(tallest)
-                                   : 0.0);
+        heights.append(tallest > 0 ? static_cast<double>(count) / tallest : 0.0);
     }
     QVariantList labels;
     for (std::string_view label : {workbench::texts::kATrueLabel, workbench::texts::kAFalseLabel,
                                    workbench::texts::kBTrueLabel, workbench::texts::kBFalseLabel})
         labels.append(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
-    return QVariantMap{
-        {"read", table.read}, {"counts", counts}, {"heights", heights}, {"labels", labels}};
+    return QVariantMap{{"read", table.read},
+                       {"counts", counts},
+                       {"heights", heights},
+                       {"labels", labels},
+                       {"countTicks", ticks_of(table.count_axis, culture)}};
+}
+
+double share(double value, double low, double high) {
+    if (!(high > low)) return 0.5;
+    return std::clamp((value - low) / (high - low), 0.0, 1.0);
 }
 
 QVariantList shares_of(const std::vector<double>& values, double low, double high) {
@@ -173,6 +172,14 @@ void PlotModel::setBehaviour(BehaviourBridge* behaviour) {
     refresh();
 }
 
+void PlotModel::setMostTicks(int most) {
+    most = std::max(2, most);
+    if (most == most_ticks_) return;
+    most_ticks_ = most;
+    emit mostTicksChanged();
+    refresh();
+}
+
 void PlotModel::refresh() {
     if (!behaviour_) return;
     const platform::ObjectRef ref = behaviour_->object();
@@ -194,20 +201,26 @@ void PlotModel::refresh() {
             key.push_back(cell->text());
     }
     key.push_back(behaviour_->culture().tag());
-    if (same_texts && std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
+    if (same_texts && most_ticks_ == shown_most_ticks_ &&
+        std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
         return;
+    shown_most_ticks_ = most_ticks_;
     shown_texts_ = workbench.veriler;
     shown_key_.assign(key.begin(), key.end());
 
-    const workbench::PlotSet plots = workbench::plots_for(workbench);
+    const workbench::PlotSet plots =
+        workbench::plots_for(workbench, static_cast<std::size_t>(most_ticks_));
     const platform::NumberCulture& culture = behaviour_->culture();
     data_sets_.clear();
-    const ValueAxis axis = shared_axis(plots.data_sets);
     for (const workbench::DataSetPlot& plot : plots.data_sets)
-        data_sets_.append(data_set_map(plot, axis, culture));
+        data_sets_.append(data_set_map(plot, plots.value_axis, plots.means_axis, culture));
+    value_ticks_ = ticks_of(plots.value_axis, culture);
+    means_ = plots.means;
+    means_ticks_ = plots.means ? ticks_of(plots.means_axis, culture) : QVariantList{};
     scatter_ = plots.kind == workbench::PlotKind::Pairs ? scatter_map(plots.scatter, culture)
                                                         : QVariantMap{};
-    table_ = plots.kind == workbench::PlotKind::Table ? table_map(plots.table) : QVariantMap{};
+    table_ = plots.kind == workbench::PlotKind::Table ? table_map(plots.table, culture)
+                                                      : QVariantMap{};
     profile_ = plots.kind == workbench::PlotKind::Profile ? profile_map(plots.profile, culture)
                                                           : QVariantMap{};
     switch (plots.kind) {

@@ -12,13 +12,14 @@
 
 #include "behaviour_bridge.h"
 #include "platform/shared_text.h"
+#include "workbench/plot_data.h"
 
 namespace app {
 
 // The plots beside the workbench report, for a layout: the core computes
 // them (workbench::plots_for) and this model hands them to QML as positions
-// between 0 and 1 on each plot's axes, with the axis ends as printed
-// numbers. refresh() recomputes only when the selection (an edit of a
+// between 0 and 1 on each plot's axes (which the core ticks), with the
+// ticks as printed numbers. refresh() recomputes only when the selection (an edit of a
 // selected row's values included), the last run or the two-by-two cells
 // changed, so a look while nothing changed costs one compare.
 class PlotModel : public QObject {
@@ -31,6 +32,15 @@ class PlotModel : public QObject {
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
+    // The ticks of the value axis that every histogram and box plot shares,
+    // each {at: its share of the axis, label: its number as printed}.
+    Q_PROPERTY(QVariantList valueTicks READ valueTicks NOTIFY changed)
+    // Whether the means with their intervals are drawn, and their axis.
+    Q_PROPERTY(bool means READ means NOTIFY changed)
+    Q_PROPERTY(QVariantList meansTicks READ meansTicks NOTIFY changed)
+    // How many ticks the axes across the plots may have, from their width
+    // and the text size (at least 2).
+    Q_PROPERTY(int mostTicks READ mostTicks WRITE setMostTicks NOTIFY mostTicksChanged)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
     // After a repeated-measures run: the condition means with their
     // intervals and the subjects' lines, as shares of the value axis.
@@ -47,6 +57,11 @@ class PlotModel : public QObject {
     QString kind() const { return kind_; }
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
+    QVariantList valueTicks() const { return value_ticks_; }
+    bool means() const { return means_; }
+    QVariantList meansTicks() const { return means_ticks_; }
+    int mostTicks() const { return most_ticks_; }
+    void setMostTicks(int most);
     QVariantMap table() const { return table_; }
     QVariantMap profile() const { return profile_; }
     QVariantList quantiles() const { return quantiles_; }
@@ -56,6 +71,7 @@ class PlotModel : public QObject {
   signals:
     void behaviourChanged();
     void changed();
+    void mostTicksChanged();
 
   private:
     QPointer<BehaviourBridge> behaviour_;
@@ -69,6 +85,12 @@ class PlotModel : public QObject {
     QVariantMap table_;
     QVariantMap profile_;
     QVariantList quantiles_;
+    QVariantList value_ticks_;
+    bool means_ = false;
+    int most_ticks_ = static_cast<int>(workbench::kMostTicks);
+    // The count the plots shown were drawn with.
+    int shown_most_ticks_ = 0;
+    QVariantList means_ticks_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "behaviour_bridge.h"
@@ -140,8 +141,19 @@ QVariantList ScreenHost::menuEntries() const {
                      [](const auto* a, const auto* b) { return a->menu_field < b->menu_field; });
     QVariantList entries;
     for (const shell::ScreenRow* row : offered)
-        entries.append(QVariantMap{{"name", name_of(*row)}, {"field", row->menu_field}});
+        entries.append(QVariantMap{
+            {"name", name_of(*row)}, {"field", row->menu_field}, {"group", row->group}});
     return entries;
+}
+
+QVariantList ScreenHost::menuGroups() const {
+    std::map<int, QVariantList> groups;
+    for (const QVariant& entry : menuEntries())
+        groups[entry.toMap().value("group").toInt()].append(entry);
+    QVariantList shown;
+    for (const auto& [heading, entries] : groups)
+        shown.append(QVariantMap{{"heading", heading}, {"entries", entries}});
+    return shown;
 }
 
 // Groups in the order their first page stands in the screen order.

@@ -38,6 +38,7 @@ class ScreenHost : public QObject, public platform::Screens {
     // What the layout is made with: a guide page's name.
     Q_PROPERTY(QVariantMap screenProperties READ screenProperties NOTIFY screenChanged)
     Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(QVariantList menuGroups READ menuGroups CONSTANT)
     Q_PROPERTY(QVariantList guideGroups READ guideGroups CONSTANT)
     // How many labels the guide index fills: its headings and every page.
     Q_PROPERTY(int guideIndexLabels READ guideIndexLabels CONSTANT)
@@ -69,6 +70,9 @@ class ScreenHost : public QObject, public platform::Screens {
     QUrl screenSource() const;
     QVariantMap screenProperties() const;
     QVariantList menuEntries() const;
+    // The main menu's groups in the order of their headings: each one's
+    // heading field and its entries (as menuEntries has them).
+    QVariantList menuGroups() const;
     // The guide index: each group's heading field and its pages, each page
     // with its name and the field of the index's record that names it.
     QVariantList guideGroups() const;

@@ -7,7 +7,7 @@
 // Every screen of the app, in its screen order (numbers from 0): its name,
 // its kind, the text record it shows (by the record's field 0, so a record
 // added anywhere in the tables shifts nothing), its group in the guide index
-// and its place in the main menu. The screen order, the main menu, the guide
+// or the main menu and its place in the main menu. The screen order, the main menu, the guide
 // index and the wizards' targets all come from here; a guide page is one row
 // and its record, with no layout of its own.
 namespace shell {
@@ -23,8 +23,9 @@ struct ScreenRow {
     // Field 0 of the screen's record in every text table; empty: the screen
     // fills no texts of its own record.
     std::string_view record;
-    // A guide page's group: the field of the guide index's record that heads
-    // it. 0 elsewhere.
+    // The screen's group where a list shows it: for a guide page the field
+    // of the guide index's record that heads it, for an entry of the main
+    // menu the field of the menu's record that heads it. 0 elsewhere.
     int group = 0;
     // The field of the main menu's record that names the screen's entry;
     // 0: not offered by the main menu.
@@ -45,15 +46,26 @@ inline constexpr int kSeveralIndependent = 6;
 inline constexpr int kSeveralDependent = 7;
 inline constexpr int kRelationships = 8;
 
+// The main menu's group headings (fields of its record), in the order the
+// menu shows them: the wizards that name a test, what teaches, the
+// workbench, the exercises and the rest. Field 19 heads the language and
+// text-size controls.
+inline constexpr int kChooseATest = 14;
+inline constexpr int kLearn = 15;
+inline constexpr int kRun = 16;
+inline constexpr int kPractise = 17;
+inline constexpr int kMore = 18;
+inline constexpr int kMenuSettingsHeading = 19;
+
 inline constexpr std::array kScreens = {
     ScreenRow{"ana2", ScreenKind::menu, "ana2", 0, 0},
-    ScreenRow{"workbench", ScreenKind::menu, "", 0, 8},
-    ScreenRow{"slides", ScreenKind::menu, "", 0, 9},
-    ScreenRow{"wizard_difference", ScreenKind::menu, "wizard_difference", 0, 3},
-    ScreenRow{"wizard_relationship", ScreenKind::menu, "wizard_relationship", 0, 4},
-    ScreenRow{"wizard_model", ScreenKind::menu, "wizard_model", 0, 5},
-    ScreenRow{"guide_index", ScreenKind::menu, "guide_index", 0, 6},
-    ScreenRow{"critical_values", ScreenKind::menu, "critical_values", 0, 7},
+    ScreenRow{"workbench", ScreenKind::menu, "", kRun, 8},
+    ScreenRow{"slides", ScreenKind::menu, "", kLearn, 9},
+    ScreenRow{"wizard_difference", ScreenKind::menu, "wizard_difference", kChooseATest, 3},
+    ScreenRow{"wizard_relationship", ScreenKind::menu, "wizard_relationship", kChooseATest, 4},
+    ScreenRow{"wizard_model", ScreenKind::menu, "wizard_model", kChooseATest, 5},
+    ScreenRow{"guide_index", ScreenKind::menu, "guide_index", kLearn, 6},
+    ScreenRow{"critical_values", ScreenKind::menu, "critical_values", kLearn, 7},
     detail::page("1_par", kOneSample),
     detail::page("1_nonpar", kOneSample),
     detail::page("1_kat", kOneSample),
@@ -75,9 +87,9 @@ inline constexpr std::array kScreens = {
     detail::page("il_loj", kRelationships),
     detail::page("il_loj 1", kRelationships),
     detail::page("il_mul_reg", kRelationships),
-    ScreenRow{"cube_bars", ScreenKind::menu, "cube_bars", 0, 10},
-    ScreenRow{"sums_of_squares", ScreenKind::menu, "sums_of_squares", 0, 11},
-    ScreenRow{"tiles", ScreenKind::menu, "tiles", 0, 12},
+    ScreenRow{"cube_bars", ScreenKind::menu, "cube_bars", kPractise, 10},
+    ScreenRow{"sums_of_squares", ScreenKind::menu, "sums_of_squares", kPractise, 11},
+    ScreenRow{"tiles", ScreenKind::menu, "tiles", kMore, 12},
 };
 
 // Records that no one screen owns: the controls every guide page shares and

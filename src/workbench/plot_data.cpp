@@ -33,7 +33,8 @@ std::size_t bin_count(std::span<const double> finite) {
     double bins = std::ceil(std::log2(n)) + 1;  // Sturges
     if (iqr > 0) bins = std::ceil(range / (2 * iqr / std::cbrt(n)));
     if (!std::isfinite(bins)) bins = static_cast<double>(kMostBins);
-    return static_cast<std::size_t>(std::clamp(bins, 1.0, static_cast<double>(kMostBins)));
+    const double fewest = static_cast<double>(std::min(kFewestBins, finite.size()));
+    return static_cast<std::size_t>(std::clamp(bins, fewest, static_cast<double>(kMostBins)));
 }
 
 // An even pick of at most `most` of `count` indices, the first and last
@@ -72,7 +73,11 @@ Histogram histogram_of_sorted(std::span<const double> sorted) {
     return histogram;
 }
 
-BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
+namespace {
+
+// The box plot with the mean of its finite values given: a caller that
+// has their moments spares a pass over them.
+BoxPlot box_plot_with_mean(std::span<const double> sorted, double mean) {
     BoxPlot box;
     const std::optional<stats::ValueInterval> quartiles =
         stats::interquartile_interval_of_sorted(sorted);
@@ -91,6 +96,7 @@ BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
         std::lower_bound(sorted.begin(), sorted.end(), box.lower_quartile - reach);
     const auto inside_high =
         std::upper_bound(sorted.begin(), sorted.end(), box.upper_quartile + reach);
+    box.mean = mean;
     box.lower_whisker = *inside_low;
     box.upper_whisker = *(inside_high - 1);
     std::vector<double> beyond(sorted.begin(), inside_low);
@@ -101,17 +107,72 @@ BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
     return box;
 }
 
+MeanInterval interval_of(const stats::Moments& moments) {
+    MeanInterval interval;
+    const std::optional<stats::EstimatedValue> mean = stats::population_mean_estimate(moments);
+    if (!mean) return interval;
+    const double t = stats::student_t_upper_quantile(0.025, static_cast<double>(moments.n - 1));
+    const double half = t * mean->uncertainty;
+    interval.mean = mean->estimate;
+    interval.low = mean->estimate - half;
+    interval.high = mean->estimate + half;
+    interval.drawn = std::isfinite(interval.low) && std::isfinite(interval.high);
+    return interval;
+}
+
+}  // namespace
+
+BoxPlot box_plot_of_sorted(std::span<const double> sorted) {
+    return box_plot_with_mean(sorted, stats::mean_and_spread(finite_part(sorted)).mean);
+}
+
 DataSetPlot data_set_plot(std::string name, std::span<const double> values) {
     const std::vector<double> sorted = stats::sorted_copy(values);
     DataSetPlot plot;
     plot.name = std::move(name);
     plot.n = values.size();
     plot.histogram = histogram_of_sorted(sorted);
-    plot.box = box_plot_of_sorted(sorted);
+    plot.count_axis = count_axis(static_cast<double>(plot.histogram.tallest), kMostTicks);
+    // One pass for the mean of the box plot and the interval.
+    const stats::Moments moments = stats::mean_and_spread(finite_part(sorted));
+    plot.box = box_plot_with_mean(sorted, moments.mean);
+    plot.mean_interval = interval_of(moments);
     return plot;
 }
 
-ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
+MeanInterval mean_interval(std::span<const double> values) {
+    return interval_of(stats::mean_and_spread(values));
+}
+
+Axis value_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks) {
+    bool any = false;
+    double low = 0, high = 0;
+    for (const DataSetPlot& plot : plots) {
+        const Histogram& histogram = plot.histogram;
+        if (histogram.counts.empty()) continue;
+        const double end = histogram.low + histogram.width * static_cast<double>(histogram.counts.size());
+        low = any ? std::min(low, histogram.low) : histogram.low;
+        high = any ? std::max(high, end) : end;
+        any = true;
+    }
+    return any ? nice_axis(low, high, most_ticks) : Axis{};
+}
+
+Axis means_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks) {
+    bool any = false;
+    double low = 0, high = 0;
+    for (const DataSetPlot& plot : plots) {
+        const MeanInterval& interval = plot.mean_interval;
+        if (!interval.drawn) continue;
+        low = any ? std::min(low, interval.low) : interval.low;
+        high = any ? std::max(high, interval.high) : interval.high;
+        any = true;
+    }
+    return any ? nice_axis(low, high, most_ticks) : Axis{};
+}
+
+ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y,
+                         std::size_t most_ticks_across) {
     ScatterPlot plot;
     const std::size_t n = std::min(x.size(), y.size());
     std::vector<std::size_t> finite;
@@ -128,6 +189,8 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
         plot.y_low = std::min(plot.y_low, y[i]);
         plot.y_high = std::max(plot.y_high, y[i]);
     }
+    plot.x_axis = nice_axis(plot.x_low, plot.x_high, most_ticks_across);
+    plot.y_axis = nice_axis(plot.y_low, plot.y_high, kMostTicks);
     pick_evenly(finite.size(), kMostScatterPoints,
                 [&](std::size_t k) { plot.points.emplace_back(x[finite[k]], y[finite[k]]); });
     // The report's own fit, on the data as the report has them.
@@ -138,26 +201,6 @@ ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y) {
     }
     return plot;
 }
-
-namespace {
-
-struct MeanInterval {
-    double mean, lower, upper;
-};
-
-MeanInterval mean_interval(std::span<const double> values) {
-    const auto n = static_cast<double>(values.size());
-    double mean = 0;
-    for (double v : values) mean += v;
-    mean /= n;
-    double squares = 0;
-    for (double v : values) squares += (v - mean) * (v - mean);
-    const double half =
-        stats::student_t_upper_quantile(0.025, n - 1) * std::sqrt(squares / (n - 1) / n);
-    return {mean, mean - half, mean + half};
-}
-
-}  // namespace
 
 ProfilePlot profile_plot(const std::vector<std::string>& names,
                          const std::vector<std::vector<double>>& conditions) {
@@ -178,10 +221,10 @@ ProfilePlot profile_plot(const std::vector<std::string>& names,
     for (const std::vector<double>& condition : conditions) {
         const MeanInterval m = mean_interval(condition);
         plot.means.push_back(m.mean);
-        plot.lower.push_back(m.lower);
-        plot.upper.push_back(m.upper);
-        widen(m.lower);
-        widen(m.upper);
+        plot.lower.push_back(m.low);
+        plot.upper.push_back(m.high);
+        widen(m.low);
+        widen(m.high);
         for (double v : condition) widen(v);
     }
     pick_evenly(n, kMostProfileSubjects, [&](std::size_t i) {
@@ -197,7 +240,13 @@ PlotKind plot_kind_for(std::string_view runner) {
     return test ? test->plot : PlotKind::DataSets;
 }
 
-PlotSet plots_for(const kod& workbench) {
+bool shows_means(std::string_view runner) {
+    const WorkbenchTest* test = find_test(runner);
+    return test && test->plot == PlotKind::DataSets && test->data_sets &&
+           *test->data_sets != Requirement::ExactlyOne;
+}
+
+PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
     PlotSet plots;
     plots.kind = plot_kind_for(workbench.last_run);
     if (plots.kind == PlotKind::Table) {
@@ -209,6 +258,9 @@ PlotSet plots_for(const kod& workbench) {
             if (!count || *count < 0) plots.table.read = false;
             plots.table.counts[i] = count.value_or(0);
         }
+        const std::int64_t tallest =
+            *std::max_element(plots.table.counts.begin(), plots.table.counts.end());
+        plots.table.count_axis = count_axis(static_cast<double>(tallest), kMostTicks);
         return plots;
     }
     std::vector<std::vector<double>> values;
@@ -223,9 +275,14 @@ PlotSet plots_for(const kod& workbench) {
         plots.profile = profile_plot(names, values);
         if (!plots.profile.drawn) plots.kind = PlotKind::DataSets;
     }
+    plots.value_axis = value_axis_of(plots.data_sets, most_ticks_across);
+    if (shows_means(workbench.last_run)) {
+        plots.means_axis = means_axis_of(plots.data_sets, most_ticks_across);
+        plots.means = !plots.means_axis.ticks.empty();
+    }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {
-            plots.scatter = scatter_plot(values[0], values[1]);
+            plots.scatter = scatter_plot(values[0], values[1], most_ticks_across);
         } else {
             plots.kind = PlotKind::DataSets;
         }

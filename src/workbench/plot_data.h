@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/plot_axis.h"
+
 namespace workbench {
 
 class kod;
@@ -18,11 +20,18 @@ class kod;
 inline constexpr std::size_t kMostBins = 60;
 inline constexpr std::size_t kMostScatterPoints = 1500;
 inline constexpr std::size_t kMostOutliers = 100;
+// Fewest bins a histogram of that many distinct-valued points or more gets:
+// fewer say nothing of the shape.
+inline constexpr std::size_t kFewestBins = 5;
+// Most labelled ticks on an axis: they stay apart on a phone's width. A
+// narrower plot, or one with larger text, asks for fewer along its width.
+inline constexpr std::size_t kMostTicks = 6;
 
 // Equal-width bins from the smallest to the largest finite value, as many as
 // the Freedman–Diaconis rule asks for (width 2·IQR/∛n), at most kMostBins;
-// Sturges' rule (⌈log₂ n⌉ + 1 bins) where the IQR is zero. NaN and the
-// infinities are left out and counted apart.
+// Sturges' rule (⌈log₂ n⌉ + 1 bins) where the IQR is zero; never fewer than
+// kFewestBins, or than n where n is fewer. NaN and the infinities are left
+// out and counted apart.
 struct Histogram {
     double low = 0;
     double width = 0;
@@ -39,15 +48,27 @@ struct BoxPlot {
     bool drawn = false;  // five finite numbers: two or more values
     double minimum = 0, lower_quartile = 0, median = 0, upper_quartile = 0, maximum = 0;
     double lower_whisker = 0, upper_whisker = 0;
+    double mean = 0;  // of the same values, marked beside the median
     std::vector<double> outliers;
     std::size_t outlier_count = 0;
+};
+
+// The mean with its 95 % confidence interval by the t distribution,
+// mean ± t(0.975, n - 1)·s/√n, of the finite values; drawn from two finite
+// values on.
+struct MeanInterval {
+    bool drawn = false;
+    double mean = 0, low = 0, high = 0;
 };
 
 struct DataSetPlot {
     std::string name;
     std::size_t n = 0;
     Histogram histogram;
+    // The histogram's heights, from zero to at least its tallest bin.
+    Axis count_axis;
     BoxPlot box;
+    MeanInterval mean_interval;
 };
 
 // The pairs with both values finite, an even pick of at most
@@ -60,6 +81,8 @@ struct ScatterPlot {
     bool fitted = false;
     double intercept = 0, slope = 0;
     double x_low = 0, x_high = 0, y_low = 0, y_high = 0;
+    // Ticked axes around the ranges.
+    Axis x_axis, y_axis;
 };
 
 // The two-by-two cells in the order A True, A False, B True, B False;
@@ -67,6 +90,7 @@ struct ScatterPlot {
 struct TableCounts {
     bool read = false;
     std::array<std::int64_t, 4> counts{};
+    Axis count_axis;
 };
 
 // Most subjects whose lines a profile plot draws.
@@ -96,10 +120,17 @@ enum class PlotKind { DataSets, Pairs, Table, Profile, NormalQuantiles };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
-// the regression, the four counts after the two-by-two table.
+// the regression, the four counts after the two-by-two table. After a test
+// that compares two or more data sets, their means with their intervals
+// too.
 struct PlotSet {
     PlotKind kind = PlotKind::DataSets;
     std::vector<DataSetPlot> data_sets;
+    // The one value axis of every histogram and box plot, so that the data
+    // sets compare at a glance.
+    Axis value_axis;
+    bool means = false;
+    Axis means_axis;
     ScatterPlot scatter;
     TableCounts table;
     ProfilePlot profile;
@@ -110,11 +141,22 @@ struct PlotSet {
 Histogram histogram_of_sorted(std::span<const double> sorted);
 BoxPlot box_plot_of_sorted(std::span<const double> sorted);
 DataSetPlot data_set_plot(std::string name, std::span<const double> values);
-ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y);
+ScatterPlot scatter_plot(std::span<const double> x, std::span<const double> y,
+                         std::size_t most_ticks_across = kMostTicks);
+MeanInterval mean_interval(std::span<const double> values);
+// The axis that holds every histogram's bins, and the one that holds every
+// drawn interval.
+Axis value_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks = kMostTicks);
+Axis means_axis_of(std::span<const DataSetPlot> plots, std::size_t most_ticks = kMostTicks);
 
 // The kind of plot that fits the report of a runner (kod::last_run).
 PlotKind plot_kind_for(std::string_view runner);
-// The plots for the workbench's selection and its last run.
-PlotSet plots_for(const kod& workbench);
+// Whether the means and their intervals stand beside the report of a
+// runner: after a test of two or more data sets.
+bool shows_means(std::string_view runner);
+// The plots for the workbench's selection and its last run; at most
+// `most_ticks_across` ticks on the axes that run across the plots (the
+// heights keep kMostTicks).
+PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across = kMostTicks);
 
 }  // namespace workbench

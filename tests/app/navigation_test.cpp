@@ -1,6 +1,8 @@
 // The shell in the running app: the main menu, screen changes, the back key,
 // returning to the last menu screen, numbered screens and the advert slot.
+#include <QAccessible>
 #include <QPointer>
+#include <QQuickItem>
 
 #include "app_harness.h"
 
@@ -110,6 +112,130 @@ TEST_F(AppTest, AdvertSlotMakesOneBannerAndLeavingThroughNavigationDestroysIt) {
               (QStringList{"created", "shown", "destroyed", "created", "shown"}));
     EXPECT_EQ(host().bannersAlive(), 1);
     EXPECT_EQ(host().bannerUnit(), "placeholder-banner-unit");
+}
+
+// Every visible control under `root` that a user can press, by name.
+void pressables(QQuickItem* root, QList<QQuickItem*>& found) {
+    if (!root || !root->isVisible()) return;
+    if (root->inherits("QQuickAbstractButton")) found.append(root);
+    for (QQuickItem* child : root->childItems()) pressables(child, found);
+}
+
+class MainMenuTest : public AppTest {
+  protected:
+    QQuickItem* item(const QString& name) { return qobject_cast<QQuickItem*>(find(name)); }
+    QRectF in_window(QQuickItem* shown) {
+        return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    }
+    QStringList entries_of(const QString& group) {
+        QList<QQuickItem*> buttons;
+        pressables(item(group), buttons);
+        QStringList names;
+        for (QQuickItem* button : buttons) names << button->objectName();
+        return names;
+    }
+};
+
+// The entries stand under the headings of their groups, the tiles under
+// "More"; on a wide window the groups fill two columns side by side, on a
+// phone one, and quitting stays in view at both.
+TEST_F(MainMenuTest, GroupsItsEntriesUnderHeadingsInOneOrTwoColumns) {
+    const struct {
+        const char* group;
+        const char* heading;
+        QStringList entries;
+    } groups[] = {
+        {"group_14", "Choose a test",
+         {"menu_wizard_difference", "menu_wizard_relationship", "menu_wizard_model"}},
+        {"group_15", "Learn", {"menu_guide_index", "menu_critical_values", "menu_slides"}},
+        {"group_16", "Run", {"menu_workbench"}},
+        {"group_17", "Practise", {"menu_cube_bars", "menu_sums_of_squares"}},
+        {"group_18", "More", {"menu_tiles"}},
+    };
+    for (QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        session().window()->resize(size);
+        let_frames_pass(3);
+        for (const auto& group : groups) {
+            EXPECT_EQ(text_of(QString(group.group).replace("group", "heading")), group.heading);
+            EXPECT_EQ(entries_of(group.group), group.entries) << group.group;
+        }
+        const bool wide = size.width() > 1000;
+        EXPECT_EQ(visible("secondColumn"), wide);
+        if (wide) {
+            const QRectF first = in_window(item("firstColumn"));
+            const QRectF second = in_window(item("secondColumn"));
+            EXPECT_LE(first.right(), second.left());
+            EXPECT_EQ(first.top(), second.top());
+            // All of it in view at once: nothing to scroll to.
+            EXPECT_LE(in_window(item("menu_workbench")).bottom(), size.height());
+            EXPECT_LE(in_window(item("settingsCard")).bottom(), size.height());
+        }
+        const QRectF quit = in_window(item("quit"));
+        EXPECT_GE(quit.top(), 0);
+        EXPECT_LE(quit.right(), size.width());
+        EXPECT_TRUE(visible("quit"));
+        // Every control says what it is.
+        QList<QQuickItem*> buttons;
+        pressables(session().window()->contentItem(), buttons);
+        QAccessible::setActive(true);
+        for (QQuickItem* button : buttons) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
+        }
+    }
+}
+
+// The language and the text size are set from the menu as on a guide page:
+// the menu itself changes at once, and the settings stay.
+TEST_F(MainMenuTest, SetsTheLanguageAndTheTextSize) {
+    tap("toSettings");
+    let_frames_pass(3);
+    const QRectF card = in_window(item("settingsCard"));
+    EXPECT_LT(card.top(), session().window()->height() / 2);
+    EXPECT_GE(card.top(), 0);
+    EXPECT_EQ(text_of("settingsHeading"), "Language and text size");
+
+    tap("language_0");
+    let_frames_pass(2);
+    EXPECT_EQ(text_of("heading_14"), "Einen Test wählen");
+    EXPECT_EQ(text_of("menu_workbench"), "Analyse-Werkbank");
+    EXPECT_EQ(text_of("settingsHeading"), "Sprache und Textgröße");
+    EXPECT_EQ(session().settings().get_int("lang"), 0);
+
+    const int before = session().settings().get_int("font_size").value_or(90);
+    const QString indicator = text_of("textSizeValue");
+    tap("enlarge");
+    let_frames_pass(2);
+    EXPECT_GT(session().settings().get_int("font_size").value_or(0), before);
+    EXPECT_NE(text_of("textSizeValue"), indicator);
+    tap("reduce");
+    let_frames_pass(2);
+    EXPECT_EQ(session().settings().get_int("font_size").value_or(0), before);
+
+    tap("language_7");
+    let_frames_pass(2);
+    EXPECT_EQ(text_of("heading_14"), "Choose a test");
+}
+
+// In Arabic the menu runs from the right: the first column of groups on the
+// right, each picture to the right of its words, quitting at the left end
+// of the bar.
+TEST_F(MainMenuTest, RunsFromTheRightInArabic) {
+    tap("language_6");
+    restart();
+    session().window()->resize(QSize(1280, 800));
+    let_frames_pass(3);
+    EXPECT_EQ(text_of("heading_14"), "اختر اختبارًا");
+    EXPECT_GT(in_window(item("firstColumn")).left(), in_window(item("secondColumn")).right());
+    EXPECT_LT(in_window(item("quit")).right(), in_window(item("title")).left());
+    QQuickItem* entry = item("menu_workbench");
+    ASSERT_NE(entry, nullptr);
+    auto* content = entry->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const QList<QQuickItem*> parts = content->childItems();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_GT(in_window(parts[0]).left(), in_window(parts[1]).right());  // picture, then words
 }
 
 }  // namespace

@@ -186,9 +186,18 @@ TEST_F(WorkbenchScreenTest, CopyingTheReportPutsItOnTheClipboard) {
     tap("rowToggle_0");
     choose("tests", "Descriptive statistics");
     tap("run_Descriptivestatistics");
-    behaviour("kod")->call("copy_report");
+    EXPECT_EQ(text_of("copyReport"), "Copy");
+    tap("copyReport");
     ASSERT_NE(QGuiApplication::clipboard(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("result"));
+    // The control says so for a moment, then is itself again.
+    EXPECT_EQ(text_of("copyReport"), "Copied");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("copyReport") == "Copy"; }, 4000));
+    // Nothing to copy: nothing said.
+    tap("clear");
+    tap("copyReport");
+    let_frames_pass(2);
+    EXPECT_EQ(text_of("copyReport"), "Copy");
 }
 
 TEST_F(WorkbenchScreenTest, ShowsTheDataFolderAndTheThreeLevels) {

@@ -28,9 +28,11 @@ constexpr std::size_t kFirstGuideRecord = 1;
 constexpr std::size_t kLastGuideRecord = 21;
 constexpr std::size_t kGuideFields = 20;  // the key and the nineteen fields of a page
 
-// The app's name, and a word that English and French share (the cube and bar
-// screen's blue category).
-constexpr std::array kSharedTexts = {std::string_view("Hypotest"), std::string_view("aubergine")};
+// The app's name, a word that English and French share (the cube and bar
+// screen's blue category) and one that English and German share (the box
+// plot's median).
+constexpr std::array kSharedTexts = {std::string_view("Hypotest"), std::string_view("aubergine"),
+                                     std::string_view("Median")};
 
 std::optional<std::string> read_table(int language) {
     const std::filesystem::path path =

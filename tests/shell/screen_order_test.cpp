@@ -104,6 +104,9 @@ TEST(ScreenOrder, EveryRowHasItsLayoutAndEveryLayoutItsRow) {
         }
         if (row.menu_field > 0) {
             EXPECT_TRUE(menu_fields.insert(row.menu_field).second) << name;
+            // Every entry of the main menu stands under one of its headings.
+            EXPECT_GE(row.group, shell::kChooseATest) << name;
+            EXPECT_LE(row.group, shell::kMore) << name;
         }
     }
     for (const auto& file : std::filesystem::directory_iterator(HYPOTEST_LAYOUT_DIR)) {
@@ -111,6 +114,26 @@ TEST(ScreenOrder, EveryRowHasItsLayoutAndEveryLayoutItsRow) {
             EXPECT_TRUE(in_screen_order(file.path().stem().string())) << file.path();
         }
     }
+}
+
+// The menu's headings and its entries' captions are fields of its record
+// that no entry and no heading share; the wizards lead the menu.
+TEST(ScreenOrder, MenuGroupsHeadTheirEntriesFromTheirOwnFields) {
+    std::set<int> fields{shell::kChooseATest, shell::kLearn, shell::kRun, shell::kPractise,
+                         shell::kMore, shell::kMenuSettingsHeading};
+    EXPECT_EQ(fields.size(), 6u);
+    std::set<int> groups_used;
+    for (const shell::ScreenRow& row : shell::kScreens) {
+        if (row.menu_field == 0) continue;
+        EXPECT_FALSE(fields.count(row.menu_field)) << row.name;
+        groups_used.insert(row.group);
+    }
+    EXPECT_EQ(groups_used, (std::set<int>{shell::kChooseATest, shell::kLearn, shell::kRun,
+                                          shell::kPractise, shell::kMore}));
+    for (std::string_view wizard : {"wizard_difference", "wizard_relationship", "wizard_model"})
+        EXPECT_EQ(shell::screen_named(wizard)->group, shell::kChooseATest) << wizard;
+    EXPECT_EQ(shell::screen_named("workbench")->group, shell::kRun);
+    EXPECT_EQ(shell::screen_named("tiles")->group, shell::kMore);
 }
 
 }  // namespace

@@ -121,9 +121,112 @@ TEST(PlotData, FreedmanDiaconisBinsAndTheirFallbacks) {
     const workbench::Histogram equal = workbench::data_set_plot("g", list("4 4 4")).histogram;
     EXPECT_EQ(equal.counts, std::vector<std::size_t>{3});
     EXPECT_EQ(equal.low, 3.5);
-    // IQR 0 but a range: Sturges, ⌈log₂ 8⌉ + 1 = 4 bins.
-    EXPECT_EQ(workbench::data_set_plot("g", list("1 1 1 1 1 1 1 9")).histogram.counts.size(), 4u);
+    // IQR 0 but a range: Sturges, ⌈log₂ 16⌉ + 1 = 5 bins.
+    EXPECT_EQ(
+        workbench::data_set_plot("g", list("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 9")).histogram.counts.size(),
+        5u);
     EXPECT_TRUE(workbench::data_set_plot("g", {}).histogram.counts.empty());
+}
+
+// Where the rules ask for fewer, five bins, or one per value below five
+// values: two or three bars say nothing of a shape.
+TEST(PlotData, HistogramsGetFiveBinsWhereTheValuesAllow) {
+    const struct {
+        const char* values;
+        std::size_t bins;
+    } cases[] = {
+        {"1 2 3 4 5 6 7 8", 5},            // Freedman–Diaconis: 2 (IQR 3.5, R: IQR(1:8))
+        {"1 1 1 1 1 1 1 9", 5},            // Sturges: 4
+        {"1 2 3", 3},                      // three values, three bins
+        {"2 9", 2},
+        // The rule's own count where it asks for more (R: nclass.FD(c(1:19, 100))).
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 100", 15},
+    };
+    for (const auto& c : cases) {
+        const workbench::Histogram h = workbench::data_set_plot("g", list(c.values)).histogram;
+        EXPECT_EQ(h.counts.size(), c.bins) << c.values;
+    }
+}
+
+// The box plot's mean and the means plot's 95 % interval by the t
+// distribution; the interval is drawn from two values on.
+TEST(PlotData, MeansAndTheirIntervalsAreTheTIntervals) {
+    const struct {
+        const char* values;
+        double mean, low, high;
+    } cases[] = {
+        // R: x <- c(12.1, 11.4, 13.0, 12.7, 11.9, 12.5, 14.8, 12.2, 12.9, 13.3, 11.7, 12.4,
+        // 16.2, 12.8); mean(x); t.test(x)$conf.int
+        {"12.1 11.4 13.0 12.7 11.9 12.5 14.8 12.2 12.9 13.3 11.7 12.4 16.2 12.8", 12.85,
+         12.117645915271545, 13.582354084728456},
+        // R: t.test(c(3, 4, 4, 5, 5, 5, 6, 6, 7, 9))$conf.int
+        {"3 4 4 5 5 5 6 6 7 9", 5.4, 4.1748098888070047, 6.6251901111929969},
+        // R: t.test(c(1, 2))$conf.int
+        {"1 2", 1.5, -4.8531023680873471, 7.8531023680873471},
+    };
+    for (const auto& c : cases) {
+        const workbench::DataSetPlot plot = workbench::data_set_plot("g", list(c.values));
+        ASSERT_TRUE(plot.mean_interval.drawn) << c.values;
+        EXPECT_DOUBLE_EQ(plot.box.mean, c.mean) << c.values;
+        EXPECT_DOUBLE_EQ(plot.mean_interval.mean, c.mean) << c.values;
+        EXPECT_NEAR(plot.mean_interval.low, c.low, 1e-12 * std::abs(c.high)) << c.values;
+        EXPECT_NEAR(plot.mean_interval.high, c.high, 1e-12 * std::abs(c.high)) << c.values;
+    }
+    EXPECT_FALSE(workbench::data_set_plot("g", list("7")).mean_interval.drawn);
+    // Equal values: an interval of no width, still drawn.
+    const workbench::MeanInterval equal = workbench::data_set_plot("g", list("4 4 4")).mean_interval;
+    EXPECT_TRUE(equal.drawn);
+    EXPECT_EQ(equal.low, 4);
+    EXPECT_EQ(equal.high, 4);
+}
+
+// The means plot follows the tests of two or more data sets only, on an
+// axis that holds every interval; every plot's axes hold what they draw.
+TEST(PlotData, MeansFollowTheTestsOfSeveralDataSetsAndAxesHoldThePlots) {
+    WorkbenchScreen screen;
+    screen.add_selected("a", "3 4 4 5 5 5 6 6 7 9");
+    screen.add_selected("b", "5 6 6 7 7 7 8 8 9 11 12");
+    screen.add_selected("c", "1 2");
+    const struct {
+        workbench::RunStatus (workbench::kod::*run)();
+        bool means;
+    } runs[] = {
+        {&workbench::kod::Descriptivestatistics, false},
+        {&workbench::kod::OneWayAnovaTest, true},
+        {&workbench::kod::KruskalWallisTest, true},
+    };
+    for (const auto& run : runs) {
+        (screen.kod().*run.run)();
+        const workbench::PlotSet plots = workbench::plots_for(screen.kod());
+        EXPECT_EQ(plots.means, run.means) << screen.kod().last_run;
+        const workbench::Axis& values = plots.value_axis;
+        ASSERT_GE(values.ticks.size(), 2u);
+        for (const workbench::DataSetPlot& plot : plots.data_sets) {
+            EXPECT_LE(values.low, plot.histogram.low);
+            EXPECT_GE(values.high, plot.histogram.low + plot.histogram.width *
+                                                             static_cast<double>(plot.histogram.counts.size()));
+            EXPECT_GE(plot.count_axis.high, static_cast<double>(plot.histogram.tallest));
+            if (!run.means) continue;
+            EXPECT_LE(plots.means_axis.low, plot.mean_interval.low);
+            EXPECT_GE(plots.means_axis.high, plot.mean_interval.high);
+        }
+    }
+    WorkbenchScreen two;
+    two.add_selected("a", "3 4 4 5 5 5 6 6 7 9");
+    two.add_selected("b", "5 6 6 7 7 7 8 8 9 11");
+    for (workbench::RunStatus (workbench::kod::*run)() :
+         {&workbench::kod::StudentTTest, &workbench::kod::MannWhitneyTest,
+          &workbench::kod::PairedStudentTTest, &workbench::kod::WilcoxonSignedRankTest}) {
+        (two.kod().*run)();
+        EXPECT_TRUE(workbench::plots_for(two.kod()).means) << two.kod().last_run;
+    }
+    two.kod().PearsonRTest();
+    const workbench::PlotSet pairs = workbench::plots_for(two.kod());
+    EXPECT_FALSE(pairs.means);
+    EXPECT_LE(pairs.scatter.x_axis.low, 3);
+    EXPECT_GE(pairs.scatter.x_axis.high, 9);
+    EXPECT_LE(pairs.scatter.y_axis.low, 5);
+    EXPECT_GE(pairs.scatter.y_axis.high, 11);
 }
 
 // The scatter plot's line is the regression report's, and its pick of
@@ -174,6 +277,7 @@ TEST(PlotData, FollowTheLastRun) {
     EXPECT_EQ(table.kind, workbench::PlotKind::Table);
     EXPECT_TRUE(table.table.read);
     EXPECT_EQ(table.table.counts, (std::array<std::int64_t, 4>{10, 20, 30, 40}));
+    EXPECT_EQ(table.table.count_axis.ticks, (std::vector<double>{0, 10, 20, 30, 40}));
     screen.kod().sonucsil();
     EXPECT_EQ(workbench::plots_for(screen.kod()).kind, workbench::PlotKind::DataSets);
 }

@@ -27,7 +27,7 @@ ColumnLayout {
         className: "dil_kontrol"
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("workbench_plots"),
-                 "textler": new Array(17).fill("") })
+                 "textler": new Array(21).fill("") })
     }
     // The fields that stand inside other texts, followed as they change.
     Field { id: histogramText; behaviour: texts; path: "textler.3" }
@@ -38,8 +38,20 @@ ColumnLayout {
     Field { id: countText; behaviour: texts; path: "textler.8" }
     Field { id: xText; behaviour: texts; path: "textler.9" }
     Field { id: yText; behaviour: texts; path: "textler.10" }
+    Field { id: meansText; behaviour: texts; path: "textler.17" }
+    Field { id: meanText; behaviour: texts; path: "textler.19" }
+    Field { id: medianText; behaviour: texts; path: "textler.20" }
 
-    PlotModel { id: plots; objectName: "plotModel"; behaviour: root.behaviour }
+    // The small texts' font as labels draw it, for measuring them.
+    Small { id: smallFont; visible: false; text: "0" }
+
+    PlotModel {
+        id: plots
+        objectName: "plotModel"
+        behaviour: root.behaviour
+        // A label of up to four figures and the room between two.
+        mostTicks: Math.min(6, Math.floor(root.width / (4.5 * root.smallText)))
+    }
     // A run, a cleared report or a changed selection: the model looks again
     // (and recomputes only when the data or the last run changed).
     Field { behaviour: root.behaviour; path: "sonuc"; onValueChanged: Qt.callLater(plots.refresh) }
@@ -64,6 +76,81 @@ ColumnLayout {
     component Small: Label {
         color: root.quiet
         font.pixelSize: root.smallText
+    }
+    // The numbers under a horizontal axis, each centred on its tick and kept
+    // inside the axis at its ends, with the tick marks above them.
+    component ValueTicks: Item {
+        id: valueTicks
+        property var ticks: []
+        implicitHeight: 4 + root.smallText + 6
+        Rectangle { width: parent.width; height: 1; color: root.quiet }
+        Repeater {
+            model: valueTicks.ticks
+            delegate: Item {
+                required property var modelData
+                Rectangle {
+                    x: Math.min(valueTicks.width - 1, modelData.at * valueTicks.width)
+                    width: 1
+                    height: 4
+                    color: root.quiet
+                }
+                Small {
+                    objectName: "tickLabel"
+                    text: modelData.label
+                    y: 5
+                    x: Math.max(0, Math.min(valueTicks.width - width, modelData.at * valueTicks.width - width / 2))
+                }
+            }
+        }
+    }
+    // The numbers beside a vertical axis, right-aligned in its gutter and
+    // level with their ticks (share 0 at the bottom), with faint rules
+    // across the plot. Half a label stands beyond each end.
+    component HeightTicks: Item {
+        id: heightTicks
+        property var ticks: []
+        // The plot the rules cross, and the gutter's width.
+        property real plotWidth: 0
+        property real gutter: 0
+        Repeater {
+            model: heightTicks.ticks
+            delegate: Item {
+                required property var modelData
+                readonly property real level: (1 - modelData.at) * heightTicks.height
+                Rectangle {
+                    x: heightTicks.gutter
+                    y: Math.min(heightTicks.height - 1, parent.level)
+                    width: heightTicks.plotWidth
+                    height: 1
+                    color: Theme.rule
+                }
+                Small {
+                    objectName: "tickLabel"
+                    text: modelData.label
+                    width: heightTicks.gutter - 4
+                    horizontalAlignment: Text.AlignRight
+                    // Centred on its tick: the plot leaves half a line of
+                    // room above its top tick.
+                    y: parent.level - height / 2
+                }
+            }
+        }
+    }
+    // How wide a gutter the widest of some tick labels needs.
+    component GutterMetrics: TextMetrics {
+        property var ticks: []
+        font: smallFont.font
+        text: ticks.reduce((widest, tick) => tick.label.length > widest.length ? tick.label : widest, "0")
+    }
+
+    // The box plot's mean: a diamond, apart from the median's line.
+    component MeanMark: Rectangle {
+        width: 9
+        height: 9
+        rotation: 45
+        color: Theme.white
+        border.color: root.amber
+        border.width: 2
     }
     component SmallNote: BoundLabel {
         behaviour: texts
@@ -116,8 +203,9 @@ ColumnLayout {
         Caption { path: "textler.5" }
         RowLayout {
             Layout.fillWidth: true
+            Layout.topMargin: root.smallText / 2
             spacing: 4
-            // The y axis: its title turned along it, its two ends.
+            // The y axis: its title turned along it, its ticks beside it.
             Item {
                 Layout.preferredWidth: yTitle.height
                 Layout.fillHeight: true
@@ -130,69 +218,81 @@ ColumnLayout {
                     font.pixelSize: root.smallText
                 }
             }
-            ColumnLayout {
-                Layout.preferredWidth: yLabels.implicitWidth
-                Layout.fillHeight: true
-                spacing: 0
-                Small { id: yLabels; text: plots.scatter.yHigh || ""; Layout.alignment: Qt.AlignRight }
-                Item { Layout.fillHeight: true }
-                Small { text: plots.scatter.yLow || ""; Layout.alignment: Qt.AlignRight }
-            }
-            Rectangle {
-                id: scatterArea
-                objectName: "scatterArea"
+            Item {
+                id: scatterFrame
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(260, Math.max(160, width * 0.7))
-                color: Theme.white
-                border.color: root.quiet
-                border.width: 1
-                clip: true
-                Accessible.role: Accessible.Graphic
-                Accessible.name: scatterText.text
-                readonly property var points: plots.scatter.points || []
-                readonly property real inner: 6
-                Repeater {
-                    model: scatterArea.points.length / 2
-                    delegate: Rectangle {
-                        required property int index
-                        width: 5; height: 5; radius: 2.5
-                        color: root.teal
-                        opacity: 0.7
-                        x: scatterArea.inner + scatterArea.points[2 * index] * (scatterArea.width - 2 * scatterArea.inner) - 2.5
-                        y: scatterArea.inner + (1 - scatterArea.points[2 * index + 1]) * (scatterArea.height - 2 * scatterArea.inner) - 2.5
+                Layout.preferredHeight: Math.round(Math.min(260, Math.max(160, width * 0.7))
+                                                   * Math.max(1, Theme.textScale))
+                GutterMetrics { id: scatterGutter; ticks: plots.scatter.yTicks || [] }
+                readonly property real gutter: scatterGutter.width + 8
+                Rectangle {
+                    id: scatterArea
+                    objectName: "scatterArea"
+                    x: scatterFrame.gutter
+                    width: parent.width - scatterFrame.gutter
+                    height: parent.height
+                    color: Theme.white
+                    border.color: root.quiet
+                    border.width: 1
+                    clip: true
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: scatterText.text
+                    readonly property var points: plots.scatter.points || []
+                    readonly property real inner: 6
+                    Repeater {
+                        model: scatterArea.points.length / 2
+                        delegate: Rectangle {
+                            required property int index
+                            width: 5; height: 5; radius: 2.5
+                            color: root.teal
+                            opacity: 0.7
+                            x: scatterArea.inner + scatterArea.points[2 * index] * (scatterArea.width - 2 * scatterArea.inner) - 2.5
+                            y: scatterArea.inner + (1 - scatterArea.points[2 * index + 1]) * (scatterArea.height - 2 * scatterArea.inner) - 2.5
+                        }
                     }
-                }
-                Shape {
-                    objectName: "fittedLine"
-                    anchors.fill: parent
-                    visible: plots.scatter.fitted === true
-                    ShapePath {
-                        strokeColor: root.amber
-                        strokeWidth: 2
-                        fillColor: "transparent"
-                        startX: scatterArea.inner
-                        startY: scatterArea.inner + (1 - (plots.scatter.lineStart || 0)) * (scatterArea.height - 2 * scatterArea.inner)
-                        PathLine {
-                            x: scatterArea.width - scatterArea.inner
-                            y: scatterArea.inner + (1 - (plots.scatter.lineEnd || 0)) * (scatterArea.height - 2 * scatterArea.inner)
+                    Shape {
+                        objectName: "fittedLine"
+                        anchors.fill: parent
+                        visible: plots.scatter.fitted === true
+                        ShapePath {
+                            strokeColor: root.amber
+                            strokeWidth: 2
+                            fillColor: "transparent"
+                            startX: scatterArea.inner
+                            startY: scatterArea.inner + (1 - (plots.scatter.lineStart || 0)) * (scatterArea.height - 2 * scatterArea.inner)
+                            PathLine {
+                                x: scatterArea.width - scatterArea.inner
+                                y: scatterArea.inner + (1 - (plots.scatter.lineEnd || 0)) * (scatterArea.height - 2 * scatterArea.inner)
+                            }
                         }
                     }
                 }
+                HeightTicks {
+                    objectName: "scatterYTicks"
+                    y: scatterArea.inner
+                    width: parent.width
+                    height: scatterArea.height - 2 * scatterArea.inner
+                    gutter: scatterFrame.gutter
+                    plotWidth: 4
+                    ticks: plots.scatter.yTicks || []
+                }
             }
         }
-        RowLayout {
+        ValueTicks {
+            objectName: "scatterXTicks"
             Layout.fillWidth: true
-            Layout.leftMargin: yTitle.height + yLabels.implicitWidth + 8
-            Small { text: plots.scatter.xLow || "" }
-            Label {
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: xText.text
-                color: root.quiet
-                font.pixelSize: root.smallText
-                elide: Text.ElideRight
-            }
-            Small { text: plots.scatter.xHigh || "" }
+            Layout.leftMargin: yTitle.height + 4 + scatterFrame.gutter + scatterArea.inner
+            Layout.rightMargin: scatterArea.inner
+            ticks: plots.scatter.xTicks || []
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: yTitle.height + 4 + scatterFrame.gutter
+            horizontalAlignment: Text.AlignHCenter
+            text: xText.text
+            color: root.quiet
+            font.pixelSize: root.smallText
+            elide: Text.ElideRight
         }
         RowLayout {
             Layout.fillWidth: true
@@ -212,47 +312,84 @@ ColumnLayout {
         Caption { path: "textler.6" }
         SmallNote { path: "textler.15"; visible: plots.table.read === false }
         Item {
+            id: tableBars
             objectName: "tableBars"
             Layout.fillWidth: true
-            Layout.preferredHeight: 170
+            Layout.preferredHeight: Math.round(190 * Math.max(1, Theme.textScale))
             visible: plots.table.read === true
             Accessible.role: Accessible.Graphic
             Accessible.name: tableText.text
+            GutterMetrics { id: tableGutter; ticks: plots.table.countTicks || [] }
+            readonly property real gutter: tableGutter.width + 8
+            // The bars stand on the count axis, their cell under each and
+            // the count over it; room at the top for the tallest's count.
+            readonly property real topRoom: root.smallText + 6
+            readonly property real bottomRoom: 2 * root.smallText + 10
+            readonly property real plotHeight: height - topRoom - bottomRoom
+            HeightTicks {
+                objectName: "tableCountTicks"
+                y: tableBars.topRoom
+                width: parent.width
+                height: tableBars.plotHeight
+                gutter: tableBars.gutter
+                plotWidth: parent.width - tableBars.gutter
+                ticks: plots.table.countTicks || []
+            }
+            Rectangle {
+                x: tableBars.gutter
+                y: tableBars.topRoom + tableBars.plotHeight
+                width: parent.width - tableBars.gutter
+                height: 1
+                color: root.quiet
+            }
             Row {
-                anchors.fill: parent
-                anchors.bottomMargin: 22
+                x: tableBars.gutter
+                y: tableBars.topRoom
+                width: parent.width - tableBars.gutter
+                height: tableBars.plotHeight
                 spacing: 0
                 Repeater {
                     model: 4
                     delegate: Item {
+                        id: cell
                         required property int index
                         width: parent.width / 4
                         height: parent.height
                         readonly property real share: (plots.table.heights || [0, 0, 0, 0])[index]
+                        readonly property string label: (plots.table.labels || ["", "", "", ""])[index]
+                        readonly property string count: String((plots.table.counts || [0, 0, 0, 0])[index])
+                        // A gap between the rows A and B.
+                        readonly property real offset: index < 2 ? -6 : 6
                         Rectangle {
                             objectName: "tableBar"
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
-                            // A gap between the rows A and B.
-                            anchors.horizontalCenterOffset: index < 2 ? -6 : 6
+                            anchors.horizontalCenterOffset: cell.offset
                             width: parent.width * 0.6
-                            height: Math.max(1, share * (parent.height - 18))
-                            color: index % 2 === 0 ? root.teal : root.paleTeal
+                            height: Math.max(1, cell.share * parent.height)
+                            color: cell.index % 2 === 0 ? root.teal : root.paleTeal
                             border.color: root.teal
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: cell.label + ": " + cell.count
                         }
                         Small {
+                            objectName: "tableBarCount"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.horizontalCenterOffset: index < 2 ? -6 : 6
-                            y: parent.height - Math.max(1, share * (parent.height - 18)) - height
-                            text: String((plots.table.counts || [0, 0, 0, 0])[index])
+                            anchors.horizontalCenterOffset: cell.offset
+                            y: parent.height - Math.max(1, cell.share * parent.height) - height - 2
+                            text: cell.count
                             color: root.ink
                         }
                         Small {
+                            objectName: "tableBarCell"
                             anchors.top: parent.bottom
                             anchors.topMargin: 4
                             anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.horizontalCenterOffset: index < 2 ? -6 : 6
-                            text: (plots.table.labels || ["", "", "", ""])[index]
+                            anchors.horizontalCenterOffset: cell.offset
+                            width: parent.width - 2
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: cell.label
                             color: root.ink
                         }
                     }
@@ -270,7 +407,7 @@ ColumnLayout {
     }
 
     // One histogram and box plot per selected data set, all on one value
-    // axis.
+    // axis; the histogram's counts on its own axis beside it.
     SmallNote {
         path: "textler.11"
         visible: plots.dataSets.length > 0
@@ -283,6 +420,8 @@ ColumnLayout {
             required property var modelData
             Layout.fillWidth: true
             spacing: 2
+            GutterMetrics { id: countGutter; ticks: dataSet.modelData.countTicks }
+            readonly property real gutter: countGutter.width + 8
             Label {
                 Layout.fillWidth: true
                 text: dataSet.modelData.name + "  (n = " + dataSet.modelData.n + ")"
@@ -291,42 +430,53 @@ ColumnLayout {
                 font.bold: true
                 elide: Text.ElideRight
             }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Small { text: histogramText.text + " · " + countText.text + " ≤ " + dataSet.modelData.tallest; Layout.fillWidth: true; elide: Text.ElideRight }
-            }
+            Small { text: histogramText.text + " · " + countText.text; Layout.fillWidth: true; elide: Text.ElideRight }
             Item {
-                id: histogram
-                objectName: "histogram"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 110
-                Accessible.role: Accessible.Graphic
-                Accessible.name: histogramText.text + " " + dataSet.modelData.name
-                readonly property var bins: dataSet.modelData.bins
-                Rectangle {
-                    anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
-                    height: 1
-                    color: root.quiet
-                }
-                // The bins cover this data set's range of the shared axis.
-                Row {
-                    id: binRow
-                    x: dataSet.modelData.binsStart * histogram.width
-                    width: dataSet.modelData.binsSpan * histogram.width
+                Layout.topMargin: root.smallText / 2 + 2
+                // Taller with the text, so that its count ticks stay apart.
+                Layout.preferredHeight: Math.round(110 * Math.max(1, Theme.textScale))
+                HeightTicks {
+                    objectName: "countTicks"
+                    width: parent.width
                     height: parent.height - 1
-                    Repeater {
-                        model: histogram.bins.length
-                        delegate: Item {
-                            required property int index
-                            width: binRow.width / histogram.bins.length
-                            height: histogram.height - 1
-                            Rectangle {
-                                objectName: "histogramBar"
-                                anchors.bottom: parent.bottom
-                                width: Math.max(1, parent.width - (parent.width > 4 ? 1 : 0))
-                                height: histogram.bins[index] * parent.height
-                                color: root.teal
+                    gutter: dataSet.gutter
+                    plotWidth: parent.width - dataSet.gutter
+                    ticks: dataSet.modelData.countTicks
+                }
+                Item {
+                    id: histogram
+                    objectName: "histogram"
+                    x: dataSet.gutter
+                    width: parent.width - dataSet.gutter
+                    height: parent.height
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: histogramText.text + " " + dataSet.modelData.name
+                    readonly property var bins: dataSet.modelData.bins
+                    Rectangle {
+                        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+                        height: 1
+                        color: root.quiet
+                    }
+                    // The bins cover this data set's range of the shared axis.
+                    Row {
+                        id: binRow
+                        x: dataSet.modelData.binsStart * histogram.width
+                        width: dataSet.modelData.binsSpan * histogram.width
+                        height: parent.height - 1
+                        Repeater {
+                            model: histogram.bins.length
+                            delegate: Item {
+                                required property int index
+                                width: binRow.width / histogram.bins.length
+                                height: histogram.height - 1
+                                Rectangle {
+                                    objectName: "histogramBar"
+                                    anchors.bottom: parent.bottom
+                                    width: Math.max(1, parent.width - (parent.width > 4 ? 1 : 0))
+                                    height: histogram.bins[index] * parent.height
+                                    color: root.teal
+                                }
                             }
                         }
                     }
@@ -336,6 +486,7 @@ ColumnLayout {
                 id: box
                 objectName: "boxPlot"
                 Layout.fillWidth: true
+                Layout.leftMargin: dataSet.gutter
                 Layout.preferredHeight: 30
                 visible: dataSet.modelData.boxDrawn
                 Accessible.role: Accessible.Graphic
@@ -376,6 +527,11 @@ ColumnLayout {
                     height: box.height - 6
                     color: root.ink
                 }
+                MeanMark {
+                    objectName: "boxMean"
+                    x: box.d.mean * box.width - width / 2
+                    y: box.height / 2 - height / 2
+                }
                 Repeater {
                     model: box.d.outliers
                     delegate: Rectangle {
@@ -388,23 +544,127 @@ ColumnLayout {
                     }
                 }
             }
-            RowLayout {
+            ValueTicks {
+                objectName: "valueTicks"
                 Layout.fillWidth: true
-                Small { text: dataSet.modelData.low }
-                Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: valueText.text
-                    color: root.quiet
-                    font.pixelSize: root.smallText
-                    elide: Text.ElideRight
-                }
-                Small { text: dataSet.modelData.high }
+                Layout.leftMargin: dataSet.gutter
+                ticks: plots.valueTicks
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: dataSet.gutter
+                horizontalAlignment: Text.AlignHCenter
+                text: valueText.text
+                color: root.quiet
+                font.pixelSize: root.smallText
+                elide: Text.ElideRight
             }
         }
+    }
+    // What the box plot's marks are.
+    RowLayout {
+        objectName: "boxLegend"
+        Layout.fillWidth: true
+        visible: plots.dataSets.length > 0
+        spacing: 6
+        MeanMark {}
+        Small { text: meanText.text; color: root.ink }
+        Rectangle { width: 2; height: 14; color: root.ink; Layout.leftMargin: 8 }
+        Small { text: medianText.text; color: root.ink }
+        Item { Layout.fillWidth: true }
     }
     SmallNote {
         path: "textler.12"
         visible: plots.dataSets.length > 0
+    }
+
+    // After a test of two or more data sets: each one's mean with its 95 %
+    // interval, on an axis of their own.
+    ColumnLayout {
+        id: meansPlot
+        objectName: "meansPlot"
+        Layout.fillWidth: true
+        visible: plots.means
+        spacing: 4
+        // The names stand in a column of their own, as wide as the widest
+        // (at most a third of the plot).
+        TextMetrics {
+            id: widestName
+            font: smallFont.font
+            text: plots.dataSets.reduce((widest, set) => set.name.length > widest.length ? set.name : widest, "")
+        }
+        readonly property real gutter: Math.min(width / 3, Math.ceil(widestName.width) + 12)
+        Caption { objectName: "meansHeading"; path: "textler.17"; Layout.topMargin: 8 }
+        Repeater {
+            model: plots.means ? plots.dataSets : []
+            delegate: Item {
+                id: meanRow
+                objectName: "meanRow"
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredHeight: 22
+                Accessible.role: Accessible.Graphic
+                Accessible.name: meansText.text + " " + modelData.name + ": " + modelData.intervalText
+                Small {
+                    width: meansPlot.gutter - 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: meanRow.modelData.name
+                    color: root.ink
+                    elide: Text.ElideRight
+                }
+                Item {
+                    id: track
+                    x: meansPlot.gutter
+                    width: parent.width - meansPlot.gutter
+                    height: parent.height
+                    visible: meanRow.modelData.intervalDrawn
+                    Rectangle {
+                        objectName: "meanInterval"
+                        x: meanRow.modelData.intervalLow * track.width
+                        width: Math.max(1, (meanRow.modelData.intervalHigh - meanRow.modelData.intervalLow) * track.width)
+                        y: track.height / 2 - 1
+                        height: 2
+                        color: root.teal
+                    }
+                    Repeater {
+                        model: [meanRow.modelData.intervalLow, meanRow.modelData.intervalHigh]
+                        delegate: Rectangle {
+                            required property real modelData
+                            x: Math.min(track.width - 2, modelData * track.width)
+                            y: track.height / 2 - 6
+                            width: 2
+                            height: 12
+                            color: root.teal
+                        }
+                    }
+                    Rectangle {
+                        objectName: "meanDot"
+                        x: meanRow.modelData.intervalMean * track.width - 5
+                        y: track.height / 2 - 5
+                        width: 10; height: 10; radius: 5
+                        color: root.ink
+                    }
+                }
+            }
+        }
+        ValueTicks {
+            objectName: "meansTicks"
+            Layout.fillWidth: true
+            Layout.leftMargin: meansPlot.gutter
+            ticks: plots.meansTicks
+        }
+        // Each interval as numbers, for a reader who wants the figures.
+        Repeater {
+            model: plots.means ? plots.dataSets : []
+            delegate: Small {
+                objectName: "meanIntervalText"
+                required property var modelData
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: modelData.name + ": " + modelData.intervalText
+                color: root.ink
+            }
+        }
+        SmallNote { path: "textler.18" }
     }
 }

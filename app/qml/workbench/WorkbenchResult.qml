@@ -19,12 +19,20 @@ WorkbenchSection {
             Layout.fillWidth: true
             SectionHeading { text: "Result"; Layout.fillWidth: true }
             OperationButton {
+                id: copyReport
                 objectName: "copyReport"
-                text: "Copy"
+                // Says so for a moment after a copy: the clipboard shows
+                // nothing of its own.
+                property bool copied: false
+                text: copied ? "Copied" : "Copy"
                 flat: true
                 behaviour: section.workbench
                 operation: "copy_report"
                 Accessible.name: "copy the report"
+                Accessible.description: copied ? "copied" : ""
+                // An empty report copies nothing.
+                onClicked: if (result.text.length > 0) { copied = true; copiedFor.restart() }
+                Timer { id: copiedFor; interval: 2000; onTriggered: copyReport.copied = false }
             }
         }
         KeyButton {
