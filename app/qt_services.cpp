@@ -138,6 +138,11 @@ void QtSystem::copy_text(std::string_view text) {
         clipboard->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
+std::string QtSystem::pasted_text() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text().toStdString() : std::string();
+}
+
 // After the current operation has returned, like a screen load.
 void QtSystem::quit() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,

@@ -85,6 +85,7 @@ class QtSystem : public platform::System {
     void open_link(std::string_view url) override;
     void open_folder(std::string_view path) override;
     void copy_text(std::string_view text) override;
+    std::string pasted_text() const override;
     void quit() override;
     // Down in this frame: held now, or pressed since the last frame ended,
     // so a tap shorter than a frame still counts.

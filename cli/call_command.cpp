@@ -94,6 +94,7 @@ class RecordingSystem : public platform::System {
     }
     void open_folder(std::string_view path) override { system_.open_folder(path); }
     void copy_text(std::string_view text) override { system_.copy_text(text); }
+    std::string pasted_text() const override { return system_.pasted_text(); }
     void quit() override { system_.quit(); }
     bool back_key_down() const override { return system_.back_key_down(); }
     std::optional<std::uint64_t> available_memory() const override {

@@ -122,6 +122,7 @@ class MemorySystem : public System {
     void open_link(std::string_view url) override { opened_links.emplace_back(url); }
     void open_folder(std::string_view path) override { opened_folders.emplace_back(path); }
     void copy_text(std::string_view text) override { clipboard = text; }
+    std::string pasted_text() const override { return clipboard; }
     void quit() override { quit_requested = true; }
     bool back_key_down() const override { return back_down; }
     std::optional<std::uint64_t> available_memory() const override;

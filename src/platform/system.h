@@ -21,6 +21,8 @@ class System {
     virtual void open_folder(std::string_view path) = 0;
     // Puts the text on the system clipboard, in place of what was there.
     virtual void copy_text(std::string_view text) = 0;
+    // The text on the system clipboard; empty when it holds none.
+    virtual std::string pasted_text() const { return {}; }
     virtual void quit() = 0;
     // The back key (Android's Back; Escape on the desktop) is down in this frame.
     virtual bool back_key_down() const = 0;

@@ -296,6 +296,9 @@ class kod {
     bool import_sheet(std::string_view file_name, std::string_view text);
     // The file chosen for import could not be opened at all.
     void import_unreadable(std::string_view file_name);
+    // The cells copied from a spreadsheet, as an import of the clipboard's
+    // text: one data set per column, named from a header row when there is one.
+    bool paste_sets();
 
     void list_reports();
     // Shows the report chosen in saved_reports; false when it is not there.

@@ -112,6 +112,15 @@ bool kod::import_sheet(std::string_view file_name, std::string_view text) {
     return true;
 }
 
+bool kod::paste_sets() {
+    const std::string text = context_.system.pasted_text();
+    if (platform::trim(text).empty()) {
+        import_note.set_text(std::string(texts::kClipboardEmpty));
+        return false;
+    }
+    return import_sheet(texts::kClipboardSource, text);
+}
+
 void kod::import_unreadable(std::string_view file_name) {
     import_note.set_text(std::string(texts::kCannotOpenStart) + std::string(file_name) +
                          std::string(texts::kSentenceEnd));

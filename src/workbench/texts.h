@@ -264,6 +264,10 @@ inline constexpr std::string_view kImportedOneSet = "1 data set";
 inline constexpr std::string_view kImportedSetsSuffix = " data sets";
 inline constexpr std::string_view kImportedFrom = " from ";
 inline constexpr std::string_view kImportFailedStart = "Could not read ";
+// A block pasted from a spreadsheet: tab-separated columns, one data set each.
+inline constexpr std::string_view kClipboardSource = "the clipboard";
+inline constexpr std::string_view kClipboardEmpty =
+    "The clipboard holds no text to paste: copy the cells in the spreadsheet first.";
 inline constexpr std::string_view kImportFailedSeparator = ": ";
 inline constexpr std::string_view kCannotOpenStart = "Could not open ";
 inline constexpr std::string_view kSentenceEnd = ".";

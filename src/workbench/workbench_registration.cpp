@@ -142,6 +142,7 @@ void register_workbench(platform::Registry& registry) {
         .op("delete_row", &kod::delete_row)
         .op("import_sheet", &kod::import_sheet)
         .op("import_unreadable", &kod::import_unreadable)
+        .op("paste_sets", &kod::paste_sets)
         .op("list_reports", &kod::list_reports)
         .op("open_report", &kod::open_report)
         .op("copy_report", &kod::copy_report);

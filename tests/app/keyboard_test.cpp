@@ -70,7 +70,7 @@ TEST_F(KeyboardTest, TabMarksEveryControlOfTheWorkbenchInTurn) {
     EXPECT_EQ(window()->activeFocusItem(), first) << "Tab never came round";
     EXPECT_EQ(unmarked, QStringList{});
     for (const char* control :
-         {"back", "accept", "usageClose", "importSheet", "addRow", "rowName_0", "rowValues_0",
+         {"back", "accept", "usageClose", "importSheet", "pasteSets", "addRow", "rowName_0", "rowValues_0",
           "rowToggle_0", "rowDelete_0", "tests", "alpha", "run_ZTest", "runAll", "savedReports",
           "saveName", "savedSets", "openSet", "exportSheet"})
         EXPECT_TRUE(reached.contains(control)) << control << " is never reached";

@@ -117,6 +117,17 @@ TEST_F(WorkbenchScreenTest, APickedSheetBecomesRows) {
     EXPECT_TRUE(host().readPickedFile(QUrl("https://example.org/a.csv")).isEmpty());
 }
 
+// Cells copied in a spreadsheet and pasted: one row per column, named from
+// the header row, the note saying where they came from.
+TEST_F(WorkbenchScreenTest, PastesCellsCopiedFromASpreadsheet) {
+    open_workbench();
+    QGuiApplication::clipboard()->setText("before\tafter\n1.5\t2\n3\t4\n");
+    tap("pasteSets");
+    EXPECT_EQ(text_of("importNote"), "Imported 2 data sets from the clipboard.");
+    EXPECT_EQ(text_of("rowName_0"), "before");
+    EXPECT_EQ(text_of("rowValues_1"), "2 4");
+}
+
 // Import as the user does it: the Import control opens the file dialog
 // (Qt's own, loaded whole), the user goes to the file's folder, picks the
 // file and opens it, and its columns become rows.

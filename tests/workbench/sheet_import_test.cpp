@@ -101,3 +101,27 @@ TEST(SheetImport, TheWorkbenchAddsOneRowPerColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cells copied from a spreadsheet arrive as tab-separated lines: one data
+// set per column, named from the header row.
+TEST(SheetImport, APastedBlockBecomesOneRowPerColumn) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    screen.platform().system.clipboard = "before\tafter\r\n1,5\t2\r\n3\t4\r\n";
+    screen.platform().settings.set_int("oku", 77);
+    ASSERT_TRUE(k.paste_sets());
+    EXPECT_EQ(k.import_note.text(), "Imported 2 data sets from the clipboard.");
+    std::vector<std::string> texts;
+    for (const platform::InputField* field : k.textler) texts.push_back(field->text());
+    EXPECT_EQ(texts, (std::vector<std::string>{"before", "1.5 3", "after", "2 4"}));
+
+    screen.platform().system.clipboard = "  \n";
+    EXPECT_FALSE(k.paste_sets());
+    EXPECT_EQ(k.import_note.text(),
+              "The clipboard holds no text to paste: copy the cells in the spreadsheet first.");
+    EXPECT_EQ(k.deg_parent.size(), 2u);
+}
+
+}  // namespace

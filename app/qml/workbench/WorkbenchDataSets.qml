@@ -23,6 +23,15 @@ WorkbenchSection {
                 Accessible.name: "import a comma-separated file"
                 onClicked: section.importer.show()
             }
+            // Cells copied from a spreadsheet: one data set per column.
+            OperationButton {
+                objectName: "pasteSets"
+                text: "Paste"
+                flat: true
+                behaviour: section.workbench
+                operation: "paste_sets"
+                Accessible.name: "paste cells copied from a spreadsheet"
+            }
             OperationButton {
                 objectName: "addRow"
                 text: "Add row"
