@@ -8,6 +8,23 @@
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
+namespace {
+
+// Runners that accept two or more still ask for 2.
+std::string_view required_count(Requirement requirement) {
+    switch (requirement) {
+        case Requirement::ExactlyOne:
+            return "1";
+        case Requirement::OneOrTwo:
+            return texts::kOneOrTwo;
+        case Requirement::ExactlyTwo:
+        case Requirement::TwoOrMore:
+            break;
+    }
+    return "2";
+}
+
+}  // namespace
 
 bool RunFrame::count_met(Requirement requirement) const {
     return selection_fits(requirement, kod_.ad.size());
@@ -32,7 +49,7 @@ void RunFrame::note_count(Requirement requirement) {
         reason = std::to_string(selected) + std::string(texts::kDataSetsSelected);
     }
     reason += texts::kNeededStart;
-    reason += requirement == Requirement::ExactlyOne ? "1" : "2";
+    reason += required_count(requirement);
     if (requirement == Requirement::TwoOrMore) reason += texts::kOrMore;
     reason += texts::kNeededEnd;
     note_refusal(reason);
@@ -43,10 +60,8 @@ void RunFrame::note_refusal(std::string_view reason) {
 }
 
 void RunFrame::append_count_message(Requirement requirement) {
-    // Runners that accept two or more still ask for 2.
-    int required = requirement == Requirement::ExactlyOne ? 1 : 2;
     std::string message(texts::kCountMessageStart);
-    message += std::to_string(required);
+    message += required_count(requirement);
     message += texts::kCountMessageEnd;
     append_line(message);
 }

@@ -14,6 +14,8 @@ std::string_view needs_of(Requirement requirement) {
             return texts::kNeedsTwo;
         case Requirement::TwoOrMore:
             return texts::kNeedsTwoOrMore;
+        case Requirement::OneOrTwo:
+            return texts::kNeedsOneOrTwo;
     }
     return {};
 }
@@ -26,6 +28,8 @@ bool selection_fits(Requirement requirement, std::size_t selected) {
             return selected == 2;
         case Requirement::TwoOrMore:
             return selected >= 2;
+        case Requirement::OneOrTwo:
+            return selected == 1 || selected == 2;
     }
     return false;
 }

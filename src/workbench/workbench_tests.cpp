@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "workbench/count_table_tests.h"
+
 namespace workbench {
 namespace {
 
@@ -26,6 +28,11 @@ constexpr std::array kList = {
     &definitions::kSpearman,
     &definitions::kKendall,
     &definitions::kLinearRegression,
+    // The analyses of counts.
+    &definitions::kGoodnessOfFit,
+    &definitions::kMcNemar,
+    &definitions::kIndependence,
+    &definitions::kCochranQ,
 };
 
 }  // namespace
