@@ -40,7 +40,7 @@ std::string shown_panel_runner(workbench::kod& kod) {
     return {};
 }
 
-// The eleven pages whose test the workbench runs, and what a tap on each
+// The pages whose test the workbench runs, and what a tap on each
 // page's link chooses; every other page has no link.
 TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     const std::pair<const char*, const char*> pages[] = {
@@ -49,7 +49,9 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         {"2b_par", "PairedStudentTTest"},  {"2b_nonpar", "WilcoxonSignedRankTest"},
         {"3_par", "OneWayAnovaTest"},      {"3_nonpar", "KruskalWallisTest"},
         {"il_par", "PearsonRTest"},        {"il_nonpar", "SpearmanRhoTest"},
-        {"il_bas_reg", "LinearRegression"}};
+        {"il_bas_reg", "LinearRegression"},
+        {"1_kat", "ChiSquareGoodnessOfFitTest"}, {"2b_kat", "McNemarTest"},
+        {"3_kat", "ChiSquareIndependenceTest"},  {"3b_kar", "CochranQTest"}};
     for (const auto& [page, runner] : pages) {
         SCOPED_TRACE(page);
         WorkbenchScreen screen;
@@ -67,7 +69,7 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     int linked = 0;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
         linked += test.guide_page.empty() ? 0 : 1;
-    EXPECT_EQ(linked, 11);
+    EXPECT_EQ(linked, static_cast<int>(std::size(pages)));
 }
 
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {
