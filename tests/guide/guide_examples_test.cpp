@@ -153,6 +153,14 @@ const std::vector<WorkbenchPage>& workbench_pages() {
         {"il_par", "PearsonRTest", "PearsonR Test", {"hours", "score"}, {}},
         {"il_nonpar", "SpearmanRhoTest", "Spearman Rho Test", {"judge_1", "judge_2"}, {}},
         {"il_bas_reg", "LinearRegression", "Simple Linear Regression", {"practice", "correct"}, {}},
+        {"1_kat", "ChiSquareGoodnessOfFitTest", "Chi-Square Goodness of Fit Test", {"menus"}, {}},
+        {"2b_kat", "McNemarTest", "McNemar Test", {"table"}, {}},
+        {"3_kat",
+         "ChiSquareIndependenceTest",
+         "Chi-Square Independence Test",
+         {"science", "arts", "business"},
+         {}},
+        {"3b_kar", "CochranQTest", "Cochran Q Test", {"task1", "task2", "task3"}, {}},
     };
     return pages;
 }
