@@ -26,11 +26,15 @@ class PlotModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
-    // "sets", "pairs" or "table"; empty while nothing is selected or run.
+    // "sets", "pairs", "table" or "bars"; empty while nothing is selected or run.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
+    // The grouped bars of an analysis of counts: title, groups (each its
+    // name, its bars' heights between 0 and 1 and their printed values),
+    // series names, left out.
+    Q_PROPERTY(QVariantMap bars READ bars NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -41,6 +45,7 @@ class PlotModel : public QObject {
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
     QVariantMap table() const { return table_; }
+    QVariantMap bars() const { return bars_; }
 
     Q_INVOKABLE void refresh();
 
@@ -58,6 +63,7 @@ class PlotModel : public QObject {
     QVariantList data_sets_;
     QVariantMap scatter_;
     QVariantMap table_;
+    QVariantMap bars_;
 };
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/count_plot.h"
+
 namespace workbench {
 
 class kod;
@@ -69,7 +71,8 @@ struct TableCounts {
     std::array<std::int64_t, 4> counts{};
 };
 
-enum class PlotKind { DataSets, Pairs, Table };
+// CountBars: the grouped bars of an analysis of counts.
+enum class PlotKind { DataSets, Pairs, Table, CountBars };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
@@ -79,6 +82,7 @@ struct PlotSet {
     std::vector<DataSetPlot> data_sets;
     ScatterPlot scatter;
     TableCounts table;
+    GroupedBars bars;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

@@ -483,6 +483,17 @@ inline constexpr std::string_view kOutOf = " of ";
 inline constexpr std::string_view kCochranLabel = "Q:";
 inline constexpr std::string_view kSubjectsLabel = "n: ";
 
+// The bars beside their reports.
+inline constexpr std::string_view kObservedExpectedTitle = "Observed and expected counts";
+inline constexpr std::string_view kTableBarsTitle = "Counts of the table, one bar per row";
+inline constexpr std::string_view kPairedBarsTitle = "The paired table: second within first";
+inline constexpr std::string_view kSuccessBarsTitle = "1 and 0 in each data set";
+inline constexpr std::string_view kObservedSeries = "observed";
+inline constexpr std::string_view kExpectedSeries = "expected";
+inline constexpr std::string_view kColumnGroup = "column ";
+inline constexpr std::string_view kFirstGroup = "first";
+inline constexpr std::string_view kSecondGroup = "second";
+
 // Why a run of counts stops.
 inline constexpr std::string_view kNotACountStart = "the value ";
 inline constexpr std::string_view kNotACountEnd = " is not a count (a whole number, 0 or more)";

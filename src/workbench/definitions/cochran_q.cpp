@@ -13,7 +13,7 @@ extern constinit const WorkbenchTest kCochranQ{
     .inputs = {},
     .guide_page = "3b_kar",
     .p_source = nullptr,
-    .plot = PlotKind::DataSets,
+    .plot = PlotKind::CountBars,
     .run_all_place = 0,
 };
 

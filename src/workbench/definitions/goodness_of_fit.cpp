@@ -14,7 +14,7 @@ extern constinit const WorkbenchTest kGoodnessOfFit{
     .inputs = {},
     .guide_page = "1_kat",
     .p_source = nullptr,
-    .plot = PlotKind::DataSets,
+    .plot = PlotKind::CountBars,
     .run_all_place = 0,
 };
 

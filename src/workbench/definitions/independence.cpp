@@ -13,7 +13,7 @@ extern constinit const WorkbenchTest kIndependence{
     .inputs = {},
     .guide_page = "3_kat",
     .p_source = nullptr,
-    .plot = PlotKind::DataSets,
+    .plot = PlotKind::CountBars,
     .run_all_place = 0,
 };
 
