@@ -10,7 +10,13 @@ namespace {
 std::string value_problem(double value, std::string_view name, std::string_view end,
                           const platform::NumberCulture& culture) {
     std::string problem(texts::kNotACountStart);
-    problem += std::isfinite(value) ? culture.format_general(value) : std::string("NaN");
+    if (std::isnan(value)) {
+        problem += texts::kNaNWord;
+    } else if (std::isinf(value)) {
+        problem += value < 0 ? texts::kMinusInfinityWord : texts::kInfinityWord;
+    } else {
+        problem += culture.format_general(value);
+    }
     problem += texts::kInSet;
     problem += name;
     problem += std::isfinite(value) ? end : texts::kNotFiniteEnd;

@@ -93,6 +93,17 @@ std::string titled_method(std::string_view title, std::string body) {
     return std::string(title) + std::string(texts::kMethodTitleEnd) + body + '.';
 }
 
+// A skipped value would drop a category or shift every pair after it, so a
+// set with one is refused rather than read without it.
+std::optional<std::string> missing_problem(const kod& workbench, const SelectedData& data) {
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i]->missing() == 0) continue;
+        return std::string(workbench.ad[i]) + std::string(texts::kMissingInSetMiddle) +
+               std::to_string(data[i]->missing()) + std::string(texts::kMissingInSetEnd);
+    }
+    return std::nullopt;
+}
+
 // Reads the counts of every selected set, or says why one holds none.
 std::optional<std::string> read_all_counts(const kod& workbench, const SelectedData& data,
                                            std::size_t count, std::vector<CountSet>& sets) {
@@ -110,6 +121,7 @@ RunStatus run_goodness_of_fit(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::OneOrTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
+    if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
     std::vector<CountSet> sets;
     if (auto problem = read_all_counts(workbench, data, 1, sets))
         return frame.fail(titled(title, *problem));
@@ -173,6 +185,7 @@ RunStatus run_independence(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
+    if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
     if (!equal_lengths(data)) return frame.fail(titled(title, lengths_differ(lengths_of(data))));
     std::vector<CountSet> sets;
     if (auto problem = read_all_counts(workbench, data, data.size(), sets))
@@ -281,6 +294,7 @@ RunStatus run_mcnemar(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::OneOrTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
+    if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
     const PairedRead read = paired_counts(workbench, data);
     if (read.problem) return frame.fail(titled(title, *read.problem));
     const stats::PairedCounts& c = read.counts;
@@ -334,6 +348,7 @@ RunStatus run_cochran_q(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
+    if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
     for (std::size_t i = 0; i < data.size(); ++i)
         if (auto problem =
                 binary_problem(data[i]->values(), workbench.ad[i], workbench.context().culture))

@@ -497,9 +497,15 @@ inline constexpr std::string_view kSecondGroup = "second";
 // Why a run of counts stops.
 inline constexpr std::string_view kNotACountStart = "the value ";
 inline constexpr std::string_view kNotACountEnd = " is not a count (a whole number, 0 or more)";
+inline constexpr std::string_view kNaNWord = "NaN";
+inline constexpr std::string_view kInfinityWord = "Inf";
+inline constexpr std::string_view kMinusInfinityWord = "-Inf";
 inline constexpr std::string_view kNotFiniteEnd = " is not a finite number";
 inline constexpr std::string_view kNotBinaryEnd = " is not 0 or 1";
 inline constexpr std::string_view kInSet = " in ";
+inline constexpr std::string_view kMissingInSetMiddle = " holds ";
+inline constexpr std::string_view kMissingInSetEnd =
+    " missing or unread value(s); counts and paired values cannot skip one";
 inline constexpr std::string_view kFewerThanTwoCategories = "fewer than 2 categories";
 inline constexpr std::string_view kZeroTotal = "the counts add up to 0";
 inline constexpr std::string_view kSharesNotPositive =

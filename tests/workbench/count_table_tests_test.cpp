@@ -181,6 +181,26 @@ TEST(CountReports, RefuseBadDataWithTheReason) {
          "CochranQTest: the value 0.5 in b is not 0 or 1"},
         {"CochranQTest", {{"a", "1 0 1"}, {"b", "0 1"}},
          "CochranQTest: the data sets differ in length (3 and 2)"},
+        {"ChiSquareGoodnessOfFitTest", {{"x", "3 NaN 4"}},
+         "ChiSquareGoodnessOfFitTest: the value NaN in x is not a finite number"},
+        {"McNemarTest", {{"a", "1 0 NaN"}, {"b", "1 0 1"}},
+         "McNemarTest: the value NaN in a is not a finite number"},
+        {"CochranQTest", {{"a", "1 0 1"}, {"b", "1 NaN 1"}},
+         "CochranQTest: the value NaN in b is not a finite number"},
+        // A value that does not read (or is marked missing) would drop a
+        // category or shift the pairs after it.
+        {"ChiSquareGoodnessOfFitTest", {{"x", "3 x 4"}},
+         "ChiSquareGoodnessOfFitTest: x holds 1 missing or unread value(s); counts and "
+         "paired values cannot skip one"},
+        {"McNemarTest", {{"a", "1 0 1"}, {"b", "1 999999999999 0 1"}},
+         "McNemarTest: b holds 1 missing or unread value(s); counts and paired "
+         "values cannot skip one"},
+        {"ChiSquareIndependenceTest", {{"a", "1 2"}, {"b", "nan 3 4"}},
+         "ChiSquareIndependenceTest: b holds 1 missing or unread value(s); counts and "
+         "paired values cannot skip one"},
+        {"CochranQTest", {{"a", "1 0 x"}, {"b", "1 0 1"}},
+         "CochranQTest: a holds 1 missing or unread value(s); counts and paired "
+         "values cannot skip one"},
         {"CochranQTest", {{"a", "1 0 1"}, {"b", "1 0 1"}},
          "CochranQTest: no subject's values differ between the data sets: Q is not defined"},
     };
