@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/workbench_fixture.h"
+#include "workbench/plot_data.h"
 #include "workbench/runners.h"
 
 namespace {
@@ -305,6 +306,49 @@ TEST(CountReports, FollowTheCultureAndListAtMostSixtyCells) {
     EXPECT_TRUE(has_line(*wide.screen, "category 60: observed 7, expected 7"));
     EXPECT_FALSE(has_line(*wide.screen, "category 61: observed 7, expected 7"));
     EXPECT_TRUE(has_line(*wide.screen, "... and 40 more"));
+}
+
+// The bars beside each report: the groups and their bars as the report
+// counts them; none after a refused run's data.
+TEST(CountReports, BarsBesideTheReport) {
+    struct BarCase {
+        std::string_view runner;
+        Sets sets;
+        std::vector<std::string> groups;
+        std::vector<std::vector<double>> values;
+    };
+    const std::vector<BarCase> cases = {
+        // observed against expected: 120 * (1, 2, 1) / 4
+        {"ChiSquareGoodnessOfFitTest",
+         {{"seen", "35 55 30"}, {"shares", "1 2 1"}},
+         {"1", "2", "3"},
+         {{35, 30}, {55, 60}, {30, 30}}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "12 5"}, {"b", "3 20"}},
+         {"column 1", "column 2"},
+         {{12, 3}, {5, 20}}},
+        // within the first set's 1 and 0, the second's: 1 1, 1 0 | 0 1, 0 0
+        {"McNemarTest", {{"pre", "1 1 0 0 0"}, {"post", "1 0 1 1 0"}}, {"pre 1", "pre 0"},
+         {{1, 1}, {2, 1}}},
+        {"McNemarTest", {{"t", "20 5 15 10"}}, {"first 1", "first 0"}, {{20, 5}, {15, 10}}},
+        {"CochranQTest", {{"a", "1 1 0"}, {"b", "0 1 0"}}, {"a", "b"}, {{2, 1}, {1, 2}}},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(std::string(c.runner));
+        const CountRun done = run(c.runner, c.sets);
+        const workbench::PlotSet plots = workbench::plots_for(done.screen->kod());
+        EXPECT_EQ(plots.kind, workbench::PlotKind::CountBars);
+        EXPECT_EQ(plots.bars.groups, c.groups);
+        EXPECT_EQ(plots.bars.values, c.values);
+        EXPECT_EQ(plots.bars.left_out, 0u);
+    }
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "3 ";
+    const CountRun wide = run("ChiSquareGoodnessOfFitTest", {{"many", many}});
+    const workbench::GroupedBars bars = workbench::plots_for(wide.screen->kod()).bars;
+    EXPECT_EQ(bars.groups.size(), workbench::kMostBarGroups);
+    EXPECT_EQ(bars.left_out, 30 - workbench::kMostBarGroups);
+    EXPECT_EQ(bars.tallest, 3);
 }
 
 }  // namespace
