@@ -25,25 +25,30 @@ std::string value_problem(double value, std::string_view name, std::string_view 
 
 }  // namespace
 
+std::optional<std::string> append_counts(std::span<const double> values, std::string_view name,
+                                         const platform::NumberCulture& culture,
+                                         std::vector<std::int64_t>& counts, std::int64_t& total) {
+    counts.reserve(counts.size() + values.size());
+    std::int64_t sum = 0;
+    for (double value : values) {
+        if (!std::isfinite(value) || value < 0 || value != std::floor(value) ||
+            value > static_cast<double>(kMostCountTotal))
+            return value_problem(value, name, texts::kNotACountEnd, culture);
+        const auto count = static_cast<std::int64_t>(value);
+        sum += count;
+        if (sum > kMostCountTotal)
+            return std::string(name) + std::string(texts::kReasonSeparator) +
+                   std::string(texts::kCountsTooLarge);
+        counts.push_back(count);
+    }
+    total = sum;
+    return std::nullopt;
+}
+
 CountSet read_counts(std::span<const double> values, std::string_view name,
                      const platform::NumberCulture& culture) {
     CountSet set;
-    set.counts.reserve(values.size());
-    for (double value : values) {
-        if (!std::isfinite(value) || value < 0 || value != std::floor(value) ||
-            value > static_cast<double>(kMostCountTotal)) {
-            set.problem = value_problem(value, name, texts::kNotACountEnd, culture);
-            return set;
-        }
-        const auto count = static_cast<std::int64_t>(value);
-        set.total += count;
-        if (set.total > kMostCountTotal) {
-            set.problem = std::string(name) + std::string(texts::kReasonSeparator) +
-                          std::string(texts::kCountsTooLarge);
-            return set;
-        }
-        set.counts.push_back(count);
-    }
+    set.problem = append_counts(values, name, culture, set.counts, set.total);
     return set;
 }
 

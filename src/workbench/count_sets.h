@@ -29,6 +29,13 @@ struct CountSet {
 CountSet read_counts(std::span<const double> values, std::string_view name,
                      const platform::NumberCulture& culture);
 
+// The same, appending the counts to `counts` and their total to `total`
+// (for a table read row after row into one vector); the problem when one is
+// no count.
+std::optional<std::string> append_counts(std::span<const double> values, std::string_view name,
+                                         const platform::NumberCulture& culture,
+                                         std::vector<std::int64_t>& counts, std::int64_t& total);
+
 // Why the values of a data set are not all 0 or 1; none when they are.
 std::optional<std::string> binary_problem(std::span<const double> values, std::string_view name,
                                           const platform::NumberCulture& culture);

@@ -187,18 +187,20 @@ RunStatus run_independence(kod& workbench) {
     const SelectedData data = frame.selected_data();
     if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
     if (!equal_lengths(data)) return frame.fail(titled(title, lengths_differ(lengths_of(data))));
-    std::vector<CountSet> sets;
-    if (auto problem = read_all_counts(workbench, data, data.size(), sets))
-        return frame.fail(titled(title, *problem));
-    stats::CountTable table{data.size(), sets[0].counts.size(), {}};
-    if (table.columns < 2) return frame.fail(titled(title, texts::kFewerThanTwoCategories));
-    std::int64_t all = 0;
+    // The rows go straight into the table's cells: a table of a million
+    // cells is read once.
+    stats::CountTable table{data.size(), data[0]->values().size(), {}};
     table.cells.reserve(table.rows * table.columns);
-    for (const CountSet& set : sets) {
-        table.cells.insert(table.cells.end(), set.counts.begin(), set.counts.end());
-        all += set.total;
+    std::int64_t all = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        std::int64_t row_total = 0;
+        if (auto problem = append_counts(data[i]->values(), workbench.ad[i],
+                                         workbench.context().culture, table.cells, row_total))
+            return frame.fail(titled(title, *problem));
+        all += row_total;
         if (all > kMostCountTotal) return frame.fail(titled(title, texts::kCountsTooLarge));
     }
+    if (table.columns < 2) return frame.fail(titled(title, texts::kFewerThanTwoCategories));
     const auto result = stats::independence_test(table);
     if (!result) return frame.fail(titled(title, texts::kZeroMargin));
 

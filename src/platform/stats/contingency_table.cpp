@@ -21,9 +21,10 @@ Margins margins_of(const CountTable& table) {
     Margins m{std::vector<std::int64_t>(table.rows, 0), std::vector<std::int64_t>(table.columns, 0),
               0};
     for (std::size_t r = 0; r < table.rows; ++r) {
+        const std::int64_t* cells = table.cells.data() + r * table.columns;
         for (std::size_t c = 0; c < table.columns; ++c) {
-            m.rows[r] += table.at(r, c);
-            m.columns[c] += table.at(r, c);
+            m.rows[r] += cells[c];
+            m.columns[c] += cells[c];
         }
         m.total += m.rows[r];
     }
@@ -170,15 +171,24 @@ std::optional<Independence> independence_test(const CountTable& table) {
     result.total = margins.total;
     const auto n = static_cast<double>(margins.total);
     result.expected.resize(table.cells.size());
+    // Reciprocals of the margins, so that a cell costs multiplications only
+    // (a table may have a million cells).
+    std::vector<double> column_reciprocals(table.columns);
+    for (std::size_t c = 0; c < table.columns; ++c)
+        column_reciprocals[c] = 1 / static_cast<double>(margins.columns[c]);
+    double chi_square = 0;
     for (std::size_t r = 0; r < table.rows; ++r) {
+        const double row_share = static_cast<double>(margins.rows[r]) / n;
+        const double n_over_row = n / static_cast<double>(margins.rows[r]);
+        const std::int64_t* cells = table.cells.data() + r * table.columns;
+        double* expected = result.expected.data() + r * table.columns;
         for (std::size_t c = 0; c < table.columns; ++c) {
-            const double expected =
-                static_cast<double>(margins.rows[r]) * static_cast<double>(margins.columns[c]) / n;
-            result.expected[r * table.columns + c] = expected;
-            const double difference = static_cast<double>(table.at(r, c)) - expected;
-            result.chi_square += difference * difference / expected;
+            expected[c] = row_share * static_cast<double>(margins.columns[c]);
+            const double difference = static_cast<double>(cells[c]) - expected[c];
+            chi_square += difference * difference * n_over_row * column_reciprocals[c];
         }
     }
+    result.chi_square = chi_square;
     result.degrees_of_freedom = (table.rows - 1) * (table.columns - 1);
     result.p = chi_squared_tails(result.chi_square, static_cast<double>(result.degrees_of_freedom))
                    .at_least;
