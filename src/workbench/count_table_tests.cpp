@@ -368,6 +368,8 @@ RunStatus run_cochran_q(kod& workbench) {
                           std::to_string(result->successes[i]) + std::string(texts::kOutOf) +
                           std::to_string(result->subjects));
     frame.append_line(std::string(texts::kSubjectsLabel) + std::to_string(result->subjects));
+    // Only they carry Q; with few of them its chi-square p is rough.
+    frame.append_line(std::string(texts::kInformativeLabel) + std::to_string(result->informative));
     frame.append_line(texts::kTestValues);
     frame.append_result_line(texts::kCochranLabel, result->q);
     frame.append_line(std::string(texts::kDegreesLabel) + std::to_string(result->degrees_of_freedom));

@@ -482,6 +482,7 @@ inline constexpr std::string_view kSuccessesHeading = "# Successes (1) per data 
 inline constexpr std::string_view kOutOf = " of ";
 inline constexpr std::string_view kCochranLabel = "Q:";
 inline constexpr std::string_view kSubjectsLabel = "n: ";
+inline constexpr std::string_view kInformativeLabel = "subjects whose values differ: ";
 
 // The bars beside their reports.
 inline constexpr std::string_view kObservedExpectedTitle = "Observed and expected counts";

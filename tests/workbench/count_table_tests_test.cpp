@@ -120,7 +120,7 @@ TEST(CountReports, PrintRsFiguresAtFourPlaces) {
          {{"task1", "1 1 0 1 0 1 1 0 1 1"},
           {"task2", "1 0 0 1 0 1 0 0 1 0"},
           {"task3", "0 0 0 1 0 0 0 0 1 0"}},
-         {"task1: 7 of 10", "task3: 2 of 10", "n: 10", "Q: 7.6", "df: 2", "p: 0.0224",
+         {"task1: 7 of 10", "task3: 2 of 10", "n: 10", "subjects whose values differ: 5", "Q: 7.6", "df: 2", "p: 0.0224",
           "There was a significant differences.(a=0,05)"}},
         // the smallest: two subjects, two conditions
         {"CochranQTest", {{"a", "1 1"}, {"b", "0 1"}}, {"Q: 1", "df: 1", "p: 0.3173"}},
