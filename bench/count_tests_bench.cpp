@@ -5,12 +5,14 @@
 
 #include <map>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/memory_services.h"
 #include "platform/number_culture.h"
+#include "platform/stats/contingency_table.h"
+#include "platform/stats/goodness_of_fit.h"
 #include "ratio_reporter.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
@@ -81,17 +83,50 @@ void Parse(benchmark::State& state, Layout layout) {
             benchmark::DoNotOptimize(workbench::kod::veri_hizli(text).data());
 }
 
-void GoodnessOfFit(benchmark::State& s) { Run(s, {"ChiSquareGoodnessOfFitTest", 1, false}); }
-void ParseOneRowOfCounts(benchmark::State& s) { Parse(s, {"", 1, false}); }
-void Independence(benchmark::State& s) { Run(s, {"ChiSquareIndependenceTest", 2, false}); }
-void ParseTwoRowsOfCounts(benchmark::State& s) { Parse(s, {"", 2, false}); }
-void McNemar(benchmark::State& s) { Run(s, {"McNemarTest", 2, true}); }
-void ParseTwoBinaryRows(benchmark::State& s) { Parse(s, {"", 2, true}); }
-void CochranQ(benchmark::State& s) { Run(s, {"CochranQTest", 4, true}); }
-void ParseFourBinaryRows(benchmark::State& s) { Parse(s, {"", 4, true}); }
+void GoodnessOfFit(benchmark::State& s) {
+    Run(s, {"ChiSquareGoodnessOfFitTest", 1, false});
+}
+void ParseOneRowOfCounts(benchmark::State& s) {
+    Parse(s, {"", 1, false});
+}
+void Independence(benchmark::State& s) {
+    Run(s, {"ChiSquareIndependenceTest", 2, false});
+}
+void ParseTwoRowsOfCounts(benchmark::State& s) {
+    Parse(s, {"", 2, false});
+}
+void McNemar(benchmark::State& s) {
+    Run(s, {"McNemarTest", 2, true});
+}
+void ParseTwoBinaryRows(benchmark::State& s) {
+    Parse(s, {"", 2, true});
+}
+void CochranQ(benchmark::State& s) {
+    Run(s, {"CochranQTest", 4, true});
+}
+void ParseFourBinaryRows(benchmark::State& s) {
+    Parse(s, {"", 4, true});
+}
+
+// The exact p near its bound on the work: C(N + k - 1, k - 1) = 955 860 outcomes
+// of 4 categories (N = 177), and a 3 x 3 table of N = 70 (a walk bound of
+// 82 800 tables).
+void ExactMultinomialNearTheBound(benchmark::State& state) {
+    const std::vector<std::int64_t> observed = {50, 40, 47, 40};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            stats::exact_multinomial_p(observed, std::vector<double>(4, 0.25)));
+}
+
+void FreemanHaltonNearTheBound(benchmark::State& state) {
+    const stats::CountTable table{3, 3, {10, 8, 6, 7, 9, 8, 5, 6, 11}};
+    for (auto _ : state) benchmark::DoNotOptimize(stats::freeman_halton_p(table));
+}
 
 }  // namespace
 
+BENCHMARK(ExactMultinomialNearTheBound)->Unit(benchmark::kMillisecond);
+BENCHMARK(FreemanHaltonNearTheBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(GoodnessOfFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOneRowOfCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(Independence)->Unit(benchmark::kMillisecond);

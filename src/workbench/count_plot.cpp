@@ -100,8 +100,10 @@ GroupedBars paired_bars(const kod& workbench, const std::vector<std::vector<doub
     } else {
         return bars;
     }
-    const std::string first = sets.size() == 2 ? name_of(workbench, 0) : std::string(texts::kFirstGroup);
-    const std::string second = sets.size() == 2 ? name_of(workbench, 1) : std::string(texts::kSecondGroup);
+    const std::string first =
+        sets.size() == 2 ? name_of(workbench, 0) : std::string(texts::kFirstGroup);
+    const std::string second =
+        sets.size() == 2 ? name_of(workbench, 1) : std::string(texts::kSecondGroup);
     bars.title = texts::kPairedBarsTitle;
     bars.groups = {first + " 1", first + " 0"};
     bars.series = {second + " 1", second + " 0"};

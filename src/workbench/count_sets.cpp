@@ -55,7 +55,8 @@ CountSet read_counts(std::span<const double> values, std::string_view name,
 std::optional<std::string> binary_problem(std::span<const double> values, std::string_view name,
                                           const platform::NumberCulture& culture) {
     for (double value : values) {
-        if (value != 0 && value != 1) return value_problem(value, name, texts::kNotBinaryEnd, culture);
+        if (value != 0 && value != 1)
+            return value_problem(value, name, texts::kNotBinaryEnd, culture);
     }
     return std::nullopt;
 }

@@ -61,8 +61,8 @@ std::string cell_line(const kod& workbench, std::string_view place, std::int64_t
 
 void append_more_cells(RunFrame& frame, std::size_t cells) {
     if (cells <= kMostListedCells) return;
-    frame.append_line(std::string(texts::kMoreCellsStart) + std::to_string(cells - kMostListedCells) +
-                      std::string(texts::kMoreCellsEnd));
+    frame.append_line(std::string(texts::kMoreCellsStart) +
+                      std::to_string(cells - kMostListedCells) + std::string(texts::kMoreCellsEnd));
 }
 
 bool any_below_five(const std::vector<double>& expected) {
@@ -83,9 +83,9 @@ std::string_view verdict_sentence(const std::optional<double>& exact, bool small
 
 void keep_outcome(RunRecord& record, std::string_view name, double statistic, double p,
                   std::size_t degrees) {
-    record.outcome = stats::TestOutcome{std::string(name), statistic,
-                                        stats::NullDistributionKind::Continuous,
-                                        stats::TailKind::RightTailed, p};
+    record.outcome =
+        stats::TestOutcome{std::string(name), statistic, stats::NullDistributionKind::Continuous,
+                           stats::TailKind::RightTailed, p};
     record.degrees_of_freedom = {degrees};
 }
 
@@ -108,7 +108,8 @@ std::optional<std::string> missing_problem(const kod& workbench, const SelectedD
 std::optional<std::string> read_all_counts(const kod& workbench, const SelectedData& data,
                                            std::size_t count, std::vector<CountSet>& sets) {
     for (std::size_t i = 0; i < count; ++i) {
-        sets.push_back(read_counts(data[i]->values(), workbench.ad[i], workbench.context().culture));
+        sets.push_back(
+            read_counts(data[i]->values(), workbench.ad[i], workbench.context().culture));
         if (sets.back().problem) return sets.back().problem;
     }
     return std::nullopt;
@@ -157,12 +158,14 @@ RunStatus run_goodness_of_fit(kod& workbench) {
     const double w = std::sqrt(fit->chi_square / static_cast<double>(fit->total));
     frame.append_result_line(texts::kEffectWLabel, w);
     if (small) frame.append_line(texts::kSmallExpectedWarning);
-    frame.append_line(frame.verdict_text(Verdict::Difference, verdict_p(fit->p, fit->exact_p, small)));
+    frame.append_line(
+        frame.verdict_text(Verdict::Difference, verdict_p(fit->p, fit->exact_p, small)));
 
     frame.note_method(titled_method(
-        title, chi_square_source(fit->degrees_of_freedom) +
-                   std::string(fit->exact_p ? texts::kMethodExactMultinomial : texts::kMethodNoExact) +
-                   std::string(verdict_sentence(fit->exact_p, small))));
+        title,
+        chi_square_source(fit->degrees_of_freedom) +
+            std::string(fit->exact_p ? texts::kMethodExactMultinomial : texts::kMethodNoExact) +
+            std::string(verdict_sentence(fit->exact_p, small))));
     RunRecord& record = frame.complete(definitions::kGoodnessOfFit, title, data);
     keep_outcome(record, texts::kChiSquareLabel, fit->chi_square, fit->p, fit->degrees_of_freedom);
     CountRecord counts;
@@ -208,9 +211,9 @@ RunStatus run_independence(kod& workbench) {
     frame.append_header(title);
     frame.append_line(texts::kCountsHeading);
     for (std::size_t i = 0; i < table.cells.size() && i < kMostListedCells; ++i) {
-        const std::string place = std::string(texts::kRowStart) + std::to_string(i / table.columns + 1) +
-                                  std::string(texts::kColumnStart) +
-                                  std::to_string(i % table.columns + 1);
+        const std::string place =
+            std::string(texts::kRowStart) + std::to_string(i / table.columns + 1) +
+            std::string(texts::kColumnStart) + std::to_string(i % table.columns + 1);
         frame.append_line(cell_line(workbench, place, table.cells[i], result->expected[i]));
     }
     append_more_cells(frame, table.cells.size());
@@ -229,11 +232,10 @@ RunStatus run_independence(kod& workbench) {
         frame.verdict_text(Verdict::Relation, verdict_p(result->p, result->exact_p, small)));
 
     frame.note_method(titled_method(
-        title, std::string(texts::kMethodIndependence) +
-                   chi_square_source(result->degrees_of_freedom) +
-                   std::string(result->exact_p ? texts::kMethodExactTable
-                                               : texts::kMethodNoExactTable) +
-                   std::string(verdict_sentence(result->exact_p, small))));
+        title,
+        std::string(texts::kMethodIndependence) + chi_square_source(result->degrees_of_freedom) +
+            std::string(result->exact_p ? texts::kMethodExactTable : texts::kMethodNoExactTable) +
+            std::string(verdict_sentence(result->exact_p, small))));
     RunRecord& record = frame.complete(definitions::kIndependence, title, data);
     keep_outcome(record, texts::kChiSquareLabel, result->chi_square, result->p,
                  result->degrees_of_freedom);
@@ -372,7 +374,8 @@ RunStatus run_cochran_q(kod& workbench) {
     frame.append_line(std::string(texts::kInformativeLabel) + std::to_string(result->informative));
     frame.append_line(texts::kTestValues);
     frame.append_result_line(texts::kCochranLabel, result->q);
-    frame.append_line(std::string(texts::kDegreesLabel) + std::to_string(result->degrees_of_freedom));
+    frame.append_line(std::string(texts::kDegreesLabel) +
+                      std::to_string(result->degrees_of_freedom));
     frame.append_result_line(texts::kPLabel, result->p);
     frame.append_line(frame.verdict_text(Verdict::Difference, result->p));
 

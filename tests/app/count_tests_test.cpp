@@ -37,8 +37,8 @@ class CountTestsTest : public app_testing::AppTest,
             if (i > 0) {
                 tap("addRow");
                 const QString name = "rowName_" + QString::number(i);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), name) != nullptr; },
-                                            2000));
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return find_in(screen(), name) != nullptr; }, 2000));
             }
             type("rowName_" + QString::number(i), names[i]);
             type("rowValues_" + QString::number(i), values[i]);
@@ -74,7 +74,8 @@ TEST_P(CountTestsTest, TheWorkedExampleShowsThePagesFiguresAndItsBars) {
     const QStringList lines = report.split('\n');
     for (const QString& line : example.quoted)
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << report.toStdString();
-    EXPECT_TRUE(text_of("methodLine").startsWith(example.runner + ": ")) << text_of("methodLine").toStdString();
+    EXPECT_TRUE(text_of("methodLine").startsWith(example.runner + ": "))
+        << text_of("methodLine").toStdString();
 
     QObject* plots = find("plotModel");
     ASSERT_NE(plots, nullptr);
@@ -104,31 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
                       {"chi-square: 3.9333", "df: 3", "p: 0.2688", "exact multinomial p: 0.2584",
                        "w: 0.181", "There was not a significant differences.(a=0,05)"},
                       4},
-        WorkedExample{"McNemarTest",
-                      "McNemar Test",
-                      {"table"},
-                      {"20 5 15 10"},
-                      {"chi-square (continuity corrected): 4.05",
-                       "p (continuity corrected): 0.0442", "chi-square (uncorrected): 5",
-                       "p (uncorrected): 0.0253", "exact binomial p: 0.0414",
-                       "There was a significant differences.(a=0,05)"},
-                      2},
-        WorkedExample{"ChiSquareIndependenceTest",
-                      "Chi-Square Independence Test",
-                      {"science", "arts", "business"},
-                      {"35 15", "18 32", "25 25"},
-                      {"chi-square: 11.6987", "df: 2", "p: 0.0029",
-                       "exact p (Fisher-Freeman-Halton): 0.0031", "Cramer's V: 0.2793",
-                       "contingency coefficient C: 0.269",
-                       "There was a significant relation.(a=0,05)"},
-                      2},
-        WorkedExample{"CochranQTest",
-                      "Cochran Q Test",
-                      {"task1", "task2", "task3"},
-                      {"1 1 0 1 0 1 1 0 1 1", "1 0 0 1 0 1 0 0 1 0", "0 0 0 1 0 0 0 0 1 0"},
-                      {"Q: 7.6", "df: 2", "p: 0.0224",
-                       "There was a significant differences.(a=0,05)"},
-                      3}),
+        WorkedExample{
+            "McNemarTest",
+            "McNemar Test",
+            {"table"},
+            {"20 5 15 10"},
+            {"chi-square (continuity corrected): 4.05", "p (continuity corrected): 0.0442",
+             "chi-square (uncorrected): 5", "p (uncorrected): 0.0253", "exact binomial p: 0.0414",
+             "There was a significant differences.(a=0,05)"},
+            2},
+        WorkedExample{
+            "ChiSquareIndependenceTest",
+            "Chi-Square Independence Test",
+            {"science", "arts", "business"},
+            {"35 15", "18 32", "25 25"},
+            {"chi-square: 11.6987", "df: 2", "p: 0.0029", "exact p (Fisher-Freeman-Halton): 0.0031",
+             "Cramer's V: 0.2793", "contingency coefficient C: 0.269",
+             "There was a significant relation.(a=0,05)"},
+            2},
+        WorkedExample{
+            "CochranQTest",
+            "Cochran Q Test",
+            {"task1", "task2", "task3"},
+            {"1 1 0 1 0 1 1 0 1 1", "1 0 0 1 0 1 0 0 1 0", "0 0 0 1 0 0 0 0 1 0"},
+            {"Q: 7.6", "df: 2", "p: 0.0224", "There was a significant differences.(a=0,05)"},
+            3}),
     [](const ::testing::TestParamInfo<WorkedExample>& info) {
         return info.param.runner.toStdString();
     });

@@ -60,8 +60,8 @@ TEST(GoodnessOfFit, MatchesR) {
 
 TEST(GoodnessOfFit, ExpectedCountsAndRefusals) {
     // chisq.test(c(18, 55, 27), p = c(.25, .5, .25))$expected: 25 50 25
-    const auto fit = stats::goodness_of_fit(std::vector<std::int64_t>{18, 55, 27},
-                                            std::vector<double>{1, 2, 1});
+    const auto fit =
+        stats::goodness_of_fit(std::vector<std::int64_t>{18, 55, 27}, std::vector<double>{1, 2, 1});
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->expected, (std::vector<double>{25, 50, 25}));
     EXPECT_EQ(fit->total, 100);
@@ -79,8 +79,8 @@ TEST(GoodnessOfFit, ExactPOnlyWithinTheBound) {
     // C(N + k - 1, k - 1): C(14, 4) = 1001; C(1005, 5) is far beyond a million.
     EXPECT_EQ(stats::multinomial_outcomes(10, 5), 1001u);
     EXPECT_GT(stats::multinomial_outcomes(1000, 6), stats::kMostExactOutcomes);
-    const auto large = stats::goodness_of_fit(
-        std::vector<std::int64_t>{200, 150, 180, 170, 160, 140}, {});
+    const auto large =
+        stats::goodness_of_fit(std::vector<std::int64_t>{200, 150, 180, 170, 160, 140}, {});
     ASSERT_TRUE(large);
     EXPECT_FALSE(large->exact_p);
     // Many categories of few counts are deeper than the walk goes.
@@ -105,7 +105,10 @@ TEST(Independence, MatchesR) {
     const std::vector<TableCase> cases = {
         // m <- matrix(c(35, 15, 18, 32, 25, 25), 3, byrow = TRUE)
         {{3, 2, {35, 15, 18, 32, 25, 25}},
-         11.6987179487179, 0.00288174583911385, 0.279269498856307, 0.268977434476725,
+         11.6987179487179,
+         0.00288174583911385,
+         0.279269498856307,
+         0.268977434476725,
          0.00314727783376036},
         // the smallest: m <- matrix(c(1, 0, 0, 1), 2, byrow = TRUE)
         {{2, 2, {1, 0, 0, 1}}, 2, 0.157299207050284, 1, 0.707106781186548, 1},
@@ -113,11 +116,17 @@ TEST(Independence, MatchesR) {
         {{2, 2, {5, 5, 5, 5}}, 0, 1, 0, 0, 1},
         // m <- matrix(c(3, 1, 2, 0, 4, 1, 1, 1, 5), 3, byrow = TRUE)
         {{3, 3, {3, 1, 2, 0, 4, 1, 1, 1, 5}},
-         9.90714285714286, 0.0420212368590614, 0.524593569059336, 0.595821986219761,
+         9.90714285714286,
+         0.0420212368590614,
+         0.524593569059336,
+         0.595821986219761,
          0.0811584929231983},
         // m <- matrix(c(12, 5, 3, 20), 2, byrow = TRUE)
         {{2, 2, {12, 5, 3, 20}},
-         13.8107416879795, 0.000202177022943201, 0.587595560057671, 0.506610296377242,
+         13.8107416879795,
+         0.000202177022943201,
+         0.587595560057671,
+         0.506610296377242,
          0.000299989421674334},
         // proportional rows: m <- matrix(c(2, 3, 4, 6, 9, 12), 2, byrow = TRUE)
         {{2, 3, {2, 3, 4, 6, 9, 12}}, 0, 1, 0, 0, 1},
@@ -153,11 +162,11 @@ TEST(Independence, PhiSignedAndExpectedCounts) {
 
 TEST(Independence, RefusesTablesWithoutTwoFilledRowsAndColumns) {
     const std::vector<stats::CountTable> refused = {
-        {1, 3, {1, 2, 3}},               // one row
-        {2, 2, {1, 2, 3}},               // a cell missing
-        {2, 2, {1, -2, 3, 4}},           // negative
-        {2, 3, {1, 0, 2, 3, 0, 4}},      // an all-zero column
-        {3, 2, {1, 2, 0, 0, 3, 4}},      // an all-zero row
+        {1, 3, {1, 2, 3}},           // one row
+        {2, 2, {1, 2, 3}},           // a cell missing
+        {2, 2, {1, -2, 3, 4}},       // negative
+        {2, 3, {1, 0, 2, 3, 0, 4}},  // an all-zero column
+        {3, 2, {1, 2, 0, 0, 3, 4}},  // an all-zero row
     };
     for (const stats::CountTable& table : refused) {
         EXPECT_FALSE(stats::independence_test(table)) << table.rows << "x" << table.columns;
@@ -166,7 +175,8 @@ TEST(Independence, RefusesTablesWithoutTwoFilledRowsAndColumns) {
 }
 
 TEST(Independence, ExactPLeftOutForLargeTables) {
-    const auto large = stats::independence_test({3, 3, {300, 200, 100, 150, 250, 200, 120, 180, 300}});
+    const auto large =
+        stats::independence_test({3, 3, {300, 200, 100, 150, 250, 200, 120, 180, 300}});
     ASSERT_TRUE(large);
     EXPECT_FALSE(large->exact_p);
     std::vector<std::int64_t> cells(2 * 300, 1);
@@ -190,8 +200,12 @@ TEST(McNemar, MatchesR) {
         {{3, 4, 4, 3}, 0, 1, 0, 1, 1},
         // a zero cell
         {{10, 0, 7, 2}, 5.14285714285714, 0.0233422020128909, 7, 0.0081509715935027, 0.015625},
-        {{100, 30, 55, 80}, 6.77647058823529, 0.00923673548680662, 7.35294117647059,
-         0.00669531353875121, 0.00883620587609451},
+        {{100, 30, 55, 80},
+         6.77647058823529,
+         0.00923673548680662,
+         7.35294117647059,
+         0.00669531353875121,
+         0.00883620587609451},
     };
     for (const McNemarCase& c : cases) {
         const auto result = stats::mcnemar_test(c.counts);
@@ -218,14 +232,17 @@ TEST(CochranQ, MatchesTheFormulaInR) {
     // Q <- (k - 1) * (k * sum(C^2) - T^2) / (k * T - sum(R^2));
     // pchisq(Q, k - 1, lower.tail = FALSE), s <- cbind(the conditions)
     const std::vector<CochranCase> cases = {
-        {{{1, 1, 0, 1, 0, 1, 1, 0, 1, 1}, {1, 0, 0, 1, 0, 1, 0, 0, 1, 0},
+        {{{1, 1, 0, 1, 0, 1, 1, 0, 1, 1},
+          {1, 0, 0, 1, 0, 1, 0, 0, 1, 0},
           {0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
-         7.6, 0.0223707718561656},
+         7.6,
+         0.0223707718561656},
         // the smallest: s <- cbind(c(1, 0), c(0, 1)); s <- cbind(c(1, 1), c(0, 1))
         {{{1, 0}, {0, 1}}, 0, 1},
         {{{1, 1}, {0, 1}}, 1, 0.317310507862914},
         {{{1, 1, 1, 0, 0, 1}, {1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 0, 1, 0, 1, 0}},
-         2, 0.572406704470879},
+         2,
+         0.572406704470879},
     };
     for (const CochranCase& c : cases) {
         std::vector<std::span<const double>> spans(c.conditions.begin(), c.conditions.end());
@@ -251,10 +268,10 @@ TEST(CochranQ, FiguresAndRefusals) {
 
     const std::vector<double> ones{1, 1, 1}, zeros{0, 0, 0}, shorter{1, 0};
     const std::vector<std::vector<std::span<const double>>> refused = {
-        {ones},                  // one condition
-        {ones, ones},            // all equal: Q is 0 / 0
-        {zeros, zeros, zeros},   // all equal
-        {ones, shorter},         // unequal lengths
+        {ones},                 // one condition
+        {ones, ones},           // all equal: Q is 0 / 0
+        {zeros, zeros, zeros},  // all equal
+        {ones, shorter},        // unequal lengths
         {std::span<const double>(ones).first(0), std::span<const double>(zeros).first(0)},  // empty
     };
     for (const auto& sets : refused) EXPECT_FALSE(stats::cochran_q(sets)) << sets.size();

@@ -96,10 +96,9 @@ TEST(CountReports, PrintRsFiguresAtFourPlaces) {
         // chisq.test(m); fisher.test(m); V and C as in count_tests_test.cpp
         {"ChiSquareIndependenceTest",
          {{"science", "35 15"}, {"arts", "18 32"}, {"business", "25 25"}},
-         {"row 2, column 1: observed 18, expected 26", "N: 150", "chi-square: 11.6987",
-          "df: 2", "p: 0.0029", "exact p (Fisher-Freeman-Halton): 0.0031",
-          "Cramer's V: 0.2793", "contingency coefficient C: 0.269",
-          "There was a significant relation.(a=0,05)"}},
+         {"row 2, column 1: observed 18, expected 26", "N: 150", "chi-square: 11.6987", "df: 2",
+          "p: 0.0029", "exact p (Fisher-Freeman-Halton): 0.0031", "Cramer's V: 0.2793",
+          "contingency coefficient C: 0.269", "There was a significant relation.(a=0,05)"}},
         // 2 x 2, phi: m <- matrix(c(12, 5, 3, 20), 2, byrow = TRUE)
         {"ChiSquareIndependenceTest",
          {{"a", "12 5"}, {"b", "3 20"}},
@@ -120,8 +119,8 @@ TEST(CountReports, PrintRsFiguresAtFourPlaces) {
          {{"task1", "1 1 0 1 0 1 1 0 1 1"},
           {"task2", "1 0 0 1 0 1 0 0 1 0"},
           {"task3", "0 0 0 1 0 0 0 0 1 0"}},
-         {"task1: 7 of 10", "task3: 2 of 10", "n: 10", "subjects whose values differ: 5", "Q: 7.6", "df: 2", "p: 0.0224",
-          "There was a significant differences.(a=0,05)"}},
+         {"task1: 7 of 10", "task3: 2 of 10", "n: 10", "subjects whose values differ: 5", "Q: 7.6",
+          "df: 2", "p: 0.0224", "There was a significant differences.(a=0,05)"}},
         // the smallest: two subjects, two conditions
         {"CochranQTest", {{"a", "1 1"}, {"b", "0 1"}}, {"Q: 1", "df: 1", "p: 0.3173"}},
     };
@@ -130,7 +129,8 @@ TEST(CountReports, PrintRsFiguresAtFourPlaces) {
         const CountRun done = run(c.runner, c.sets);
         EXPECT_EQ(done.status, RunStatus::Completed);
         for (std::string_view line : c.lines)
-            EXPECT_TRUE(has_line(*done.screen, line)) << line << "\n" << done.screen->kod().sonuc.text();
+            EXPECT_TRUE(has_line(*done.screen, line)) << line << "\n"
+                                                      << done.screen->kod().sonuc.text();
         EXPECT_EQ(done.screen->kod().run_note.text(), "");
     }
 }
@@ -143,66 +143,96 @@ struct RefusalCase {
 
 TEST(CountReports, RefuseBadDataWithTheReason) {
     const std::vector<RefusalCase> cases = {
-        {"ChiSquareGoodnessOfFitTest", {{"x", "3 2.5 4"}},
-         "ChiSquareGoodnessOfFitTest: the value 2.5 in x is not a count (a whole number, 0 or more)"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "3 -1 4"}},
-         "ChiSquareGoodnessOfFitTest: the value -1 in x is not a count (a whole number, 0 or more)"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "7"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "3 2.5 4"}},
+         "ChiSquareGoodnessOfFitTest: the value 2.5 in x is not a count (a whole number, 0 or "
+         "more)"},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "3 -1 4"}},
+         "ChiSquareGoodnessOfFitTest: the value -1 in x is not a count (a whole number, 0 or "
+         "more)"},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "7"}},
          "ChiSquareGoodnessOfFitTest: fewer than 2 categories"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "0 0 0"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "0 0 0"}},
          "ChiSquareGoodnessOfFitTest: the counts add up to 0"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "1 2 3"}, {"p", "1 1"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "1 2 3"}, {"p", "1 1"}},
          "ChiSquareGoodnessOfFitTest: the data sets differ in length (3 and 2)"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "1 2 3"}, {"p", "1 0 1"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "1 2 3"}, {"p", "1 0 1"}},
          "ChiSquareGoodnessOfFitTest: an expected share is not a positive number"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "9007199254740992 1"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "9007199254740992 1"}},
          "ChiSquareGoodnessOfFitTest: x: the counts add up beyond 2^53"},
-        {"McNemarTest", {{"a", "1 0 2"}, {"b", "1 0 1"}},
+        {"McNemarTest",
+         {{"a", "1 0 2"}, {"b", "1 0 1"}},
          "McNemarTest: the value 2 in a is not 0 or 1"},
-        {"McNemarTest", {{"a", "1 0 1"}, {"b", "1 0"}},
+        {"McNemarTest",
+         {{"a", "1 0 1"}, {"b", "1 0"}},
          "McNemarTest: the data sets differ in length (3 and 2)"},
-        {"McNemarTest", {{"t", "1 2 3"}},
+        {"McNemarTest",
+         {{"t", "1 2 3"}},
          "McNemarTest: a single data set must hold the four counts of the paired table (1 and 1, "
          "1 then 0, 0 then 1, 0 and 0)"},
-        {"McNemarTest", {{"t", "5 0 0 5"}},
+        {"McNemarTest",
+         {{"t", "5 0 0 5"}},
          "McNemarTest: no pair changed (b + c = 0): the test needs at least one"},
-        {"McNemarTest", {{"a", "1 1 0"}, {"b", "1 1 0"}},
+        {"McNemarTest",
+         {{"a", "1 1 0"}, {"b", "1 1 0"}},
          "McNemarTest: no pair changed (b + c = 0): the test needs at least one"},
-        {"ChiSquareIndependenceTest", {{"a", "1 2"}, {"b", "1 2 3"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "1 2"}, {"b", "1 2 3"}},
          "ChiSquareIndependenceTest: the data sets differ in length (2 and 3)"},
-        {"ChiSquareIndependenceTest", {{"a", "1 0 2"}, {"b", "3 0 4"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "1 0 2"}, {"b", "3 0 4"}},
          "ChiSquareIndependenceTest: a row or a column of the table is all zero"},
-        {"ChiSquareIndependenceTest", {{"a", "0 0"}, {"b", "3 4"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "0 0"}, {"b", "3 4"}},
          "ChiSquareIndependenceTest: a row or a column of the table is all zero"},
-        {"ChiSquareIndependenceTest", {{"a", "1"}, {"b", "3"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "1"}, {"b", "3"}},
          "ChiSquareIndependenceTest: fewer than 2 categories"},
-        {"ChiSquareIndependenceTest", {{"a", "1 1.5"}, {"b", "3 4"}},
-         "ChiSquareIndependenceTest: the value 1.5 in a is not a count (a whole number, 0 or more)"},
-        {"CochranQTest", {{"a", "1 0 1"}, {"b", "0 0.5 1"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "1 1.5"}, {"b", "3 4"}},
+         "ChiSquareIndependenceTest: the value 1.5 in a is not a count (a whole number, 0 or "
+         "more)"},
+        {"CochranQTest",
+         {{"a", "1 0 1"}, {"b", "0 0.5 1"}},
          "CochranQTest: the value 0.5 in b is not 0 or 1"},
-        {"CochranQTest", {{"a", "1 0 1"}, {"b", "0 1"}},
+        {"CochranQTest",
+         {{"a", "1 0 1"}, {"b", "0 1"}},
          "CochranQTest: the data sets differ in length (3 and 2)"},
-        {"ChiSquareGoodnessOfFitTest", {{"x", "3 NaN 4"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "3 NaN 4"}},
          "ChiSquareGoodnessOfFitTest: the value NaN in x is not a finite number"},
-        {"McNemarTest", {{"a", "1 0 NaN"}, {"b", "1 0 1"}},
+        {"McNemarTest",
+         {{"a", "1 0 NaN"}, {"b", "1 0 1"}},
          "McNemarTest: the value NaN in a is not a finite number"},
-        {"CochranQTest", {{"a", "1 0 1"}, {"b", "1 NaN 1"}},
+        {"CochranQTest",
+         {{"a", "1 0 1"}, {"b", "1 NaN 1"}},
          "CochranQTest: the value NaN in b is not a finite number"},
         // A value that does not read (or is marked missing) would drop a
         // category or shift the pairs after it.
-        {"ChiSquareGoodnessOfFitTest", {{"x", "3 x 4"}},
+        {"ChiSquareGoodnessOfFitTest",
+         {{"x", "3 x 4"}},
          "ChiSquareGoodnessOfFitTest: x holds 1 missing or unread value(s); counts and "
          "paired values cannot skip one"},
-        {"McNemarTest", {{"a", "1 0 1"}, {"b", "1 999999999999 0 1"}},
+        {"McNemarTest",
+         {{"a", "1 0 1"}, {"b", "1 999999999999 0 1"}},
          "McNemarTest: b holds 1 missing or unread value(s); counts and paired "
          "values cannot skip one"},
-        {"ChiSquareIndependenceTest", {{"a", "1 2"}, {"b", "nan 3 4"}},
+        {"ChiSquareIndependenceTest",
+         {{"a", "1 2"}, {"b", "nan 3 4"}},
          "ChiSquareIndependenceTest: b holds 1 missing or unread value(s); counts and "
          "paired values cannot skip one"},
-        {"CochranQTest", {{"a", "1 0 x"}, {"b", "1 0 1"}},
+        {"CochranQTest",
+         {{"a", "1 0 x"}, {"b", "1 0 1"}},
          "CochranQTest: a holds 1 missing or unread value(s); counts and paired "
          "values cannot skip one"},
-        {"CochranQTest", {{"a", "1 0 1"}, {"b", "1 0 1"}},
+        {"CochranQTest",
+         {{"a", "1 0 1"}, {"b", "1 0 1"}},
          "CochranQTest: no subject's values differ between the data sets: Q is not defined"},
     };
     for (const RefusalCase& c : cases) {
@@ -260,8 +290,8 @@ TEST(CountReports, RecordsHoldTheFiguresTheCalculatorsRead) {
     EXPECT_NEAR(*crossed->phi, 0.587595560057671, 1e-12);
 
     const CountRun tasks = run("CochranQTest", {{"t1", "1 1 0 1 0 1 1 0 1 1"},
-                                           {"t2", "1 0 0 1 0 1 0 0 1 0"},
-                                           {"t3", "0 0 0 1 0 0 0 0 1 0"}});
+                                                {"t2", "1 0 0 1 0 1 0 0 1 0"},
+                                                {"t3", "0 0 0 1 0 0 0 0 1 0"}});
     const auto& cochran = tasks.screen->kod().run_records.back().counts;
     ASSERT_TRUE(cochran);
     EXPECT_DOUBLE_EQ(cochran->statistic, 7.6);
@@ -328,7 +358,9 @@ TEST(CountReports, BarsBesideTheReport) {
          {"column 1", "column 2"},
          {{12, 3}, {5, 20}}},
         // within the first set's 1 and 0, the second's: 1 1, 1 0 | 0 1, 0 0
-        {"McNemarTest", {{"pre", "1 1 0 0 0"}, {"post", "1 0 1 1 0"}}, {"pre 1", "pre 0"},
+        {"McNemarTest",
+         {{"pre", "1 1 0 0 0"}, {"post", "1 0 1 1 0"}},
+         {"pre 1", "pre 0"},
          {{1, 1}, {2, 1}}},
         {"McNemarTest", {{"t", "20 5 15 10"}}, {"first 1", "first 0"}, {{20, 5}, {15, 10}}},
         {"CochranQTest", {{"a", "1 1 0"}, {"b", "0 1 0"}}, {"a", "b"}, {{2, 1}, {1, 2}}},

@@ -33,10 +33,9 @@ std::optional<CochranQ> cochran_q(std::span<const std::span<const double>> condi
     const auto conditions_count = static_cast<std::int64_t>(k);
     std::int64_t column_squares = 0;
     for (std::int64_t c : result.successes) column_squares += c * c;
-    const auto numerator = static_cast<double>(conditions_count * column_squares -
-                                               result.total * result.total);
-    const auto denominator =
-        static_cast<double>(conditions_count * result.total - row_squares);
+    const auto numerator =
+        static_cast<double>(conditions_count * column_squares - result.total * result.total);
+    const auto denominator = static_cast<double>(conditions_count * result.total - row_squares);
     result.q = static_cast<double>(k - 1) * numerator / denominator;
     result.degrees_of_freedom = k - 1;
     result.p = chi_squared_tails(result.q, static_cast<double>(k - 1)).at_least;

@@ -8,7 +8,8 @@
 namespace stats {
 namespace {
 
-long double log_factorial(std::int64_t n) {
+// ln(n!) where it is taken a few times only.
+long double log_factorial_of(std::int64_t n) {
     return std::lgamma(static_cast<long double>(n) + 1);
 }
 
@@ -46,8 +47,13 @@ class TableWalk {
   public:
     // `shared` is Σ ln(row!) + Σ ln(column!) − ln(N!), the part of the log
     // probability that every table shares.
-    TableWalk(const Margins& margins, long double bound, long double shared)
-        : margins_(margins), left_(margins.rows), bound_(bound), shared_(shared) {}
+    TableWalk(const Margins& margins, const LogFactorials& log_factorial, long double bound,
+              long double shared)
+        : margins_(margins),
+          log_factorial_(log_factorial),
+          left_(margins.rows),
+          bound_(bound),
+          shared_(shared) {}
 
     bool run() {
         column(0, 0);
@@ -59,7 +65,7 @@ class TableWalk {
     void column(std::size_t c, long double log_cells) {
         if (stopped_) return;
         if (c + 1 == margins_.columns.size()) {
-            for (std::int64_t n : left_) log_cells += log_factorial(n);
+            for (std::int64_t n : left_) log_cells += log_factorial_(n);
             if (++tables_ > kMostExactOutcomes) {
                 stopped_ = true;
                 return;
@@ -77,7 +83,7 @@ class TableWalk {
         if (r + 1 == left_.size()) {
             if (need > left_[r]) return;
             left_[r] -= need;
-            column(c + 1, log_cells + log_factorial(need));
+            column(c + 1, log_cells + log_factorial_(need));
             left_[r] += need;
             return;
         }
@@ -88,12 +94,13 @@ class TableWalk {
         const std::int64_t high = std::min(need, left_[r]);
         for (std::int64_t x = low; x <= high && !stopped_; ++x) {
             left_[r] -= x;
-            cell(c, r + 1, need - x, log_cells + log_factorial(x));
+            cell(c, r + 1, need - x, log_cells + log_factorial_(x));
             left_[r] += x;
         }
     }
 
     const Margins& margins_;
+    const LogFactorials& log_factorial_;
     std::vector<std::int64_t> left_;
     long double bound_;
     long double shared_;
@@ -109,8 +116,8 @@ long double log_walk_bound(const std::vector<std::int64_t>& columns, std::size_t
     long double bound = 0;
     for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
         const std::int64_t n = columns[c] + static_cast<std::int64_t>(rows) - 1;
-        bound += log_factorial(n) - log_factorial(columns[c]) -
-                 log_factorial(static_cast<std::int64_t>(rows) - 1);
+        bound += log_factorial_of(n) - log_factorial_of(columns[c]) -
+                 log_factorial_of(static_cast<std::int64_t>(rows) - 1);
     }
     return bound;
 }
@@ -124,13 +131,14 @@ CountTable transposed(const CountTable& table) {
 }
 
 std::optional<double> walk_p(const CountTable& table, const Margins& margins) {
+    const LogFactorials log_factorial(margins.total);
     long double shared = -log_factorial(margins.total);
     for (std::int64_t n : margins.rows) shared += log_factorial(n);
     for (std::int64_t n : margins.columns) shared += log_factorial(n);
     long double observed = 0;
     for (std::int64_t n : table.cells) observed -= log_factorial(n);
-    TableWalk walk(margins, observed + std::log(static_cast<long double>(kExactTolerance)),
-                   shared);
+    TableWalk walk(margins, log_factorial,
+                   observed + std::log(static_cast<long double>(kExactTolerance)), shared);
     if (!walk.run()) return std::nullopt;
     return std::min(1.0, static_cast<double>(walk.sum()));
 }

@@ -12,21 +12,20 @@ namespace {
 // from `at` on, carrying the log probability so far.
 struct Enumeration {
     std::span<const double> log_probabilities;
+    const LogFactorials& log_factorial;
     long double bound = 0;  // the observed log probability, with the tolerance
     long double sum = 0;
 
     void visit(std::size_t at, std::int64_t left, long double log_p) {
         const std::size_t last = log_probabilities.size() - 1;
         if (at == last) {
-            log_p += static_cast<long double>(left) * log_probabilities[at] -
-                     std::lgamma(static_cast<long double>(left) + 1);
+            log_p += static_cast<long double>(left) * log_probabilities[at] - log_factorial(left);
             if (log_p <= bound) sum += std::exp(log_p);
             return;
         }
         for (std::int64_t x = 0; x <= left; ++x) {
             visit(at + 1, left - x,
-                  log_p + static_cast<long double>(x) * log_probabilities[at] -
-                      std::lgamma(static_cast<long double>(x) + 1));
+                  log_p + static_cast<long double>(x) * log_probabilities[at] - log_factorial(x));
         }
     }
 };
@@ -37,7 +36,8 @@ std::uint64_t multinomial_outcomes(std::int64_t total, std::size_t categories) {
     if (categories == 0 || total < 0) return 0;
     // C(N + k - 1, k - 1) built as a product of ratios, stopping at the bound.
     const std::uint64_t too_many = kMostExactOutcomes + 1;
-    const std::uint64_t choose = std::min<std::uint64_t>(categories - 1, static_cast<std::uint64_t>(total));
+    const std::uint64_t choose =
+        std::min<std::uint64_t>(categories - 1, static_cast<std::uint64_t>(total));
     const std::uint64_t top = static_cast<std::uint64_t>(total) + categories - 1;
     long double count = 1;
     for (std::uint64_t i = 1; i <= choose; ++i) {
@@ -53,15 +53,17 @@ std::optional<double> exact_multinomial_p(std::span<const std::int64_t> observed
     if (observed.empty() || observed.size() > kMostExactCells ||
         multinomial_outcomes(total, observed.size()) > kMostExactOutcomes)
         return std::nullopt;
+    const LogFactorials log_factorial(total);
     std::vector<double> logs(probabilities.size());
-    long double observed_log = std::lgamma(static_cast<long double>(total) + 1);
+    long double observed_log = log_factorial(total);
     for (std::size_t i = 0; i < observed.size(); ++i) {
         logs[i] = std::log(probabilities[i]);
-        observed_log += static_cast<long double>(observed[i]) * logs[i] -
-                        std::lgamma(static_cast<long double>(observed[i]) + 1);
+        observed_log +=
+            static_cast<long double>(observed[i]) * logs[i] - log_factorial(observed[i]);
     }
-    Enumeration walk{logs, observed_log + std::log(static_cast<long double>(kExactTolerance)), 0};
-    walk.visit(0, total, std::lgamma(static_cast<long double>(total) + 1));
+    Enumeration walk{logs, log_factorial,
+                     observed_log + std::log(static_cast<long double>(kExactTolerance)), 0};
+    walk.visit(0, total, log_factorial(total));
     return std::min(1.0, static_cast<double>(walk.sum));
 }
 

@@ -25,7 +25,8 @@ std::optional<McNemar> mcnemar_test(const PairedCounts& counts) {
     // Binomial(n, 1/2) is symmetric: twice the tail of the smaller count.
     const auto smaller =
         static_cast<std::uint64_t>(std::min(counts.first_only, counts.second_only));
-    const DiscreteTail tail = binomial_half_tail(static_cast<std::uint64_t>(result.discordant), smaller);
+    const DiscreteTail tail =
+        binomial_half_tail(static_cast<std::uint64_t>(result.discordant), smaller);
     result.exact_p = std::min(1.0, 2 * (tail.below + tail.equal));
     return result;
 }
