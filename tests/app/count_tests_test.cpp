@@ -23,6 +23,11 @@ struct WorkedExample {
     // What the guide page's findings quote of the report.
     QStringList quoted;
     int groups;  // of the bars
+    // The guide page, what its calculator is filled with from the report,
+    // and the band it then finds.
+    QString page;
+    QStringList calculator;
+    QString band;
 };
 
 class CountTestsTest : public app_testing::AppTest,
@@ -93,6 +98,17 @@ TEST_P(CountTestsTest, TheWorkedExampleShowsThePagesFiguresAndItsBars) {
     save_picture("counts-" + example.runner + "-report-360x640.png");
     scroll_to("countBarsPlot");
     save_picture("counts-" + example.runner + "-plot-360x640.png");
+
+    // The link beside the report opens the test's guide page, its
+    // calculator filled from the run's record.
+    let_frames_pass();
+    ASSERT_TRUE(opens_screen(example.page, [&] { tap("openGuidePage"); }));
+    let_frames_pass(3);
+    for (int i = 0; i < example.calculator.size(); ++i)
+        EXPECT_EQ(text_of(QString("calculator0_girdi%1").arg(i + 1)), example.calculator[i]) << i;
+    tap("calculator0_calculate");
+    let_frames_pass();
+    EXPECT_EQ(text_of("calculator0_yorum"), example.band);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"35 28 22 35"},
                       {"chi-square: 3.9333", "df: 3", "p: 0.2688", "exact multinomial p: 0.2584",
                        "w: 0.181", "There was not a significant differences.(a=0,05)"},
-                      4},
+                      4,
+                      "1_kat",
+                      {"3.93333333333333", "120"},
+                      "small"},
         WorkedExample{
             "McNemarTest",
             "McNemar Test",
@@ -113,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"chi-square (continuity corrected): 4.05", "p (continuity corrected): 0.0442",
              "chi-square (uncorrected): 5", "p (uncorrected): 0.0253", "exact binomial p: 0.0414",
              "There was a significant differences.(a=0,05)"},
-            2},
+            2,
+            "2b_kat",
+            {"0.75", "0.5"},
+            "large"},
         WorkedExample{
             "ChiSquareIndependenceTest",
             "Chi-Square Independence Test",
@@ -122,14 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"chi-square: 11.6987", "df: 2", "p: 0.0029", "exact p (Fisher-Freeman-Halton): 0.0031",
              "Cramer's V: 0.2793", "contingency coefficient C: 0.269",
              "There was a significant relation.(a=0,05)"},
-            2},
+            2,
+            "3_kat",
+            {"11.6987179487179", "150"},
+            "small"},
         WorkedExample{
             "CochranQTest",
             "Cochran Q Test",
             {"task1", "task2", "task3"},
             {"1 1 0 1 0 1 1 0 1 1", "1 0 0 1 0 1 0 0 1 0", "0 0 0 1 0 0 0 0 1 0"},
             {"Q: 7.6", "df: 2", "p: 0.0224", "There was a significant differences.(a=0,05)"},
-            3}),
+            3,
+            "3b_kar",
+            {"7.6", "10", "2"},
+            "medium"}),
     [](const ::testing::TestParamInfo<WorkedExample>& info) {
         return info.param.runner.toStdString();
     });
