@@ -149,7 +149,13 @@ QVariantMap bars_map(const workbench::GroupedBars& bars, const platform::NumberC
     return QVariantMap{{"title", text_of(bars.title)},
                        {"groups", groups},
                        {"series", series},
-                       {"leftOut", static_cast<qlonglong>(bars.left_out)}};
+                       {"leftOut", static_cast<qlonglong>(bars.left_out)},
+                       {"leftOutText",
+                        bars.left_out == 0
+                            ? QString()
+                            : text_of(workbench::texts::kBarsLeftOutStart) +
+                                  QString::number(static_cast<qulonglong>(bars.left_out)) +
+                                  text_of(workbench::texts::kBarsLeftOutEnd)}};
 }
 
 }  // namespace

@@ -111,6 +111,26 @@ TEST_P(CountTestsTest, TheWorkedExampleShowsThePagesFiguresAndItsBars) {
     EXPECT_EQ(text_of("calculator0_yorum"), example.band);
 }
 
+// Beyond the groups a phone's width takes, the bars say how many they leave
+// out.
+TEST_F(CountTestsTest, ManyCategoriesDrawTheFirstAndCountTheRest) {
+    session().window()->resize(QSize(360, 640));
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    QStringList many;
+    for (int i = 1; i <= 30; ++i) many << QString::number(i);
+    select_rows({"many"}, {many.join(' ')});
+    choose("tests", "Chi-Square Goodness of Fit Test");
+    tap("run_ChiSquareGoodnessOfFitTest");
+    let_frames_pass(3);
+    EXPECT_EQ(find("plotModel")->property("bars").toMap()["groups"].toList().size(), 24);
+    EXPECT_TRUE(visible("countBarsLeftOut"));
+    EXPECT_EQ(text_of("countBarsLeftOut"), "... and 6 more groups, not drawn");
+    auto* drawn = qobject_cast<QQuickItem*>(find("countBars"));
+    auto* scroller = qobject_cast<QQuickItem*>(find("scroller"));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_LE(drawn->width(), scroller->width());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GuidePages, CountTestsTest,
     ::testing::Values(

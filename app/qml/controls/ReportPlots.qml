@@ -356,8 +356,9 @@ ColumnLayout {
             }
         }
         Small {
+            objectName: "countBarsLeftOut"
             visible: (plots.bars.leftOut || 0) > 0
-            text: "+ " + String(plots.bars.leftOut || 0)
+            text: plots.bars.leftOutText || ""
         }
     }
 
