@@ -104,15 +104,88 @@ std::optional<std::string> missing_problem(const kod& workbench, const SelectedD
     return std::nullopt;
 }
 
-// Reads the counts of every selected set, or says why one holds none.
-std::optional<std::string> read_all_counts(const kod& workbench, const SelectedData& data,
-                                           std::size_t count, std::vector<CountSet>& sets) {
-    for (std::size_t i = 0; i < count; ++i) {
-        sets.push_back(
-            read_counts(data[i]->values(), workbench.ad[i], workbench.context().culture));
-        if (sets.back().problem) return sets.back().problem;
+// The goodness of fit's report after its header: each category's counts,
+// then the test values and the verdict.
+void append_fit_report(RunFrame& frame, const kod& workbench,
+                       std::span<const std::int64_t> observed, const stats::GoodnessOfFit& fit,
+                       double w, bool small) {
+    frame.append_line(texts::kCountsHeading);
+    for (std::size_t i = 0; i < observed.size() && i < kMostListedCells; ++i)
+        frame.append_line(cell_line(workbench,
+                                    std::string(texts::kCategoryStart) + std::to_string(i + 1),
+                                    observed[i], fit.expected[i]));
+    append_more_cells(frame, observed.size());
+    frame.append_line(std::string(texts::kTotalLabel) + std::to_string(fit.total));
+    frame.append_line(texts::kTestValues);
+    frame.append_result_line(texts::kChiSquareLabel, fit.chi_square);
+    frame.append_line(std::string(texts::kDegreesLabel) + std::to_string(fit.degrees_of_freedom));
+    frame.append_result_line(texts::kPLabel, fit.p);
+    if (fit.exact_p) frame.append_result_line(texts::kExactMultinomialLabel, *fit.exact_p);
+    frame.append_result_line(texts::kEffectWLabel, w);
+    if (small) frame.append_line(texts::kSmallExpectedWarning);
+    frame.append_line(
+        frame.verdict_text(Verdict::Difference, verdict_p(fit.p, fit.exact_p, small)));
+}
+
+CountRecord fit_record(const stats::GoodnessOfFit& fit, std::size_t categories, double w,
+                       bool small) {
+    CountRecord counts;
+    counts.analysis = CountAnalysis::GoodnessOfFit;
+    counts.statistic = fit.chi_square;
+    counts.degrees_of_freedom = fit.degrees_of_freedom;
+    counts.p = fit.p;
+    counts.exact_p = fit.exact_p;
+    counts.total = fit.total;
+    counts.rows = 1;
+    counts.columns = categories;
+    counts.effect = w;
+    counts.small_expected = small;
+    return counts;
+}
+
+// The r × c table's report after its header: each cell's counts, then the
+// test values, the measures of association and the verdict.
+void append_table_report(RunFrame& frame, const kod& workbench, const stats::CountTable& table,
+                         const stats::Independence& result, bool small) {
+    frame.append_line(texts::kCountsHeading);
+    for (std::size_t i = 0; i < table.cells.size() && i < kMostListedCells; ++i) {
+        const std::string place =
+            std::string(texts::kRowStart) + std::to_string(i / table.columns + 1) +
+            std::string(texts::kColumnStart) + std::to_string(i % table.columns + 1);
+        frame.append_line(cell_line(workbench, place, table.cells[i], result.expected[i]));
     }
-    return std::nullopt;
+    append_more_cells(frame, table.cells.size());
+    frame.append_line(std::string(texts::kTotalLabel) + std::to_string(result.total));
+    frame.append_line(texts::kTestValues);
+    frame.append_result_line(texts::kChiSquareLabel, result.chi_square);
+    frame.append_line(std::string(texts::kDegreesLabel) +
+                      std::to_string(result.degrees_of_freedom));
+    frame.append_result_line(texts::kPLabel, result.p);
+    if (result.exact_p) frame.append_result_line(texts::kExactTableLabel, *result.exact_p);
+    frame.append_result_line(texts::kCramersVLabel, result.cramers_v);
+    if (result.phi) frame.append_result_line(texts::kPhiLabel, *result.phi);
+    frame.append_result_line(texts::kContingencyLabel, result.contingency_coefficient);
+    if (small) frame.append_line(texts::kSmallExpectedWarning);
+    frame.append_line(
+        frame.verdict_text(Verdict::Relation, verdict_p(result.p, result.exact_p, small)));
+}
+
+CountRecord table_record(const stats::CountTable& table, const stats::Independence& result,
+                         bool small) {
+    CountRecord counts;
+    counts.analysis = CountAnalysis::Independence;
+    counts.statistic = result.chi_square;
+    counts.degrees_of_freedom = result.degrees_of_freedom;
+    counts.p = result.p;
+    counts.exact_p = result.exact_p;
+    counts.total = result.total;
+    counts.rows = table.rows;
+    counts.columns = table.columns;
+    counts.effect = result.cramers_v;
+    counts.phi = result.phi;
+    counts.contingency_coefficient = result.contingency_coefficient;
+    counts.small_expected = small;
+    return counts;
 }
 
 }  // namespace
@@ -123,12 +196,12 @@ RunStatus run_goodness_of_fit(kod& workbench) {
     if (!frame.check_count(Requirement::OneOrTwo)) return RunStatus::Completed;
     const SelectedData data = frame.selected_data();
     if (auto problem = missing_problem(workbench, data)) return frame.fail(titled(title, *problem));
-    std::vector<CountSet> sets;
-    if (auto problem = read_all_counts(workbench, data, 1, sets))
-        return frame.fail(titled(title, *problem));
-    const std::vector<std::int64_t>& observed = sets[0].counts;
+    const CountSet counted =
+        read_counts(data[0]->values(), workbench.ad[0], workbench.context().culture);
+    if (counted.problem) return frame.fail(titled(title, *counted.problem));
+    const std::vector<std::int64_t>& observed = counted.counts;
     if (observed.size() < 2) return frame.fail(titled(title, texts::kFewerThanTwoCategories));
-    if (sets[0].total == 0) return frame.fail(titled(title, texts::kZeroTotal));
+    if (counted.total == 0) return frame.fail(titled(title, texts::kZeroTotal));
     std::span<const double> shares;
     if (data.size() == 2) {
         shares = data[1]->values();
@@ -142,24 +215,9 @@ RunStatus run_goodness_of_fit(kod& workbench) {
     if (!fit) return frame.fail(titled(title, texts::kSharesNotPositive));
 
     const bool small = any_below_five(fit->expected);
-    frame.append_header(title);
-    frame.append_line(texts::kCountsHeading);
-    for (std::size_t i = 0; i < observed.size() && i < kMostListedCells; ++i)
-        frame.append_line(cell_line(workbench,
-                                    std::string(texts::kCategoryStart) + std::to_string(i + 1),
-                                    observed[i], fit->expected[i]));
-    append_more_cells(frame, observed.size());
-    frame.append_line(std::string(texts::kTotalLabel) + std::to_string(fit->total));
-    frame.append_line(texts::kTestValues);
-    frame.append_result_line(texts::kChiSquareLabel, fit->chi_square);
-    frame.append_line(std::string(texts::kDegreesLabel) + std::to_string(fit->degrees_of_freedom));
-    frame.append_result_line(texts::kPLabel, fit->p);
-    if (fit->exact_p) frame.append_result_line(texts::kExactMultinomialLabel, *fit->exact_p);
     const double w = std::sqrt(fit->chi_square / static_cast<double>(fit->total));
-    frame.append_result_line(texts::kEffectWLabel, w);
-    if (small) frame.append_line(texts::kSmallExpectedWarning);
-    frame.append_line(
-        frame.verdict_text(Verdict::Difference, verdict_p(fit->p, fit->exact_p, small)));
+    frame.append_header(title);
+    append_fit_report(frame, workbench, observed, *fit, w, small);
 
     frame.note_method(titled_method(
         title,
@@ -168,18 +226,7 @@ RunStatus run_goodness_of_fit(kod& workbench) {
             std::string(verdict_sentence(fit->exact_p, small))));
     RunRecord& record = frame.complete(definitions::kGoodnessOfFit, title, data);
     keep_outcome(record, texts::kChiSquareLabel, fit->chi_square, fit->p, fit->degrees_of_freedom);
-    CountRecord counts;
-    counts.analysis = CountAnalysis::GoodnessOfFit;
-    counts.statistic = fit->chi_square;
-    counts.degrees_of_freedom = fit->degrees_of_freedom;
-    counts.p = fit->p;
-    counts.exact_p = fit->exact_p;
-    counts.total = fit->total;
-    counts.rows = 1;
-    counts.columns = observed.size();
-    counts.effect = w;
-    counts.small_expected = small;
-    record.counts = std::move(counts);
+    record.counts = fit_record(*fit, observed.size(), w, small);
     return RunStatus::Completed;
 }
 
@@ -209,27 +256,7 @@ RunStatus run_independence(kod& workbench) {
 
     const bool small = any_below_five(result->expected);
     frame.append_header(title);
-    frame.append_line(texts::kCountsHeading);
-    for (std::size_t i = 0; i < table.cells.size() && i < kMostListedCells; ++i) {
-        const std::string place =
-            std::string(texts::kRowStart) + std::to_string(i / table.columns + 1) +
-            std::string(texts::kColumnStart) + std::to_string(i % table.columns + 1);
-        frame.append_line(cell_line(workbench, place, table.cells[i], result->expected[i]));
-    }
-    append_more_cells(frame, table.cells.size());
-    frame.append_line(std::string(texts::kTotalLabel) + std::to_string(result->total));
-    frame.append_line(texts::kTestValues);
-    frame.append_result_line(texts::kChiSquareLabel, result->chi_square);
-    frame.append_line(std::string(texts::kDegreesLabel) +
-                      std::to_string(result->degrees_of_freedom));
-    frame.append_result_line(texts::kPLabel, result->p);
-    if (result->exact_p) frame.append_result_line(texts::kExactTableLabel, *result->exact_p);
-    frame.append_result_line(texts::kCramersVLabel, result->cramers_v);
-    if (result->phi) frame.append_result_line(texts::kPhiLabel, *result->phi);
-    frame.append_result_line(texts::kContingencyLabel, result->contingency_coefficient);
-    if (small) frame.append_line(texts::kSmallExpectedWarning);
-    frame.append_line(
-        frame.verdict_text(Verdict::Relation, verdict_p(result->p, result->exact_p, small)));
+    append_table_report(frame, workbench, table, *result, small);
 
     frame.note_method(titled_method(
         title,
@@ -239,20 +266,7 @@ RunStatus run_independence(kod& workbench) {
     RunRecord& record = frame.complete(definitions::kIndependence, title, data);
     keep_outcome(record, texts::kChiSquareLabel, result->chi_square, result->p,
                  result->degrees_of_freedom);
-    CountRecord counts;
-    counts.analysis = CountAnalysis::Independence;
-    counts.statistic = result->chi_square;
-    counts.degrees_of_freedom = result->degrees_of_freedom;
-    counts.p = result->p;
-    counts.exact_p = result->exact_p;
-    counts.total = result->total;
-    counts.rows = table.rows;
-    counts.columns = table.columns;
-    counts.effect = result->cramers_v;
-    counts.phi = result->phi;
-    counts.contingency_coefficient = result->contingency_coefficient;
-    counts.small_expected = small;
-    record.counts = std::move(counts);
+    record.counts = table_record(table, *result, small);
     return RunStatus::Completed;
 }
 
@@ -291,6 +305,82 @@ PairedRead paired_counts(const kod& workbench, const SelectedData& data) {
     return read;
 }
 
+// McNemar's report after its header: the paired table and its proportions,
+// then the test values and the verdict, which reads the corrected p.
+void append_paired_report(RunFrame& frame, const kod& workbench, const stats::PairedCounts& c,
+                          const stats::McNemar& result, double first, double second) {
+    frame.append_line(texts::kPairedTableHeading);
+    frame.append_line(std::string(texts::kBothYes) + std::to_string(c.both));
+    frame.append_line(std::string(texts::kFirstOnly) + std::to_string(c.first_only));
+    frame.append_line(std::string(texts::kSecondOnly) + std::to_string(c.second_only));
+    frame.append_line(std::string(texts::kBothNo) + std::to_string(c.neither));
+    frame.append_line(std::string(texts::kTotalLabel) +
+                      std::to_string(c.both + c.first_only + c.second_only + c.neither));
+    frame.append_line(std::string(texts::kFirstProportion) + four_places(workbench, first));
+    frame.append_line(std::string(texts::kSecondProportion) + four_places(workbench, second));
+    frame.append_line(texts::kTestValues);
+    frame.append_result_line(texts::kCorrectedLabel, result.corrected);
+    frame.append_result_line(texts::kCorrectedPLabel, result.corrected_p);
+    frame.append_result_line(texts::kUncorrectedLabel, result.uncorrected);
+    frame.append_result_line(texts::kUncorrectedPLabel, result.uncorrected_p);
+    frame.append_result_line(texts::kExactBinomialLabel, result.exact_p);
+    frame.append_line(frame.verdict_text(Verdict::Difference, result.corrected_p));
+}
+
+CountRecord paired_record(const stats::PairedCounts& c, const stats::McNemar& result, double first,
+                          double second) {
+    CountRecord counts;
+    counts.analysis = CountAnalysis::McNemar;
+    counts.statistic = result.corrected;
+    counts.degrees_of_freedom = 1;
+    counts.p = result.corrected_p;
+    counts.exact_p = result.exact_p;
+    counts.total = c.both + c.first_only + c.second_only + c.neither;
+    counts.rows = counts.columns = 2;
+    counts.paired = {c.both, c.first_only, c.second_only, c.neither};
+    counts.uncorrected = result.uncorrected;
+    counts.uncorrected_p = result.uncorrected_p;
+    counts.first_proportion = first;
+    counts.second_proportion = second;
+    counts.changed_share =
+        static_cast<double>(c.second_only) / static_cast<double>(result.discordant);
+    return counts;
+}
+
+// Cochran's report after its header: the successes of each set, the
+// subjects, then the test values and the verdict.
+void append_cochran_report(RunFrame& frame, const kod& workbench, const stats::CochranQ& result) {
+    frame.append_line(texts::kSuccessesHeading);
+    for (std::size_t i = 0; i < result.successes.size(); ++i)
+        frame.append_line(std::string(workbench.ad[i]) + std::string(texts::kReasonSeparator) +
+                          std::to_string(result.successes[i]) + std::string(texts::kOutOf) +
+                          std::to_string(result.subjects));
+    frame.append_line(std::string(texts::kSubjectsLabel) + std::to_string(result.subjects));
+    // Only they carry Q; with few of them its chi-square p is rough.
+    frame.append_line(std::string(texts::kInformativeLabel) + std::to_string(result.informative));
+    frame.append_line(texts::kTestValues);
+    frame.append_result_line(texts::kCochranLabel, result.q);
+    frame.append_line(std::string(texts::kDegreesLabel) +
+                      std::to_string(result.degrees_of_freedom));
+    frame.append_result_line(texts::kPLabel, result.p);
+    frame.append_line(frame.verdict_text(Verdict::Difference, result.p));
+}
+
+CountRecord cochran_record(const stats::CochranQ& result) {
+    CountRecord counts;
+    counts.analysis = CountAnalysis::CochranQ;
+    counts.statistic = result.q;
+    counts.degrees_of_freedom = result.degrees_of_freedom;
+    counts.p = result.p;
+    counts.total = static_cast<std::int64_t>(result.subjects);
+    counts.columns = result.successes.size();
+    counts.successes = result.successes;
+    counts.informative = result.informative;
+    counts.eta_squared_q = result.q / (static_cast<double>(result.subjects) *
+                                       static_cast<double>(result.degrees_of_freedom));
+    return counts;
+}
+
 }  // namespace
 
 RunStatus run_mcnemar(kod& workbench) {
@@ -309,41 +399,12 @@ RunStatus run_mcnemar(kod& workbench) {
     const double first = static_cast<double>(c.both + c.first_only) / static_cast<double>(pairs);
     const double second = static_cast<double>(c.both + c.second_only) / static_cast<double>(pairs);
     frame.append_header(title);
-    frame.append_line(texts::kPairedTableHeading);
-    frame.append_line(std::string(texts::kBothYes) + std::to_string(c.both));
-    frame.append_line(std::string(texts::kFirstOnly) + std::to_string(c.first_only));
-    frame.append_line(std::string(texts::kSecondOnly) + std::to_string(c.second_only));
-    frame.append_line(std::string(texts::kBothNo) + std::to_string(c.neither));
-    frame.append_line(std::string(texts::kTotalLabel) + std::to_string(pairs));
-    frame.append_line(std::string(texts::kFirstProportion) + four_places(workbench, first));
-    frame.append_line(std::string(texts::kSecondProportion) + four_places(workbench, second));
-    frame.append_line(texts::kTestValues);
-    frame.append_result_line(texts::kCorrectedLabel, result->corrected);
-    frame.append_result_line(texts::kCorrectedPLabel, result->corrected_p);
-    frame.append_result_line(texts::kUncorrectedLabel, result->uncorrected);
-    frame.append_result_line(texts::kUncorrectedPLabel, result->uncorrected_p);
-    frame.append_result_line(texts::kExactBinomialLabel, result->exact_p);
-    frame.append_line(frame.verdict_text(Verdict::Difference, result->corrected_p));
+    append_paired_report(frame, workbench, c, *result, first, second);
 
     frame.note_method(titled_method(title, std::string(texts::kMethodMcNemar)));
     RunRecord& record = frame.complete(definitions::kMcNemar, title, data);
     keep_outcome(record, texts::kCorrectedLabel, result->corrected, result->corrected_p, 1);
-    CountRecord counts;
-    counts.analysis = CountAnalysis::McNemar;
-    counts.statistic = result->corrected;
-    counts.degrees_of_freedom = 1;
-    counts.p = result->corrected_p;
-    counts.exact_p = result->exact_p;
-    counts.total = pairs;
-    counts.rows = counts.columns = 2;
-    counts.paired = {c.both, c.first_only, c.second_only, c.neither};
-    counts.uncorrected = result->uncorrected;
-    counts.uncorrected_p = result->uncorrected_p;
-    counts.first_proportion = first;
-    counts.second_proportion = second;
-    counts.changed_share =
-        static_cast<double>(c.second_only) / static_cast<double>(result->discordant);
-    record.counts = std::move(counts);
+    record.counts = paired_record(c, *result, first, second);
     return RunStatus::Completed;
 }
 
@@ -364,36 +425,12 @@ RunStatus run_cochran_q(kod& workbench) {
     if (!result) return frame.fail(titled(title, texts::kNoSubjectDiffers));
 
     frame.append_header(title);
-    frame.append_line(texts::kSuccessesHeading);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        frame.append_line(std::string(workbench.ad[i]) + std::string(texts::kReasonSeparator) +
-                          std::to_string(result->successes[i]) + std::string(texts::kOutOf) +
-                          std::to_string(result->subjects));
-    frame.append_line(std::string(texts::kSubjectsLabel) + std::to_string(result->subjects));
-    // Only they carry Q; with few of them its chi-square p is rough.
-    frame.append_line(std::string(texts::kInformativeLabel) + std::to_string(result->informative));
-    frame.append_line(texts::kTestValues);
-    frame.append_result_line(texts::kCochranLabel, result->q);
-    frame.append_line(std::string(texts::kDegreesLabel) +
-                      std::to_string(result->degrees_of_freedom));
-    frame.append_result_line(texts::kPLabel, result->p);
-    frame.append_line(frame.verdict_text(Verdict::Difference, result->p));
+    append_cochran_report(frame, workbench, *result);
 
     frame.note_method(titled_method(title, chi_square_source(result->degrees_of_freedom)));
     RunRecord& record = frame.complete(definitions::kCochranQ, title, data);
     keep_outcome(record, texts::kCochranLabel, result->q, result->p, result->degrees_of_freedom);
-    CountRecord counts;
-    counts.analysis = CountAnalysis::CochranQ;
-    counts.statistic = result->q;
-    counts.degrees_of_freedom = result->degrees_of_freedom;
-    counts.p = result->p;
-    counts.total = static_cast<std::int64_t>(result->subjects);
-    counts.columns = data.size();
-    counts.successes = result->successes;
-    counts.informative = result->informative;
-    counts.eta_squared_q =
-        result->q / (static_cast<double>(result->subjects) * static_cast<double>(data.size() - 1));
-    record.counts = std::move(counts);
+    record.counts = cochran_record(*result);
     return RunStatus::Completed;
 }
 
