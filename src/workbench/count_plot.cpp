@@ -37,9 +37,11 @@ bool binary(const std::vector<double>& values) {
     return std::ranges::all_of(values, [](double v) { return v == 0 || v == 1; });
 }
 
+// Only the groups drawn are made (a table may have a million columns); the
+// builders count the rest in left_out.
 void finish(GroupedBars& bars) {
     if (bars.groups.size() > kMostBarGroups) {
-        bars.left_out = bars.groups.size() - kMostBarGroups;
+        bars.left_out += bars.groups.size() - kMostBarGroups;
         bars.groups.resize(kMostBarGroups);
         bars.values.resize(kMostBarGroups);
     }
@@ -64,7 +66,9 @@ GroupedBars goodness_of_fit_bars(const std::vector<std::vector<double>>& sets) {
     if (total <= 0) return bars;
     bars.title = texts::kObservedExpectedTitle;
     bars.series = {std::string(texts::kObservedSeries), std::string(texts::kExpectedSeries)};
-    for (std::size_t i = 0; i < observed.size(); ++i) {
+    const std::size_t drawn = std::min(observed.size(), kMostBarGroups);
+    bars.left_out = observed.size() - drawn;
+    for (std::size_t i = 0; i < drawn; ++i) {
         bars.groups.push_back(std::to_string(i + 1));
         bars.values.push_back({observed[i], total * shares[i] / share_sum});
     }
@@ -78,7 +82,9 @@ GroupedBars table_bars(const kod& workbench, const std::vector<std::vector<doubl
         if (row.size() != sets[0].size() || row.size() < 2 || !whole_counts(row)) return bars;
     bars.title = texts::kTableBarsTitle;
     for (std::size_t r = 0; r < sets.size(); ++r) bars.series.push_back(name_of(workbench, r));
-    for (std::size_t c = 0; c < sets[0].size(); ++c) {
+    const std::size_t drawn = std::min(sets[0].size(), kMostBarGroups);
+    bars.left_out = sets[0].size() - drawn;
+    for (std::size_t c = 0; c < drawn; ++c) {
         bars.groups.push_back(std::string(texts::kColumnGroup) + std::to_string(c + 1));
         std::vector<double> group;
         for (const auto& row : sets) group.push_back(row[c]);
