@@ -318,6 +318,11 @@ void append_paired_report(RunFrame& frame, const kod& workbench, const stats::Pa
                       std::to_string(c.both + c.first_only + c.second_only + c.neither));
     frame.append_line(std::string(texts::kFirstProportion) + four_places(workbench, first));
     frame.append_line(std::string(texts::kSecondProportion) + four_places(workbench, second));
+    // Without a change from 1 to 0 the ratio has no finite value to print.
+    if (c.first_only > 0)
+        frame.append_line(std::string(texts::kChangeOddsRatio) +
+                          four_places(workbench, static_cast<double>(c.second_only) /
+                                                     static_cast<double>(c.first_only)));
     frame.append_line(texts::kTestValues);
     frame.append_result_line(texts::kCorrectedLabel, result.corrected);
     frame.append_result_line(texts::kCorrectedPLabel, result.corrected_p);

@@ -478,6 +478,7 @@ inline constexpr std::string_view kUncorrectedPLabel = "p (uncorrected):";
 inline constexpr std::string_view kExactBinomialLabel = "exact binomial p:";
 inline constexpr std::string_view kFirstProportion = "proportion of 1 in the first: ";
 inline constexpr std::string_view kSecondProportion = "proportion of 1 in the second: ";
+inline constexpr std::string_view kChangeOddsRatio = "odds ratio of the changes c / b: ";
 inline constexpr std::string_view kSuccessesHeading = "# Successes (1) per data set";
 inline constexpr std::string_view kOutOf = " of ";
 inline constexpr std::string_view kCochranLabel = "Q:";

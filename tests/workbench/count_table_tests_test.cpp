@@ -73,7 +73,9 @@ TEST(CountReports, PrintRsFiguresAtFourPlaces) {
         {"McNemarTest",
          {{"table", "20 5 15 10"}},
          {"1 then 0 (b): 5", "0 then 1 (c): 15", "N: 50", "proportion of 1 in the first: 0.5",
-          "proportion of 1 in the second: 0.7", "chi-square (continuity corrected): 4.05",
+          "proportion of 1 in the second: 0.7",
+          // 15 / 5
+          "odds ratio of the changes c / b: 3", "chi-square (continuity corrected): 4.05",
           "p (continuity corrected): 0.0442", "chi-square (uncorrected): 5",
           "p (uncorrected): 0.0253", "exact binomial p: 0.0414",
           "There was a significant differences.(a=0,05)"}},
