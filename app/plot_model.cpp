@@ -156,6 +156,35 @@ QVariantMap profile_map(const workbench::ProfilePlot& plot,
     };
 }
 
+QString text_of(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariantMap bars_map(const workbench::GroupedBars& bars, const platform::NumberCulture& culture) {
+    QVariantList groups;
+    for (std::size_t g = 0; g < bars.groups.size(); ++g) {
+        QVariantList heights, values;
+        for (double v : bars.values[g]) {
+            heights.append(bars.tallest > 0 ? v / bars.tallest : 0.0);
+            values.append(printed(v, culture));
+        }
+        groups.append(QVariantMap{
+            {"name", text_of(bars.groups[g])}, {"heights", heights}, {"values", values}});
+    }
+    QVariantList series;
+    for (const std::string& name : bars.series) series.append(text_of(name));
+    return QVariantMap{{"title", text_of(bars.title)},
+                       {"groups", groups},
+                       {"series", series},
+                       {"leftOut", static_cast<qlonglong>(bars.left_out)},
+                       {"leftOutText",
+                        bars.left_out == 0
+                            ? QString()
+                            : text_of(workbench::texts::kBarsLeftOutStart) +
+                                  QString::number(static_cast<qulonglong>(bars.left_out)) +
+                                  text_of(workbench::texts::kBarsLeftOutEnd)}};
+}
+
 }  // namespace
 
 PlotModel::PlotModel(QObject* parent) : QObject(parent) {}
@@ -223,12 +252,17 @@ void PlotModel::refresh() {
                                                       : QVariantMap{};
     profile_ = plots.kind == workbench::PlotKind::Profile ? profile_map(plots.profile, culture)
                                                           : QVariantMap{};
+    bars_ = plots.kind == workbench::PlotKind::CountBars ? bars_map(plots.bars, culture)
+                                                         : QVariantMap{};
     switch (plots.kind) {
         case workbench::PlotKind::Table:
             kind_ = "table";
             break;
         case workbench::PlotKind::Pairs:
             kind_ = "pairs";
+            break;
+        case workbench::PlotKind::CountBars:
+            kind_ = plots.bars.groups.empty() ? QString() : QStringLiteral("bars");
             break;
         case workbench::PlotKind::DataSets:
         case workbench::PlotKind::NormalQuantiles:

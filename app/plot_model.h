@@ -27,8 +27,8 @@ class PlotModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
-    // "sets", "pairs", "table" or "profile"; empty while nothing is selected
-    // or run.
+    // "sets", "pairs", "table", "profile" or "bars"; empty while nothing is
+    // selected or run.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
@@ -48,6 +48,10 @@ class PlotModel : public QObject {
     // After a normality test: a normal quantile-quantile plot of each data
     // set, in the form of the scatter plot with its name; empty otherwise.
     Q_PROPERTY(QVariantList quantiles READ quantiles NOTIFY changed)
+    // The grouped bars of an analysis of counts: title, groups (each its
+    // name, its bars' heights between 0 and 1 and their printed values),
+    // series names, left out.
+    Q_PROPERTY(QVariantMap bars READ bars NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -65,6 +69,7 @@ class PlotModel : public QObject {
     QVariantMap table() const { return table_; }
     QVariantMap profile() const { return profile_; }
     QVariantList quantiles() const { return quantiles_; }
+    QVariantMap bars() const { return bars_; }
 
     Q_INVOKABLE void refresh();
 
@@ -91,6 +96,7 @@ class PlotModel : public QObject {
     // The count the plots shown were drawn with.
     int shown_most_ticks_ = 0;
     QVariantList means_ticks_;
+    QVariantMap bars_;
 };
 
 }  // namespace app

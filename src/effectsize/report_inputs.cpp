@@ -16,6 +16,25 @@ constexpr std::string_view kStudentT = "t";
 constexpr std::string_view kPearsonR = "r";
 constexpr std::string_view kSpearmanRho = "\xCF\x81";  // ρ
 
+void add_count_figures(const workbench::CountRecord& counts, ReportFigures& figures) {
+    using workbench::CountAnalysis;
+    switch (counts.analysis) {
+        case CountAnalysis::GoodnessOfFit:
+        case CountAnalysis::Independence:
+            figures.count_chi_square = counts.statistic;
+            figures.count_total = static_cast<double>(counts.total);
+            break;
+        case CountAnalysis::McNemar:
+            figures.changed_share = counts.changed_share;
+            break;
+        case CountAnalysis::CochranQ:
+            figures.cochran_q = platform::round_to_four_places(counts.statistic);
+            figures.cochran_subjects = static_cast<double>(counts.total);
+            figures.cochran_conditions_less_one = static_cast<double>(counts.degrees_of_freedom);
+            break;
+    }
+}
+
 }  // namespace
 
 ReportFigures report_figures(const workbench::RunRecord& record) {
@@ -39,6 +58,7 @@ ReportFigures report_figures(const workbench::RunRecord& record) {
         figures.total_count = static_cast<double>(record.two_by_two->total);
     }
     figures.repeated_measures = record.repeated_measures;
+    if (record.counts) add_count_figures(*record.counts, figures);
     return figures;
 }
 
@@ -104,6 +124,15 @@ std::optional<InputTexts> calculator_inputs(const ReportFigures& f, std::string_
     }
     if (operation == "es_friedman_1" && f.repeated_measures && f.repeated_measures->friedman)
         return texts_of({platform::round_to_four_places(f.repeated_measures->friedman->kendall_w)},
+                        culture);
+    if (operation == "es_ki_kare_coklu2" && f.count_chi_square && f.count_total)
+        return texts_of({*f.count_chi_square, *f.count_total}, culture);
+    // McNemar's g reads P against one half.
+    if (operation == "es_mcnemar_2" && f.changed_share)
+        return texts_of({*f.changed_share, 0.5}, culture);
+    if (operation == "es_cochran_3" && f.cochran_q && f.cochran_subjects &&
+        f.cochran_conditions_less_one)
+        return texts_of({*f.cochran_q, *f.cochran_subjects, *f.cochran_conditions_less_one},
                         culture);
     if (operation == "hesapla" && (has_statistic(f, kPearsonR) || has_statistic(f, kSpearmanRho)))
         return texts_of({*f.statistic}, culture);

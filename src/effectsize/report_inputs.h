@@ -24,6 +24,14 @@ struct ReportFigures {
     std::optional<double> total_count;
     // A repeated-measures analysis of variance or Friedman's test.
     std::optional<workbench::RepeatedMeasuresRecord> repeated_measures;
+    // The analyses of counts: χ² and N of the goodness of fit and of the
+    // r × c table; McNemar's P = c / (b + c); Cochran's Q, n and k − 1.
+    std::optional<double> count_chi_square;
+    std::optional<double> count_total;
+    std::optional<double> changed_share;
+    std::optional<double> cochran_q;
+    std::optional<double> cochran_subjects;
+    std::optional<double> cochran_conditions_less_one;
 };
 
 // The figures of a run's record, as the report prints them: the statistic

@@ -263,6 +263,10 @@ PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
         plots.table.count_axis = count_axis(static_cast<double>(tallest), kMostTicks);
         return plots;
     }
+    if (plots.kind == PlotKind::CountBars) {
+        plots.bars = count_bars(workbench);
+        return plots;
+    }
     std::vector<std::vector<double>> values;
     for (std::size_t i = 0; i < workbench.veriler.size(); ++i) {
         values.push_back(read_number_list(workbench.veriler[i].view()));

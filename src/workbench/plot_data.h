@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "workbench/plot_axis.h"
+#include "workbench/count_plot.h"
 
 namespace workbench {
 
@@ -115,8 +116,9 @@ ProfilePlot profile_plot(const std::vector<std::string>& names,
                          const std::vector<std::vector<double>>& conditions);
 
 // NormalQuantiles: the data sets' plots and, beside them, a normal
-// quantile-quantile plot of each (see quantile_plot.h).
-enum class PlotKind { DataSets, Pairs, Table, Profile, NormalQuantiles };
+// quantile-quantile plot of each (see quantile_plot.h). CountBars: the
+// grouped bars of an analysis of counts.
+enum class PlotKind { DataSets, Pairs, Table, Profile, NormalQuantiles, CountBars };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
@@ -134,6 +136,7 @@ struct PlotSet {
     ScatterPlot scatter;
     TableCounts table;
     ProfilePlot profile;
+    GroupedBars bars;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

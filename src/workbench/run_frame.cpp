@@ -9,6 +9,24 @@
 #include "workbench/workbench_tests.h"
 
 namespace workbench {
+namespace {
+
+// Runners that accept two or more still ask for 2.
+std::string_view required_count(Requirement requirement) {
+    switch (requirement) {
+        case Requirement::ExactlyOne:
+        case Requirement::OneOrMore:
+            return "1";
+        case Requirement::OneOrTwo:
+            return texts::kOneOrTwo;
+        case Requirement::ExactlyTwo:
+        case Requirement::TwoOrMore:
+            break;
+    }
+    return "2";
+}
+
+}  // namespace
 
 bool RunFrame::count_met(Requirement requirement) const {
     return selection_fits(requirement, kod_.ad.size());
@@ -33,8 +51,7 @@ void RunFrame::note_count(Requirement requirement) {
         reason = std::to_string(selected) + std::string(texts::kDataSetsSelected);
     }
     reason += texts::kNeededStart;
-    const bool one = requirement == Requirement::ExactlyOne || requirement == Requirement::OneOrMore;
-    reason += one ? "1" : "2";
+    reason += required_count(requirement);
     if (requirement == Requirement::TwoOrMore || requirement == Requirement::OneOrMore)
         reason += texts::kOrMore;
     reason += texts::kNeededEnd;
@@ -46,11 +63,8 @@ void RunFrame::note_refusal(std::string_view reason) {
 }
 
 void RunFrame::append_count_message(Requirement requirement) {
-    // Runners that accept two or more still ask for 2.
-    int required =
-        requirement == Requirement::ExactlyOne || requirement == Requirement::OneOrMore ? 1 : 2;
     std::string message(texts::kCountMessageStart);
-    message += std::to_string(required);
+    message += required_count(requirement);
     message += texts::kCountMessageEnd;
     append_line(message);
 }

@@ -17,7 +17,9 @@ namespace workbench {
 struct WorkbenchTest;
 
 // How many selected data sets a runner needs.
-enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore, OneOrMore };
+// OneOrTwo: a test whose second data set is optional, or that reads its
+// data either way.
+enum class Requirement { ExactlyOne, ExactlyTwo, TwoOrMore, OneOrMore, OneOrTwo };
 
 enum class Verdict { Difference, Relation, Normality };
 

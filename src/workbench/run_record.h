@@ -11,6 +11,7 @@
 #include "platform/stats/test_outcome.h"
 #include "workbench/repeated_measures_record.h"
 #include "workbench/check_record.h"
+#include "workbench/count_record.h"
 
 namespace workbench {
 
@@ -58,6 +59,8 @@ struct RunRecord {
     std::optional<RepeatedMeasuresRecord> repeated_measures;
     // An assumption check, a Welch test or a comparison of pairs of groups.
     std::optional<CheckRecord> checks;
+    // The analyses of counts.
+    std::optional<CountRecord> counts;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

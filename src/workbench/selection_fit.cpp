@@ -16,6 +16,8 @@ std::string_view needs_of(Requirement requirement) {
             return texts::kNeedsTwoOrMore;
         case Requirement::OneOrMore:
             return texts::kNeedsOneOrMore;
+        case Requirement::OneOrTwo:
+            return texts::kNeedsOneOrTwo;
     }
     return {};
 }
@@ -30,6 +32,8 @@ bool selection_fits(Requirement requirement, std::size_t selected) {
             return selected >= 2;
         case Requirement::OneOrMore:
             return selected >= 1;
+        case Requirement::OneOrTwo:
+            return selected == 1 || selected == 2;
     }
     return false;
 }

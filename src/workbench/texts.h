@@ -440,6 +440,113 @@ inline constexpr std::string_view kMethodChiSquareTable =
     "Pearson χ²: p from the chi-square approximation with 1 degree of freedom, without continuity "
     "correction. Fisher: p exact, from the hypergeometric distribution of the table";
 
+// The analyses of counts: goodness of fit, McNemar, the r × c table and
+// Cochran's Q.
+inline constexpr std::string_view kGoodnessOfFitEntry = "Chi-Square Goodness of Fit Test";
+inline constexpr std::string_view kMcNemarEntry = "McNemar Test";
+inline constexpr std::string_view kIndependenceEntry = "Chi-Square Independence Test";
+inline constexpr std::string_view kCochranQEntry = "Cochran Q Test";
+inline constexpr std::string_view kGoodnessOfFitTitle = "ChiSquareGoodnessOfFitTest";
+inline constexpr std::string_view kMcNemarTitle = "McNemarTest";
+inline constexpr std::string_view kIndependenceTitle = "ChiSquareIndependenceTest";
+inline constexpr std::string_view kCochranQTitle = "CochranQTest";
+inline constexpr std::string_view kNeedsOneOrTwo = "needs 1 or 2 data sets";
+inline constexpr std::string_view kOneOrTwo = "1 or 2";
+
+inline constexpr std::string_view kCountsHeading = "# Counts";
+inline constexpr std::string_view kCategoryStart = "category ";
+inline constexpr std::string_view kObservedStart = ": observed ";
+inline constexpr std::string_view kExpectedStart = ", expected ";
+inline constexpr std::string_view kRowStart = "row ";
+inline constexpr std::string_view kColumnStart = ", column ";
+inline constexpr std::string_view kChiSquareLabel = "chi-square:";
+inline constexpr std::string_view kCountDegreesLabel = "df: ";
+inline constexpr std::string_view kTotalLabel = "N: ";
+inline constexpr std::string_view kExactMultinomialLabel = "exact multinomial p:";
+inline constexpr std::string_view kExactTableLabel = "exact p (Fisher-Freeman-Halton):";
+inline constexpr std::string_view kCramersVLabel = "Cramer's V:";
+inline constexpr std::string_view kPhiLabel = "phi:";
+inline constexpr std::string_view kContingencyLabel = "contingency coefficient C:";
+inline constexpr std::string_view kEffectWLabel = "w:";
+inline constexpr std::string_view kSmallExpectedWarning =
+    "Warning: an expected count is below 5; the chi-square p is an approximation";
+inline constexpr std::string_view kPairedTableHeading = "# Paired table (first by second)";
+inline constexpr std::string_view kBothYes = "1 and 1: ";
+inline constexpr std::string_view kFirstOnly = "1 then 0 (b): ";
+inline constexpr std::string_view kSecondOnly = "0 then 1 (c): ";
+inline constexpr std::string_view kBothNo = "0 and 0: ";
+inline constexpr std::string_view kCorrectedLabel = "chi-square (continuity corrected):";
+inline constexpr std::string_view kCorrectedPLabel = "p (continuity corrected):";
+inline constexpr std::string_view kUncorrectedLabel = "chi-square (uncorrected):";
+inline constexpr std::string_view kUncorrectedPLabel = "p (uncorrected):";
+inline constexpr std::string_view kExactBinomialLabel = "exact binomial p:";
+inline constexpr std::string_view kFirstProportion = "proportion of 1 in the first: ";
+inline constexpr std::string_view kSecondProportion = "proportion of 1 in the second: ";
+inline constexpr std::string_view kChangeOddsRatio = "odds ratio of the changes c / b: ";
+inline constexpr std::string_view kSuccessesHeading = "# Successes (1) per data set";
+inline constexpr std::string_view kOutOf = " of ";
+inline constexpr std::string_view kCochranLabel = "Q:";
+inline constexpr std::string_view kSubjectsLabel = "n: ";
+inline constexpr std::string_view kInformativeLabel = "subjects whose values differ: ";
+
+// The bars beside their reports.
+inline constexpr std::string_view kObservedExpectedTitle = "Observed and expected counts";
+inline constexpr std::string_view kTableBarsTitle = "Counts of the table, one bar per row";
+inline constexpr std::string_view kPairedBarsTitle = "The paired table: second within first";
+inline constexpr std::string_view kSuccessBarsTitle = "1 and 0 in each data set";
+inline constexpr std::string_view kObservedSeries = "observed";
+inline constexpr std::string_view kExpectedSeries = "expected";
+inline constexpr std::string_view kColumnGroup = "column ";
+inline constexpr std::string_view kBarsLeftOutStart = "... and ";
+inline constexpr std::string_view kBarsLeftOutEnd = " more groups, not drawn";
+inline constexpr std::string_view kFirstGroup = "first";
+inline constexpr std::string_view kSecondGroup = "second";
+
+// Why a run of counts stops.
+inline constexpr std::string_view kNotACountStart = "the value ";
+inline constexpr std::string_view kNotACountEnd = " is not a count (a whole number, 0 or more)";
+inline constexpr std::string_view kNaNWord = "NaN";
+inline constexpr std::string_view kInfinityWord = "Inf";
+inline constexpr std::string_view kMinusInfinityWord = "-Inf";
+inline constexpr std::string_view kCountNotFiniteEnd = " is not a finite number";
+inline constexpr std::string_view kNotBinaryEnd = " is not 0 or 1";
+inline constexpr std::string_view kInSet = " in ";
+inline constexpr std::string_view kMissingInSetMiddle = " holds ";
+inline constexpr std::string_view kMissingInSetEnd =
+    " missing or unread value(s); counts and paired values cannot skip one";
+inline constexpr std::string_view kFewerThanTwoCategories = "fewer than 2 categories";
+inline constexpr std::string_view kZeroTotal = "the counts add up to 0";
+inline constexpr std::string_view kSharesNotPositive =
+    "an expected share is not a positive number";
+inline constexpr std::string_view kLengthsDifferStart = "the data sets differ in length (";
+inline constexpr std::string_view kZeroMargin = "a row or a column of the table is all zero";
+inline constexpr std::string_view kNotFourCounts =
+    "a single data set must hold the four counts of the paired table (1 and 1, 1 then 0, 0 then 1, 0 and 0)";
+inline constexpr std::string_view kNoDiscordantPairs =
+    "no pair changed (b + c = 0): the test needs at least one";
+inline constexpr std::string_view kNoSubjectDiffers =
+    "no subject's values differ between the data sets: Q is not defined";
+inline constexpr std::string_view kMoreCellsStart = "... and ";
+inline constexpr std::string_view kMoreCellsEnd = " more";
+inline constexpr std::string_view kCountsTooLarge = "the counts add up beyond 2^53";
+
+// Their method lines.
+inline constexpr std::string_view kMethodExactMultinomial =
+    "; exact p: every outcome no more likely than the observed one, summed over the multinomial distribution";
+inline constexpr std::string_view kMethodNoExact = "; no exact p: too many outcomes to enumerate";
+inline constexpr std::string_view kMethodVerdictExact =
+    ". The verdict reads the exact p, as an expected count is below 5";
+inline constexpr std::string_view kMethodVerdictChiSquare = ". The verdict reads the chi-square p";
+inline constexpr std::string_view kMethodIndependence = "Pearson χ² without continuity correction, ";
+inline constexpr std::string_view kMethodExactTable =
+    "; exact p: every table with the same margins no more likely than the observed one, summed (Fisher-Freeman-Halton)";
+inline constexpr std::string_view kMethodNoExactTable =
+    "; no exact p: too many tables with these margins to enumerate";
+inline constexpr std::string_view kMethodMcNemar =
+    "p from the chi-square distribution with 1 degree of freedom, with and without continuity "
+    "correction; exact p from the binomial distribution of b among the b + c discordant pairs at "
+    "1/2. The verdict reads the continuity-corrected p";
+
 }  // namespace workbench::texts
 
 // The repeated-measures analysis of variance and Friedman's test: their list

@@ -6,6 +6,7 @@
 
 #include "workbench/repeated_measures_tests.h"
 #include "workbench/check_runners.h"
+#include "workbench/count_table_tests.h"
 
 namespace workbench {
 namespace {
@@ -29,6 +30,11 @@ constexpr std::array kList = {
     &definitions::kSpearman,
     &definitions::kKendall,
     &definitions::kLinearRegression,
+    // The analyses of counts.
+    &definitions::kGoodnessOfFit,
+    &definitions::kMcNemar,
+    &definitions::kIndependence,
+    &definitions::kCochranQ,
     &definitions::kRepeatedMeasuresAnova,
     &definitions::kFriedman,
     &definitions::kShapiroWilk,

@@ -103,6 +103,10 @@ TEST(CliRun, FailedRunsSayWhyOnStandardError) {
          "hypotest-cli: bt: '1x' is not a whole number\n"},
         {{"run", "PairedStudentTTest", "a=1 2 3", "b=1 2"},
          "hypotest-cli: PairedStudentTTest: the data sets differ in size (3 and 2)\n"},
+        {{"run", "McNemarTest", "t=5 0 0 5"},
+         "hypotest-cli: McNemarTest: no pair changed (b + c = 0): the test needs at least one\n"},
+        {{"run", "CochranQTest", "a=1 0 1", "b=0 2 1"},
+         "hypotest-cli: CochranQTest: the value 2 in b is not 0 or 1\n"},
     };
     for (const FailedCase& c : cases) {
         CliResult r = run(c.args);

@@ -105,6 +105,27 @@ TEST(ReportInputs, FillsTheCalculatorFromTheReport) {
         {"FriedmanTest", kVideos, "es_friedman_1", Inputs{"0.8611", "0", "0", "0"}},
         {"FriedmanTest", kVideos, "es_ranova_1", std::nullopt},
         {"RepeatedMeasuresAnovaTest", kWeeks, "es_friedman_1", std::nullopt},
+        // The analyses of counts: chisq.test(c(35, 28, 22, 35))$statistic = 3.93333333333333
+        {"ChiSquareGoodnessOfFitTest",
+         {{"menus", "35 28 22 35"}},
+         "es_ki_kare_coklu2",
+         Inputs{"3.93333333333333", "120", "0", "0"}},
+        // chisq.test(matrix(c(35, 18, 25, 15, 32, 25), 3))$statistic = 11.6987179487179
+        {"ChiSquareIndependenceTest",
+         {{"science", "35 15"}, {"arts", "18 32"}, {"business", "25 25"}},
+         "es_ki_kare_coklu2",
+         Inputs{"11.6987179487179", "150", "0", "0"}},
+        // P = c / (b + c) = 15 / 20 against 1/2
+        {"McNemarTest", {{"table", "20 5 15 10"}}, "es_mcnemar_2", Inputs{"0.75", "0.5", "0", "0"}},
+        // Q = 7.6 by its formula, n = 10, k - 1 = 2
+        {"CochranQTest",
+         {{"t1", "1 1 0 1 0 1 1 0 1 1"},
+          {"t2", "1 0 0 1 0 1 0 0 1 0"},
+          {"t3", "0 0 0 1 0 0 0 0 1 0"}},
+         "es_cochran_3",
+         Inputs{"7.6", "10", "2", "0"}},
+        {"McNemarTest", {{"table", "20 5 15 10"}}, "es_ki_kare_coklu2", std::nullopt},
+        {"ChiSquareGoodnessOfFitTest", {{"menus", "35 28 22 35"}}, "es_ki_kare2", std::nullopt},
         // Reports that do not hold what the operation reads.
         {"MannWhitneyTest", {{"a", kA}, {"b", kB}}, "es_wilks_2", std::nullopt},
         {"StudentTTest", {{"a", kA}, {"b", kB}}, "es_anova_2", std::nullopt},
@@ -187,7 +208,7 @@ TEST(ReportInputs, ARecordWithoutTheFiguresFillsNothing) {
         const effectsize::ReportFigures figures = effectsize::report_figures(records[i]);
         for (std::string_view operation :
              {"es_one_sample_2", "es_stundet_3", "es_paired_2", "es_anova_2", "es_kruskal_2",
-              "es_ki_kare2", "hesapla"}) {
+              "es_ki_kare2", "es_ki_kare_coklu2", "es_mcnemar_2", "es_cochran_3", "hesapla"}) {
             EXPECT_EQ(effectsize::calculator_inputs(figures, operation, culture), std::nullopt)
                 << i << " " << operation;
         }

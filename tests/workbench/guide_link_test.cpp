@@ -53,6 +53,8 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         {"3_par", "OneWayAnovaTest"},      {"3_nonpar", "KruskalWallisTest"},
         {"il_par", "PearsonRTest"},        {"il_nonpar", "SpearmanRhoTest"},
         {"il_bas_reg", "LinearRegression"},
+        {"1_kat", "ChiSquareGoodnessOfFitTest"}, {"2b_kat", "McNemarTest"},
+        {"3_kat", "ChiSquareIndependenceTest"},  {"3b_kar", "CochranQTest"},
         {"3b_par", "RepeatedMeasuresAnovaTest"}, {"3b_nonpar", "FriedmanTest"}};
     for (const auto& [page, runner] : pages) {
         SCOPED_TRACE(page);

@@ -19,11 +19,37 @@ using testing_support::WorkbenchScreen;
 using workbench::Requirement;
 using workbench::WorkbenchTest;
 
+// Values every test takes: of numbers, or of 0/1 for the tests that read
+// 0/1 values (four of them: McNemar reads a single set as its four counts).
+const char* const* sample_values(const WorkbenchTest& test) {
+    static const char* const numbers[] = {"1 2 3 4 5 6", "2 1 4 3 6 5", "3 5 4 7 6 9"};
+    static const char* const binary[] = {"1 0 1 1", "0 1 1 0", "1 1 0 0"};
+    for (std::string_view runner : {"McNemarTest", "CochranQTest"})
+        if (test.runner == runner) return binary;
+    return numbers;
+}
+
+// How many data sets a test takes at least.
+int fewest_sets(const WorkbenchTest& test) {
+    if (!test.data_sets) return 0;
+    switch (*test.data_sets) {
+        case Requirement::ExactlyOne:
+        case Requirement::OneOrTwo:
+        case Requirement::OneOrMore:
+            return 1;
+        case Requirement::ExactlyTwo:
+        case Requirement::TwoOrMore:
+            break;
+    }
+    return 2;
+}
+
 // Whether the runner wrote a report (a header rule) for `sets` selected data
 // sets; the typed values given are ones every test reads.
+// The tests of 0/1 values (and of counts) take the second list of values.
 bool reports_with(const WorkbenchTest& test, int sets) {
     WorkbenchScreen screen;
-    const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5", "3 5 4 7 6 9"};
+    const char* const* values = sample_values(test);
     for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
     for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
         workbench::find_input_field(screen.kod(), cell)->set_text("3");
@@ -41,13 +67,17 @@ TEST(WorkbenchTests, EachRowTellsHowManyDataSetsItsRunnerTakes) {
             EXPECT_FALSE(test.inputs.empty()) << "a test of no data set reads typed values";
             continue;
         }
-        const bool from_one = *test.data_sets == Requirement::ExactlyOne ||
-                              *test.data_sets == Requirement::OneOrMore;
-        const int needed = from_one ? 1 : 2;
+        const int needed = fewest_sets(test);
         EXPECT_TRUE(reports_with(test, needed));
         EXPECT_FALSE(reports_with(test, needed - 1));
-        EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore ||
-                                                      *test.data_sets == Requirement::OneOrMore);
+        const bool one_or_two = *test.data_sets == Requirement::OneOrTwo;
+        if (one_or_two) {
+            EXPECT_TRUE(reports_with(test, 2));
+            EXPECT_FALSE(reports_with(test, 3));
+        } else {
+            EXPECT_EQ(reports_with(test, needed + 1), *test.data_sets == Requirement::TwoOrMore ||
+                                                          *test.data_sets == Requirement::OneOrMore);
+        }
     }
 }
 
@@ -61,12 +91,11 @@ TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace)
         SCOPED_TRACE(std::string(test.runner));
         EXPECT_TRUE(runner_names.insert(test.runner).second);
         WorkbenchScreen screen;
-        const int sets = !test.data_sets                                  ? 0
-                         : *test.data_sets == Requirement::ExactlyOne ||
-                                 *test.data_sets == Requirement::OneOrMore
-                             ? 1
-                             : 2;
-        const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5"};
+        // A test of one or two takes the two here: McNemar's single set is its
+        // four counts.
+        const bool one_or_two = test.data_sets == Requirement::OneOrTwo;
+        const int sets = one_or_two ? 2 : fewest_sets(test);
+        const char* const* values = sample_values(test);
         for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
         for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
             workbench::find_input_field(screen.kod(), cell)->set_text("3");

@@ -406,6 +406,110 @@ ColumnLayout {
         profile: plots.profile
     }
 
+    // Grouped bars of an analysis of counts: observed against expected
+    // counts, a table's rows within its columns, the 1 and 0 of each set.
+    ColumnLayout {
+        id: countBars
+        objectName: "countBarsPlot"
+        Layout.fillWidth: true
+        visible: plots.kind === "bars"
+        spacing: 2
+        readonly property var groups: plots.bars.groups || []
+        readonly property var series: plots.bars.series || []
+        readonly property var colours: [root.teal, root.amber, root.paleTeal, root.ink, root.quiet]
+        // Values over the bars only while they fit.
+        readonly property bool valuesShown: groups.length * series.length <= 12
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: root.ink
+            text: plots.bars.title || ""
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                model: countBars.series
+                delegate: Row {
+                    required property int index
+                    required property var modelData
+                    spacing: 4
+                    Rectangle {
+                        width: 12; height: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: countBars.colours[index % countBars.colours.length]
+                        border.color: root.teal
+                    }
+                    Small { text: String(modelData); color: root.ink }
+                }
+            }
+        }
+        Item {
+            objectName: "countBars"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 170
+            Accessible.role: Accessible.Graphic
+            Accessible.name: plots.bars.title || ""
+            Row {
+                anchors.fill: parent
+                anchors.bottomMargin: 22
+                Repeater {
+                    model: countBars.groups
+                    delegate: Item {
+                        id: group
+                        required property var modelData
+                        width: parent.width / Math.max(1, countBars.groups.length)
+                        height: parent.height
+                        Row {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 1
+                            Repeater {
+                                model: group.modelData.heights
+                                delegate: Item {
+                                    required property int index
+                                    required property real modelData
+                                    width: group.width * 0.8 / Math.max(1, countBars.series.length)
+                                    height: group.height
+                                    Rectangle {
+                                        objectName: "countBar"
+                                        anchors.bottom: parent.bottom
+                                        width: parent.width
+                                        height: Math.max(1, modelData * (parent.height - 18))
+                                        color: countBars.colours[index % countBars.colours.length]
+                                        border.color: root.teal
+                                    }
+                                    Small {
+                                        visible: countBars.valuesShown
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        y: parent.height - Math.max(1, modelData * (parent.height - 18)) - height
+                                        text: String(group.modelData.values[index])
+                                        color: root.ink
+                                    }
+                                }
+                            }
+                        }
+                        Small {
+                            anchors.top: parent.bottom
+                            anchors.topMargin: 4
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: String(group.modelData.name)
+                            color: root.ink
+                        }
+                    }
+                }
+            }
+        }
+        Small {
+            objectName: "countBarsLeftOut"
+            visible: (plots.bars.leftOut || 0) > 0
+            text: plots.bars.leftOutText || ""
+        }
+    }
+
     // One histogram and box plot per selected data set, all on one value
     // axis; the histogram's counts on its own axis beside it.
     SmallNote {

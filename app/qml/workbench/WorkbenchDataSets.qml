@@ -12,8 +12,17 @@ WorkbenchSection {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
-        RowLayout {
-            SectionHeading { text: "Data sets"; Layout.fillWidth: true }
+        // The heading and its controls share a line while they fit and
+        // wrap onto the next at a large text size or in a narrow window.
+        Flow {
+            Layout.fillWidth: true
+            spacing: 6
+            SectionHeading {
+                text: "Data sets"
+                width: Math.min(implicitWidth, parent.width)
+                height: Math.max(implicitHeight, 40)
+                verticalAlignment: Text.AlignVCenter
+            }
             KeyButton {
                 objectName: "importSheet"
                 text: "Import"
