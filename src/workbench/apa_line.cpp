@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/stats/effect_sizes.h"
+#include "platform/stats/noncentral_intervals.h"
 
 namespace workbench {
 namespace {
@@ -255,6 +256,85 @@ void two_by_two_line(Pieces& line, const RunRecord& record) {
     line.effect("OR", stats::odds_ratio(at, af, bt, bf, kLevel), false);
 }
 
+// Cohen's w of a goodness of fit: sqrt(chi-square / N), its interval from
+// the noncentral chi-square.
+stats::EffectEstimate cohens_w(double chi_square, double df, double n) {
+    if (!(n > 0) || !std::isfinite(chi_square)) return {NAN, std::nullopt};
+    const double w = std::sqrt(chi_square / n);
+    auto lambda = stats::chi_squared_noncentrality_interval(chi_square, df, kLevel);
+    if (!lambda) return {w, std::nullopt};
+    return {w, stats::ValueInterval{std::sqrt(lambda->left / n), std::sqrt(lambda->right / n)}};
+}
+
+// The p a count analysis's verdict read: the exact one where an expected
+// count is small and there is one.
+double count_verdict_p(const CountRecord& c) {
+    return c.small_expected && c.exact_p ? *c.exact_p : c.p;
+}
+
+void counts_line(Pieces& line, const CountRecord& c) {
+    const std::string n = std::to_string(c.total);
+    const std::string df = std::to_string(c.degrees_of_freedom);
+    switch (c.analysis) {
+        case CountAnalysis::GoodnessOfFit:
+        case CountAnalysis::Independence:
+            line.add("χ²(" + df + ", N = " + n + ") = " + line.numbers().fixed(c.statistic, 2));
+            line.p(count_verdict_p(c));
+            if (c.analysis == CountAnalysis::GoodnessOfFit)
+                line.effect("w", cohens_w(c.statistic, double(c.degrees_of_freedom), double(c.total)),
+                            false);
+            else
+                line.effect(c.phi ? "φ" : "V",
+                            stats::cramers_v(c.statistic, static_cast<std::size_t>(c.total), c.rows,
+                                             c.columns, kLevel),
+                            true);
+            return;
+        case CountAnalysis::McNemar: {
+            line.add("χ²(1, N = " + n + ") = " + line.numbers().fixed(c.statistic, 2));
+            line.p(count_verdict_p(c));
+            // The odds ratio of the pairs that changed, b / c, with the
+            // interval of its logarithm.
+            const double b = double(c.paired[1]), cc = double(c.paired[2]);
+            stats::EffectEstimate ratio{NAN, std::nullopt};
+            if (b > 0 && cc > 0) {
+                const double half = 1.959963984540054 * std::sqrt(1 / b + 1 / cc);
+                ratio = {b / cc, stats::ValueInterval{std::exp(std::log(b / cc) - half),
+                                                       std::exp(std::log(b / cc) + half)}};
+            }
+            line.effect("OR", ratio, false);
+            return;
+        }
+        case CountAnalysis::CochranQ:
+            line.add("Q(" + df + ") = " + line.numbers().fixed(c.statistic, 2));
+            line.p(c.p);
+            return;
+    }
+}
+
+void repeated_line(Pieces& line, const RepeatedMeasuresRecord& r) {
+    if (r.anova) {
+        const stats::RepeatedMeasuresResult& a = *r.anova;
+        const double df1 = double(a.condition_row.degrees_of_freedom);
+        const double df2 = double(a.error_row.degrees_of_freedom);
+        line.add("F(" + std::to_string(a.condition_row.degrees_of_freedom) + ", " +
+                 std::to_string(a.error_row.degrees_of_freedom) +
+                 ") = " + line.numbers().fixed(a.f_test.statistic, 2));
+        line.p(r.verdict_p);
+        // The verdict read the Greenhouse-Geisser p: its epsilon goes beside it.
+        if (a.sphericity.defined && r.verdict_p == a.sphericity.greenhouse_geisser_p &&
+            r.verdict_p != a.f_test.p)
+            line.statistic("ε", a.sphericity.greenhouse_geisser, 2, true);
+        line.effect("ηp²", stats::eta_squared(a.f_test.statistic, df1, df2, kLevel), true);
+        return;
+    }
+    if (!r.friedman) return;
+    const stats::FriedmanResult& f = *r.friedman;
+    line.add("χ²F(" + std::to_string(f.conditions - 1) + ", N = " + std::to_string(f.subjects) +
+             ") = " + line.numbers().fixed(f.chi_square.statistic, 2));
+    line.p(r.verdict_p);
+    line.effect("W", {f.kendall_w, std::nullopt}, true);
+}
+
 // The p the line's verdict reads, and the report's own.
 struct Verdicts {
     double stated = NAN;
@@ -263,6 +343,9 @@ struct Verdicts {
 
 Verdicts verdict_p(const RunRecord& record) {
     if (record.two_by_two) return {record.two_by_two->chi_square_p, record.two_by_two->chi_square_p};
+    if (record.counts) return {count_verdict_p(*record.counts), count_verdict_p(*record.counts)};
+    if (record.repeated_measures)
+        return {record.repeated_measures->verdict_p, record.repeated_measures->verdict_p};
     return {stated(record).p, record.outcome->p};
 }
 
@@ -286,10 +369,13 @@ std::optional<ApaStyle> apa_style(std::span<const std::string_view> fields) {
 }
 
 std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style) {
-    if (!record.outcome && !record.two_by_two) return std::nullopt;
+    if (!record.outcome && !record.two_by_two && !record.counts && !record.repeated_measures)
+        return std::nullopt;
     Pieces line(style);
     const std::string& runner = record.runner;
     if (record.two_by_two) two_by_two_line(line, record);
+    else if (record.counts) counts_line(line, *record.counts);
+    else if (record.repeated_measures) repeated_line(line, *record.repeated_measures);
     else if (runner == "StudentTTest" || runner == "PairedStudentTTest") t_line(line, record);
     else if (runner == "ZTest") z_line(line, record);
     else if (runner == "OneWayAnovaTest" || runner == "LinearRegression")
@@ -319,7 +405,10 @@ std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style) 
     result.line = line.joined() + style.end;
     if (record.tie_corrected) result.note = style.ties_note;
     const bool noncentral_interval =
-        runner == "OneWayAnovaTest" || record.two_by_two.has_value();
+        runner == "OneWayAnovaTest" || record.two_by_two.has_value() ||
+        (record.repeated_measures && record.repeated_measures->anova) ||
+        (record.counts && (record.counts->analysis == CountAnalysis::GoodnessOfFit ||
+                           record.counts->analysis == CountAnalysis::Independence));
     if (noncentral_interval) {
         if (!result.note.empty()) result.note += ' ';
         result.note += style.interval_note;

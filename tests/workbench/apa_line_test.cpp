@@ -68,6 +68,30 @@ TEST(ApaLine, StatesEachTestAsRAndEffectsizeFindIt) {
          "[1.81, 16.68], significant at α = .05.\n"
          "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
          "ones for η², φ and V by default).\n"},
+        // The analyses of counts and of repeated measures, in R:
+        //   effectsize::cohens_w(c(35, 28, 22, 35), alternative = "two.sided")
+        //   cramers_v(matrix(c(35, 18, 25, 15, 32, 25), 3), adjust = FALSE,
+        //             alternative = "two.sided")
+        //   mcnemar.test(matrix(c(20, 15, 5, 10), 2)); the odds ratio b / c with
+        //   exp(log(5/15) + c(-1, 1) * qnorm(.975) * sqrt(1/5 + 1/15))
+        //   summary(aov(y ~ c + Error(s/c))) and F_to_eta2(57.05, 2, 8,
+        //   alternative = "two.sided") for the three conditions below
+        {{"ChiSquareGoodnessOfFitTest", "menus=35 28 22 35"},
+         "χ²(3, N = 120) = 3.93, p = .269, w = 0.18, 95% CI [0.00, 0.33], not significant at "
+         "α = .05.\n"
+         "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
+         "ones for η², φ and V by default).\n"},
+        {{"ChiSquareIndependenceTest", "science=35 15", "arts=18 32", "business=25 25"},
+         "χ²(2, N = 150) = 11.70, p = .003, V = .28, 95% CI [.10, .43], significant at α = .05.\n"
+         "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
+         "ones for η², φ and V by default).\n"},
+        {{"McNemarTest", "table=20 5 15 10"},
+         "χ²(1, N = 50) = 4.05, p = .044, OR = 0.33, 95% CI [0.12, 0.92], significant at α = "
+         ".05.\n"},
+        {{"RepeatedMeasuresAnovaTest", "a=5 6 7 8 6", "b=7 8 8 9 9", "c=9 9 10 12 11"},
+         "F(2, 8) = 57.05, p < .001, ηp² = .93, 95% CI [.76, .97], significant at α = .05.\n"
+         "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
+         "ones for η², φ and V by default).\n"},
         // The verdict follows the chosen level.
         {{"PearsonRTest", kA, kB, "--alpha", "a=0,1"},
          "r(6) = .44, p = .271, 95% CI [−.38, .87], not significant at α = .10.\n"},
