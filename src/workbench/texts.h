@@ -436,4 +436,9 @@ inline constexpr std::string_view kMethodChiSquareTable =
     "Pearson χ²: p from the chi-square approximation with 1 degree of freedom, without continuity "
     "correction. Fisher: p exact, from the hypergeometric distribution of the table";
 
+// The bar that offers to take back a deletion or a clearing.
+inline constexpr std::string_view kDeletedRowStart = "Deleted ";
+inline constexpr std::string_view kDeletedUnnamedRow = "Deleted a data set without a name";
+inline constexpr std::string_view kReportCleared = "Report cleared";
+
 }  // namespace workbench::texts
