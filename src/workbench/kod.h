@@ -369,7 +369,8 @@ class kod {
     StorageStatus save_result_under_lock();
 
     DataSetRow& make_row(std::string name, std::string values);
-    DataSetRow& insert_row(std::size_t position, std::string name, const platform::SharedText& values);
+    DataSetRow& insert_row(std::size_t position, std::string name,
+                           const platform::SharedText& values);
     void remove_row(std::size_t position);
     std::optional<std::size_t> own_entry(const sayvever& row) const;
     void remove_own_entry(const sayvever& row);

@@ -82,7 +82,8 @@ void kod::restore_report(ClearedReport step) {
     sonuc.set_text(step.report + sonuc.text());
     if (!step.method.empty()) {
         std::string method = std::move(step.method);
-        if (!method_text.text().empty()) method += std::string(texts::kLineBreak) + method_text.text();
+        if (!method_text.text().empty())
+            method += std::string(texts::kLineBreak) + method_text.text();
         method_text.set_text(std::move(method));
     }
     if (last_run.empty()) last_run = std::move(step.last_run);
@@ -93,13 +94,12 @@ void kod::restore_report(ClearedReport step) {
 }
 
 void kod::clear_report() {
-    const bool empty = sonuc.text().empty() && method_text.text().empty() &&
-                       run_records.empty() && kayitadi.text().empty() &&
-                       run_note.text().empty() && run_all_note.text().empty();
+    const bool empty = sonuc.text().empty() && method_text.text().empty() && run_records.empty() &&
+                       kayitadi.text().empty() && run_note.text().empty() &&
+                       run_all_note.text().empty();
     if (!empty) {
         undo_steps.push(ClearedReport{sonuc.text(), method_text.text(), run_note.text(),
-                                      run_all_note.text(), kayitadi.text(), last_run,
-                                      run_records});
+                                      run_all_note.text(), kayitadi.text(), last_run, run_records});
         offer_undo(std::string(texts::kReportCleared));
     }
     sonucsil();

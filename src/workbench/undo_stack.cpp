@@ -17,7 +17,8 @@ std::optional<UndoStep> UndoStack::pop() {
 }
 
 void UndoStack::forget_rows() {
-    std::erase_if(steps_, [](const UndoStep& step) { return std::holds_alternative<DeletedRow>(step); });
+    std::erase_if(steps_,
+                  [](const UndoStep& step) { return std::holds_alternative<DeletedRow>(step); });
 }
 
 }  // namespace workbench

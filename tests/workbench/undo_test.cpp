@@ -127,14 +127,14 @@ TEST_F(ThreeRows, DeletionsComeBackNewestFirst) {
 // Rows and selections changed since the deletion stay; the row takes its
 // old place as far as the rows and lists reach.
 TEST_F(ThreeRows, ChangesSinceTheDeletionStay) {
-    k.delete_row(1);          // a, selected second
-    k.delete_row(2);          // c: now no row after b
+    k.delete_row(1);                    // a, selected second
+    k.delete_row(2);                    // c: now no row after b
     k.deg_parent.at(1).toggle.degis();  // b selected
-    k.undo();                 // c back at the end, its entry first
+    k.undo();                           // c back at the end, its entry first
     EXPECT_EQ(seen(k).names, (Texts{"group_1", "b", "c"}));
     EXPECT_EQ(k.ad, (Texts{"c", "b"}));
     EXPECT_EQ(k.secim_kutusu.text(), " c b");
-    k.undo();                 // a back between group_1 and b
+    k.undo();  // a back between group_1 and b
     EXPECT_EQ(seen(k).names, (Texts{"group_1", "a", "b", "c"}));
     EXPECT_EQ(k.ad, (Texts{"c", "a", "b"}));
     EXPECT_EQ(k.veriler[1], "1 2 3");
