@@ -60,7 +60,6 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 spacing: 0
                 Field { id: chosen; behaviour: section.workbench; path: row.base + "onay" }
-                Field { id: indicator; behaviour: section.workbench; path: row.base + "gosterge" }
                 Field { id: rowValues; behaviour: section.workbench; path: row.base + "al" }
                 RowLayout {
                     Layout.fillWidth: true
@@ -69,48 +68,120 @@ WorkbenchSection {
                         id: rowName
                         objectName: "rowName_" + row.index
                         Layout.preferredWidth: section.page.wide ? 130 : 84
+                        Layout.alignment: Qt.AlignTop
                         behaviour: section.workbench
                         path: row.base + "ad"
                         placeholderText: "name"
                         Accessible.name: "name of data set " + (row.index + 1)
                     }
-                    // Typing goes through the row, so that a
-                    // pasted column arrives as a number list.
-                    TextField {
-                        objectName: "rowValues_" + row.index
+                    // The values wrap and the field grows to a few lines,
+                    // then scrolls within itself, following the cursor.
+                    Flickable {
+                        id: valuesView
                         Layout.fillWidth: true
-                        text: rowValues.text
-                        placeholderText: "1 2 3"
-                        placeholderTextColor: Theme.quietText
-                        inputMethodHints: Qt.ImhPreferNumbers
-                        Accessible.name: "values of " + rowName.text
-                        onTextChanged: if (text !== rowValues.text)
-                                           section.workbench.call(row.base + "type_values", [text])
-                        // Enter moves on to the next field.
-                        Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                        FocusMark { visible: parent.activeFocus; outside: 3 }
+                        Layout.preferredHeight: Math.min(valuesField.implicitHeight,
+                                                         valuesField.topPadding + valuesField.bottomPadding
+                                                         + Math.ceil(valuesLines.lineSpacing * 4))
+                        clip: true
+                        contentWidth: width
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ScrollBar { }
+                        FontMetrics { id: valuesLines; font: valuesField.font }
+                        // Typing goes through the row, so that a pasted
+                        // column arrives as a number list.
+                        TextArea.flickable: TextArea {
+                            id: valuesField
+                            objectName: "rowValues_" + row.index
+                            text: rowValues.text
+                            wrapMode: TextEdit.Wrap
+                            placeholderText: section.page.captionValuesHint
+                            placeholderTextColor: Theme.quietText
+                            inputMethodHints: Qt.ImhPreferNumbers
+                            Accessible.name: "values of " + rowName.text
+                            onTextChanged: if (text !== rowValues.text)
+                                               section.workbench.call(row.base + "type_values", [text])
+                            // Enter and Tab move on to the next field.
+                            Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                            // Around the lines in view, not the whole text.
+                            FocusMark {
+                                visible: valuesField.activeFocus
+                                anchors.fill: undefined
+                                x: 0
+                                y: valuesView.contentY
+                                width: valuesField.width
+                                height: valuesView.height
+                            }
+                        }
                     }
-                    OperationButton {
+                    // Selected or not, as a box ticked or empty. The tap
+                    // goes to the row's toggle, which decides; the box
+                    // shows what it decided.
+                    CheckBox {
+                        id: toggle
                         objectName: "rowToggle_" + row.index
                         Layout.preferredWidth: 48
-                        behaviour: section.workbench
-                        operation: row.base + "degis"
-                        text: indicator.text
-                        font.pixelSize: Theme.signSize
-                        font.bold: true
+                        Layout.preferredHeight: 48
+                        Layout.alignment: Qt.AlignTop
+                        padding: 0
+                        enabled: section.workbench.ready
+                                 && section.workbench.operationBound(row.base + "degis")
+                        checked: chosen.flag
+                        nextCheckState: function() { return checkState }
+                        onClicked: section.workbench.call(row.base + "degis")
+                        Keys.onReturnPressed: if (enabled) clicked()
+                        Keys.onEnterPressed: if (enabled) clicked()
                         Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
-                        contentItem: Label {
-                            text: parent.text
-                            font: parent.font
-                            color: chosen.flag ? Theme.chosenText : Theme.bodyText
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                        FocusMark { visible: toggle.visualFocus }
+                        contentItem: Item { }
+                        indicator: Item {
+                            anchors.fill: parent
+                            Rectangle {
+                                id: tickBox
+                                objectName: "rowBox_" + row.index
+                                readonly property real side: Theme.signSize + 4
+                                anchors.centerIn: parent
+                                width: side
+                                height: side
+                                radius: 4
+                                color: chosen.flag ? Theme.accent : Theme.white
+                                border.width: 2
+                                border.color: chosen.flag ? Theme.accent : Theme.bodyText
+                                // The tick: a short stroke down, a long one up.
+                                Item {
+                                    objectName: "rowTick_" + row.index
+                                    anchors.fill: parent
+                                    visible: chosen.flag
+                                    Rectangle {
+                                        x: tickBox.side * 0.17
+                                        y: tickBox.side * 0.55
+                                        width: tickBox.side * 0.34
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.textOnAccent
+                                        transformOrigin: Item.Left
+                                        rotation: 45
+                                    }
+                                    Rectangle {
+                                        x: tickBox.side * 0.37
+                                        y: tickBox.side * 0.76
+                                        width: tickBox.side * 0.6
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.textOnAccent
+                                        transformOrigin: Item.Left
+                                        rotation: -52
+                                    }
+                                }
+                            }
                         }
                     }
                     KeyButton {
                         objectName: "rowDelete_" + row.index
                         Layout.preferredWidth: 48
+                        Layout.alignment: Qt.AlignTop
                         text: "×"
                         font.pixelSize: Theme.signSize
                         flat: true
