@@ -330,6 +330,16 @@ TEST_F(ForgivingRowsTest, ADeletedRowComesBackWithUndoAndWithCtrlZ) {
     EXPECT_EQ(text_of("selection"), "Selected: group_3");
     ASSERT_TRUE(visible("undoBar"));
     EXPECT_EQ(text_of("undoMessage"), "Deleted group_2");
+    // The lists stand level with their names, scrolled to their start.
+    for (const char* row : {"0", "1"}) {
+        EXPECT_EQ(item(QString("rowValues_") + row)->mapToScene(QPointF(0, 0)).y(),
+                  item(QString("rowName_") + row)->mapToScene(QPointF(0, 0)).y())
+            << row;
+    }
+    // The row that moved up shows its short list on one line, as the other.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return item("rowValues_1")->height() == item("rowValues_0")->height(); }, 2000))
+        << item("rowValues_1")->height() << " " << item("rowValues_0")->height();
     EXPECT_TRUE(face("undo") && face("undo")->text(QAccessible::Name) == "undo");
     save_picture("workbench_undo-360x640.png");
 
@@ -443,6 +453,7 @@ TEST_F(ForgivingRowsTest, ALongListWrapsToAFewLines) {
     QTest::keyClick(window, '7');
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("contentY").toDouble() > 0; }, 2000));
     EXPECT_EQ(text_of("rowSummary_0"), "61 numbers");
+    save_picture("workbench_rows-360x640.png");
 }
 
 // On a wide window the data column scrolls on its own: the report's column

@@ -61,45 +61,67 @@ WorkbenchSection {
                 spacing: 0
                 Field { id: chosen; behaviour: section.workbench; path: row.base + "onay" }
                 Field { id: rowValues; behaviour: section.workbench; path: row.base + "al" }
-                RowLayout {
+                // Placed by anchors, not by a row layout: the values field's
+                // height follows its width (its lines wrap), which a layout
+                // would not take up while it lays the row out.
+                Item {
+                    id: rowLine
                     Layout.fillWidth: true
-                    spacing: 4
+                    implicitHeight: Math.max(rowName.implicitHeight, valuesView.height,
+                                             toggle.height, rowDelete.implicitHeight)
                     BoundInput {
                         id: rowName
                         objectName: "rowName_" + row.index
-                        Layout.preferredWidth: section.page.wide ? 130 : 84
-                        Layout.alignment: Qt.AlignTop
+                        width: section.page.wide ? 130 : 84
                         behaviour: section.workbench
                         path: row.base + "ad"
                         placeholderText: "name"
                         Accessible.name: "name of data set " + (row.index + 1)
                     }
-                    // The values wrap and the field grows to a few lines,
-                    // then scrolls within itself, following the cursor.
+                    // The values wrap and the field grows to four lines,
+                    // then scrolls within itself, following the cursor. Its
+                    // line stands under the lines in view.
                     Flickable {
                         id: valuesView
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: Math.min(valuesField.implicitHeight,
-                                                         valuesField.topPadding + valuesField.bottomPadding
-                                                         + Math.ceil(valuesLines.lineSpacing * 4))
-                        clip: true
+                        anchors.left: rowName.right
+                        anchors.right: toggle.left
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        height: Math.min(valuesField.implicitHeight,
+                                         valuesField.topPadding + valuesField.bottomPadding
+                                         + Math.ceil(valuesLines.lineSpacing * 4))
                         contentWidth: width
+                        contentHeight: valuesField.implicitHeight
+                        clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         ScrollBar.vertical: ScrollBar { }
                         FontMetrics { id: valuesLines; font: valuesField.font }
+                        function showCursor(cursor) {
+                            if (cursor.y < contentY)
+                                contentY = Math.max(0, cursor.y - valuesField.topPadding)
+                            else if (cursor.y + cursor.height > contentY + height)
+                                contentY = Math.min(contentHeight - height,
+                                                    cursor.y + cursor.height + valuesField.bottomPadding - height)
+                        }
                         // Typing goes through the row, so that a pasted
                         // column arrives as a number list.
-                        TextArea.flickable: TextArea {
+                        TextArea {
                             id: valuesField
                             objectName: "rowValues_" + row.index
+                            width: valuesView.width
+                            // Room for the focus mark, drawn inside the view.
+                            leftPadding: 6
+                            rightPadding: 6
                             text: rowValues.text
                             wrapMode: TextEdit.Wrap
                             placeholderText: section.page.captionValuesHint
                             placeholderTextColor: Theme.quietText
                             inputMethodHints: Qt.ImhPreferNumbers
                             Accessible.name: "values of " + rowName.text
+                            background: null
                             onTextChanged: if (text !== rowValues.text)
                                                section.workbench.call(row.base + "type_values", [text])
+                            onCursorRectangleChanged: if (activeFocus) valuesView.showCursor(cursorRectangle)
                             // Enter and Tab move on to the next field.
                             Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                             Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
@@ -116,15 +138,23 @@ WorkbenchSection {
                             }
                         }
                     }
+                    Rectangle {
+                        anchors.left: valuesView.left
+                        anchors.right: valuesView.right
+                        y: valuesView.height - height - valuesField.bottomPadding / 2
+                        height: valuesField.activeFocus ? 2 : 1
+                        color: valuesField.activeFocus ? Theme.accent : Theme.quietText
+                    }
                     // Selected or not, as a box ticked or empty. The tap
                     // goes to the row's toggle, which decides; the box
                     // shows what it decided.
                     CheckBox {
                         id: toggle
                         objectName: "rowToggle_" + row.index
-                        Layout.preferredWidth: 48
-                        Layout.preferredHeight: 48
-                        Layout.alignment: Qt.AlignTop
+                        anchors.right: rowDelete.left
+                        anchors.rightMargin: 4
+                        width: 48
+                        height: 48
                         padding: 0
                         enabled: section.workbench.ready
                                  && section.workbench.operationBound(row.base + "degis")
@@ -179,9 +209,10 @@ WorkbenchSection {
                         }
                     }
                     KeyButton {
+                        id: rowDelete
                         objectName: "rowDelete_" + row.index
-                        Layout.preferredWidth: 48
-                        Layout.alignment: Qt.AlignTop
+                        anchors.right: parent.right
+                        width: 48
                         text: "×"
                         font.pixelSize: Theme.signSize
                         flat: true
