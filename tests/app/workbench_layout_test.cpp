@@ -456,6 +456,43 @@ TEST_F(ForgivingRowsTest, ALongListWrapsToAFewLines) {
     save_picture("workbench_rows-360x640.png");
 }
 
+// A long list (a file's, a sheet's) stays on one line, which costs the
+// screen little however long it is; typing past the length keeps the focus
+// and the cursor at the end.
+TEST_F(ForgivingRowsTest, ALongListStaysOnOneLineAndTypingKeepsTheFocus) {
+    open_workbench();
+    const double one_line = item("rowValues_0")->height();
+    QString long_list;
+    for (int i = 0; i < 600; ++i) long_list += QString::number(i + 0.125) + " ";
+    type("rowValues_0", long_list.trimmed());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), long_list.trimmed());
+    EXPECT_LE(item("rowValues_0")->height(), one_line);
+    EXPECT_EQ(text_of("rowSummary_0"), "600 numbers");
+    type("rowValues_0", "1 2 3");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item("rowValues_0")->inherits("QQuickTextArea"); }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), "1 2 3");
+
+    QString ones = QString("1 ").repeated(999) + "1";  // one key short of long
+    ASSERT_EQ(ones.size(), 1999);
+    type("rowValues_0", ones);
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
+    item("rowValues_0")->setProperty("cursorPosition", ones.size());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, '2');
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    ASSERT_NE(window->activeFocusItem(), nullptr);
+    EXPECT_EQ(window->activeFocusItem()->objectName(), "rowValues_0");
+    QTest::keyClick(window, '3');
+    EXPECT_TRUE(text_of("rowValues_0").endsWith("1 23"));
+    EXPECT_EQ(text_of("rowSummary_0"), "1001 numbers");
+}
+
 // On a wide window the data column scrolls on its own: the report's column
 // scrolls and the rows stay where they are. The saved reports have a card of
 // their own, and the data folder is shown once in either layout.

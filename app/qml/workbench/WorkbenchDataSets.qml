@@ -67,7 +67,7 @@ WorkbenchSection {
                 Item {
                     id: rowLine
                     Layout.fillWidth: true
-                    implicitHeight: Math.max(rowName.implicitHeight, valuesView.height,
+                    implicitHeight: Math.max(rowName.implicitHeight, valuesLoader.height,
                                              toggle.height, rowDelete.implicitHeight)
                     BoundInput {
                         id: rowName
@@ -78,72 +78,133 @@ WorkbenchSection {
                         placeholderText: "name"
                         Accessible.name: "name of data set " + (row.index + 1)
                     }
-                    // The values wrap and the field grows to four lines,
-                    // then scrolls within itself, following the cursor. Its
-                    // line stands under the lines in view.
-                    Flickable {
-                        id: valuesView
+                    // A list of a few lines wraps and the field grows to
+                    // four lines, then scrolls within itself. A long list
+                    // (a file's, a sheet's) stays on one line: wrapping
+                    // it would cost the screen seconds at every change.
+                    Loader {
+                        id: valuesLoader
                         anchors.left: rowName.right
                         anchors.right: toggle.left
                         anchors.leftMargin: 4
                         anchors.rightMargin: 4
-                        height: Math.min(valuesField.implicitHeight,
-                                         valuesField.topPadding + valuesField.bottomPadding
-                                         + Math.ceil(valuesLines.lineSpacing * 4))
-                        contentWidth: width
-                        contentHeight: valuesField.implicitHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { }
-                        FontMetrics { id: valuesLines; font: valuesField.font }
-                        function showCursor(cursor) {
-                            if (cursor.y < contentY)
-                                contentY = Math.max(0, cursor.y - valuesField.topPadding)
-                            else if (cursor.y + cursor.height > contentY + height)
-                                contentY = Math.min(contentHeight - height,
-                                                    cursor.y + cursor.height + valuesField.bottomPadding - height)
+                        readonly property int longAt: 2000
+                        // Followed by a handler, not a binding, which would
+                        // read the list again while the field is swapped.
+                        property bool longList: false
+                        // The field being typed in hands the focus on when
+                        // the list grows long or short under the cursor; it
+                        // is swapped once its keystroke is over.
+                        property bool typing: false
+                        function measure() {
+                            const wanted = rowValues.text.length > longAt
+                            if (wanted !== longList) longList = wanted
+                            typing = false
                         }
-                        // Typing goes through the row, so that a pasted
-                        // column arrives as a number list.
-                        TextArea {
-                            id: valuesField
-                            objectName: "rowValues_" + row.index
-                            width: valuesView.width
-                            // Room for the focus mark, drawn inside the view.
-                            leftPadding: 6
-                            rightPadding: 6
-                            text: rowValues.text
-                            wrapMode: TextEdit.Wrap
-                            placeholderText: section.page.captionValuesHint
-                            placeholderTextColor: Theme.quietText
-                            inputMethodHints: Qt.ImhPreferNumbers
-                            Accessible.name: "values of " + rowName.text
-                            background: null
-                            onTextChanged: if (text !== rowValues.text)
-                                               section.workbench.call(row.base + "type_values", [text])
-                            onCursorRectangleChanged: if (activeFocus) valuesView.showCursor(cursorRectangle)
-                            // Enter and Tab move on to the next field.
-                            Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
-                            // Around the lines in view, not the whole text.
-                            FocusMark {
-                                visible: valuesField.activeFocus
-                                anchors.fill: undefined
-                                x: 0
-                                y: valuesView.contentY
-                                width: valuesField.width
-                                height: valuesView.height
+                        Component.onCompleted: measure()
+                        Connections {
+                            target: rowValues
+                            function onValueChanged() {
+                                if (valuesLoader.typing) Qt.callLater(valuesLoader.measure)
+                                else valuesLoader.measure()
+                            }
+                        }
+                        sourceComponent: longList ? oneLine : wrapped
+                        onLoaded: if (typing) {
+                            item.field.forceActiveFocus()
+                            item.field.cursorPosition = item.field.length
+                        }
+                        // What the user types goes through the row, so that
+                        // a pasted column arrives as a number list.
+                        function typed(field) {
+                            if (field.text === rowValues.text) return
+                            typing = field.activeFocus
+                            section.workbench.call(row.base + "type_values", [field.text])
+                        }
+                    }
+                    Component {
+                        id: wrapped
+                        Item {
+                            readonly property Item field: valuesField
+                            implicitHeight: valuesView.height
+                            Flickable {
+                                id: valuesView
+                                width: parent.width
+                                height: Math.min(valuesField.implicitHeight,
+                                                 valuesField.topPadding + valuesField.bottomPadding
+                                                 + Math.ceil(valuesLines.lineSpacing * 4))
+                                contentWidth: width
+                                contentHeight: valuesField.implicitHeight
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar { }
+                                FontMetrics { id: valuesLines; font: valuesField.font }
+                                function showCursor(cursor) {
+                                    if (cursor.y < contentY)
+                                        contentY = Math.max(0, cursor.y - valuesField.topPadding)
+                                    else if (cursor.y + cursor.height > contentY + height)
+                                        contentY = Math.min(contentHeight - height,
+                                                            cursor.y + cursor.height
+                                                            + valuesField.bottomPadding - height)
+                                }
+                                TextArea {
+                                    id: valuesField
+                                    objectName: "rowValues_" + row.index
+                                    width: valuesView.width
+                                    // Room for the focus mark, drawn inside the view.
+                                    leftPadding: 6
+                                    rightPadding: 6
+                                    // A long list goes to the one-line field
+                                    // instead, and is never wrapped here.
+                                    text: rowValues.text.length > valuesLoader.longAt ? text : rowValues.text
+                                    wrapMode: TextEdit.Wrap
+                                    placeholderText: section.page.captionValuesHint
+                                    placeholderTextColor: Theme.quietText
+                                    inputMethodHints: Qt.ImhPreferNumbers
+                                    Accessible.name: "values of " + rowName.text
+                                    background: null
+                                    onTextChanged: valuesLoader.typed(valuesField)
+                                    onCursorRectangleChanged: if (activeFocus) valuesView.showCursor(cursorRectangle)
+                                    // Enter and Tab move on to the next field.
+                                    Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                                    // Around the lines in view, not the whole text.
+                                    FocusMark {
+                                        visible: valuesField.activeFocus
+                                        anchors.fill: undefined
+                                        x: 0
+                                        y: valuesView.contentY
+                                        width: valuesField.width
+                                        height: valuesView.height
+                                    }
+                                }
+                            }
+                            // The field's line, under the lines in view.
+                            Rectangle {
+                                width: parent.width
+                                y: valuesView.height - height - valuesField.bottomPadding / 2
+                                height: valuesField.activeFocus ? 2 : 1
+                                color: valuesField.activeFocus ? Theme.accent : Theme.quietText
                             }
                         }
                     }
-                    Rectangle {
-                        anchors.left: valuesView.left
-                        anchors.right: valuesView.right
-                        y: valuesView.height - height - valuesField.bottomPadding / 2
-                        height: valuesField.activeFocus ? 2 : 1
-                        color: valuesField.activeFocus ? Theme.accent : Theme.quietText
+                    Component {
+                        id: oneLine
+                        TextField {
+                            id: longField
+                            readonly property Item field: longField
+                            objectName: "rowValues_" + row.index
+                            text: rowValues.text
+                            inputMethodHints: Qt.ImhPreferNumbers
+                            Accessible.name: "values of " + rowName.text
+                            onTextChanged: valuesLoader.typed(longField)
+                            // Enter moves on to the next field.
+                            Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            FocusMark { visible: longField.activeFocus; outside: 3 }
+                        }
                     }
                     // Selected or not, as a box ticked or empty. The tap
                     // goes to the row's toggle, which decides; the box
