@@ -72,6 +72,8 @@ WorkbenchSection {
                     BoundInput {
                         id: rowName
                         objectName: "rowName_" + row.index
+                        // By anchors too, so that a mirrored screen mirrors it.
+                        anchors.left: parent.left
                         width: section.page.wide ? 130 : 84
                         behaviour: section.workbench
                         path: row.base + "ad"
