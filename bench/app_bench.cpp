@@ -182,8 +182,9 @@ void BM_LongListToFrame(benchmark::State& state) {
     int which = 0;
     for (auto _ : state) {
         QEventLoop loop;
-        auto frame = QObject::connect(session.window(), &QQuickWindow::frameSwapped, &loop,
-                                      [&] { loop.exit(0); }, Qt::QueuedConnection);
+        auto frame = QObject::connect(
+            session.window(), &QQuickWindow::frameSwapped, &loop, [&] { loop.exit(0); },
+            Qt::QueuedConnection);
         workbench->set("deg_parent.0.al", lists[which]);
         session.window()->update();
         loop.exec();

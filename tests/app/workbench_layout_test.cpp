@@ -413,8 +413,13 @@ TEST_F(ForgivingRowsTest, TheCountFollowsEachKey) {
     window->requestActivate();
     item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
     const std::pair<char, QString> keys[] = {
-        {'1', "1 number"}, {' ', "1 number"},  {'2', "2 numbers"}, {'.', "2 numbers"},
-        {'5', "2 numbers"}, {' ', "2 numbers"}, {'x', "2 numbers; not read: x"},
+        {'1', "1 number"},
+        {' ', "1 number"},
+        {'2', "2 numbers"},
+        {'.', "2 numbers"},
+        {'5', "2 numbers"},
+        {' ', "2 numbers"},
+        {'x', "2 numbers; not read: x"},
     };
     for (const auto& [key, count] : keys) {
         QTest::keyClick(window, key);
@@ -465,14 +470,14 @@ TEST_F(ForgivingRowsTest, ALongListStaysOnOneLineAndTypingKeepsTheFocus) {
     QString long_list;
     for (int i = 0; i < 600; ++i) long_list += QString::number(i + 0.125) + " ";
     type("rowValues_0", long_list.trimmed());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
     EXPECT_EQ(text_of("rowValues_0"), long_list.trimmed());
     EXPECT_LE(item("rowValues_0")->height(), one_line);
     EXPECT_EQ(text_of("rowSummary_0"), "600 numbers");
     type("rowValues_0", "1 2 3");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return item("rowValues_0")->inherits("QQuickTextArea"); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextArea"); }, 2000));
     EXPECT_EQ(text_of("rowValues_0"), "1 2 3");
 
     QString ones = QString("1 ").repeated(999) + "1";  // one key short of long
@@ -484,8 +489,8 @@ TEST_F(ForgivingRowsTest, ALongListStaysOnOneLineAndTypingKeepsTheFocus) {
     item("rowValues_0")->setProperty("cursorPosition", ones.size());
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, '2');
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
     ASSERT_NE(window->activeFocusItem(), nullptr);
     EXPECT_EQ(window->activeFocusItem()->objectName(), "rowValues_0");
     QTest::keyClick(window, '3');
@@ -532,6 +537,29 @@ TEST_F(ForgivingRowsTest, TheWideDataColumnStaysWhileTheReportScrolls) {
     tap("rowToggle_1");  // still there to tap, at the same place
     EXPECT_EQ(text_of("selection"), "Selected: group_1");
     save_picture("workbench_wide_scrolled-1280x800.png");
+}
+
+// On a wide window Tab goes down the data column, then down the report's,
+// and each column brings the focused control into its view.
+TEST_F(ForgivingRowsTest, TabGoesDownTheDataColumnThenTheReports) {
+    session().window()->resize(1280, 800);
+    open_workbench();
+    for (int i = 0; i < 12; ++i) tap("addRow");  // rows taller than the window
+    wait_for_row(12);
+    auto* data = item("dataScroller")->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return data->property("contentHeight").toDouble() > data->height() + 200; }, 2000));
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    item("rowDelete_12")->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return data->property("contentY").toDouble() > 0; }, 2000));
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        order << (window->activeFocusItem() ? window->activeFocusItem()->objectName() : "");
+    }
+    EXPECT_EQ(order, (QStringList{"saveName", "savedSets", "listSets", "openSet", "saveResult",
+                                  "exportSheet", "openFolder", "tests", "alpha"}));
 }
 
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {
