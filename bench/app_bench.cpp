@@ -152,6 +152,53 @@ void BM_WorkbenchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkbenchFrame)->Unit(benchmark::kMicrosecond);
 
+// A list of range(0) numbers put into a row's values field, which wraps its
+// lines, to the next frame drawn: what opening or importing a long data set
+// costs the screen. Compare the sizes with each other, not with a clock.
+void BM_LongListToFrame(benchmark::State& state) {
+    QTemporaryDir folder;
+    app::AppSession session(options_in(folder));
+    if (!session.start() || !wait_for_frame_of(session, "ana2")) {
+        state.SkipWithError("the app did not start");
+        return;
+    }
+    session.host().load("workbench");
+    if (!wait_for_frame_of(session, "workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return;
+    }
+    QObject* loader = session.window()->findChild<QObject*>("screenLoader");
+    QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
+    auto* workbench = screen ? screen->findChild<app::BehaviourBridge*>("kod") : nullptr;
+    if (!workbench) {
+        state.SkipWithError("no workbench on the screen");
+        return;
+    }
+    QString lists[2];
+    for (int which = 0; which < 2; ++which) {
+        for (std::int64_t i = 0; i < state.range(0); ++i)
+            lists[which] += QString::number(double(i % 997) + 0.25 * (which + 1)) + ' ';
+    }
+    int which = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        auto frame = QObject::connect(
+            session.window(), &QQuickWindow::frameSwapped, &loop, [&] { loop.exit(0); },
+            Qt::QueuedConnection);
+        workbench->set("deg_parent.0.al", lists[which]);
+        session.window()->update();
+        loop.exec();
+        QObject::disconnect(frame);
+        which = 1 - which;
+    }
+}
+BENCHMARK(BM_LongListToFrame)
+    ->Arg(1000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -21,6 +22,16 @@ class Container : public Observable {
     Item& add(std::unique_ptr<Item> item, std::string marker) {
         Item& added = *item;
         items_.push_back(Entry{std::move(marker), std::move(item)});
+        changed();
+        return added;
+    }
+
+    // Put in at `index` (at the end when beyond it), the items from there on
+    // moving one place down.
+    Item& insert(std::size_t index, std::unique_ptr<Item> item, std::string marker) {
+        Item& added = *item;
+        const auto at = items_.begin() + std::ptrdiff_t(std::min(index, items_.size()));
+        items_.insert(at, Entry{std::move(marker), std::move(item)});
         changed();
         return added;
     }

@@ -21,6 +21,7 @@
 #include "workbench/selection_owners.h"
 #include "workbench/folder_writes.h"
 #include "workbench/storage_status.h"
+#include "workbench/undo_stack.h"
 
 namespace workbench {
 
@@ -163,6 +164,13 @@ class kod {
     // Under the run control of the test shown: what it needs when the
     // selection does not fit it; empty when it fits.
     platform::TextLabel selection_needs;
+    // The deleted rows and cleared reports that can still be taken back,
+    // and the bar that offers the newest: its line, and a count that moves
+    // with each offer, so that the bar stays its full time after each.
+    UndoStack undo_steps;
+    platform::Panel undo_panel{false};
+    platform::TextLabel undo_message;
+    std::int32_t undo_offers = 0;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
@@ -291,6 +299,13 @@ class kod {
     // Removes the row at `index` (in row order); the other rows keep their
     // names, and a selected row's entry leaves the selection.
     void delete_row(std::int32_t index);
+    // The clear control: empties the result text as sonucsil does, keeping
+    // what it held for undo.
+    void clear_report();
+    // Takes back the newest deletion or clearing still kept.
+    void undo();
+    // The bar's time is up; what it offered can still be taken back.
+    void hide_undo();
     // One row per column of a comma-separated file; false (and the reason in
     // import_note) when nothing could be read from it.
     bool import_sheet(std::string_view file_name, std::string_view text);
@@ -334,7 +349,15 @@ class kod {
     std::optional<std::string> changed_source() const;
 
     DataSetRow& make_row(std::string name, std::string values);
+    DataSetRow& insert_row(std::size_t position, std::string name,
+                           const platform::SharedText& values);
+    void remove_row(std::size_t position);
+    std::optional<std::size_t> own_entry(const sayvever& row) const;
     void remove_own_entry(const sayvever& row);
+    DeletedRow row_as_it_stands(std::size_t position) const;
+    void restore_row(DeletedRow step);
+    void restore_report(ClearedReport step);
+    void offer_undo(std::string message);
     void watch_typed_values();
     void explain_typed_values();
     void explain_saved_names();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,9 +46,9 @@ void kod::rebuild_selection_text() {
     secim_kutusu.set_text(std::move(text));
 }
 
-// Exactly the row's own entry leaves, found as an edit finds it; other rows
-// of the same name keep theirs.
-void kod::remove_own_entry(const sayvever& row) {
+// The row's own entry, found as an edit finds it; other rows of the same
+// name keep theirs.
+std::optional<std::size_t> kod::own_entry(const sayvever& row) const {
     std::optional<std::size_t> position = selection_owners.position_of(&row, ad.size());
     if (!position) {
         const std::string_view name = platform::trim(row.ad->text());
@@ -59,7 +60,14 @@ void kod::remove_own_entry(const sayvever& row) {
             }
         }
     }
-    if (!position || *position >= veriler.size()) return;
+    if (!position || *position >= veriler.size()) return std::nullopt;
+    return position;
+}
+
+// Exactly the row's own entry leaves.
+void kod::remove_own_entry(const sayvever& row) {
+    const std::optional<std::size_t> position = own_entry(row);
+    if (!position) return;
     const bool owned = selection_owners.rows().size() == ad.size();
     ad.erase(ad.begin() + std::ptrdiff_t(*position));
     veriler.erase(veriler.begin() + std::ptrdiff_t(*position));
@@ -68,12 +76,22 @@ void kod::remove_own_entry(const sayvever& row) {
     explain_selection();
 }
 
+// The user's deletion, which the undo bar offers to take back.
 void kod::delete_row(std::int32_t index) {
     if (index < 0 || std::size_t(index) >= deg_parent.size()) {
         context_.log.write("workbench: no row " + std::to_string(index) + " to delete");
         return;
     }
-    DataSetRow& row = deg_parent.at(std::size_t(index));
+    DeletedRow step = row_as_it_stands(std::size_t(index));
+    remove_row(std::size_t(index));
+    step.selection_after = secim_kutusu.text();
+    offer_undo(step.name.empty() ? std::string(texts::kDeletedUnnamedRow)
+                                 : std::string(texts::kDeletedRowStart) + step.name);
+    undo_steps.push(std::move(step));
+}
+
+void kod::remove_row(std::size_t position) {
+    DataSetRow& row = deg_parent.at(position);
     if (row.toggle.onay) remove_own_entry(row.toggle);
     std::erase_if(textler, [&row](const platform::InputField* field) {
         return field == &row.fields.ad || field == &row.fields.veri;
@@ -95,8 +113,7 @@ bool kod::import_sheet(std::string_view file_name, std::string_view text) {
     }
     for (std::size_t i = deg_parent.size(); i-- > 0;) {
         const DataSetRow& row = deg_parent.at(i);
-        if (!row.toggle.onay && platform::trim(row.fields.veri.text()).empty())
-            delete_row(std::int32_t(i));
+        if (!row.toggle.onay && platform::trim(row.fields.veri.text()).empty()) remove_row(i);
     }
     for (SavedRow& column : sheet.columns) {
         if (column.name.empty()) {

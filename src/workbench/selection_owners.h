@@ -17,6 +17,10 @@ class sayvever;
 class SelectionOwners {
   public:
     void added(const sayvever* row) { rows_.push_back(row); }
+    // A row's entry put back into the lists at `position`.
+    void inserted(std::size_t position, const sayvever* row) {
+        rows_.insert(rows_.begin() + std::ptrdiff_t(std::min(position, rows_.size())), row);
+    }
     void removed(std::size_t position) {
         if (position < rows_.size()) rows_.erase(rows_.begin() + std::ptrdiff_t(position));
     }

@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/file_mapping.h"
@@ -127,6 +128,10 @@ void kod::otoac2dialog() {
 }
 
 void kod::remove_all_rows() {
+    // The bar offered a row that has no place among the new ones.
+    if (undo_steps.top() && std::holds_alternative<DeletedRow>(*undo_steps.top()))
+        undo_panel.hide();
+    undo_steps.forget_rows();
     textler.clear();
     degs = deg_parent.find_by_marker(kRowMarker);
     deg_parent.remove_all(degs);

@@ -692,4 +692,9 @@ inline constexpr std::string_view kMethodPairwiseSignedRank =
 inline constexpr std::string_view kMethodPairwisePairedT =
     "paired t tests of each pair, n - 1 degrees of freedom; p adjusted by Holm's method";
 
+// The bar that offers to take back a deletion or a clearing.
+inline constexpr std::string_view kDeletedRowStart = "Deleted ";
+inline constexpr std::string_view kDeletedUnnamedRow = "Deleted a data set without a name";
+inline constexpr std::string_view kReportCleared = "Report cleared";
+
 }  // namespace workbench::texts

@@ -107,6 +107,9 @@ void register_workbench(platform::Registry& registry) {
         .field("run_note", &kod::run_note)
         .field("run_all_note", &kod::run_all_note)
         .field("selection_needs", &kod::selection_needs)
+        .field("undo_panel", &kod::undo_panel)
+        .field("undo_message", &kod::undo_message)
+        .field("undo_offers", &kod::undo_offers)
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
@@ -145,7 +148,10 @@ void register_workbench(platform::Registry& registry) {
         .op("paste_sets", &kod::paste_sets)
         .op("list_reports", &kod::list_reports)
         .op("open_report", &kod::open_report)
-        .op("copy_report", &kod::copy_report);
+        .op("copy_report", &kod::copy_report)
+        .op("clear_report", &kod::clear_report)
+        .op("undo", &kod::undo)
+        .op("hide_undo", &kod::hide_undo);
     // Each test's panel, typed values and runner, and the run-all sequence,
     // from the tests' rows: a test added there is reachable from the screen
     // and the command line at once.

@@ -67,25 +67,25 @@ TEST_F(BindingsTest, AFieldChangedDuringAFrameReachesTheLayout) {
 // would) tells its bindings by itself.
 TEST_F(BindingsTest, AControlChangedOutsideAnOperationReachesTheLayout) {
     workbench::kod& wb = open_workbench();
-    wb.u1.set_text("told by the control");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("u1") == "told by the control"; }, 2000));
+    wb.u2.set_text("told by the control");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("u2") == "told by the control"; }, 2000));
 }
 
 // Each bound control hears only of its own field.
 TEST_F(BindingsTest, OnlyTheChangedFieldNotifies) {
     open_workbench();
-    QObject* u1 = find("u1");
+    QObject* saved = find("saved");
     QObject* u2 = find("u2");
-    ASSERT_TRUE(u1 && u2);
-    QSignalSpy u1_changes(u1, SIGNAL(textChanged(QString)));
+    ASSERT_TRUE(saved && u2);
+    QSignalSpy saved_changes(saved, SIGNAL(textChanged(QString)));
     QSignalSpy u2_changes(u2, SIGNAL(textChanged(QString)));
     type("rowValues_0", "1 2 3");
     tap("rowToggle_0");
-    EXPECT_EQ(u1_changes.count(), 0);
+    EXPECT_EQ(saved_changes.count(), 0);
     EXPECT_EQ(u2_changes.count(), 0);
-    behaviour("kod")->set("u1", "elsewhere");
-    EXPECT_EQ(text_of("u1"), "elsewhere");
-    EXPECT_EQ(u1_changes.count(), 1);
+    behaviour("kod")->set("kayitadi", "elsewhere");
+    EXPECT_EQ(text_of("saved"), "elsewhere");
+    EXPECT_EQ(saved_changes.count(), 1);
     EXPECT_EQ(u2_changes.count(), 0);
 }
 

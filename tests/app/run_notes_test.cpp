@@ -43,7 +43,7 @@ class RunNotesTest : public app_testing::AppTest {
         const bool wanted[] = {first, second};
         for (int row = 0; row < 2; ++row) {
             const QString toggle = "rowToggle_" + QString::number(row);
-            if ((text_of(toggle) == "+") != wanted[row]) tap(toggle);
+            if (visible("rowTick_" + QString::number(row)) != wanted[row]) tap(toggle);
         }
     }
 };

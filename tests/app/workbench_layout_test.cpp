@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -273,6 +275,291 @@ TEST_F(WorkbenchLayoutTest, TheRunControlComesIntoViewAboveTheBanner) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return run_top() >= 0 && run_top() + run->height() <= banner_top; }, 2000))
         << run_top() << " " << banner_top;
+}
+
+// Rows that forgive: a deleted row and a cleared report come back with the
+// bar's Undo or with Ctrl+Z; a row's selection reads as a ticked box; the
+// values field wraps and counts as the user types.
+class ForgivingRowsTest : public WorkbenchLayoutTest {
+  protected:
+    void before_start(app::AppOptions& options) override {
+        app::QtSettings(options.settings_file).set_int("oku", 77);  // the rows in view
+    }
+
+    QAccessibleInterface* face(const QString& name) {
+        return QAccessible::queryAccessibleInterface(find(name));
+    }
+
+    // Ctrl+Z with the focus on no text field, which would take it for its own.
+    void press_undo_keys() {
+        QQuickWindow* window = session().window();
+        window->requestActivate();
+        item("addRow")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        let_frames_pass();
+    }
+
+    // Every shown text on the screen that holds `text`, by the item showing it.
+    QStringList shown_with(const QString& text) {
+        QStringList found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->property("text").toString().contains(text)) found << item->objectName();
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen());
+        return found;
+    }
+};
+
+TEST_F(ForgivingRowsTest, ADeletedRowComesBackWithUndoAndWithCtrlZ) {
+    QAccessible::setActive(true);
+    open_workbench();
+    tap("addRow");
+    tap("addRow");
+    wait_for_row(2);
+    type("rowValues_1", "4 5 6");
+    type("rowValues_2", "7 8");
+    tap("rowToggle_2");
+    tap("rowToggle_1");
+    EXPECT_FALSE(visible("undoBar"));
+
+    tap("rowDelete_1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !find_in(screen(), "rowName_2"); }, 2000));
+    EXPECT_EQ(text_of("rowName_1"), "group_3");
+    EXPECT_EQ(text_of("selection"), "Selected: group_3");
+    ASSERT_TRUE(visible("undoBar"));
+    EXPECT_EQ(text_of("undoMessage"), "Deleted group_2");
+    // The lists stand level with their names, scrolled to their start.
+    for (const char* row : {"0", "1"}) {
+        EXPECT_EQ(item(QString("rowValues_") + row)->mapToScene(QPointF(0, 0)).y(),
+                  item(QString("rowName_") + row)->mapToScene(QPointF(0, 0)).y())
+            << row;
+    }
+    // The row that moved up shows its short list on one line, as the other.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return item("rowValues_1")->height() == item("rowValues_0")->height(); }, 2000))
+        << item("rowValues_1")->height() << " " << item("rowValues_0")->height();
+    EXPECT_TRUE(face("undo") && face("undo")->text(QAccessible::Name) == "undo");
+    save_picture("workbench_undo-360x640.png");
+
+    tap("undo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "rowName_2"); }, 2000));
+    EXPECT_FALSE(visible("undoBar"));
+    EXPECT_EQ(text_of("rowName_1"), "group_2");
+    EXPECT_EQ(text_of("rowValues_1"), "4 5 6");
+    EXPECT_EQ(text_of("rowSummary_1"), "3 numbers");
+    EXPECT_TRUE(visible("rowTick_1"));
+    EXPECT_EQ(text_of("rowName_2"), "group_3");
+    EXPECT_EQ(text_of("selection"), "Selected: group_3 group_2");
+
+    tap("rowDelete_0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_0") == "group_2"; }, 2000));
+    press_undo_keys();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_0") == "group_1"; }, 2000));
+    EXPECT_EQ(text_of("rowName_1"), "group_2");
+}
+
+// The report cleared by mistake comes back whole; the bar goes by itself,
+// and Ctrl+Z still takes the clearing back after it has gone.
+TEST_F(ForgivingRowsTest, AClearedReportComesBackAndTheBarGoesByItself) {
+    open_workbench();
+    type("rowValues_0", "1 2 3 4");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    ASSERT_TRUE(report.contains("Descriptives")) << report.toStdString();
+    tap("clear");
+    EXPECT_EQ(text_of("result"), "");
+    ASSERT_TRUE(visible("undoBar"));
+    EXPECT_EQ(text_of("undoMessage"), "Report cleared");
+    tap("undo");
+    EXPECT_EQ(text_of("result"), report);
+
+    tap("clear");
+    ASSERT_TRUE(visible("undoBar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !visible("undoBar"); }, 15000));
+    EXPECT_EQ(text_of("result"), "");
+    press_undo_keys();
+    EXPECT_EQ(text_of("result"), report);
+}
+
+// The selection shows as a box, ticked when selected, with the names a
+// screen reader has always said and a check box's state; the empty field's
+// hint reads as an example, never as numbers already there.
+TEST_F(ForgivingRowsTest, TheSelectionIsATickAndTheHintAnExample) {
+    QAccessible::setActive(true);
+    open_workbench();
+    EXPECT_FALSE(visible("rowTick_0"));
+    EXPECT_EQ(face("rowToggle_0")->role(), QAccessible::CheckBox);
+    EXPECT_FALSE(face("rowToggle_0")->state().checked);
+    EXPECT_EQ(face("rowToggle_0")->text(QAccessible::Name), "select group_1");
+    tap("rowToggle_0");
+    EXPECT_TRUE(visible("rowTick_0"));
+    EXPECT_TRUE(face("rowToggle_0")->state().checked);
+    EXPECT_EQ(face("rowToggle_0")->text(QAccessible::Name), "deselect group_1");
+    tap("rowToggle_0");
+    EXPECT_FALSE(visible("rowTick_0"));
+
+    EXPECT_EQ(text_of("rowValues_0"), "");
+    EXPECT_EQ(find("rowValues_0")->property("placeholderText").toString(), "e.g. 1.5 2 3");
+}
+
+// Key by key, the line under the row counts what the field holds so far.
+TEST_F(ForgivingRowsTest, TheCountFollowsEachKey) {
+    open_workbench();
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
+    const std::pair<char, QString> keys[] = {
+        {'1', "1 number"},
+        {' ', "1 number"},
+        {'2', "2 numbers"},
+        {'.', "2 numbers"},
+        {'5', "2 numbers"},
+        {' ', "2 numbers"},
+        {'x', "2 numbers; not read: x"},
+    };
+    for (const auto& [key, count] : keys) {
+        QTest::keyClick(window, key);
+        EXPECT_EQ(text_of("rowSummary_0"), count) << "after " << key;
+    }
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_EQ(text_of("rowSummary_0"), "2 numbers");
+    EXPECT_EQ(text_of("rowValues_0"), "1 2.5 ");
+}
+
+// On a phone a long list wraps: the field grows to a few lines and no more,
+// shows the list from its start, and follows the cursor to its end.
+TEST_F(ForgivingRowsTest, ALongListWrapsToAFewLines) {
+    open_workbench();
+    auto* field = item("rowValues_0");
+    const double one_line = field->height();
+    QString many;
+    for (int i = 1; i <= 60; ++i) many += QString::number(i * 1.25) + (i < 60 ? " " : "");
+    auto* view = field->parentItem()->parentItem();  // the field's own scrolling view
+    ASSERT_TRUE(view->inherits("QQuickFlickable"));
+    type("rowValues_0", "1 2");
+    EXPECT_EQ(view->height(), one_line);
+    type("rowValues_0", many);
+    // Four lines: the one line's field and three more.
+    const double line = QFontMetricsF(field->property("font").value<QFont>()).lineSpacing();
+    EXPECT_NEAR(view->height(), one_line + 3 * line, 2.0);
+    EXPECT_GT(field->height(), view->height());
+    EXPECT_EQ(view->property("contentY").toDouble(), 0.0);
+    EXPECT_EQ(text_of("rowSummary_0"), "60 numbers");
+
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    field->forceActiveFocus(Qt::TabFocusReason);
+    field->setProperty("cursorPosition", many.size());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, '7');
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("contentY").toDouble() > 0; }, 2000));
+    EXPECT_EQ(text_of("rowSummary_0"), "61 numbers");
+    save_picture("workbench_rows-360x640.png");
+}
+
+// A long list (a file's, a sheet's) stays on one line, which costs the
+// screen little however long it is; typing past the length keeps the focus
+// and the cursor at the end.
+TEST_F(ForgivingRowsTest, ALongListStaysOnOneLineAndTypingKeepsTheFocus) {
+    open_workbench();
+    const double one_line = item("rowValues_0")->height();
+    QString long_list;
+    for (int i = 0; i < 600; ++i) long_list += QString::number(i + 0.125) + " ";
+    type("rowValues_0", long_list.trimmed());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), long_list.trimmed());
+    EXPECT_LE(item("rowValues_0")->height(), one_line);
+    EXPECT_EQ(text_of("rowSummary_0"), "600 numbers");
+    type("rowValues_0", "1 2 3");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextArea"); }, 2000));
+    EXPECT_EQ(text_of("rowValues_0"), "1 2 3");
+
+    QString ones = QString("1 ").repeated(999) + "1";  // one key short of long
+    ASSERT_EQ(ones.size(), 1999);
+    type("rowValues_0", ones);
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    item("rowValues_0")->forceActiveFocus(Qt::TabFocusReason);
+    item("rowValues_0")->setProperty("cursorPosition", ones.size());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, '2');
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("rowValues_0")->inherits("QQuickTextField"); }, 2000));
+    ASSERT_NE(window->activeFocusItem(), nullptr);
+    EXPECT_EQ(window->activeFocusItem()->objectName(), "rowValues_0");
+    QTest::keyClick(window, '3');
+    EXPECT_TRUE(text_of("rowValues_0").endsWith("1 23"));
+    EXPECT_EQ(text_of("rowSummary_0"), "1001 numbers");
+}
+
+// On a wide window the data column scrolls on its own: the report's column
+// scrolls and the rows stay where they are. The saved reports have a card of
+// their own, and the data folder is shown once in either layout.
+TEST_F(ForgivingRowsTest, TheWideDataColumnStaysWhileTheReportScrolls) {
+    const QString folder = folder_.filePath("data");
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        session().window()->resize(size);
+        open_workbench();
+        EXPECT_EQ(shown_with(folder), QStringList{"u2"}) << size.width();
+        auto* reports = item("savedReports");
+        auto* section = item("savedReportsSection");
+        ASSERT_TRUE(reports && section);
+        EXPECT_TRUE(section->isAncestorOf(reports));
+        EXPECT_FALSE(item("resultSection")->isAncestorOf(reports));
+        EXPECT_FALSE(section->isAncestorOf(item("reportPlots")));
+        ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
+    }
+
+    open_workbench();
+    EXPECT_TRUE(visible("dataScroller"));
+    two_rows_for_the_t_test();
+    for (int i = 0; i < 4; ++i) tap("run_StudentTTest");  // a report well taller than the window
+    auto* scroller = item("scroller");
+    auto* page = scroller->property("contentItem").value<QQuickItem*>();
+    ASSERT_GT(page->property("contentHeight").toDouble(), scroller->height() + 300);
+    EXPECT_TRUE(scroller->isAncestorOf(item("result")));
+    EXPECT_FALSE(scroller->isAncestorOf(item("rowValues_0")));
+    auto* row = item("rowToggle_1");
+    page->setProperty("contentY", 0);
+    let_frames_pass();
+    const QPointF rows_before = row->mapToScene(QPointF(0, 0));
+    const QPointF report_before = item("result")->mapToScene(QPointF(0, 0));
+    page->setProperty("contentY", page->property("contentHeight").toDouble() - scroller->height());
+    let_frames_pass(3);
+    EXPECT_LT(item("result")->mapToScene(QPointF(0, 0)).y(), report_before.y() - 100);
+    EXPECT_EQ(row->mapToScene(QPointF(0, 0)), rows_before);
+    tap("rowToggle_1");  // still there to tap, at the same place
+    EXPECT_EQ(text_of("selection"), "Selected: group_1");
+    save_picture("workbench_wide_scrolled-1280x800.png");
+}
+
+// On a wide window Tab goes down the data column, then down the report's,
+// and each column brings the focused control into its view.
+TEST_F(ForgivingRowsTest, TabGoesDownTheDataColumnThenTheReports) {
+    session().window()->resize(1280, 800);
+    open_workbench();
+    for (int i = 0; i < 12; ++i) tap("addRow");  // rows taller than the window
+    wait_for_row(12);
+    auto* data = item("dataScroller")->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return data->property("contentHeight").toDouble() > data->height() + 200; }, 2000));
+    QQuickWindow* window = session().window();
+    window->requestActivate();
+    item("rowDelete_12")->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return data->property("contentY").toDouble() > 0; }, 2000));
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        order << (window->activeFocusItem() ? window->activeFocusItem()->objectName() : "");
+    }
+    EXPECT_EQ(order, (QStringList{"saveName", "savedSets", "listSets", "openSet", "saveResult",
+                                  "exportSheet", "openFolder", "tests", "alpha"}));
 }
 
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {

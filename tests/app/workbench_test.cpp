@@ -30,7 +30,7 @@ TEST_F(WorkbenchScreenTest, TwoRowsSelectedRunAndReported) {
     type("rowValues_0", "1 2 3");
     type("rowValues_1", "4 5 6");
     tap("rowToggle_0");
-    EXPECT_EQ(text_of("rowToggle_0"), "+");
+    EXPECT_TRUE(visible("rowTick_0"));
     choose("tests", "Descriptive statistics");
     ASSERT_TRUE(visible("DescriptiveStatistics_panel"));
     EXPECT_FALSE(visible("ZTest_panel"));
@@ -65,7 +65,7 @@ TEST_F(WorkbenchScreenTest, BackAndReturnKeepsTheWork) {
     ASSERT_TRUE(opens_screen("ana2", [&] { hold_back_key(); }));
     open_workbench();
     EXPECT_EQ(text_of("rowValues_0"), "4 5 6");
-    EXPECT_EQ(text_of("rowToggle_0"), "+");
+    EXPECT_TRUE(visible("rowTick_0"));
     EXPECT_EQ(text_of("result"), report);
     EXPECT_TRUE(visible("DescriptiveStatistics_panel"));
     EXPECT_EQ(behaviour("kod")->value("draft_panel"), QVariant(false));
@@ -214,7 +214,7 @@ TEST_F(WorkbenchScreenTest, CopyingTheReportPutsItOnTheClipboard) {
 TEST_F(WorkbenchScreenTest, ShowsTheDataFolderAndTheThreeLevels) {
     open_workbench();
     QString folder = folder_.filePath("data");
-    EXPECT_EQ(text_of("u1"), "here:\n" + folder);
+    EXPECT_EQ(behaviour("kod")->value("u1"), QVariant("here:\n" + folder));
     EXPECT_EQ(text_of("u2"), "here:\n" + folder);
     QObject* alpha = find("alpha");
     ASSERT_NE(alpha, nullptr);

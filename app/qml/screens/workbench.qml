@@ -5,7 +5,8 @@ import Hypotest
 
 // The analysis workbench: data-set rows and their selection, the test list
 // with one panel per test, the result text and the storage controls. One
-// column on a phone, two side by side on a wide window.
+// column on a phone; on a wide window the data sets and their storage in a
+// column of their own that stays in view while the report beside it scrolls.
 ScreenPage {
     id: screen
     objectName: "workbench"
@@ -18,6 +19,12 @@ ScreenPage {
     readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
     // The list entry of the test whose panel shows; empty before a choice.
     property string shownTest: ""
+
+    // Captions of the values' hint, the undo bar and the saved reports.
+    readonly property string captionValuesHint: "e.g. 1.5 2 3"
+    readonly property string captionUndo: "Undo"
+    readonly property string captionUndoName: "undo"
+    readonly property string captionChooseReport: "Choose a saved report"
 
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
     // The way to the guide page of the chosen test, and back from a page
@@ -106,87 +113,177 @@ ScreenPage {
         page.contentY = Math.max(0, Math.min(wanted, page.contentHeight - page.height))
     }
 
-    ScrollView {
-        id: scroller
-        objectName: "scroller"
+    // The parts of the page, placed by arrange(): in the page's one column
+    // on a phone, in the data column and the report's column on a wide
+    // window. Their order among their parent's children is the order of
+    // the keyboard's focus: rows, test, report, saved reports, storage on a
+    // phone; rows and storage, then the test, on a wide window.
+    function arrange() {
+        const parts = wide ? [dataPart, storagePart, testPart, reportsPart]
+                           : [dataPart, testPart, reportsPart, storagePart]
+        for (const part of parts) part.parent = parking
+        for (const part of parts)
+            part.parent = wide && (part === dataPart || part === storagePart) ? dataColumn
+                                                                              : mainColumn
+    }
+    onWideChanged: arrange()
+    Component.onCompleted: arrange()
+
+    Item {
+        id: parking
+        visible: false
+
+        // Agreement, usage and the data sets: first in either layout.
+        ColumnLayout {
+            id: dataPart
+            Layout.row: 1
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+            WorkbenchNotices { workbench: wb; page: screen }
+            WorkbenchDataSets { workbench: wb; page: screen; importer: importDialog }
+        }
+
+        // The test, its panel and the result: beside the data sets on a
+        // wide window, below them on a phone.
+        ColumnLayout {
+            id: testPart
+            Layout.row: 2
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+            WorkbenchTests { workbench: wb; page: screen }
+            WorkbenchResult {
+                id: resultSection
+                objectName: "resultSection"
+                workbench: wb
+                page: screen
+                guideLink: link
+                navigation: screen.nav
+                captionSource: captions
+            }
+        }
+
+        WorkbenchSavedReports {
+            id: reportsPart
+            Layout.row: 3
+            Layout.alignment: Qt.AlignTop
+            workbench: wb
+            page: screen
+        }
+
+        // Storage, and where the data folder is: under the data sets on a
+        // wide window, last on a phone.
+        ColumnLayout {
+            id: storagePart
+            Layout.row: screen.wide ? 2 : 4
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 10
+            WorkbenchStorage { workbench: wb; page: screen }
+        }
+    }
+
+    RowLayout {
         anchors.fill: parent
-        contentWidth: availableWidth
+        spacing: 0
 
-        GridLayout {
-            id: columns
-            width: scroller.availableWidth - 16
-            x: 8
-            columns: screen.wide ? 2 : 1
-            columnSpacing: 12
-            rowSpacing: 10
+        ScrollView {
+            id: dataScroller
+            objectName: "dataScroller"
+            visible: screen.wide
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            contentWidth: availableWidth
 
-            // Agreement, usage and the data sets: first in either layout.
-            ColumnLayout {
-                Layout.row: 0
-                Layout.column: 0
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                spacing: 10
-
-                Item { Layout.preferredHeight: 2 }
-
-                WorkbenchNotices { workbench: wb; page: screen }
-                WorkbenchDataSets { workbench: wb; page: screen; importer: importDialog }
+            GridLayout {
+                id: dataColumn
+                width: dataScroller.availableWidth - 14
+                x: 8
+                columns: 1
+                rowSpacing: 10
+                Item { Layout.row: 0; Layout.preferredHeight: 2 }
+                Item { Layout.row: 5; Layout.preferredHeight: 8 }
             }
+        }
 
-            // The test column comes before the storage in the focus chain:
-            // Tab goes from the rows to the test list and the run control.
-            // The test, its panel and the result: beside the data sets on a
-            // wide window, below them on a phone.
-            ColumnLayout {
-                Layout.row: screen.wide ? 0 : 1
-                Layout.column: screen.wide ? 1 : 0
-                Layout.rowSpan: screen.wide ? 2 : 1
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                spacing: 10
+        ScrollView {
+            id: scroller
+            objectName: "scroller"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            contentWidth: availableWidth
 
-                Item { Layout.preferredHeight: 2; visible: screen.wide }
-
-                WorkbenchTests { workbench: wb; page: screen }
-                WorkbenchResult {
-                    id: resultSection
-                    objectName: "resultSection"
-                    workbench: wb
-                    page: screen
-                    guideLink: link
-                    navigation: screen.nav
-                    captionSource: captions
-                }
-
-                BoundLabel {
-                    objectName: "u1"
-                    Layout.fillWidth: true
-                    wrapMode: Text.WrapAnywhere
-                    font.pixelSize: Theme.smallSize
-                    color: Theme.quietText
-                    behaviour: wb
-                    path: "u1"
-                }
-                Item { Layout.preferredHeight: 8 }
+            GridLayout {
+                id: mainColumn
+                width: scroller.availableWidth - (screen.wide ? 14 : 16)
+                x: screen.wide ? 6 : 8
+                columns: 1
+                rowSpacing: 10
+                Item { Layout.row: 0; Layout.preferredHeight: 2 }
+                Item { Layout.row: 5; Layout.preferredHeight: 8 }
             }
+        }
+    }
+    // The data column follows the keyboard's focus as the page does.
+    FocusFollower { scroller: dataScroller }
 
-            // Storage: below the data sets on a wide window, last on a phone.
-            ColumnLayout {
-                Layout.row: screen.wide ? 1 : 2
-                Layout.column: 0
+    // A deletion or a clearing just made, for a few seconds, with the control
+    // that takes it back; Ctrl+Z takes back the newest at any time.
+    Field { id: undoShown; behaviour: wb; path: "undo_panel" }
+    Field { id: undoLine; behaviour: wb; path: "undo_message" }
+    Field {
+        id: undoOffers
+        behaviour: wb
+        path: "undo_offers"
+        onValueChanged: undoTime.restart()
+    }
+    Timer {
+        id: undoTime
+        interval: 6000
+        onTriggered: wb.call("hide_undo")
+    }
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: wb.ready
+        onActivated: wb.call("undo")
+    }
+    Pane {
+        id: undoBar
+        objectName: "undoBar"
+        visible: undoShown.flag
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        padding: 6
+        leftPadding: 14
+        background: Rectangle { color: Theme.ink; radius: 4 }
+        RowLayout {
+            anchors.fill: parent
+            Label {
+                objectName: "undoMessage"
                 Layout.fillWidth: true
-                // Takes up what the taller right column leaves, so that it
-                // follows the data sets without a gap.
-                Layout.fillHeight: screen.wide
-                Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
-                spacing: 10
-
-                WorkbenchStorage { workbench: wb; page: screen }
-                Item { Layout.fillHeight: true }
+                wrapMode: Text.WordWrap
+                text: undoLine.text
+                color: Theme.white
+            }
+            KeyButton {
+                objectName: "undo"
+                flat: true
+                text: screen.captionUndo
+                Accessible.name: screen.captionUndoName
+                enabled: wb.ready
+                onClicked: wb.call("undo")
+                contentItem: Label {
+                    text: parent.text
+                    font: parent.font
+                    color: Theme.accentFaint
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }

@@ -78,57 +78,222 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 spacing: 0
                 Field { id: chosen; behaviour: section.workbench; path: row.base + "onay" }
-                Field { id: indicator; behaviour: section.workbench; path: row.base + "gosterge" }
                 Field { id: rowValues; behaviour: section.workbench; path: row.base + "al" }
-                RowLayout {
+                // Placed by anchors, not by a row layout: the values field's
+                // height follows its width (its lines wrap), which a layout
+                // would not take up while it lays the row out.
+                Item {
+                    id: rowLine
                     Layout.fillWidth: true
-                    spacing: 4
+                    implicitHeight: Math.max(rowName.implicitHeight, valuesLoader.height,
+                                             toggle.height, rowDelete.implicitHeight)
                     BoundInput {
                         id: rowName
                         objectName: "rowName_" + row.index
-                        Layout.preferredWidth: section.page.wide ? 130 : 84
+                        // By anchors too, so that a mirrored screen mirrors it.
+                        anchors.left: parent.left
+                        width: section.page.wide ? 130 : 84
                         behaviour: section.workbench
                         path: row.base + "ad"
                         placeholderText: "name"
                         Accessible.name: "name of data set " + (row.index + 1)
                     }
-                    // Typing goes through the row, so that a
-                    // pasted column arrives as a number list.
-                    TextField {
-                        objectName: "rowValues_" + row.index
-                        Layout.fillWidth: true
-                        text: rowValues.text
-                        placeholderText: "1 2 3"
-                        placeholderTextColor: Theme.quietText
-                        inputMethodHints: Qt.ImhPreferNumbers
-                        Accessible.name: "values of " + rowName.text
-                        onTextChanged: if (text !== rowValues.text)
-                                           section.workbench.call(row.base + "type_values", [text])
-                        // Enter moves on to the next field.
-                        Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-                        FocusMark { visible: parent.activeFocus; outside: 3 }
+                    // A list of a few lines wraps and the field grows to
+                    // four lines, then scrolls within itself. A long list
+                    // (a file's, a sheet's) stays on one line: wrapping
+                    // it would cost the screen seconds at every change.
+                    Loader {
+                        id: valuesLoader
+                        anchors.left: rowName.right
+                        anchors.right: toggle.left
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        readonly property int longAt: 2000
+                        // Followed by a handler, not a binding, which would
+                        // read the list again while the field is swapped.
+                        property bool longList: false
+                        // The field being typed in hands the focus on when
+                        // the list grows long or short under the cursor; it
+                        // is swapped once its keystroke is over.
+                        property bool typing: false
+                        function measure() {
+                            const wanted = rowValues.text.length > longAt
+                            if (wanted !== longList) longList = wanted
+                            typing = false
+                        }
+                        Component.onCompleted: measure()
+                        Connections {
+                            target: rowValues
+                            function onValueChanged() {
+                                if (valuesLoader.typing) Qt.callLater(valuesLoader.measure)
+                                else valuesLoader.measure()
+                            }
+                        }
+                        sourceComponent: longList ? oneLine : wrapped
+                        onLoaded: if (typing) {
+                            item.field.forceActiveFocus()
+                            item.field.cursorPosition = item.field.length
+                        }
+                        // What the user types goes through the row, so that
+                        // a pasted column arrives as a number list.
+                        function typed(field) {
+                            if (field.text === rowValues.text) return
+                            typing = field.activeFocus
+                            section.workbench.call(row.base + "type_values", [field.text])
+                        }
                     }
-                    OperationButton {
+                    Component {
+                        id: wrapped
+                        Item {
+                            readonly property Item field: valuesField
+                            implicitHeight: valuesView.height
+                            Flickable {
+                                id: valuesView
+                                width: parent.width
+                                height: Math.min(valuesField.implicitHeight,
+                                                 valuesField.topPadding + valuesField.bottomPadding
+                                                 + Math.ceil(valuesLines.lineSpacing * 4))
+                                contentWidth: width
+                                contentHeight: valuesField.implicitHeight
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                ScrollBar.vertical: ScrollBar { }
+                                FontMetrics { id: valuesLines; font: valuesField.font }
+                                function showCursor(cursor) {
+                                    if (cursor.y < contentY)
+                                        contentY = Math.max(0, cursor.y - valuesField.topPadding)
+                                    else if (cursor.y + cursor.height > contentY + height)
+                                        contentY = Math.min(contentHeight - height,
+                                                            cursor.y + cursor.height
+                                                            + valuesField.bottomPadding - height)
+                                }
+                                TextArea {
+                                    id: valuesField
+                                    objectName: "rowValues_" + row.index
+                                    width: valuesView.width
+                                    // Room for the focus mark, drawn inside the view.
+                                    leftPadding: 6
+                                    rightPadding: 6
+                                    // A long list goes to the one-line field
+                                    // instead, and is never wrapped here.
+                                    text: rowValues.text.length > valuesLoader.longAt ? text : rowValues.text
+                                    wrapMode: TextEdit.Wrap
+                                    placeholderText: section.page.captionValuesHint
+                                    placeholderTextColor: Theme.quietText
+                                    inputMethodHints: Qt.ImhPreferNumbers
+                                    Accessible.name: "values of " + rowName.text
+                                    background: null
+                                    onTextChanged: valuesLoader.typed(valuesField)
+                                    onCursorRectangleChanged: if (activeFocus) valuesView.showCursor(cursorRectangle)
+                                    // Enter and Tab move on to the next field.
+                                    Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                                    // Around the lines in view, not the whole text.
+                                    FocusMark {
+                                        visible: valuesField.activeFocus
+                                        anchors.fill: undefined
+                                        x: 0
+                                        y: valuesView.contentY
+                                        width: valuesField.width
+                                        height: valuesView.height
+                                    }
+                                }
+                            }
+                            // The field's line, under the lines in view.
+                            Rectangle {
+                                width: parent.width
+                                y: valuesView.height - height - valuesField.bottomPadding / 2
+                                height: valuesField.activeFocus ? 2 : 1
+                                color: valuesField.activeFocus ? Theme.accent : Theme.quietText
+                            }
+                        }
+                    }
+                    Component {
+                        id: oneLine
+                        TextField {
+                            id: longField
+                            readonly property Item field: longField
+                            objectName: "rowValues_" + row.index
+                            text: rowValues.text
+                            inputMethodHints: Qt.ImhPreferNumbers
+                            Accessible.name: "values of " + rowName.text
+                            onTextChanged: valuesLoader.typed(longField)
+                            // Enter moves on to the next field.
+                            Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+                            FocusMark { visible: longField.activeFocus; outside: 3 }
+                        }
+                    }
+                    // Selected or not, as a box ticked or empty. The tap
+                    // goes to the row's toggle, which decides; the box
+                    // shows what it decided.
+                    CheckBox {
+                        id: toggle
                         objectName: "rowToggle_" + row.index
-                        Layout.preferredWidth: 48
-                        behaviour: section.workbench
-                        operation: row.base + "degis"
-                        text: indicator.text
-                        font.pixelSize: Theme.signSize
-                        font.bold: true
+                        anchors.right: rowDelete.left
+                        anchors.rightMargin: 4
+                        width: 48
+                        height: 48
+                        padding: 0
+                        enabled: section.workbench.ready
+                                 && section.workbench.operationBound(row.base + "degis")
+                        checked: chosen.flag
+                        nextCheckState: function() { return checkState }
+                        onClicked: section.workbench.call(row.base + "degis")
+                        Keys.onReturnPressed: if (enabled) clicked()
+                        Keys.onEnterPressed: if (enabled) clicked()
                         Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
-                        contentItem: Label {
-                            text: parent.text
-                            font: parent.font
-                            color: chosen.flag ? Theme.chosenText : Theme.bodyText
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                        FocusMark { visible: toggle.visualFocus }
+                        contentItem: Item { }
+                        indicator: Item {
+                            anchors.fill: parent
+                            Rectangle {
+                                id: tickBox
+                                objectName: "rowBox_" + row.index
+                                readonly property real side: Theme.signSize + 4
+                                anchors.centerIn: parent
+                                width: side
+                                height: side
+                                radius: 4
+                                color: chosen.flag ? Theme.accent : Theme.white
+                                border.width: 2
+                                border.color: chosen.flag ? Theme.accent : Theme.bodyText
+                                // The tick: a short stroke down, a long one up.
+                                Item {
+                                    objectName: "rowTick_" + row.index
+                                    anchors.fill: parent
+                                    visible: chosen.flag
+                                    Rectangle {
+                                        x: tickBox.side * 0.17
+                                        y: tickBox.side * 0.55
+                                        width: tickBox.side * 0.34
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.textOnAccent
+                                        transformOrigin: Item.Left
+                                        rotation: 45
+                                    }
+                                    Rectangle {
+                                        x: tickBox.side * 0.37
+                                        y: tickBox.side * 0.76
+                                        width: tickBox.side * 0.6
+                                        height: 3
+                                        radius: 1.5
+                                        color: Theme.textOnAccent
+                                        transformOrigin: Item.Left
+                                        rotation: -52
+                                    }
+                                }
+                            }
                         }
                     }
                     KeyButton {
+                        id: rowDelete
                         objectName: "rowDelete_" + row.index
-                        Layout.preferredWidth: 48
+                        anchors.right: parent.right
+                        width: 48
                         text: "×"
                         font.pixelSize: Theme.signSize
                         flat: true

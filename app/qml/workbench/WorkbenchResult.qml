@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Hypotest
 
-// The report of the runs, the way to the guide page of the test run, the
-// method line and plots beside the report, and the saved reports.
+// The report of the runs, the way to the guide page of the test run, and
+// the method line and plots beside the report.
 WorkbenchSection {
     id: section
     required property Behaviour guideLink
@@ -120,39 +120,5 @@ WorkbenchSection {
         ReportOffers { objectName: "reportOffers"; Layout.fillWidth: true; workbench: section.workbench }
         // The method line and the plots, beside the report.
         ReportPlots { objectName: "reportPlots"; Layout.fillWidth: true; behaviour: section.workbench }
-        RowLayout {
-            Layout.fillWidth: true
-            BoundDropdown {
-                id: savedReports
-                objectName: "savedReports"
-                Layout.fillWidth: true
-                behaviour: section.workbench
-                path: "saved_reports"
-                displayText: currentText.length > 0 ? currentText : "Saved reports"
-                Accessible.name: "saved reports"
-                onActivated: (chosen) => {
-                    field.select(chosen)
-                    section.workbench.call("open_report")
-                }
-                // Opening the list reads the saved reports afresh.
-                Connections {
-                    target: savedReports.popup
-                    function onAboutToShow() { section.workbench.call("list_reports") }
-                }
-            }
-        }
-        TextArea {
-            objectName: "openedReport"
-            Layout.fillWidth: true
-            visible: opened.text.length > 0
-            readOnly: true
-            wrapMode: TextEdit.Wrap
-            font.family: "Noto Sans Mono CJK SC"
-            font.pixelSize: Theme.noteSize
-            text: opened.text
-            Accessible.name: "saved report"
-            FocusMark { visible: parent.activeFocus }
-            Field { id: opened; behaviour: section.workbench; path: "opened_report" }
-        }
     }
 }

@@ -194,7 +194,7 @@ WorkbenchSection {
                 operation: "tum"
                 Accessible.description: runAllNote.text
             }
-            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: section.workbench; operation: "sonucsil" }
+            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: section.workbench; operation: "clear_report" }
         }
         // The tests of the last run-all that did not run, and why.
         NoteLine {
