@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "platform/number_culture.h"
@@ -129,6 +130,31 @@ QVariantMap table_map(const workbench::TableCounts& table) {
         {"read", table.read}, {"counts", counts}, {"heights", heights}, {"labels", labels}};
 }
 
+// A regression's plot: positions as shares of its axes, as the scatter's.
+QVariantMap model_map(const workbench::ModelPlot& plot, const platform::NumberCulture& culture) {
+    QVariantList points, curve;
+    for (const auto& [x, y] : plot.points) {
+        points.append(share(x, plot.x_low, plot.x_high));
+        points.append(share(y, plot.y_low, plot.y_high));
+    }
+    for (const auto& [x, y] : plot.curve) {
+        curve.append(share(x, plot.x_low, plot.x_high));
+        curve.append(share(y, plot.y_low, plot.y_high));
+    }
+    return QVariantMap{
+        {"logistic", plot.logistic},
+        {"points", points},
+        {"curve", curve},
+        {"observations", static_cast<qulonglong>(plot.observations)},
+        {"sampled", plot.points.size() < plot.observations},
+        {"zero", share(0.0, plot.y_low, plot.y_high)},
+        {"xLow", printed(plot.x_low, culture)},
+        {"xHigh", printed(plot.x_high, culture)},
+        {"yLow", printed(plot.y_low, culture)},
+        {"yHigh", printed(plot.y_high, culture)},
+    };
+}
+
 }  // namespace
 
 PlotModel::PlotModel(QObject* parent) : QObject(parent) {}
@@ -165,6 +191,10 @@ void PlotModel::refresh() {
         for (const auto* cell : {&workbench.at, &workbench.af, &workbench.bt, &workbench.bf})
             key.push_back(cell->text());
     }
+    // A regression's plot follows its run's figures (a category marked or
+    // not), which a new run replaces.
+    const std::string runs = std::to_string(workbench.run_records.size());
+    key.push_back(runs);
     key.push_back(behaviour_->culture().tag());
     if (same_texts && std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
         return;
@@ -180,6 +210,9 @@ void PlotModel::refresh() {
     scatter_ = plots.kind == workbench::PlotKind::Pairs ? scatter_map(plots.scatter, culture)
                                                         : QVariantMap{};
     table_ = plots.kind == workbench::PlotKind::Table ? table_map(plots.table) : QVariantMap{};
+    const bool model = plots.kind == workbench::PlotKind::Residuals ||
+                       plots.kind == workbench::PlotKind::Probability;
+    model_ = model ? model_map(plots.model, culture) : QVariantMap{};
     switch (plots.kind) {
         case workbench::PlotKind::Table:
             kind_ = "table";
@@ -189,6 +222,12 @@ void PlotModel::refresh() {
             break;
         case workbench::PlotKind::DataSets:
             kind_ = data_sets_.isEmpty() ? QString() : QStringLiteral("sets");
+            break;
+        case workbench::PlotKind::Residuals:
+            kind_ = "residuals";
+            break;
+        case workbench::PlotKind::Probability:
+            kind_ = "probability";
             break;
     }
     emit changed();

@@ -26,11 +26,14 @@ class PlotModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
-    // "sets", "pairs" or "table"; empty while nothing is selected or run.
+    // "sets", "pairs", "table", "residuals" or "probability"; empty while nothing is selected or run.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
     Q_PROPERTY(QVariantMap table READ table NOTIFY changed)
+    // After a regression ("residuals" or "probability"): its points, the
+    // line at 0 or the fitted probability curve, and the axis ends.
+    Q_PROPERTY(QVariantMap model READ model NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -41,6 +44,7 @@ class PlotModel : public QObject {
     QVariantList dataSets() const { return data_sets_; }
     QVariantMap scatter() const { return scatter_; }
     QVariantMap table() const { return table_; }
+    QVariantMap model() const { return model_; }
 
     Q_INVOKABLE void refresh();
 
@@ -58,6 +62,7 @@ class PlotModel : public QObject {
     QVariantList data_sets_;
     QVariantMap scatter_;
     QVariantMap table_;
+    QVariantMap model_;
 };
 
 }  // namespace app

@@ -29,7 +29,7 @@ std::optional<GuideHandOver> take_hand_over(platform::ScreenMemory* memory,
 const WorkbenchTest* test_of_page(std::string_view page) {
     if (page.empty()) return nullptr;
     for (const WorkbenchTest& test : workbench_tests()) {
-        if (test.guide_page == page) return &test;
+        if (test.guide_page == page || test.further_guide_page == page) return &test;
     }
     return nullptr;
 }

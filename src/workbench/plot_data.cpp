@@ -163,6 +163,11 @@ PlotSet plots_for(const kod& workbench) {
         const std::string name = i < workbench.ad.size() ? workbench.ad[i] : std::string();
         plots.data_sets.push_back(data_set_plot(name, values.back()));
     }
+    if (plots.kind == PlotKind::Residuals || plots.kind == PlotKind::Probability) {
+        if (!workbench.run_records.empty() && workbench.run_records.back().regression)
+            plots.model = model_plot(*workbench.run_records.back().regression, values);
+        if (!plots.model.drawn) plots.kind = PlotKind::DataSets;
+    }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {
             plots.scatter = scatter_plot(values[0], values[1]);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/model_plots.h"
+
 namespace workbench {
 
 class kod;
@@ -69,7 +71,8 @@ struct TableCounts {
     std::array<std::int64_t, 4> counts{};
 };
 
-enum class PlotKind { DataSets, Pairs, Table };
+// Residuals and Probability: the plots of a regression model (model_plots.h).
+enum class PlotKind { DataSets, Pairs, Table, Residuals, Probability };
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
@@ -79,6 +82,7 @@ struct PlotSet {
     std::vector<DataSetPlot> data_sets;
     ScatterPlot scatter;
     TableCounts table;
+    ModelPlot model;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

@@ -9,6 +9,7 @@
 
 #include "platform/stats/one_way_anova.h"
 #include "platform/stats/test_outcome.h"
+#include "workbench/regression_record.h"
 
 namespace workbench {
 
@@ -46,6 +47,7 @@ struct RunRecord {
     // and the tie correction, as its method line states it.
     std::optional<stats::TestOutcome> tie_corrected;
     std::optional<TwoByTwoRecord> two_by_two;
+    std::optional<RegressionRecord> regression;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

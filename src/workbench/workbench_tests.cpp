@@ -5,6 +5,12 @@
 #include <vector>
 
 namespace workbench {
+
+// The regressions report from their own runner file.
+namespace definitions {
+extern const WorkbenchTest kMultipleRegression, kLogisticRegression;
+}  // namespace definitions
+
 namespace {
 
 // The test list, in its order. Each definition is in its own file under
@@ -26,6 +32,8 @@ constexpr std::array kList = {
     &definitions::kSpearman,
     &definitions::kKendall,
     &definitions::kLinearRegression,
+    &definitions::kMultipleRegression,
+    &definitions::kLogisticRegression,
 };
 
 }  // namespace
