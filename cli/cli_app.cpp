@@ -19,7 +19,7 @@ Usage:
   hypotest-cli run RUNNER [--alpha TEXT] [--culture TAG] [--set FIELD=TEXT]...
                           [--values-file NAME=PATH]... [--open NAME]
                           [--save-result] [--method] [--data-folder DIR]
-                          [NAME=VALUES]...
+                          [--categorical NAME]... [NAME=VALUES]...
   hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
@@ -97,6 +97,13 @@ run
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)
+  --categorical NAME
+                    marks the data set NAME as a category of whole-number
+                    codes, as the row's "categorical" toggle in the app
+                    does: MultipleLinearRegression and LogisticRegression
+                    give each code but the lowest an indicator of its own
+                    and add a likelihood-ratio test of each predictor; a
+                    NAME that no data set has is a usage error
 
 save
   Makes the data-set rows ROWNAME=VALUES (not selected, in the order given)

@@ -528,8 +528,8 @@ inline constexpr std::string_view kMethodCoefficientT =
     "p of each coefficient from Student's t distribution with ";
 inline constexpr std::string_view kMethodModelF = "p of the model from the F distribution with ";
 inline constexpr std::string_view kMethodTermChiSquare =
-    "p of each predictor's likelihood-ratio test from the chi-square distribution with its "
-    "indicator count as degrees of freedom";
+    "p of each predictor's likelihood-ratio test from the chi-square distribution with one "
+    "degree of freedom for each of its columns (a category has one for each code but the lowest)";
 inline constexpr std::string_view kMethodIrlsStart =
     "maximum likelihood by iteratively reweighted least squares (Householder QR in each step), "
     "stopped once the deviance changed by less than 1e-12 of itself, after ";

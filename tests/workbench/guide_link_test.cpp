@@ -40,7 +40,7 @@ std::string shown_panel_runner(workbench::kod& kod) {
     return {};
 }
 
-// The eleven pages whose test the workbench runs, and what a tap on each
+// The fourteen pages whose test the workbench runs, and what a tap on each
 // page's link chooses; every other page has no link.
 TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     const std::pair<const char*, const char*> pages[] = {
@@ -49,7 +49,8 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         {"2b_par", "PairedStudentTTest"},  {"2b_nonpar", "WilcoxonSignedRankTest"},
         {"3_par", "OneWayAnovaTest"},      {"3_nonpar", "KruskalWallisTest"},
         {"il_par", "PearsonRTest"},        {"il_nonpar", "SpearmanRhoTest"},
-        {"il_bas_reg", "LinearRegression"}};
+        {"il_bas_reg", "LinearRegression"}, {"il_mul_reg", "MultipleLinearRegression"},
+        {"il_loj", "LogisticRegression"},  {"il_loj 1", "LogisticRegression"}};
     for (const auto& [page, runner] : pages) {
         SCOPED_TRACE(page);
         WorkbenchScreen screen;
@@ -66,8 +67,8 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     }
     int linked = 0;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
-        linked += test.guide_page.empty() ? 0 : 1;
-    EXPECT_EQ(linked, 11);
+        linked += (test.guide_page.empty() ? 0 : 1) + (test.further_guide_page.empty() ? 0 : 1);
+    EXPECT_EQ(linked, 14);
 }
 
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {
@@ -111,6 +112,27 @@ TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
 // they stood when the user tapped, for the page's calculators; the page's
 // link to the workbench takes neither along, and a page opened another way
 // has none.
+// The logistic panel leads to the page on categorical predictors once its
+// report came of a predictor marked categorical, else to the plain page.
+TEST(GuideLink, TheLogisticPanelOpensThePageItsLastReportFollows) {
+    WorkbenchScreen screen;
+    WorkbenchLink on_workbench(screen);
+    const auto tests = workbench::workbench_tests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i].runner == "LogisticRegression") screen.kod().testler.select(i);
+    }
+    screen.kod().test_sec();
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "il_loj");
+
+    screen.add_selected("passed", "0 1 1 0 0 1 0 1 1 0 1 1");
+    screen.add_selected("school", "1 1 1 2 2 2 1 1 1 2 2 2").toggle.categorical.set_on(true);
+    ASSERT_EQ(workbench::find_test("LogisticRegression")->run(screen.kod()),
+              workbench::RunStatus::Completed);
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "il_loj 1");
+}
+
 TEST(GuideLink, TheReportAndItsRecordGoWithTheLinkToThePage) {
     WorkbenchScreen screen("en-US", true);
     screen.add_selected("a", "1 2 3 4 5 7");

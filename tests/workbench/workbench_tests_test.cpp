@@ -20,10 +20,11 @@ using workbench::Requirement;
 using workbench::WorkbenchTest;
 
 // Whether the runner wrote a report (a header rule) for `sets` selected data
-// sets; the typed values given are ones every test reads.
+// sets; the typed values given are ones every test reads, the first data set
+// is one a logistic outcome can be (0s and 1s).
 bool reports_with(const WorkbenchTest& test, int sets) {
     WorkbenchScreen screen;
-    const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5", "3 5 4 7 6 9"};
+    const char* values[] = {"0 1 0 0 1 1", "2 1 4 3 6 5", "3 5 4 7 6 9"};
     for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
     for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
         workbench::find_input_field(screen.kod(), cell)->set_text("3");
@@ -59,7 +60,7 @@ TEST(WorkbenchTests, EachDefinitionIsFoundByItsRunnerItsMethodAndItsRunAllPlace)
         EXPECT_TRUE(runner_names.insert(test.runner).second);
         WorkbenchScreen screen;
         const int sets = !test.data_sets ? 0 : *test.data_sets == Requirement::ExactlyOne ? 1 : 2;
-        const char* values[] = {"1 2 3 4 5 6", "2 1 4 3 6 5"};
+        const char* values[] = {"0 1 0 0 1 1", "2 1 4 3 6 5"};
         for (int i = 0; i < sets; ++i) screen.add_selected("g" + std::to_string(i), values[i]);
         for (const char* cell : {"zm", "zv", "singin", "at", "af", "bt", "bf"})
             workbench::find_input_field(screen.kod(), cell)->set_text("3");
