@@ -502,8 +502,7 @@ inline constexpr std::string_view kModelAliasedEnd =
 inline constexpr std::string_view kModelCompleteAlone =
     "complete separation: ";
 inline constexpr std::string_view kModelCompleteAloneEnd =
-    " alone tells every 0 from every 1 (all 0s on one side of a value, all 1s on the other), so "
-    "the coefficients grow without end and no fit is given";
+    " alone tells every 0 from every 1, so the coefficients grow without end and no fit is given";
 inline constexpr std::string_view kModelCompleteTogether =
     "complete separation: the predictors together tell every 0 from every 1, so the "
     "coefficients grow without end and no fit is given";

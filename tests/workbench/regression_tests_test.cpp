@@ -191,9 +191,12 @@ TEST(RegressionRunners, RefusalsLeaveTheReportAndSayWhy) {
          "LogisticRegression: the outcome y holds one value only; a logistic outcome needs both 0 "
          "and 1"},
         {"LogisticRegression", {{"y", "0 0 0 0 0 1 1 1 1 1"}, {"x", "1 2 3 4 5 6 7 8 9 10"}}, {},
-         "LogisticRegression: complete separation: x alone tells every 0 from every 1 (all 0s on "
-         "one side of a value, all 1s on the other), so the coefficients grow without end and no "
-         "fit is given"},
+         "LogisticRegression: complete separation: x alone tells every 0 from every 1, so the "
+         "coefficients grow without end and no fit is given"},
+        {"LogisticRegression",
+         {{"y", "0 0 0 1 1 1 0 0 1 1"}, {"x", "3 1 2 5 4 6 2 3 9 1"}, {"g", "1 1 1 2 2 2 1 1 2 2"}},
+         {"g"}, "LogisticRegression: complete separation: g alone tells every 0 from every 1, so the "
+                "coefficients grow without end and no fit is given"},
         {"LogisticRegression", {{"y", "0 0 0 0 0 1 1 1 1"}, {"x", "1 2 3 4 5 5 6 7 8"}}, {},
          "LogisticRegression: quasi-complete separation: x tells the 0s from the 1s but for ties at "
          "one value, so the coefficients grow without end and no fit is given"},

@@ -120,14 +120,22 @@ std::optional<ModelRefusal> separating_predictor(std::span<const double> y,
             if (apart) return ModelRefusal{.problem = problem, .set = t + 1};
             continue;
         }
+        // A category alone separates completely when every code's outcomes
+        // are alike, quasi-completely through one code whose are.
+        std::optional<double> pure_level;
+        bool all_pure = true;
         for (double level : terms[t].levels) {
             std::size_t counts[2] = {0, 0};
             for (std::size_t i = 0; i < y.size(); ++i)
                 if (x[i] == level) ++counts[y[i] == 1 ? 1 : 0];
-            if (counts[0] == 0 || counts[1] == 0)
-                return ModelRefusal{
-                    .problem = problem, .set = t + 1, .at_level = !complete, .level = level};
+            const bool pure = counts[0] == 0 || counts[1] == 0;
+            all_pure = all_pure && pure;
+            if (pure && !pure_level) pure_level = level;
         }
+        if (complete && all_pure) return ModelRefusal{.problem = problem, .set = t + 1};
+        if (!complete && pure_level)
+            return ModelRefusal{
+                .problem = problem, .set = t + 1, .at_level = true, .level = *pure_level};
     }
     return std::nullopt;
 }
