@@ -131,7 +131,8 @@ QVariantMap table_map(const workbench::TableCounts& table) {
 }
 
 // A regression's plot: positions as shares of its axes, as the scatter's.
-QVariantMap model_map(const workbench::ModelPlot& plot, const platform::NumberCulture& culture) {
+QVariantMap model_map(const workbench::ModelPlot& plot, const std::string& first_predictor,
+                      const platform::NumberCulture& culture) {
     QVariantList points, curve;
     for (const auto& [x, y] : plot.points) {
         points.append(share(x, plot.x_low, plot.x_high));
@@ -143,6 +144,7 @@ QVariantMap model_map(const workbench::ModelPlot& plot, const platform::NumberCu
     }
     return QVariantMap{
         {"logistic", plot.logistic},
+        {"predictor", QString::fromStdString(first_predictor)},
         {"points", points},
         {"curve", curve},
         {"observations", static_cast<qulonglong>(plot.observations)},
@@ -212,7 +214,8 @@ void PlotModel::refresh() {
     table_ = plots.kind == workbench::PlotKind::Table ? table_map(plots.table) : QVariantMap{};
     const bool model = plots.kind == workbench::PlotKind::Residuals ||
                        plots.kind == workbench::PlotKind::Probability;
-    model_ = model ? model_map(plots.model, culture) : QVariantMap{};
+    const std::string first_predictor = workbench.ad.size() > 1 ? workbench.ad[1] : std::string();
+    model_ = model ? model_map(plots.model, first_predictor, culture) : QVariantMap{};
     switch (plots.kind) {
         case workbench::PlotKind::Table:
             kind_ = "table";
