@@ -120,6 +120,8 @@ struct WorkbenchPage {
     std::string_view list_entry;
     std::vector<std::string_view> data_sets;  // in selection order
     std::vector<TypedInput> inputs;
+    // The data sets whose rows the steps switch to "categorical".
+    std::vector<std::string_view> categorical = {};
 };
 
 struct PageInTable {
@@ -153,6 +155,18 @@ const std::vector<WorkbenchPage>& workbench_pages() {
         {"il_par", "PearsonRTest", "PearsonR Test", {"hours", "score"}, {}},
         {"il_nonpar", "SpearmanRhoTest", "Spearman Rho Test", {"judge_1", "judge_2"}, {}},
         {"il_bas_reg", "LinearRegression", "Simple Linear Regression", {"practice", "correct"}, {}},
+        {"il_mul_reg",
+         "MultipleLinearRegression",
+         "Multiple Linear Regression",
+         {"exam", "study", "sleep"},
+         {}},
+        {"il_loj", "LogisticRegression", "Logistic Regression", {"passed", "hours"}, {}},
+        {"il_loj 1",
+         "LogisticRegression",
+         "Logistic Regression",
+         {"pass", "tutored", "private"},
+         {},
+         {"tutored", "private"}},
     };
     return pages;
 }
@@ -199,7 +213,10 @@ TEST_P(GuideExample, FindingsQuoteWhatTheWorkbenchPrintsForTheExampleData) {
     for (std::string_view name : page.data_sets) {
         std::optional<std::string> values = labelled_value(example, name);
         ASSERT_TRUE(values) << page.page << ": no '" << name << ": ' line in the example";
-        screen.add_selected(name, *values);
+        workbench::DataSetRow& row = screen.add_selected(name, *values);
+        if (std::find(page.categorical.begin(), page.categorical.end(), name) !=
+            page.categorical.end())
+            row.toggle.categorical.set_on(true);
     }
     for (const TypedInput& input : page.inputs) {
         std::optional<std::string> value = labelled_value(steps, input.label);
