@@ -239,6 +239,9 @@ TEST_F(WorkbenchLayoutTest, TheKeyboardGoesFromTheRowsToTheTestAndRuns) {
     EXPECT_EQ(text_of("selection"), "Selected: group_1");
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_EQ(focused(), "rowDelete_0");
+    // The row's last control: whether it holds codes of a category.
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "rowCategorical_0");
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_EQ(focused(), "tests");
 
