@@ -206,7 +206,8 @@ void append_linear_report(RunFrame& frame, const kod& workbench,
     frame.append_line(texts::kTestValues);
     frame.append_line(std::string(texts::kModelOutcome) + data.names[0]);
     const std::size_t residual_df = static_cast<std::size_t>(fit.table.residual.degrees_of_freedom);
-    for (const stats::Coefficient& c : fit.coefficients) {
+    for (std::size_t j = 0; j < fit.coefficients.size(); ++j) {
+        const stats::Coefficient& c = fit.coefficients[j];
         frame.append_line(coefficient_name(c, fit.terms, data.names, figures) +
                           std::string(texts::kModelEstimateSeparator) + figures.four(c.estimate) +
                           " \xC2\xB1 " + figures.four(c.standard_error));
@@ -215,8 +216,8 @@ void append_linear_report(RunFrame& frame, const kod& workbench,
         frame.append_line(interval_label(confidence, figures) + figures.interval(c.interval));
         if (c.intercept) continue;
         const stats::Term& term = fit.terms[c.term];
-        const bool first_column = c.level == (term.categorical ? term.levels[1] : 0.0);
-        if (!fit.inflation.empty() && first_column) {
+        // A term's factor stands under its first column.
+        if (!fit.inflation.empty() && j - 1 == term.first_column) {
             if (term.categorical) {
                 frame.append_line(std::string(texts::kModelGeneralisedInflation) +
                                   figures.four(fit.inflation[c.term]) + figures.dof(term.columns));
