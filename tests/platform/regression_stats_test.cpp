@@ -351,3 +351,27 @@ TEST(RegressionStatistics, RefusesWhatNoModelCanBeFittedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outcomes that overlap around 0 but reach far out on both sides: fitted
+// probabilities within 1e-16 of 0 and 1 at the ends, yet a maximum exists.
+// R: x <- -80:80; y <- as.numeric(x > 0); y[x == -1] <- 1; y[x == -3] <- 1;
+// y[x == 1] <- 0; y[x == 2] <- 0; coef(glm(y ~ x, family = binomial,
+// control = glm.control(epsilon = 1e-14, maxit = 100))) (it warns "fitted
+// probabilities numerically 0 or 1 occurred" and fits); deviance 13.532774762618
+TEST(LogisticRegressionStatistics, FarFittedProbabilitiesWithOverlapAreNoSeparation) {
+    std::vector<double> x, y;
+    for (int v = -80; v <= 80; ++v) {
+        x.push_back(v);
+        y.push_back((v > 0 || v == -1 || v == -3) && v != 1 && v != 2 ? 1 : 0);
+    }
+    const std::vector<Predictor> predictors = {{x}};
+    const auto fit = fit_of(stats::logistic_regression(y, predictors, 0.95));
+    ASSERT_EQ(fit.coefficients.size(), 2u);
+    expect_relative(fit.coefficients[1].estimate, 0.486207476500552, 1e-8);
+    expect_relative(fit.coefficients[0].estimate, -0.243103738250277, 1e-8);
+    expect_relative(fit.residual_deviance, 13.532774762618, 1e-10);
+}
+
+}  // namespace

@@ -18,6 +18,9 @@ constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 constexpr double kFittedExactly = 1e-10;
 // Every outcome fitted within this: the separation is complete.
 constexpr double kAllFitted = 1e-3;
+// A move against an outcome no larger than this share of the largest move
+// counts as none.
+constexpr double kStepNoise = 1e-6;
 
 struct Probabilities {
     std::vector<double> of_one;   // μ
@@ -43,6 +46,8 @@ double deviance(std::span<const double> y, const Probabilities& p) {
 
 struct Iterated {
     LeastSquaresFit last;
+    // The change of the coefficients in the last step.
+    std::vector<double> step;
     Probabilities fitted;
     double deviance = 0;
     int steps = 0;
@@ -69,8 +74,14 @@ Iterated reweighted_fit(const Columns& columns, std::span<const double> y) {
             weights[i] = w;
             working[i] = eta[i] + (y[i] == 1 ? state.fitted.of_zero[i] : -mu) / w;
         }
+        const std::vector<double> before = state.last.coefficients;
         state.last = least_squares(columns, working, weights);
         if (state.last.aliased_column) return state;
+        if (before.size() == state.last.size()) {
+            state.step.resize(before.size());
+            for (std::size_t j = 0; j < before.size(); ++j)
+                state.step[j] = state.last.coefficients[j] - before[j];
+        }
         eta = fitted_values(columns, state.last.coefficients, n);
         state.fitted = probabilities(eta);
         state.deviance = deviance(y, state.fitted);
@@ -96,6 +107,23 @@ std::pair<double, bool> fitted_to_outcomes(std::span<const double> y, const Prob
         exact = exact || off < kFittedExactly;
     }
     return {largest, exact};
+}
+
+// Whether the last step moves every observation's linear predictor towards
+// its own outcome, or leaves it: the direction in which separated data
+// let the likelihood grow without end. At a true maximum the last step is
+// rounding noise of both signs.
+bool step_separates(const Columns& columns, std::span<const double> y,
+                    const std::vector<double>& step) {
+    if (step.empty()) return false;
+    const std::vector<double> moved = fitted_values(columns, step, y.size());
+    double largest = 0, lowest = 0;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        const double towards = y[i] == 1 ? moved[i] : -moved[i];
+        largest = std::max(largest, std::fabs(towards));
+        lowest = std::min(lowest, towards);
+    }
+    return largest > 0 && lowest >= -kStepNoise * largest;
 }
 
 // A single predictor that separates the outcomes on its own: a threshold of
@@ -209,7 +237,7 @@ std::variant<LogisticFit, ModelRefusal> logistic_regression(std::span<const doub
         return ModelRefusal{.problem = ModelProblem::Aliased,
                             .set = set_of_column(design, *fit.last.aliased_column)};
     const auto [largest_off, exact] = fitted_to_outcomes(y, fit.fitted);
-    if (exact) {
+    if (exact && step_separates(design.columns, y, fit.step)) {
         const bool complete = largest_off < kAllFitted;
         if (auto alone = separating_predictor(y, predictors, design.terms, complete)) return *alone;
         return ModelRefusal{.problem = complete ? ModelProblem::CompleteSeparation
