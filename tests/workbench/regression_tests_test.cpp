@@ -292,3 +292,49 @@ TEST(RegressionRunners, RunAllLeavesThemOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Data at the edges: each run either reports or says why not, and a report
+// holds no half-made line. (Under the sanitizers this also shows that no
+// figure is read out of its range.)
+TEST(RegressionRunners, EdgeDataReportOrRefuseCleanly) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> sets;
+        std::vector<std::string> categorical;
+    };
+    const std::vector<Case> cases = {
+        {"a perfect line", {{"y", "3 5 7 9 11"}, {"x", "1 2 3 4 5"}}, {}},
+        {"a constant outcome", {{"y", "4 4 4 4 4"}, {"x", "1 2 3 4 5"}}, {}},
+        {"values near the largest double",
+         {{"y", "1e300 3e300 2e300 5e300 4e300"}, {"x", "1e300 2e300 3e300 4e300 5e300"}}, {}},
+        {"values near the smallest", {{"y", "1e-300 3e-300 2e-300 5e-300"}, {"x", "1 2 3 4"}}, {}},
+        {"as few as the fit takes", {{"y", "1 3 2 5"}, {"x", "1 2 3 4"}}, {}},
+        {"a code for every value", {{"y", "1 3 2 5 4 6"}, {"g", "1 2 3 4 5 6"}}, {"g"}},
+        {"negative codes", {{"y", "1 3 2 5 4 6 8 7"}, {"g", "-2 -2 0 0 5 5 -2 0"}}, {"g"}},
+    };
+    for (const Case& c : cases) {
+        for (std::string_view runner : {"MultipleLinearRegression", "LogisticRegression"}) {
+            WorkbenchScreen screen;
+            for (const auto& [name, values] : c.sets) {
+                workbench::DataSetRow& row = screen.add_selected(name, values);
+                if (std::find(c.categorical.begin(), c.categorical.end(), name) !=
+                    c.categorical.end())
+                    row.toggle.categorical.set_on(true);
+            }
+            const RunStatus status = run(screen, runner);
+            if (status == RunStatus::Failed) {
+                EXPECT_EQ(screen.kod().sonuc.text(), "") << c.name << ", " << runner;
+                EXPECT_FALSE(screen.kod().run_note.text().empty()) << c.name << ", " << runner;
+                continue;
+            }
+            const Lines values = test_values(screen);
+            ASSERT_FALSE(values.empty()) << c.name << ", " << runner;
+            EXPECT_EQ(values.back().rfind("There was", 0), 0u) << c.name << ", " << runner;
+            workbench::plots_for(screen.kod());
+        }
+    }
+}
+
+}  // namespace
