@@ -38,8 +38,12 @@ enum class ModelProblem {
     NotWholeCode,        // the category set holds `value`, no whole number
     OneLevel,            // the category set holds one code only
     Aliased,             // set is spanned by the intercept and the sets before it
-    CompleteSeparation,  // the predictors foretell every outcome; set names one alone, if any
-    QuasiSeparation,     // they foretell some outcomes exactly; likewise
+    // The predictors foretell every outcome; `set` names one that does so
+    // alone, 0 when only several together do.
+    CompleteSeparation,
+    // They foretell some outcomes exactly; `set` likewise, `level` the code
+    // of a category through which it does.
+    QuasiSeparation,
     NoConvergence,       // the iterations found no maximum
 };
 
