@@ -375,3 +375,43 @@ TEST(LogisticRegressionStatistics, FarFittedProbabilitiesWithOverlapAreNoSeparat
 }
 
 }  // namespace
+
+namespace {
+
+// The same model with the outcome near the edges of the double range, where
+// its squares overflow or underflow: the coefficients and errors scale with
+// it, t, p, R², F and the inflation factors stay. R: as
+// TwoPredictorsAgreeWithR, the estimates and errors times the scale.
+TEST(MultipleRegressionStatistics, OutcomesNearTheEdgesOfTheDoubleRangeScaleTheFit) {
+    const std::vector<Predictor> predictors = {{kStudy}, {kSleep}};
+    for (double scale : {1e200, 1e-200, 0x1p1000, 0x1p-1000}) {
+        std::vector<double> y;
+        for (double v : kExam) y.push_back(v * scale);
+        const auto fit = fit_of(stats::multiple_regression(y, predictors, 0.95));
+        ASSERT_EQ(fit.coefficients.size(), 3u) << scale;
+        expect_relative(fit.coefficients[1].estimate, 4.29147727272727 * scale, 1e-13);
+        expect_relative(fit.coefficients[1].standard_error, 0.260567587122186 * scale, 1e-13);
+        expect_relative(fit.coefficients[1].statistic, 16.469727950909366, 1e-13);
+        expect_relative(fit.coefficients[0].standard_error, 3.344219573886829 * scale, 1e-13);
+        expect_relative(fit.residual_standard_error, 1.667026476312623 * scale, 1e-13);
+        expect_relative(fit.r_squared, 0.976058041958042, 1e-14);
+        expect_relative(fit.f_test.statistic, 142.686873849928, 1e-12);
+        expect_relative(fit.inflation[0], 1.03835227272727, 1e-13);
+        expect_relative(fit.term_tests[1].statistic, 0.38271724491411, 1e-10);
+    }
+    // Predictors whose cross-products overflow and underflow.
+    std::vector<double> big, small;
+    for (double v : kStudy) big.push_back(v * 1e200);
+    for (double v : kSleep) small.push_back(v * 1e-200);
+    const std::vector<Predictor> scaled = {{big}, {small}};
+    const auto fit = fit_of(stats::multiple_regression(kExam, scaled, 0.95));
+    ASSERT_EQ(fit.coefficients.size(), 3u);
+    expect_relative(fit.coefficients[1].estimate, 4.29147727272727e-200, 1e-13);
+    expect_relative(fit.coefficients[1].standard_error, 0.260567587122186e-200, 1e-13);
+    expect_relative(fit.coefficients[2].estimate, 0.24715909090909e200, 1e-12);
+    expect_relative(fit.coefficients[2].standard_error, 0.472955196182915e200, 1e-13);
+    expect_relative(fit.coefficients[0].standard_error, 3.344219573886829, 1e-13);
+    expect_relative(fit.inflation[1], 1.03835227272727, 1e-13);
+}
+
+}  // namespace

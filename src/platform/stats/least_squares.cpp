@@ -1,5 +1,6 @@
 #include "platform/stats/least_squares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -18,7 +19,24 @@ struct Centred {
     std::vector<Wide> means;  // of each column, weighted
     Wide mean_y = 0;
     Wide weight_sum = 0;
+    // The power of two each centred column (and y) is divided by.
+    std::vector<int> exponents;
+    int exponent_y = 0;
+
+    Wide column(const Columns& columns, std::size_t j, std::size_t i) const {
+        return std::ldexp(columns[j][i] - means[j], -exponents[j]);
+    }
+    Wide outcome(std::span<const double> y, std::size_t i) const {
+        return std::ldexp(y[i] - mean_y, -exponent_y);
+    }
 };
+
+// The exponent that brings the largest centred magnitude near 1; 0 for
+// none or a non-finite one.
+int exponent_of(Wide largest) {
+    if (!(largest > 0) || !std::isfinite(largest)) return 0;
+    return std::ilogb(largest);
+}
 
 Wide weight_at(std::span<const double> weights, std::size_t i) {
     return weights.empty() ? 1.0L : static_cast<Wide>(weights[i]);
@@ -36,6 +54,15 @@ Centred weighted_means(const Columns& columns, std::span<const double> y,
     }
     centred.mean_y /= centred.weight_sum;
     for (Wide& mean : centred.means) mean /= centred.weight_sum;
+    std::vector<Wide> largest(columns.size(), 0.0L);
+    Wide largest_y = 0;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        largest_y = std::max(largest_y, std::fabs(y[i] - centred.mean_y));
+        for (std::size_t j = 0; j < columns.size(); ++j)
+            largest[j] = std::max(largest[j], std::fabs(columns[j][i] - centred.means[j]));
+    }
+    centred.exponent_y = exponent_of(largest_y);
+    for (Wide l : largest) centred.exponents.push_back(exponent_of(l));
     return centred;
 }
 
@@ -50,7 +77,7 @@ class Reflections {
         for (std::size_t i = 0; i < rows_; ++i) {
             const Wide root = std::sqrt(weight_at(weights, i));
             for (std::size_t j = 0; j < cols_; ++j)
-                at(i, j) = static_cast<double>(root * (columns[j][i] - centred.means[j]));
+                at(i, j) = static_cast<double>(root * centred.column(columns, j, i));
         }
     }
 
@@ -137,16 +164,17 @@ class Reflections {
     std::vector<Wide> diagonal_, beta_;
 };
 
-// √wᵢ times the residual of row i in centred form, in extended precision.
+// √wᵢ times the residual of row i in centred, scaled form, in extended
+// precision; `squares` their sum.
 std::vector<double> weighted_residuals(const Columns& columns, std::span<const double> y,
                                        std::span<const double> weights, const Centred& centred,
                                        const std::vector<Wide>& slopes, Wide* squares) {
     std::vector<double> residuals(y.size());
     Wide sum = 0;
     for (std::size_t i = 0; i < y.size(); ++i) {
-        Wide off = y[i] - centred.mean_y;
+        Wide off = centred.outcome(y, i);
         for (std::size_t j = 0; j < columns.size(); ++j)
-            off -= slopes[j] * (columns[j][i] - centred.means[j]);
+            off -= slopes[j] * centred.column(columns, j, i);
         const Wide w = weight_at(weights, i);
         sum += w * off * off;
         residuals[i] = static_cast<double>(std::sqrt(w) * off);
@@ -180,14 +208,28 @@ LeastSquaresFit least_squares(const Columns& columns, std::span<const double> y,
     }
     if (k > 0) weighted_residuals(columns, y, weights, centred, slopes, &squares);
 
+    // Back from the scaled units: a slope by 2^(ey − ej), (X'WX)⁻¹ by
+    // 2^(−ei − ej), the sum of squares by 2^(2ey).
     const std::vector<Wide> gram = qr.inverse_gram();
     const std::size_t p = k + 1;
+    const auto& e = centred.exponents;
+    std::vector<Wide> true_slopes(k), gram_true(k * k);
+    for (std::size_t j = 0; j < k; ++j) true_slopes[j] = std::ldexp(slopes[j], centred.exponent_y - e[j]);
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t j = 0; j < k; ++j)
+            gram_true[i * k + j] = std::ldexp(gram[i * k + j], -e[i] - e[j]);
     fit.coefficients.resize(p);
     fit.unscaled_covariance.assign(p * p, 0.0);
+    fit.unit_errors.assign(p, 0.0);
+    fit.slope_correlations.assign(k * k, 0.0);
     Wide intercept = centred.mean_y;
     for (std::size_t j = 0; j < k; ++j) {
-        intercept -= slopes[j] * centred.means[j];
-        fit.coefficients[j + 1] = static_cast<double>(slopes[j]);
+        intercept -= true_slopes[j] * centred.means[j];
+        fit.coefficients[j + 1] = static_cast<double>(true_slopes[j]);
+        fit.unit_errors[j + 1] = static_cast<double>(std::sqrt(gram_true[j * k + j]));
+        for (std::size_t m = 0; m < k; ++m)
+            fit.slope_correlations[j * k + m] = static_cast<double>(
+                gram[j * k + m] / std::sqrt(gram[j * k + j] * gram[m * k + m]));
     }
     fit.coefficients[0] = static_cast<double>(intercept);
     // With centred columns: var(b₀) = 1/Σw + mᵀCm and cov(b₀, b) = −Cm.
@@ -195,15 +237,17 @@ LeastSquaresFit least_squares(const Columns& columns, std::span<const double> y,
     for (std::size_t i = 0; i < k; ++i) {
         Wide cm = 0;
         for (std::size_t j = 0; j < k; ++j) {
-            cm += gram[i * k + j] * centred.means[j];
-            fit.unscaled_covariance[(i + 1) * p + j + 1] = static_cast<double>(gram[i * k + j]);
+            cm += gram_true[i * k + j] * centred.means[j];
+            fit.unscaled_covariance[(i + 1) * p + j + 1] = static_cast<double>(gram_true[i * k + j]);
         }
         intercept_variance += centred.means[i] * cm;
         fit.unscaled_covariance[i + 1] = fit.unscaled_covariance[(i + 1) * p] =
             static_cast<double>(-cm);
     }
     fit.unscaled_covariance[0] = static_cast<double>(intercept_variance);
-    fit.residual_sum_of_squares = static_cast<double>(squares);
+    fit.unit_errors[0] = static_cast<double>(std::sqrt(intercept_variance));
+    fit.residual_sum_of_squares = static_cast<double>(std::ldexp(squares, 2 * centred.exponent_y));
+    fit.residual_root = static_cast<double>(std::ldexp(std::sqrt(squares), centred.exponent_y));
     return fit;
 }
 

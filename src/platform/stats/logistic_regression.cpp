@@ -188,7 +188,9 @@ void fill_coefficients(LogisticFit& result, const Design& design, const LeastSqu
             if (term.categorical) c.level = term.levels[j - term.first_column];
         }
         c.estimate = last.coefficients[j];
-        c.standard_error = std::sqrt(last.covariance(j, j));
+        // From the extended root where the entry itself is not representable.
+        const double direct = std::sqrt(last.covariance(j, j));
+        c.standard_error = std::isfinite(direct) && direct > 0 ? direct : last.unit_errors[j];
         c.statistic = c.estimate / c.standard_error;
         c.p = two_sided_p(c.statistic, 0);
         c.interval = {c.estimate - critical * c.standard_error,

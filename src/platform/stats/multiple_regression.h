@@ -35,9 +35,9 @@ struct MultipleRegressionFit {
 std::variant<MultipleRegressionFit, ModelRefusal> multiple_regression(
     std::span<const double> y, std::span<const Predictor> predictors, double confidence);
 
-// The generalised inflation factor of each term from the covariance of the
-// coefficients (intercept first, row-major).
+// The generalised inflation factor of each term from the correlations of
+// the slopes (row-major, `slopes` of them).
 std::vector<double> inflation_factors(const std::vector<Term>& terms,
-                                      std::span<const double> covariance, std::size_t size);
+                                      std::span<const double> correlations, std::size_t slopes);
 
 }  // namespace stats
