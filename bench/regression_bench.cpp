@@ -78,6 +78,7 @@ std::vector<stats::Predictor> predictors_of(const Parsed& parsed) {
 // The baseline: reading the six number lists of the model into numbers, as
 // every run does first.
 void ParseSixLists(benchmark::State& state) {
+    lists();  // made once, outside the timing
     for (auto _ : state) benchmark::DoNotOptimize(parse(lists().outcome));
 }
 BENCHMARK(ParseSixLists)->Unit(benchmark::kMillisecond);

@@ -19,15 +19,18 @@ struct Centred {
     std::vector<Wide> means;  // of each column, weighted
     Wide mean_y = 0;
     Wide weight_sum = 0;
-    // The power of two each centred column (and y) is divided by.
+    // The power of two each centred column (and y) is divided by, and its
+    // inverse (a product by it is exact).
     std::vector<int> exponents;
     int exponent_y = 0;
+    std::vector<Wide> factors;
+    Wide factor_y = 1;
 
     Wide column(const Columns& columns, std::size_t j, std::size_t i) const {
-        return std::ldexp(columns[j][i] - means[j], -exponents[j]);
+        return (columns[j][i] - means[j]) * factors[j];
     }
     Wide outcome(std::span<const double> y, std::size_t i) const {
-        return std::ldexp(y[i] - mean_y, -exponent_y);
+        return (y[i] - mean_y) * factor_y;
     }
 };
 
@@ -62,7 +65,11 @@ Centred weighted_means(const Columns& columns, std::span<const double> y,
             largest[j] = std::max(largest[j], std::fabs(columns[j][i] - centred.means[j]));
     }
     centred.exponent_y = exponent_of(largest_y);
-    for (Wide l : largest) centred.exponents.push_back(exponent_of(l));
+    centred.factor_y = std::ldexp(1.0L, -centred.exponent_y);
+    for (Wide l : largest) {
+        centred.exponents.push_back(exponent_of(l));
+        centred.factors.push_back(std::ldexp(1.0L, -centred.exponents.back()));
+    }
     return centred;
 }
 
