@@ -1,6 +1,7 @@
 #include "workbench/regression_tests.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -132,20 +133,14 @@ std::string refusal_reason(const stats::ModelRefusal& refusal,
     return {};
 }
 
-// The checks before the fit that every runner makes the same way: the count
-// message, the size message. False when the run ends there.
-struct Started {
-    bool go_on = false;
-    RunStatus status = RunStatus::Completed;
-};
-
-Started start(kod& workbench, RunFrame& frame, std::string_view title, const ModelData& data) {
-    if (!equal_sizes(data.sets)) {
-        frame.append_line(texts::kSizeMessage);
-        workbench.sonuc_paneli.show();
-        return {false, frame.fail_unequal_sizes(title, data.sets)};
-    }
-    return {true, RunStatus::Completed};
+// Selected data sets of different lengths: the size message and the result
+// panel, as the paired tests show them, and the run ends there.
+std::optional<RunStatus> unequal_sizes(kod& workbench, RunFrame& frame, std::string_view title,
+                                       const ModelData& data) {
+    if (equal_sizes(data.sets)) return std::nullopt;
+    frame.append_line(texts::kSizeMessage);
+    workbench.sonuc_paneli.show();
+    return frame.fail_unequal_sizes(title, data.sets);
 }
 
 RunStatus refuse(RunFrame& frame, std::string_view title, const stats::ModelRefusal& refusal,
@@ -333,8 +328,7 @@ RunStatus run_multiple_regression(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const ModelData data = model_data(workbench, frame);
-    const Started started = start(workbench, frame, title, data);
-    if (!started.go_on) return started.status;
+    if (const auto stopped = unequal_sizes(workbench, frame, title, data)) return *stopped;
     const Figures figures(workbench.context().culture);
     const double confidence = confidence_of(workbench);
     const auto result = stats::multiple_regression(data.outcome, data.predictors, confidence);
@@ -367,8 +361,7 @@ RunStatus run_logistic_regression(kod& workbench) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const ModelData data = model_data(workbench, frame);
-    const Started started = start(workbench, frame, title, data);
-    if (!started.go_on) return started.status;
+    if (const auto stopped = unequal_sizes(workbench, frame, title, data)) return *stopped;
     const Figures figures(workbench.context().culture);
     const double confidence = confidence_of(workbench);
     const auto result = stats::logistic_regression(data.outcome, data.predictors, confidence);
