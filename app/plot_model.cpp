@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "platform/number_culture.h"
@@ -185,6 +186,33 @@ QVariantMap bars_map(const workbench::GroupedBars& bars, const platform::NumberC
                                   text_of(workbench::texts::kBarsLeftOutEnd)}};
 }
 
+// A regression's plot: positions as shares of its axes, as the scatter's.
+QVariantMap model_map(const workbench::ModelPlot& plot, const std::string& first_predictor,
+                      const platform::NumberCulture& culture) {
+    QVariantList points, curve;
+    for (const auto& [x, y] : plot.points) {
+        points.append(share(x, plot.x_low, plot.x_high));
+        points.append(share(y, plot.y_low, plot.y_high));
+    }
+    for (const auto& [x, y] : plot.curve) {
+        curve.append(share(x, plot.x_low, plot.x_high));
+        curve.append(share(y, plot.y_low, plot.y_high));
+    }
+    return QVariantMap{
+        {"logistic", plot.logistic},
+        {"predictor", QString::fromStdString(first_predictor)},
+        {"points", points},
+        {"curve", curve},
+        {"observations", static_cast<qulonglong>(plot.observations)},
+        {"sampled", plot.points.size() < plot.observations},
+        {"zero", share(0.0, plot.y_low, plot.y_high)},
+        {"xLow", printed(plot.x_low, culture)},
+        {"xHigh", printed(plot.x_high, culture)},
+        {"yLow", printed(plot.y_low, culture)},
+        {"yHigh", printed(plot.y_high, culture)},
+    };
+}
+
 }  // namespace
 
 PlotModel::PlotModel(QObject* parent) : QObject(parent) {}
@@ -229,6 +257,10 @@ void PlotModel::refresh() {
         for (const auto* cell : {&workbench.at, &workbench.af, &workbench.bt, &workbench.bf})
             key.push_back(cell->text());
     }
+    // A regression's plot follows its run's figures (a category marked or
+    // not), which a new run replaces.
+    const std::string runs = std::to_string(workbench.run_records.size());
+    key.push_back(runs);
     key.push_back(behaviour_->culture().tag());
     if (same_texts && most_ticks_ == shown_most_ticks_ &&
         std::equal(key.begin(), key.end(), shown_key_.begin(), shown_key_.end()))
@@ -254,6 +286,10 @@ void PlotModel::refresh() {
                                                           : QVariantMap{};
     bars_ = plots.kind == workbench::PlotKind::CountBars ? bars_map(plots.bars, culture)
                                                          : QVariantMap{};
+    const bool model = plots.kind == workbench::PlotKind::Residuals ||
+                       plots.kind == workbench::PlotKind::Probability;
+    const std::string first_predictor = workbench.ad.size() > 1 ? workbench.ad[1] : std::string();
+    model_ = model ? model_map(plots.model, first_predictor, culture) : QVariantMap{};
     switch (plots.kind) {
         case workbench::PlotKind::Table:
             kind_ = "table";
@@ -267,6 +303,12 @@ void PlotModel::refresh() {
         case workbench::PlotKind::DataSets:
         case workbench::PlotKind::NormalQuantiles:
             kind_ = data_sets_.isEmpty() ? QString() : QStringLiteral("sets");
+            break;
+        case workbench::PlotKind::Residuals:
+            kind_ = "residuals";
+            break;
+        case workbench::PlotKind::Probability:
+            kind_ = "probability";
             break;
         case workbench::PlotKind::Profile:
             kind_ = QStringLiteral("profile");

@@ -27,8 +27,8 @@ class PlotModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
-    // "sets", "pairs", "table", "profile" or "bars"; empty while nothing is
-    // selected or run.
+    // "sets", "pairs", "table", "profile", "bars", "residuals" or
+    // "probability"; empty while nothing is selected or run.
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QVariantList dataSets READ dataSets NOTIFY changed)
     Q_PROPERTY(QVariantMap scatter READ scatter NOTIFY changed)
@@ -52,6 +52,9 @@ class PlotModel : public QObject {
     // name, its bars' heights between 0 and 1 and their printed values),
     // series names, left out.
     Q_PROPERTY(QVariantMap bars READ bars NOTIFY changed)
+    // After a regression ("residuals" or "probability"): its points, the
+    // line at 0 or the fitted probability curve, and the axis ends.
+    Q_PROPERTY(QVariantMap model READ model NOTIFY changed)
 
   public:
     explicit PlotModel(QObject* parent = nullptr);
@@ -70,6 +73,7 @@ class PlotModel : public QObject {
     QVariantMap profile() const { return profile_; }
     QVariantList quantiles() const { return quantiles_; }
     QVariantMap bars() const { return bars_; }
+    QVariantMap model() const { return model_; }
 
     Q_INVOKABLE void refresh();
 
@@ -97,6 +101,7 @@ class PlotModel : public QObject {
     int shown_most_ticks_ = 0;
     QVariantList means_ticks_;
     QVariantMap bars_;
+    QVariantMap model_;
 };
 
 }  // namespace app

@@ -21,7 +21,7 @@ Usage:
                           [--column NAME=FILE#COLUMN]... [--open NAME]
                           [--save-result] [--method] [--apa]
                           [--language CODE] [--data-folder DIR]
-                          [NAME=VALUES]...
+                          [--categorical NAME]... [NAME=VALUES]...
   hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
@@ -128,6 +128,13 @@ run
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)
+  --categorical NAME
+                    marks the data set NAME as a category of whole-number
+                    codes, as the row's "categorical" toggle in the app
+                    does: MultipleLinearRegression and LogisticRegression
+                    give each code but the lowest an indicator of its own
+                    and add a likelihood-ratio test of each predictor; a
+                    NAME that no data set has is a usage error
 
 save
   Makes the data-set rows ROWNAME=VALUES (not selected, in the order given)

@@ -28,6 +28,7 @@ struct RunRequest {
     bool method = false;
     bool apa = false;
     std::string language = "en";
+    std::vector<std::string> categorical;
 };
 
 RunRequest parse_request(std::span<const std::string_view> args) {
@@ -47,6 +48,8 @@ RunRequest parse_request(std::span<const std::string_view> args) {
             if (!guide::language_coded(*language))
                 throw UsageError{"unknown language '" + std::string(*language) + "'"};
             request.language = *language;
+        } else if (auto name = option_value(args, i, "--categorical")) {
+            request.categorical.push_back(*name);
         } else if (!read_workbench_argument(args, i, request.options)) {
             throw UsageError{"unknown option '" + std::string(args[i]) + "'"};
         }
@@ -136,6 +139,20 @@ int save_result(Session& session, workbench::RunStatus status, std::ostream& err
     return session.settings_kept(err) ? kExitOk : kExitFailedRun;
 }
 
+// Each name's rows hold codes of a category, as their toggles say in the app.
+void mark_categorical(workbench::kod& workbench, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        bool found = false;
+        for (std::size_t i = 0; i < workbench.deg_parent.size(); ++i) {
+            workbench::DataSetRow& row = workbench.deg_parent.at(i);
+            if (row.fields.ad.text() != name) continue;
+            row.toggle.categorical.set_on(true);
+            found = true;
+        }
+        if (!found) throw UsageError{"--categorical " + name + ": no data set is named so"};
+    }
+}
+
 }  // namespace
 
 int run_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -160,6 +177,7 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
         }
         session.set_fields(request.options);
         for (NamedValues& row : request.options.rows) session.add_row(std::move(row), true);
+        mark_categorical(workbench, request.categorical);
 
         const std::size_t logged_before = session.log_lines().size();
         workbench::RunStatus status = runner->run(workbench);

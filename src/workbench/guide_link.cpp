@@ -11,6 +11,17 @@ namespace {
 
 constexpr std::string_view kHandOverKey = "guide_link";
 
+// The last report came of that runner with a predictor marked categorical:
+// the page on categorical predictors is the one it follows.
+bool ran_with_category(const kod& workbench, std::string_view runner) {
+    if (workbench.run_records.empty() || workbench.last_run != runner) return false;
+    const std::optional<RegressionRecord>& regression = workbench.run_records.back().regression;
+    if (!regression) return false;
+    for (bool categorical : regression->categorical)
+        if (categorical) return true;
+    return false;
+}
+
 }  // namespace
 
 void hand_over(platform::ScreenMemory* memory, GuideHandOver hand_over) {
@@ -29,7 +40,7 @@ std::optional<GuideHandOver> take_hand_over(platform::ScreenMemory* memory,
 const WorkbenchTest* test_of_page(std::string_view page) {
     if (page.empty()) return nullptr;
     for (const WorkbenchTest& test : workbench_tests()) {
-        if (test.guide_page == page) return &test;
+        if (test.guide_page == page || test.further_guide_page == page) return &test;
     }
     return nullptr;
 }
@@ -98,8 +109,10 @@ void GuideLink::open_guide_page() {
 std::string GuideLink::chosen_page() const {
     if (!workbench) return {};
     for (const WorkbenchTest& test : workbench_tests()) {
-        if (workbench->test_panel_at(position_of(test)).is_shown())
-            return std::string(test.guide_page);
+        if (!workbench->test_panel_at(position_of(test)).is_shown()) continue;
+        if (!test.further_guide_page.empty() && ran_with_category(*workbench, test.runner))
+            return std::string(test.further_guide_page);
+        return std::string(test.guide_page);
     }
     return {};
 }

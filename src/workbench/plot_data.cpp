@@ -284,6 +284,11 @@ PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
         plots.means_axis = means_axis_of(plots.data_sets, most_ticks_across);
         plots.means = !plots.means_axis.ticks.empty();
     }
+    if (plots.kind == PlotKind::Residuals || plots.kind == PlotKind::Probability) {
+        if (!workbench.run_records.empty() && workbench.run_records.back().regression)
+            plots.model = model_plot(*workbench.run_records.back().regression, values);
+        if (!plots.model.drawn) plots.kind = PlotKind::DataSets;
+    }
     if (plots.kind == PlotKind::Pairs) {
         if (values.size() >= 2 && values[0].size() == values[1].size()) {
             plots.scatter = scatter_plot(values[0], values[1], most_ticks_across);

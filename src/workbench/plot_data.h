@@ -11,6 +11,7 @@
 
 #include "workbench/plot_axis.h"
 #include "workbench/count_plot.h"
+#include "workbench/model_plots.h"
 
 namespace workbench {
 
@@ -117,8 +118,18 @@ ProfilePlot profile_plot(const std::vector<std::string>& names,
 
 // NormalQuantiles: the data sets' plots and, beside them, a normal
 // quantile-quantile plot of each (see quantile_plot.h). CountBars: the
-// grouped bars of an analysis of counts.
-enum class PlotKind { DataSets, Pairs, Table, Profile, NormalQuantiles, CountBars };
+// grouped bars of an analysis of counts. Residuals and Probability: the
+// plots of a regression model (model_plots.h).
+enum class PlotKind {
+    DataSets,
+    Pairs,
+    Table,
+    Profile,
+    NormalQuantiles,
+    CountBars,
+    Residuals,
+    Probability
+};
 
 // What stands beside the report: one histogram and box plot per selected
 // data set, the scatter plot of the first two after a correlation test or
@@ -137,6 +148,7 @@ struct PlotSet {
     TableCounts table;
     ProfilePlot profile;
     GroupedBars bars;
+    ModelPlot model;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

@@ -12,6 +12,7 @@
 #include "workbench/repeated_measures_record.h"
 #include "workbench/check_record.h"
 #include "workbench/count_record.h"
+#include "workbench/regression_record.h"
 
 namespace workbench {
 
@@ -61,6 +62,7 @@ struct RunRecord {
     std::optional<CheckRecord> checks;
     // The analyses of counts.
     std::optional<CountRecord> counts;
+    std::optional<RegressionRecord> regression;
 
     // N: the numbers of every data set together.
     std::size_t total_size() const {

@@ -31,6 +31,10 @@ class sayvever {
     // commas, a warning once the values hold a comma.
     platform::TextLabel summary;
     platform::TextLabel warning;
+    // On when the row holds whole-number codes of a category rather than
+    // measurements: the regressions then give each code but the lowest an
+    // indicator of its own.
+    platform::Toggle categorical;
 
     void bul();
     void degis();

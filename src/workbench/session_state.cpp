@@ -45,7 +45,7 @@ WorkbenchState kod::kept_state() {
         const DataSetRow& row = deg_parent.at(i);
         state.rows.push_back({row.fields.ad.text(), row.fields.veri.text(),
                               row.toggle.gosterge.text(), row.toggle.gosterge.colour(),
-                              row.toggle.onay});
+                              row.toggle.onay, row.toggle.categorical.is_on()});
         toggles.push_back(&row.toggle);
     }
     state.veriler = veriler;
@@ -100,6 +100,7 @@ bool kod::restore_kept_state() {
         const WorkbenchState::Row& kept_row = state->rows[i];
         deg_parent.at(i).toggle.restore_selected(kept_row.indicator, kept_row.colour,
                                                  kept_row.selected);
+        deg_parent.at(i).toggle.categorical.set_on(kept_row.categorical);
     }
     if (state->owners_known) {
         std::vector<const sayvever*> owners;

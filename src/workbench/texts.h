@@ -698,3 +698,105 @@ inline constexpr std::string_view kDeletedUnnamedRow = "Deleted a data set witho
 inline constexpr std::string_view kReportCleared = "Report cleared";
 
 }  // namespace workbench::texts
+
+// Multiple linear and logistic regression.
+namespace workbench::texts {
+
+inline constexpr std::string_view kMultipleRegressionEntry = "Multiple Linear Regression";
+inline constexpr std::string_view kLogisticRegressionEntry = "Logistic Regression";
+inline constexpr std::string_view kMultipleRegressionTitle = "MultipleLinearRegression";
+inline constexpr std::string_view kLogisticRegressionTitle = "LogisticRegression";
+
+inline constexpr std::string_view kModelOutcome = "Outcome: ";
+inline constexpr std::string_view kLogisticOutcomeEnd = " (1 against 0)";
+inline constexpr std::string_view kModelIntercept = "Intercept";
+inline constexpr std::string_view kModelLevelSign = "=";
+inline constexpr std::string_view kModelEstimateSeparator = "  ";
+inline constexpr std::string_view kModelT = "t: ";
+inline constexpr std::string_view kModelZ = "z: ";
+inline constexpr std::string_view kModelP = "  p:";
+inline constexpr std::string_view kModelInterval = "% CI ";
+inline constexpr std::string_view kModelOddsRatio = "Odds ratio ";
+inline constexpr std::string_view kModelIntervalGap = "  ";
+inline constexpr std::string_view kModelInflation = "VIF ";
+// A category's generalised factor, with its columns: "GVIF 1.3086 (2 dof)".
+inline constexpr std::string_view kModelGeneralisedInflation = "GVIF ";
+inline constexpr std::string_view kModelDofStart = " (";
+inline constexpr std::string_view kModelDofEnd = " dof)";
+inline constexpr std::string_view kModelDofAnd = " and ";
+inline constexpr std::string_view kModelRSquared = "R2 : ";
+inline constexpr std::string_view kModelAdjustedRSquared = "Adjusted R2 : ";
+inline constexpr std::string_view kModelResidualError = "Residual SE : ";
+inline constexpr std::string_view kModelF = "F ";
+inline constexpr std::string_view kModelLikelihoodRatioHeading =
+    "Likelihood-ratio test of each predictor (the model without it):";
+inline constexpr std::string_view kModelChiSquare = "  \xCF\x87\xC2\xB2 ";
+inline constexpr std::string_view kModelNullDeviance = "Null deviance ";
+inline constexpr std::string_view kModelResidualDeviance = "Residual deviance ";
+inline constexpr std::string_view kModelAic = "AIC ";
+inline constexpr std::string_view kModelLikelihoodRatio = "Likelihood-ratio \xCF\x87\xC2\xB2 ";
+inline constexpr std::string_view kModelMcFadden = "McFadden R2 : ";
+inline constexpr std::string_view kModelNagelkerke = "Nagelkerke R2 : ";
+// "Classification at 0.5: 16 of 20 correct (80%)"
+inline constexpr std::string_view kModelClassificationStart = "Classification at 0.5: ";
+inline constexpr std::string_view kModelClassificationOf = " of ";
+inline constexpr std::string_view kModelClassificationCorrect = " correct (";
+inline constexpr std::string_view kModelClassificationEnd = "%)";
+inline constexpr std::string_view kModelObservedZero = "observed 0: predicted 0 ";
+inline constexpr std::string_view kModelObservedOne = "observed 1: predicted 0 ";
+inline constexpr std::string_view kModelPredictedOne = ", predicted 1 ";
+
+// Why a model is not fitted (the note under Run, the log, the command
+// line's standard error).
+inline constexpr std::string_view kModelNotFinite = " holds NaN or an infinity, which no model can fit";
+inline constexpr std::string_view kModelOutcomeStart = "the outcome ";
+inline constexpr std::string_view kModelNotBinaryMiddle = " holds ";
+inline constexpr std::string_view kModelNotBinaryEnd = "; a logistic outcome holds 0 and 1 only";
+inline constexpr std::string_view kModelConstantEnd =
+    " holds one value only; a logistic outcome needs both 0 and 1";
+inline constexpr std::string_view kModelCategoryStart = "the category ";
+inline constexpr std::string_view kModelNotWholeEnd = "; its codes must be whole numbers";
+inline constexpr std::string_view kModelOneLevelEnd = " holds one code only; a category needs two or more";
+inline constexpr std::string_view kModelAliasedEnd =
+    " is a straight-line combination of the constant and the predictors before it (its "
+    "information is already in the model), so nothing is fitted; leave it out or change it";
+inline constexpr std::string_view kModelCompleteAlone =
+    "complete separation: ";
+inline constexpr std::string_view kModelCompleteAloneEnd =
+    " alone tells every 0 from every 1, so the coefficients grow without end and no fit is given";
+inline constexpr std::string_view kModelCompleteTogether =
+    "complete separation: the predictors together tell every 0 from every 1, so the "
+    "coefficients grow without end and no fit is given";
+inline constexpr std::string_view kModelQuasiStart = "quasi-complete separation: ";
+inline constexpr std::string_view kModelQuasiAtLevel = " at code ";
+inline constexpr std::string_view kModelQuasiLevelEnd =
+    " has outcomes all alike, so its coefficient grows without end and no fit is given";
+inline constexpr std::string_view kModelQuasiAloneEnd =
+    " tells the 0s from the 1s but for ties at one value, so the coefficients grow without end "
+    "and no fit is given";
+inline constexpr std::string_view kModelQuasiTogether =
+    "quasi-complete separation: the predictors together tell some outcomes exactly, so the "
+    "coefficients grow without end and no fit is given";
+inline constexpr std::string_view kModelNoConvergence =
+    "the iterations found no maximum of the likelihood in 50 steps";
+
+// The method lines.
+inline constexpr std::string_view kMethodLeastSquares =
+    "least squares by Householder QR of the centred predictors (never the normal equations), "
+    "refined once on the residuals";
+inline constexpr std::string_view kMethodCoefficientT =
+    "p of each coefficient from Student's t distribution with ";
+inline constexpr std::string_view kMethodModelF = "p of the model from the F distribution with ";
+inline constexpr std::string_view kMethodTermChiSquare =
+    "p of each predictor's likelihood-ratio test from the chi-square distribution with one "
+    "degree of freedom for each of its columns (a category has one for each code but the lowest)";
+inline constexpr std::string_view kMethodIrlsStart =
+    "maximum likelihood by iteratively reweighted least squares (Householder QR in each step), "
+    "stopped once the deviance changed by less than 1e-12 of itself, after ";
+inline constexpr std::string_view kMethodIrlsSteps = " steps";
+inline constexpr std::string_view kMethodWald =
+    "p of each coefficient from the standard normal distribution (Wald z)";
+inline constexpr std::string_view kMethodModelChiSquare =
+    "p of the model from the chi-square distribution of the drop in deviance with ";
+
+}  // namespace workbench::texts

@@ -41,6 +41,7 @@ void register_row_toggle(platform::Registry& registry) {
         .field("onay", &sayvever::onay)
         .field("summary", &sayvever::summary)
         .field("warning", &sayvever::warning)
+        .field("categorical", &sayvever::categorical)
         .op("bul", &sayvever::bul)
         .op("degis", &sayvever::degis)
         .op("ekle", &sayvever::ekle)

@@ -22,6 +22,7 @@ struct WorkbenchState {
         std::string indicator;
         platform::Colour colour;
         bool selected = false;
+        bool categorical = false;
     };
     std::vector<Row> rows;
     std::vector<platform::SharedText> veriler;

@@ -9,6 +9,12 @@
 #include "workbench/count_table_tests.h"
 
 namespace workbench {
+
+// The regressions report from their own runner file.
+namespace definitions {
+extern const WorkbenchTest kMultipleRegression, kLogisticRegression;
+}  // namespace definitions
+
 namespace {
 
 // The test list, in its order. Each definition is in its own file under
@@ -45,6 +51,8 @@ constexpr std::array kList = {
     &definitions::kPairwiseWilcoxon,
     &definitions::kPairwiseSignedRank,
     &definitions::kPairwisePairedT,
+    &definitions::kMultipleRegression,
+    &definitions::kLogisticRegression,
 };
 
 }  // namespace

@@ -51,6 +51,9 @@ struct WorkbenchTest {
     // Its place in the run-all sequence (1 runs first); 0 when run-all
     // leaves it out.
     int run_all_place = 0;
+    // A further guide page whose link opens its panel (the page on a variant
+    // of the test); empty while there is none.
+    std::string_view further_guide_page = {};
 };
 
 namespace definitions {

@@ -241,6 +241,9 @@ TEST_F(WorkbenchLayoutTest, TheKeyboardGoesFromTheRowsToTheTestAndRuns) {
     EXPECT_EQ(text_of("selection"), "Selected: group_1");
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_EQ(focused(), "rowDelete_0");
+    // The row's last control: whether it holds codes of a category.
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "rowCategorical_0");
     QTest::keyClick(window, Qt::Key_Tab);
     EXPECT_EQ(focused(), "tests");
 
@@ -554,12 +557,14 @@ TEST_F(ForgivingRowsTest, TabGoesDownTheDataColumnThenTheReports) {
     item("rowDelete_12")->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([&] { return data->property("contentY").toDouble() > 0; }, 2000));
     QStringList order;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QTest::keyClick(window, Qt::Key_Tab);
         order << (window->activeFocusItem() ? window->activeFocusItem()->objectName() : "");
     }
-    EXPECT_EQ(order, (QStringList{"saveName", "savedSets", "listSets", "openSet", "saveResult",
-                                  "exportSheet", "openFolder", "tests", "alpha"}));
+    // The last row's categorical switch stands after its delete control.
+    EXPECT_EQ(order, (QStringList{"rowCategorical_12", "saveName", "savedSets", "listSets",
+                                  "openSet", "saveResult", "exportSheet", "openFolder", "tests",
+                                  "alpha"}));
 }
 
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {

@@ -280,3 +280,43 @@ TEST(CliRun, ReadsAColumnOfADataFile) {
 }
 
 }  // namespace
+
+// --categorical marks a data set's row as the app's toggle does: its codes
+// enter as indicators and the likelihood-ratio tests follow. A refused
+// model says why on standard error, and a name no data set has is a usage
+// error.
+namespace {
+
+TEST(CliRun, CategoricalMarksADataSetForTheRegressions) {
+    const std::vector<std::string_view> data = {
+        "y=12.1 14.3 11.8 15.2 17.9 16.4 20.3 19.8 22.5 13.0 18.1 21.7",
+        "x=1.2 2.5 1.9 3.1 2.2 2.8 3.5 2.9 4.1 1.5 3.3 3.9", "g=1 1 1 1 2 2 2 2 3 3 3 3"};
+    std::vector<std::string_view> marked = {"run", "MultipleLinearRegression", "--categorical", "g"};
+    marked.insert(marked.end(), data.begin(), data.end());
+    const CliResult categorical = run(marked);
+    EXPECT_EQ(categorical.status, 0) << categorical.err;
+    EXPECT_NE(categorical.out.find("\ng=3  2.4827 \xC2\xB1 1.0735\n"), std::string::npos);
+    EXPECT_NE(categorical.out.find("\ng  \xCF\x87\xC2\xB2 10.3823 (2 dof)  p:0.00556552419430886\n"),
+              std::string::npos)
+        << categorical.out;
+
+    std::vector<std::string_view> plain = {"run", "MultipleLinearRegression"};
+    plain.insert(plain.end(), data.begin(), data.end());
+    const CliResult numeric = run(plain);
+    EXPECT_EQ(numeric.out.find("g=3"), std::string::npos);
+    EXPECT_EQ(numeric.out.find("Likelihood-ratio test"), std::string::npos);
+
+    const CliResult separated =
+        run({"run", "LogisticRegression", "y=0 0 0 1 1 1", "x=1 2 3 4 5 6"});
+    EXPECT_EQ(separated.status, 1);
+    EXPECT_NE(separated.err.find("LogisticRegression: complete separation: x alone"),
+              std::string::npos)
+        << separated.err;
+
+    const CliResult unknown =
+        run({"run", "LogisticRegression", "--categorical", "z", "y=0 1 0 1", "x=1 2 3 4"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--categorical z: no data set is named so"), std::string::npos);
+}
+
+}  // namespace

@@ -120,6 +120,8 @@ struct WorkbenchPage {
     std::string_view list_entry;
     std::vector<std::string_view> data_sets;  // in selection order
     std::vector<TypedInput> inputs;
+    // The data sets whose rows the steps switch to "categorical".
+    std::vector<std::string_view> categorical = {};
 };
 
 struct PageInTable {
@@ -167,6 +169,18 @@ const std::vector<WorkbenchPage>& workbench_pages() {
          {"week1", "week4", "week8"},
          {}},
         {"3b_nonpar", "FriedmanTest", "Friedman Test", {"V1", "V2", "V3"}, {}},
+        {"il_mul_reg",
+         "MultipleLinearRegression",
+         "Multiple Linear Regression",
+         {"exam", "study", "sleep"},
+         {}},
+        {"il_loj", "LogisticRegression", "Logistic Regression", {"passed", "hours"}, {}},
+        {"il_loj 1",
+         "LogisticRegression",
+         "Logistic Regression",
+         {"pass", "tutored", "private"},
+         {},
+         {"tutored", "private"}},
     };
     return pages;
 }
@@ -213,7 +227,10 @@ TEST_P(GuideExample, FindingsQuoteWhatTheWorkbenchPrintsForTheExampleData) {
     for (std::string_view name : page.data_sets) {
         std::optional<std::string> values = labelled_value(example, name);
         ASSERT_TRUE(values) << page.page << ": no '" << name << ": ' line in the example";
-        screen.add_selected(name, *values);
+        workbench::DataSetRow& row = screen.add_selected(name, *values);
+        if (std::find(page.categorical.begin(), page.categorical.end(), name) !=
+            page.categorical.end())
+            row.toggle.categorical.set_on(true);
     }
     for (const TypedInput& input : page.inputs) {
         std::optional<std::string> value = labelled_value(steps, input.label);

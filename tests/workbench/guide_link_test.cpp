@@ -55,7 +55,9 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
         {"il_bas_reg", "LinearRegression"},
         {"1_kat", "ChiSquareGoodnessOfFitTest"}, {"2b_kat", "McNemarTest"},
         {"3_kat", "ChiSquareIndependenceTest"},  {"3b_kar", "CochranQTest"},
-        {"3b_par", "RepeatedMeasuresAnovaTest"}, {"3b_nonpar", "FriedmanTest"}};
+        {"3b_par", "RepeatedMeasuresAnovaTest"}, {"3b_nonpar", "FriedmanTest"},
+        {"il_mul_reg", "MultipleLinearRegression"}, {"il_loj", "LogisticRegression"},
+        {"il_loj 1", "LogisticRegression"}};
     for (const auto& [page, runner] : pages) {
         SCOPED_TRACE(page);
         WorkbenchScreen screen;
@@ -74,7 +76,8 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     // tests, of which it opens the first).
     std::set<std::string_view> linked;
     for (const workbench::WorkbenchTest& test : workbench::workbench_tests())
-        if (!test.guide_page.empty()) linked.insert(test.guide_page);
+        for (std::string_view page : {test.guide_page, test.further_guide_page})
+            if (!page.empty()) linked.insert(page);
     EXPECT_EQ(linked.size(), std::size(pages));
 }
 
@@ -119,6 +122,27 @@ TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
 // they stood when the user tapped, for the page's calculators; the page's
 // link to the workbench takes neither along, and a page opened another way
 // has none.
+// The logistic panel leads to the page on categorical predictors once its
+// report came of a predictor marked categorical, else to the plain page.
+TEST(GuideLink, TheLogisticPanelOpensThePageItsLastReportFollows) {
+    WorkbenchScreen screen;
+    WorkbenchLink on_workbench(screen);
+    const auto tests = workbench::workbench_tests();
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (tests[i].runner == "LogisticRegression") screen.kod().testler.select(i);
+    }
+    screen.kod().test_sec();
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "il_loj");
+
+    screen.add_selected("passed", "0 1 1 0 0 1 0 1 1 0 1 1");
+    screen.add_selected("school", "1 1 1 2 2 2 1 1 1 2 2 2").toggle.categorical.set_on(true);
+    ASSERT_EQ(workbench::find_test("LogisticRegression")->run(screen.kod()),
+              workbench::RunStatus::Completed);
+    on_workbench.link.open_guide_page();
+    EXPECT_EQ(on_workbench.link.target, "il_loj 1");
+}
+
 TEST(GuideLink, TheReportAndItsRecordGoWithTheLinkToThePage) {
     WorkbenchScreen screen("en-US", true);
     screen.add_selected("a", "1 2 3 4 5 7");

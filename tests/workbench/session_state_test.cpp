@@ -193,3 +193,21 @@ TEST(Draft, TextsComeBackAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row switched to categorical stays so when the screen comes back.
+TEST(KeptScreen, ARowsCategoricalSwitchIsKept) {
+    AppHost host;
+    {
+        workbench::kod& k = host.open();
+        add(k, "school", "1 2 3").toggle.categorical.set_on(true);
+        host.leave();
+    }
+    workbench::kod& back = host.open();
+    ASSERT_EQ(back.deg_parent.size(), 2u);
+    EXPECT_FALSE(back.deg_parent.at(0).toggle.categorical.is_on());
+    EXPECT_TRUE(back.deg_parent.at(1).toggle.categorical.is_on());
+}
+
+}  // namespace

@@ -24,8 +24,11 @@ using workbench::WorkbenchTest;
 const char* const* sample_values(const WorkbenchTest& test) {
     static const char* const numbers[] = {"1 2 3 4 5 6", "2 1 4 3 6 5", "3 5 4 7 6 9"};
     static const char* const binary[] = {"1 0 1 1", "0 1 1 0", "1 1 0 0"};
+    // A logistic outcome of 0s and 1s, then its predictors.
+    static const char* const outcome[] = {"0 1 0 0 1 1", "2 1 4 3 6 5", "3 5 4 7 6 9"};
     for (std::string_view runner : {"McNemarTest", "CochranQTest"})
         if (test.runner == runner) return binary;
+    if (test.runner == "LogisticRegression") return outcome;
     return numbers;
 }
 

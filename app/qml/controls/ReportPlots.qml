@@ -27,7 +27,7 @@ ColumnLayout {
         className: "dil_kontrol"
         init: ({ "test_ekrani": false,
                  "text_index": ScreenHost.record("workbench_plots"),
-                 "textler": new Array(21).fill("") })
+                 "textler": new Array(28).fill("") })
     }
     // The fields that stand inside other texts, followed as they change.
     Field { id: histogramText; behaviour: texts; path: "textler.3" }
@@ -301,6 +301,15 @@ ColumnLayout {
             SmallNote { path: "textler.16" }
         }
         SmallNote { path: "textler.13"; visible: plots.scatter.sampled === true }
+    }
+
+    // After a regression: its residuals or its fitted probability curve.
+    ModelPlot {
+        objectName: "modelPlot"
+        Layout.fillWidth: true
+        visible: plots.kind === "residuals" || plots.kind === "probability"
+        plots: plots
+        texts: texts
     }
 
     // Bars of the four counts of the two-by-two table.

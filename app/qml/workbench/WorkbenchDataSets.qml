@@ -302,7 +302,25 @@ WorkbenchSection {
                         onClicked: section.workbench.call("delete_row", [row.index])
                     }
                 }
-                NoteLine { objectName: "rowSummary_" + row.index; behaviour: section.workbench; path: row.base + "summary" }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    NoteLine {
+                        objectName: "rowSummary_" + row.index
+                        Layout.fillWidth: true
+                        behaviour: section.workbench
+                        path: row.base + "summary"
+                    }
+                    // Whole-number codes of a category, for the regressions.
+                    BoundToggle {
+                        objectName: "rowCategorical_" + row.index
+                        behaviour: section.workbench
+                        path: row.base + "categorical"
+                        text: "categorical"
+                        font.pixelSize: Theme.scaled(12)
+                        Accessible.name: "categorical codes: " + rowName.text
+                    }
+                }
                 NoteLine {
                     objectName: "rowWarning_" + row.index
                     behaviour: section.workbench
