@@ -45,6 +45,7 @@ enum class StorageStatus {
 };
 
 struct WorkbenchState;
+struct RunProgress;
 
 class kod;
 
@@ -235,6 +236,9 @@ class kod {
 
     // The run-all sequence.
     RunStatus tum();
+    // The same, telling `progress` of each runner done; asked to stop, it
+    // ends before the next runner.
+    RunStatus tum_with_progress(RunProgress& progress);
 
     // Data-set and result storage. Saves the rows under the save name (dad).
     StorageStatus yazilankaydet();
