@@ -20,6 +20,10 @@ ScreenPage {
     property string shownTest: ""
 
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
+    // Runs on large data sets go off the interface thread; the bar at the
+    // foot of the page shows them and stops them.
+    readonly property BackgroundRun backgroundRun: runs
+    BackgroundRun { id: runs; objectName: "backgroundRun"; behaviour: wb }
     // The way to the guide page of the chosen test, and back from a page
     // whose link opened the workbench; set up after the workbench, so the
     // test a page hands over is chosen over the kept one.
@@ -189,6 +193,15 @@ ScreenPage {
                 Item { Layout.fillHeight: true }
             }
         }
+    }
+
+    RunProgressBar {
+        objectName: "runProgressBar"
+        run: runs
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
     }
 
     // The import's file dialog, made on the first tap of Import. A dialog

@@ -80,11 +80,16 @@ WorkbenchSection {
                         objectName: "rowValues_" + row.index
                         Layout.fillWidth: true
                         text: rowValues.text
+                        // A values text longer than the field holds (an
+                        // imported column, a values file) shows cut short
+                        // and is not for typing: the cut text would be
+                        // written back over the whole.
+                        readOnly: rowValues.text.length > maximumLength
                         placeholderText: "1 2 3"
                         placeholderTextColor: Theme.quietText
                         inputMethodHints: Qt.ImhPreferNumbers
                         Accessible.name: "values of " + rowName.text
-                        onTextChanged: if (text !== rowValues.text)
+                        onTextChanged: if (text !== rowValues.text && rowValues.text.length <= maximumLength)
                                            section.workbench.call(row.base + "type_values", [text])
                         // Enter moves on to the next field.
                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)

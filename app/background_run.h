@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "behaviour_bridge.h"
+
+namespace workbench {
+class DetachedRun;
+class kod;
+}  // namespace workbench
+
+namespace app {
+
+// A test's run or run-all for the workbench's layout, off the interface
+// thread when the selected data sets are large: the run works on a copy of
+// what it reads, on a thread of its own, and its report joins the workbench
+// on the interface thread once it is done. Meanwhile the screen goes on
+// drawing, shows how far the run has got and may stop it, which leaves the
+// workbench as it was. Smaller runs, and any other operation, run at once
+// as a tap on them always did.
+class BackgroundRun : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    // The share of run-all's runners done; -1 for one test's run, whose end
+    // cannot be told before it comes. Of how many runners, how many done.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(int done READ done NOTIFY progressChanged)
+    Q_PROPERTY(int total READ total NOTIFY progressChanged)
+    // How many bytes of selected values texts send a run off the interface
+    // thread (about a hundred thousand numbers by default).
+    Q_PROPERTY(qint64 threshold READ threshold WRITE setThreshold NOTIFY thresholdChanged)
+
+  public:
+    explicit BackgroundRun(QObject* parent = nullptr);
+    ~BackgroundRun() override;
+
+    BehaviourBridge* behaviour() const { return behaviour_; }
+    void setBehaviour(BehaviourBridge* behaviour);
+    bool running() const { return job_ != nullptr; }
+    double progress() const { return total_ > 1 ? double(done_) / double(total_) : -1; }
+    int done() const { return done_; }
+    int total() const { return total_; }
+    qint64 threshold() const { return threshold_; }
+    void setThreshold(qint64 threshold);
+
+    // Runs the operation ("tum", or a test's "tests.<place>.run") on the
+    // workbench, away from the interface thread when it is large; ignored
+    // while a run goes on.
+    Q_INVOKABLE void start(const QString& operation);
+    // Stops the run under way: the workbench stays as it was before it.
+    Q_INVOKABLE void cancel();
+
+  signals:
+    void behaviourChanged();
+    void runningChanged();
+    void progressChanged();
+    void thresholdChanged();
+    // A run away from the interface thread ended: taken into the workbench,
+    // or stopped.
+    void finished(bool taken);
+
+  private:
+    workbench::kod* workbench() const;
+    void take(const std::shared_ptr<workbench::DetachedRun>& job);
+    void follow_progress();
+
+    QPointer<BehaviourBridge> behaviour_;
+    std::shared_ptr<workbench::DetachedRun> job_;
+    // The workbench the run was made from: a screen made again since gets
+    // nothing of it.
+    const void* started_on_ = nullptr;
+    int done_ = 0;
+    int total_ = 1;
+    qint64 threshold_ = 1'000'000;
+    QTimer poll_;
+    // Threads not yet ended, a stopped run's among them.
+    std::vector<QPointer<QThread>> threads_;
+};
+
+}  // namespace app

@@ -1,0 +1,135 @@
+// Runs on large data sets in the running app: they go on away from the
+// interface thread while frames keep coming, show how far they have got,
+// give the report a run at once gives, and a cancel leaves the workbench as
+// it was.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "app_harness.h"
+
+namespace {
+
+// About a megabyte of numbers with decimals, the same for every run.
+QString large_values(int seed) {
+    QString values;
+    values.reserve(1'200'000);
+    unsigned state = 12345u + unsigned(seed);
+    for (int i = 0; i < 200'000; ++i) {
+        state = state * 1103515245u + 12345u;
+        if (i) values += ' ';
+        values += QString::number((state >> 8) % 1000) + '.' + QString::number((state >> 4) % 10);
+    }
+    return values;
+}
+
+class BackgroundRunTest : public app_testing::AppTest {
+  protected:
+    // A small row, then two columns of a sheet as its import makes them.
+    void SetUp() override {
+        AppTest::SetUp();
+        ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+        type("rowValues_0", "1 2 3");
+        QString sheet = "x,y\n";
+        const QStringList x = large_values(1).split(' '), y = large_values(2).split(' ');
+        for (int i = 0; i < x.size(); ++i) sheet += x[i] + "," + y[i] + "\n";
+        behaviour("kod")->call("import_sheet", {"large.csv", sheet});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "rowToggle_2"); }, 5000));
+        // The whole column, not the part its field shows.
+        ASSERT_EQ(behaviour("kod")->value("deg_parent.1.al").toString(), large_values(1));
+    }
+
+    QObject* runs() { return find("backgroundRun"); }
+    bool running() { return runs()->property("running").toBool(); }
+
+    // Frames drawn while `act` and the run it starts go on, the window asked
+    // for one every 16 ms as an animation would.
+    int frames_during_run(const std::function<void()>& act) {
+        int frames = 0;
+        auto counting = QObject::connect(session().window(), &QQuickWindow::frameSwapped,
+                                         [&] { ++frames; });
+        QTimer animation;
+        QObject::connect(&animation, &QTimer::timeout, [&] { session().window()->update(); });
+        animation.start(16);
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !running(); }, 100'000));
+        QObject::disconnect(counting);
+        return frames;
+    }
+};
+
+// Run-all of two large sets: the tap comes back before the report, the bar
+// shows the runners done, frames go on, and the report is the one a run
+// on the interface thread appends.
+TEST_F(BackgroundRunTest, RunAllOfLargeSetsLetsFramesGoOnAndReportsAsAtOnce) {
+    tap("rowToggle_1");
+    tap("rowToggle_2");
+    const int frames = frames_during_run([&] {
+        tap("runAll");
+        EXPECT_TRUE(running());
+        EXPECT_TRUE(visible("runProgressBar"));
+        EXPECT_TRUE(visible("cancelRun"));
+        EXPECT_TRUE(text_of("runProgressText").endsWith("of 13 tests done"))
+            << text_of("runProgressText").toStdString();
+        EXPECT_EQ(text_of("result"), "");
+    });
+    EXPECT_GE(frames, 2);
+    EXPECT_FALSE(visible("runProgressBar"));
+    const QString report = text_of("result");
+    EXPECT_TRUE(report.contains("---------MannWhitneyTest---------")) << report.left(400).toStdString();
+    EXPECT_TRUE(report.contains("---------WilcoxonSignedRankTest---------"));
+
+    tap("clear");
+    runs()->setProperty("threshold", QVariant::fromValue(qint64(1) << 40));
+    tap("runAll");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(text_of("result"), report);
+}
+
+// One test's run of a large set goes off the thread as well.
+TEST_F(BackgroundRunTest, OneTestsRunOfALargeSetReportsWhenDone) {
+    tap("rowToggle_1");
+    choose("tests", "Descriptive statistics");
+    const int frames = frames_during_run([&] {
+        tap("run_Descriptivestatistics");
+        EXPECT_TRUE(running());
+    });
+    EXPECT_GE(frames, 1);
+    const QString report = text_of("result");
+    EXPECT_TRUE(report.contains("---------Descriptives---------"));
+    EXPECT_TRUE(report.contains("Count/n  200000")) << report.left(400).toStdString();
+}
+
+// A cancelled run leaves the report, its method lines, the notes and the
+// plots as they were; the next run appends one report, not two.
+TEST_F(BackgroundRunTest, CancelLeavesTheWorkbenchAsItWas) {
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    ASSERT_TRUE(report.contains("Descriptives"));
+    tap("rowToggle_0");
+    tap("rowToggle_1");
+    tap("rowToggle_2");
+    auto* kod = behaviour("kod");
+    const QVariant method = kod->value("method_text");
+    const QVariant last_run = kod->value("last_run");
+
+    tap("runAll");
+    ASSERT_TRUE(running());
+    tap("cancelRun");
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(visible("runProgressBar"));
+    let_frames_pass();
+    EXPECT_EQ(text_of("result"), report);
+    EXPECT_EQ(text_of("runAllNote"), "");
+    EXPECT_EQ(kod->value("method_text"), method);
+    EXPECT_EQ(kod->value("last_run"), last_run);
+
+    frames_during_run([&] { tap("runAll"); });
+    const QString after = text_of("result");
+    ASSERT_TRUE(after.startsWith(report));
+    EXPECT_EQ(after.count("---------MannWhitneyTest---------"), 1);
+}
+
+}  // namespace
