@@ -1,5 +1,7 @@
 // The app under load, offscreen: one tap on the cube and bar screen with few
-// and with many bars already drawn (quoted as the ratio of the two).
+// and with many bars already drawn (quoted as the ratio of the two), and
+// the frames drawn while run-all works on two data sets of a million
+// numbers each.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -8,12 +10,17 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "app_session.h"
 #include "behaviour_bridge.h"
 #include "import_module.h"
 #include "ratio_reporter.h"
 #include "teaching/kupuret.h"
+#include "workbench/texts.h"
 
 namespace {
 
@@ -119,6 +126,90 @@ void TapOnBars(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(TapOnBars, 10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 BENCHMARK_TEMPLATE(TapOnBars, 1'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+// Two columns of `rows` numbers with 17 digits, as a sheet holds them.
+std::string sheet_of(int rows) {
+    std::string sheet = "x,y\n";
+    sheet.reserve(std::size_t(rows) * 40);
+    std::uint64_t state = 88172645463325252ull;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return double(state >> 11) / double(1ull << 53);
+    };
+    char cell[64];
+    for (int i = 0; i < rows; ++i) {
+        std::snprintf(cell, sizeof cell, "%.17g,%.17g\n", 10 + next(), 10.2 + next());
+        sheet += cell;
+    }
+    return sheet;
+}
+
+// Run-all of two data sets of 10^6 numbers, from its tap to its report,
+// with the window asked for a frame every 16 ms as an animation does: the
+// longest time between two frames drawn (max_gap_ms) says whether the
+// screen froze.
+// `at_once` keeps the run on the interface thread, as every run was before:
+// the frames then wait for all of it.
+void RunAllOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
+    OpenScreen app;
+    if (!app.open("workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return;
+    }
+    app::BehaviourBridge* kod = behaviour_on_screen(app.session, "kod");
+    QObject* runs = app.session.window()->findChild<QObject*>("backgroundRun");
+    if (!kod || !runs) {
+        state.SkipWithError("no workbench on the screen");
+        return;
+    }
+    if (at_once) runs->setProperty("threshold", QVariant::fromValue(qint64(1) << 50));
+    kod->call("import_sheet", {"large.csv", QString::fromStdString(sheet_of(1'000'000))});
+    kod->call("deg_parent.0.degis");
+    kod->call("deg_parent.1.degis");
+    QTimer animation;
+    QObject::connect(&animation, &QTimer::timeout, [&] { app.session.window()->update(); });
+    animation.start(16);
+    // The draft of the imported rows is written some frames after the
+    // import, on the interface thread: before the runs, not during one.
+    for (int settle = 0; settle < 2 * workbench::texts::kDraftEveryFrames; ++settle)
+        app.frames->wait_past(app.frames->count());
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The plots of the selection without a run are drawn before the tap.
+        kod->call("sonucsil");
+        for (int settle = 0; settle < 4; ++settle) app.frames->wait_past(app.frames->count());
+        state.ResumeTiming();
+        QElapsedTimer gap;
+        gap.start();
+        auto frame = QObject::connect(app.session.window(), &QQuickWindow::frameSwapped,
+                                      [&] { longest = std::max(longest, double(gap.restart())); });
+        QMetaObject::invokeMethod(runs, "start", Q_ARG(QString, "tum"));
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!runs->property("running").toBool()) loop.exit(0);
+        });
+        poll.start(1);
+        loop.exec();
+        // And the frames that show the report.
+        for (int shown = 0; shown < 3; ++shown) app.frames->wait_past(app.frames->count());
+        QObject::disconnect(frame);
+    }
+    if (kod->value("sonuc").toString().count("---------") < 20)
+        state.SkipWithError("run-all gave no reports");
+    state.counters["max_gap_ms"] = longest;
+}
+BENCHMARK_CAPTURE(RunAllOfMillionsWhileFramesGoOn, off_the_interface_thread, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(RunAllOfMillionsWhileFramesGoOn, at_once, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "workbench/plot_data.h"
 #include "workbench/texts.h"
 #include "workbench/workbench_tests.h"
 
@@ -11,7 +12,9 @@ DetachedRun::DetachedRun(kod& workbench, std::optional<std::size_t> test)
     : platform_(workbench.context().culture),
       context_(platform_.context_with({.without_memory = true})),
       copy_(std::make_unique<kod>(context_)),
-      test_(test) {
+      test_(test),
+      originals_(workbench.veriler),
+      last_run_before_(workbench.last_run) {
     kod& copy = *copy_;
     copy.veriler = workbench.veriler;
     copy.ad = workbench.ad;
@@ -38,7 +41,24 @@ void DetachedRun::run() {
         status_ = copy.tum_with_progress(progress_);
     }
     if (progress_.stop) status_.reset();
+    if (status_) plots_ = plots_after_run();
     progress_.done = progress_.total.load();
+}
+
+// The plots the screen shows next, for the workbench as the run leaves it:
+// made here, they cost its thread nothing.
+std::shared_ptr<const ReadyPlots> DetachedRun::plots_after_run() {
+    kod& copy = *copy_;
+    auto ready = std::make_shared<ReadyPlots>();
+    ready->texts = std::move(originals_);
+    ready->names = copy.ad;
+    ready->last_run = copy.last_run.empty() ? last_run_before_ : copy.last_run;
+    ready->cells = {copy.at.text(), copy.af.text(), copy.bt.text(), copy.bf.text()};
+    const std::string ran = std::move(copy.last_run);
+    copy.last_run = ready->last_run;
+    ready->plots = plots_for(copy);
+    copy.last_run = ran;
+    return ready;
 }
 
 std::optional<RunStatus> DetachedRun::take_into(kod& workbench) {
@@ -61,6 +81,7 @@ std::optional<RunStatus> DetachedRun::take_into(kod& workbench) {
     if (copy.sonuc_paneli.is_shown() && !workbench.sonuc_paneli.is_shown())
         workbench.sonuc_paneli.show();
     for (const std::string& line : platform_.log.lines()) workbench.context().log.write(line);
+    if (plots_) workbench.ready_plots = std::move(plots_);
     return status_;
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/memory_services.h"
 #include "workbench/kod.h"
@@ -38,12 +40,19 @@ class DetachedRun {
     std::optional<RunStatus> take_into(kod& workbench);
 
   private:
+    std::shared_ptr<const ReadyPlots> plots_after_run();
+
     platform::MemoryPlatform platform_;
     platform::ScreenContext context_;
     std::unique_ptr<kod> copy_;
     std::optional<std::size_t> test_;
     RunProgress progress_;
     std::optional<RunStatus> status_;
+    // The workbench's own texts and last run when the copy was made, for the
+    // plots worked out after the run.
+    std::vector<platform::SharedText> originals_;
+    std::string last_run_before_;
+    std::shared_ptr<const ReadyPlots> plots_;
 };
 
 }  // namespace workbench

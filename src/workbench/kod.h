@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ enum class StorageStatus {
 
 struct WorkbenchState;
 struct RunProgress;
+struct ReadyPlots;
 
 class kod;
 
@@ -100,6 +102,9 @@ class kod {
     // Beside the report, one for each run since the result text was last
     // emptied: what the run found, as figures (see RunRecord).
     std::vector<RunRecord> run_records;
+    // The plots of the last run made away from the screen's thread, worked
+    // out there too: plots_for takes them while they still fit.
+    std::shared_ptr<const ReadyPlots> ready_plots;
     // A diagnostic label (see ilkyaz).
     platform::TextLabel deneme;
     // The selection text: each selected set's name after a space.

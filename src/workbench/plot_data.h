@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared_text.h"
+
 namespace workbench {
 
 class kod;
@@ -79,6 +81,20 @@ struct PlotSet {
     std::vector<DataSetPlot> data_sets;
     ScatterPlot scatter;
     TableCounts table;
+};
+
+// Plots worked out on another thread for the workbench as a run there left
+// it (see DetachedRun): plots_for takes them while the selected texts (the
+// same buffers), their names, the last run and the cells are still those
+// they were made for.
+struct ReadyPlots {
+    std::vector<platform::SharedText> texts;
+    std::vector<std::string> names;
+    std::string last_run;
+    std::array<std::string, 4> cells;
+    PlotSet plots;
+
+    bool fit(const kod& workbench) const;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/workbench_fixture.h"
+#include "workbench/plot_data.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ std::vector<std::string> records_of(const workbench::kod& kod) {
     return records;
 }
 
+// What the plots show: kind, and per data set its size, bins and box; the
+// scatter's points and line.
+std::string shown_plots(const workbench::kod& kod) {
+    const workbench::PlotSet plots = workbench::plots_for(kod);
+    std::string shown = std::to_string(int(plots.kind));
+    for (const workbench::DataSetPlot& set : plots.data_sets) {
+        shown += "|" + set.name + ":" + std::to_string(set.n) + ":" +
+                 std::to_string(set.histogram.low) + ":" + std::to_string(set.box.median);
+        for (std::size_t count : set.histogram.counts) shown += "," + std::to_string(count);
+    }
+    shown += "|" + std::to_string(plots.scatter.points.size()) + ":" +
+             std::to_string(plots.scatter.slope) + ":" + std::to_string(plots.table.counts[2]);
+    return shown;
+}
+
 void expect_same_screens(WorkbenchScreen& in_place, WorkbenchScreen& detached) {
     const workbench::kod& a = in_place.kod();
     const workbench::kod& b = detached.kod();
@@ -69,6 +85,10 @@ void expect_same_screens(WorkbenchScreen& in_place, WorkbenchScreen& detached) {
     EXPECT_EQ(records_of(a), records_of(b));
     EXPECT_EQ(a.sonuc_paneli.is_shown(), b.sonuc_paneli.is_shown());
     EXPECT_EQ(in_place.platform().log.lines(), detached.platform().log.lines());
+    // The plots worked out with the run are those worked out after it.
+    ASSERT_NE(b.ready_plots, nullptr);
+    EXPECT_TRUE(b.ready_plots->fit(b));
+    EXPECT_EQ(shown_plots(a), shown_plots(b));
 }
 
 // Every test and run-all, on every selection, in a point and a comma
@@ -134,6 +154,26 @@ TEST(DetachedRun, NothingReachesTheWorkbenchBeforeItIsTakenOrWhenStopped) {
 
     ASSERT_TRUE(run.take_into(kod));
     EXPECT_GT(kod.sonuc.text().size(), report.size());
+}
+
+// Plots made with a run are taken only while the selection and the last
+// run are theirs: another selection gets plots of its own.
+TEST(DetachedRun, ItsPlotsGoOnceTheSelectionChanges) {
+    WorkbenchScreen screen;
+    prepare(screen, kSelections[3]);
+    workbench::kod& kod = screen.kod();
+    DetachedRun run(kod, std::nullopt);
+    run.run();
+    ASSERT_TRUE(run.take_into(kod));
+    ASSERT_TRUE(kod.ready_plots && kod.ready_plots->fit(kod));
+    EXPECT_EQ(workbench::plots_for(kod).data_sets.size(), 2u);
+    kod.deg_parent.at(kod.deg_parent.size() - 1).toggle.degis();
+    EXPECT_FALSE(kod.ready_plots->fit(kod));
+    ASSERT_EQ(workbench::plots_for(kod).data_sets.size(), 1u);
+    EXPECT_EQ(workbench::plots_for(kod).data_sets[0].name, "before");
+    kod.at.set_text("9");
+    kod.deg_parent.at(kod.deg_parent.size() - 1).toggle.degis();
+    EXPECT_FALSE(kod.ready_plots->fit(kod));
 }
 
 }  // namespace
