@@ -1,11 +1,15 @@
 #include "background_run.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <optional>
 
 #include "workbench/detached_run.h"
+#include "screen_host.h"
 #include "workbench/kod.h"
+#include "workbench/sheet_import.h"
 #include "workbench/workbench_tests.h"
 
 namespace app {
@@ -29,6 +33,25 @@ bool detachable(const QString& operation, std::optional<std::size_t>& test) {
 }
 
 }  // namespace
+
+// A picked sheet read on its own thread, with the number form of the
+// screen it goes to.
+struct BackgroundRun::Import {
+    QString path;
+    QString name;
+    platform::NumberCulture culture;
+    bool read = false;
+    workbench::SheetColumns sheet;
+
+    void run() {
+        QFile opened(path);
+        if (!opened.open(QIODevice::ReadOnly) || opened.size() > ScreenHost::kLargestPickedFile)
+            return;
+        const std::string text = QString::fromUtf8(opened.readAll()).toStdString();
+        sheet = workbench::read_sheet_columns(text, culture);
+        read = true;
+    }
+};
 
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {
     poll_.setInterval(kProgressInterval);
@@ -64,7 +87,7 @@ workbench::kod* BackgroundRun::workbench() const {
 }
 
 void BackgroundRun::start(const QString& operation) {
-    if (job_ || !behaviour_) return;
+    if (running() || !behaviour_) return;
     workbench::kod* kod = workbench();
     std::optional<std::size_t> test;
     qint64 size = 0;
@@ -81,8 +104,29 @@ void BackgroundRun::start(const QString& operation) {
     started_on_ = kod;
     done_ = 0;
     total_ = test ? 1 : int(workbench::run_all_tests().size());
-    QThread* thread = QThread::create([job] { job->run(); });
-    connect(thread, &QThread::finished, this, [this, job] { take(job); });
+    start_thread([job] { job->run(); }, [this, job] { take(job); });
+}
+
+bool BackgroundRun::importLarge(const QUrl& file) {
+    workbench::kod* kod = workbench();
+    if (running() || !kod || !file.isLocalFile()) return false;
+    const QFileInfo info(file.toLocalFile());
+    if (!info.isFile() || info.size() < threshold_ || info.size() > ScreenHost::kLargestPickedFile)
+        return false;
+    auto job = std::make_shared<Import>(
+        Import{info.filePath(), info.fileName(), kod->context().culture, false, {}});
+    import_ = job;
+    started_on_ = kod;
+    emit importingChanged();
+    done_ = 0;
+    total_ = 1;
+    start_thread([job] { job->run(); }, [this, job] { take_import(job); });
+    return true;
+}
+
+void BackgroundRun::start_thread(std::function<void()> work, std::function<void()> done) {
+    QThread* thread = QThread::create(std::move(work));
+    connect(thread, &QThread::finished, this, std::move(done));
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     std::erase_if(threads_, [](const QPointer<QThread>& ended) { return ended.isNull(); });
     threads_.emplace_back(thread);
@@ -93,9 +137,13 @@ void BackgroundRun::start(const QString& operation) {
 }
 
 void BackgroundRun::cancel() {
-    if (!job_) return;
-    job_->progress().stop = true;
+    if (!running()) return;
+    if (job_) job_->progress().stop = true;
     job_.reset();
+    if (import_) {
+        import_.reset();
+        emit importingChanged();
+    }
     poll_.stop();
     emit runningChanged();
     emit finished(false);
@@ -109,6 +157,26 @@ void BackgroundRun::take(const std::shared_ptr<workbench::DetachedRun>& job) {
     workbench::kod* kod = workbench();
     const bool taken = kod && kod == started_on_ && job->take_into(*kod).has_value();
     if (taken) behaviour_->field_changed();
+    emit runningChanged();
+    emit finished(taken);
+}
+
+void BackgroundRun::take_import(const std::shared_ptr<Import>& job) {
+    if (job != import_) return;
+    import_.reset();
+    emit importingChanged();
+    poll_.stop();
+    workbench::kod* kod = workbench();
+    const bool taken = kod && kod == started_on_;
+    if (taken) {
+        const std::string name = job->name.toStdString();
+        if (job->read) {
+            kod->take_sheet(name, std::move(job->sheet));
+        } else {
+            kod->import_unreadable(name);
+        }
+        behaviour_->field_changed();
+    }
     emit runningChanged();
     emit finished(taken);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace workbench {
 class DetachedRun;
 class kod;
 }  // namespace workbench
+
+#include <QUrl>
 
 namespace app {
 
@@ -32,6 +35,8 @@ class BackgroundRun : public QObject {
     Q_PROPERTY(
         app::BehaviourBridge* behaviour READ behaviour WRITE setBehaviour NOTIFY behaviourChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    // What runs is the import of a picked file.
+    Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
     // The share of run-all's runners done; -1 for one test's run, whose end
     // cannot be told before it comes. Of how many runners, how many done.
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
@@ -47,7 +52,8 @@ class BackgroundRun : public QObject {
 
     BehaviourBridge* behaviour() const { return behaviour_; }
     void setBehaviour(BehaviourBridge* behaviour);
-    bool running() const { return job_ != nullptr; }
+    bool running() const { return job_ != nullptr || import_ != nullptr; }
+    bool importing() const { return import_ != nullptr; }
     double progress() const { return total_ > 1 ? double(done_) / double(total_) : -1; }
     int done() const { return done_; }
     int total() const { return total_; }
@@ -58,12 +64,18 @@ class BackgroundRun : public QObject {
     // workbench, away from the interface thread when it is large; ignored
     // while a run goes on.
     Q_INVOKABLE void start(const QString& operation);
-    // Stops the run under way: the workbench stays as it was before it.
+    // Imports a picked sheet of threshold bytes or more: read and cut into
+    // columns away from the interface thread, its rows made on it. False,
+    // and nothing done, for any other file (the layout imports it at once).
+    Q_INVOKABLE bool importLarge(const QUrl& file);
+    // Stops the run or import under way: the workbench stays as it was
+    // before it.
     Q_INVOKABLE void cancel();
 
   signals:
     void behaviourChanged();
     void runningChanged();
+    void importingChanged();
     void progressChanged();
     void thresholdChanged();
     // A run away from the interface thread ended: taken into the workbench,
@@ -71,12 +83,17 @@ class BackgroundRun : public QObject {
     void finished(bool taken);
 
   private:
+    struct Import;
+
     workbench::kod* workbench() const;
+    void take_import(const std::shared_ptr<Import>& job);
+    void start_thread(std::function<void()> work, std::function<void()> done);
     void take(const std::shared_ptr<workbench::DetachedRun>& job);
     void follow_progress();
 
     QPointer<BehaviourBridge> behaviour_;
     std::shared_ptr<workbench::DetachedRun> job_;
+    std::shared_ptr<Import> import_;
     // The workbench the run was made from: a screen made again since gets
     // nothing of it.
     const void* started_on_ = nullptr;

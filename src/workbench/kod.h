@@ -48,6 +48,7 @@ enum class StorageStatus {
 struct WorkbenchState;
 struct RunProgress;
 struct ReadyPlots;
+struct SheetColumns;
 
 class kod;
 
@@ -314,6 +315,9 @@ class kod {
     // One row per column of a comma-separated file; false (and the reason in
     // import_note) when nothing could be read from it.
     bool import_sheet(std::string_view file_name, std::string_view text);
+    // The same for a file read already (read_sheet_columns), away from the
+    // screen's thread perhaps.
+    bool take_sheet(std::string_view file_name, SheetColumns&& sheet);
     // The file chosen for import could not be opened at all.
     void import_unreadable(std::string_view file_name);
 

@@ -2,9 +2,12 @@
 // interface thread while frames keep coming, show how far they have got,
 // give the report a run at once gives, and a cancel leaves the workbench as
 // it was.
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "app_harness.h"
 
@@ -130,6 +133,51 @@ TEST_F(BackgroundRunTest, CancelLeavesTheWorkbenchAsItWas) {
     const QString after = text_of("result");
     ASSERT_TRUE(after.startsWith(report));
     EXPECT_EQ(after.count("---------MannWhitneyTest---------"), 1);
+}
+
+// A picked sheet of a megabyte or more is read and cut into columns away
+// from the interface thread; its rows come when it is done, whole. A
+// cancelled import adds nothing; a small sheet is the layout's to import
+// at once.
+TEST_F(BackgroundRunTest, ALargeSheetIsReadAwayFromTheInterfaceThread) {
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QString& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    QString sheet = "p,q\n";
+    const QStringList p = large_values(3).split(' '), q = large_values(4).split(' ');
+    for (int i = 0; i < p.size(); ++i) sheet += p[i] + "," + q[i] + "\n";
+    const QUrl large = write("large2.csv", sheet);
+    const auto import = [&](const QUrl& file) {
+        bool took = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(runs(), "importLarge", Q_RETURN_ARG(bool, took),
+                                              Q_ARG(QUrl, file)));
+        return took;
+    };
+    auto* kod = behaviour("kod");
+    EXPECT_FALSE(import(write("small.csv", "a,b\n1,2\n")));
+    EXPECT_EQ(kod->value("deg_parent").toInt(), 3);
+
+    int frames = frames_during_run([&] {
+        ASSERT_TRUE(import(large));
+        EXPECT_TRUE(running());
+        EXPECT_EQ(text_of("runProgressText"), "Reading the file…");
+        EXPECT_EQ(kod->value("deg_parent").toInt(), 3);
+    });
+    EXPECT_GE(frames, 1);
+    ASSERT_EQ(kod->value("deg_parent").toInt(), 5);
+    EXPECT_EQ(kod->value("deg_parent.3.ad").toString(), "p");
+    EXPECT_EQ(kod->value("deg_parent.4.al").toString(), large_values(4));
+    EXPECT_TRUE(text_of("importNote").contains("large2.csv")) << text_of("importNote").toStdString();
+
+    ASSERT_TRUE(import(large));
+    tap("cancelRun");
+    EXPECT_FALSE(running());
+    frames_during_run([&] { ASSERT_TRUE(import(large)); });
+    EXPECT_EQ(kod->value("deg_parent").toInt(), 7);
 }
 
 }  // namespace

@@ -225,6 +225,8 @@ ScreenPage {
         Connections {
             target: importDialog.item
             function onAccepted() {
+                // A large file is read away from the interface thread.
+                if (runs.importLarge(importDialog.item.selectedFile)) return
                 const picked = ScreenHost.readPickedFile(importDialog.item.selectedFile)
                 if (picked.name === undefined) return
                 if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])

@@ -12,6 +12,7 @@ Rectangle {
 
     // Captions of the bar.
     readonly property string runningCaption: "Running on the selected data sets…"
+    readonly property string importingCaption: "Reading the file…"
     readonly property string stepsCaption: "%1 of %2 tests done"
     readonly property string cancelCaption: "Cancel"
     readonly property string cancelName: "cancel the run"
@@ -38,7 +39,8 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Theme.ink
-                text: bar.run.progress < 0 ? bar.runningCaption
+                text: bar.run.importing ? bar.importingCaption
+                      : bar.run.progress < 0 ? bar.runningCaption
                                            : bar.stepsCaption.arg(bar.run.done).arg(bar.run.total)
                 Accessible.name: text
             }
