@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -207,6 +209,79 @@ BENCHMARK_CAPTURE(RunAllOfMillionsWhileFramesGoOn, off_the_interface_thread, fal
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK_CAPTURE(RunAllOfMillionsWhileFramesGoOn, at_once, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The import of a picked sheet of two columns of 10^6 numbers, from the
+// tap to the frames that show its rows, frames asked for as above;
+// `at_once` imports as the layout does a small file, on the interface
+// thread.
+void ImportOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
+    OpenScreen app;
+    if (!app.open("workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return;
+    }
+    app::BehaviourBridge* kod = behaviour_on_screen(app.session, "kod");
+    QObject* runs = app.session.window()->findChild<QObject*>("backgroundRun");
+    if (!kod || !runs) {
+        state.SkipWithError("no workbench on the screen");
+        return;
+    }
+    QTemporaryDir folder;
+    QFile file(folder.filePath("large.csv"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(sheet_of(1'000'000))) < 0) {
+        state.SkipWithError("the sheet was not written");
+        return;
+    }
+    file.close();
+    QTimer animation;
+    QObject::connect(&animation, &QTimer::timeout, [&] { app.session.window()->update(); });
+    animation.start(16);
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer gap;
+        gap.start();
+        auto frame = QObject::connect(app.session.window(), &QQuickWindow::frameSwapped,
+                                      [&] { longest = std::max(longest, double(gap.restart())); });
+        bool took = false;
+        const QUrl picked = QUrl::fromLocalFile(file.fileName());
+        if (at_once) {
+            const QVariantMap read = app.session.host().readPickedFile(picked);
+            kod->call("import_sheet", {read["name"], read["text"]});
+            took = kod->value("deg_parent").toInt() == 2;
+        } else {
+            QMetaObject::invokeMethod(runs, "importLarge", Q_RETURN_ARG(bool, took),
+                                      Q_ARG(QUrl, picked));
+        }
+        if (!took) {
+            state.SkipWithError("the import was not taken");
+            return;
+        }
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!runs->property("running").toBool()) loop.exit(0);
+        });
+        poll.start(1);
+        loop.exec();
+        for (int shown = 0; shown < 3; ++shown) app.frames->wait_past(app.frames->count());
+        QObject::disconnect(frame);
+        state.PauseTiming();
+        // The rows go again, and their draft is written, before the next.
+        while (kod->value("deg_parent").toInt() > 0) kod->call("delete_row", {0});
+        for (int settle = 0; settle < 2 * workbench::texts::kDraftEveryFrames; ++settle)
+            app.frames->wait_past(app.frames->count());
+        state.ResumeTiming();
+    }
+    state.counters["max_gap_ms"] = longest;
+}
+BENCHMARK_CAPTURE(ImportOfMillionsWhileFramesGoOn, off_the_interface_thread, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(ImportOfMillionsWhileFramesGoOn, at_once, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
