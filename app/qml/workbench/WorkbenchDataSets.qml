@@ -89,7 +89,7 @@ WorkbenchSection {
                         placeholderTextColor: Theme.quietText
                         inputMethodHints: Qt.ImhPreferNumbers
                         Accessible.name: "values of " + rowName.text
-                        onTextChanged: if (text !== rowValues.text && rowValues.text.length <= maximumLength)
+                        onTextChanged: if (rowValues.text.length <= maximumLength && text !== rowValues.text)
                                            section.workbench.call(row.base + "type_values", [text])
                         // Enter moves on to the next field.
                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
