@@ -135,6 +135,22 @@ TEST_F(BackgroundRunTest, CancelLeavesTheWorkbenchAsItWas) {
     EXPECT_EQ(after.count("---------MannWhitneyTest---------"), 1);
 }
 
+// Leaving the screen during a run ends it with the screen: back on the
+// workbench, the rows are there and the report is as it was left.
+TEST_F(BackgroundRunTest, LeavingTheScreenDuringARunThrowsTheRunAway) {
+    tap("rowToggle_1");
+    tap("rowToggle_2");
+    tap("runAll");
+    ASSERT_TRUE(running());
+    ASSERT_TRUE(opens_screen("ana2", [&] { host().load("ana2"); }));
+    ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    EXPECT_FALSE(running());
+    EXPECT_EQ(text_of("result"), "");
+    EXPECT_EQ(behaviour("kod")->value("deg_parent").toInt(), 3);
+    frames_during_run([&] { tap("runAll"); });
+    EXPECT_EQ(text_of("result").count("---------MannWhitneyTest---------"), 1);
+}
+
 // A picked sheet of a megabyte or more is read and cut into columns away
 // from the interface thread; its rows come when it is done, whole. A
 // cancelled import adds nothing; a small sheet is the layout's to import
