@@ -6,8 +6,8 @@
 #include <QThread>
 #include <optional>
 
-#include "workbench/detached_run.h"
 #include "screen_host.h"
+#include "workbench/detached_run.h"
 #include "workbench/kod.h"
 #include "workbench/sheet_import.h"
 #include "workbench/workbench_tests.h"

@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -231,7 +231,8 @@ void ImportOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
     }
     QTemporaryDir folder;
     QFile file(folder.filePath("large.csv"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(sheet_of(1'000'000))) < 0) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QByteArray::fromStdString(sheet_of(1'000'000))) < 0) {
         state.SkipWithError("the sheet was not written");
         return;
     }
@@ -291,7 +292,8 @@ BENCHMARK_CAPTURE(ImportOfMillionsWhileFramesGoOn, at_once, true)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The simulation's diagnostic lines, one a bar, would bury the table.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "hypotest=false");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "hypotest=false");
     QGuiApplication application(argc, argv);
     app::prepare_application();
     return bench::run_with_ratios(argc, argv, {{"TapOnBars<1'000>", "TapOnBars<10>"}});

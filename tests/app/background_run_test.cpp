@@ -49,8 +49,8 @@ class BackgroundRunTest : public app_testing::AppTest {
     // for one every 16 ms as an animation would.
     int frames_during_run(const std::function<void()>& act) {
         int frames = 0;
-        auto counting = QObject::connect(session().window(), &QQuickWindow::frameSwapped,
-                                         [&] { ++frames; });
+        auto counting =
+            QObject::connect(session().window(), &QQuickWindow::frameSwapped, [&] { ++frames; });
         QTimer animation;
         QObject::connect(&animation, &QTimer::timeout, [&] { session().window()->update(); });
         animation.start(16);
@@ -79,7 +79,8 @@ TEST_F(BackgroundRunTest, RunAllOfLargeSetsLetsFramesGoOnAndReportsAsAtOnce) {
     EXPECT_GE(frames, 2);
     EXPECT_FALSE(visible("runProgressBar"));
     const QString report = text_of("result");
-    EXPECT_TRUE(report.contains("---------MannWhitneyTest---------")) << report.left(400).toStdString();
+    EXPECT_TRUE(report.contains("---------MannWhitneyTest---------"))
+        << report.left(400).toStdString();
     EXPECT_TRUE(report.contains("---------WilcoxonSignedRankTest---------"));
 
     tap("clear");
@@ -187,7 +188,8 @@ TEST_F(BackgroundRunTest, ALargeSheetIsReadAwayFromTheInterfaceThread) {
     ASSERT_EQ(kod->value("deg_parent").toInt(), 5);
     EXPECT_EQ(kod->value("deg_parent.3.ad").toString(), "p");
     EXPECT_EQ(kod->value("deg_parent.4.al").toString(), large_values(4));
-    EXPECT_TRUE(text_of("importNote").contains("large2.csv")) << text_of("importNote").toStdString();
+    EXPECT_TRUE(text_of("importNote").contains("large2.csv"))
+        << text_of("importNote").toStdString();
 
     ASSERT_TRUE(import(large));
     tap("cancelRun");

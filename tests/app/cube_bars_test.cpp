@@ -138,7 +138,8 @@ TEST_F(CubeBarsScreenTest, ANewBarAddsOneItemAndLeavesTheOthers) {
     const std::vector<QQuickItem*> before = bar_items();
     ASSERT_EQ(int(before.size()), 400);
     std::vector<QRectF> placed;
-    for (QQuickItem* bar : before) placed.emplace_back(bar->x(), bar->y(), bar->width(), bar->height());
+    for (QQuickItem* bar : before)
+        placed.emplace_back(bar->x(), bar->y(), bar->width(), bar->height());
 
     tap("kirmizicubukuret");
     const std::vector<QQuickItem*> after = bar_items();
@@ -151,7 +152,8 @@ TEST_F(CubeBarsScreenTest, ANewBarAddsOneItemAndLeavesTheOthers) {
     }
     const QQuickItem* drawing = qobject_cast<QQuickItem*>(find("drawing"));
     ASSERT_NE(drawing, nullptr);
-    const QRectF inside = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
+    const QRectF inside =
+        drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
     for (const QRectF& bar : bars()) {
         EXPECT_GE(bar.left(), inside.left() - 1e-6);
         EXPECT_LE(bar.right(), inside.right() + 1e-6);
