@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,17 +19,15 @@ class DetachedRun;
 class kod;
 }  // namespace workbench
 
-#include <QUrl>
-
 namespace app {
 
-// A test's run or run-all for the workbench's layout, off the interface
-// thread when the selected data sets are large: the run works on a copy of
-// what it reads, on a thread of its own, and its report joins the workbench
-// on the interface thread once it is done. Meanwhile the screen goes on
-// drawing, shows how far the run has got and may stop it, which leaves the
-// workbench as it was. Smaller runs, and any other operation, run at once
-// as a tap on them always did.
+// A test's run, run-all or the import of a picked sheet for the workbench's
+// layout, off the interface thread when the data are large: the run works on
+// a copy of what it reads (the import on the file), on a thread of its own,
+// and what it made joins the workbench on the interface thread once it is
+// done. Meanwhile the screen goes on drawing, shows how far the run has got
+// and may stop it, which leaves the workbench as it was. Smaller runs, and
+// any other operation, run at once as a tap on them always did.
 class BackgroundRun : public QObject {
     Q_OBJECT
     QML_ELEMENT
