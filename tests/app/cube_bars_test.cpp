@@ -1,6 +1,8 @@
 // The cube and bar screen in the running app: the labels it shows after the
 // taps of a learner, and the bars it draws from the simulation's copies.
+#include <QAbstractItemModel>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSettings>
 #include <vector>
 
@@ -15,20 +17,19 @@ class CubeBarsScreenTest : public app_testing::AppTest {
         ASSERT_TRUE(opens_screen("cube_bars", [&] { tap("menu_cube_bars"); }));
     }
 
-    // The bars drawn, in the order of the copies.
-    std::vector<QQuickItem*> bar_items() {
-        std::vector<QQuickItem*> drawn;
-        for (int i = 0;; ++i) {
-            auto* bar = qobject_cast<QQuickItem*>(find_in(screen(), "bar_" + QString::number(i)));
-            if (!bar) return drawn;
-            if (bar->isVisible()) drawn.push_back(bar);
-        }
-    }
-    // Where they stand on screen: each pile draws under its own scale.
+    // Where the bars are painted on screen, in the order of the copies:
+    // each pile paints its own.
     std::vector<QRectF> bars() {
         std::vector<QRectF> drawn;
-        for (QQuickItem* bar : bar_items())
-            drawn.push_back(bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())));
+        for (int i = 0; i < copies(); ++i) {
+            for (const char* pile : {"redPileDrawing", "bluePileDrawing"}) {
+                auto* item = qobject_cast<QQuickItem*>(find(pile));
+                if (!item) return drawn;
+                QRectF bar;
+                QMetaObject::invokeMethod(item, "barRect", Q_RETURN_ARG(QRectF, bar), Q_ARG(int, i));
+                if (!bar.isEmpty()) drawn.push_back(item->mapRectToScene(bar));
+            }
+        }
         return drawn;
     }
 
@@ -129,27 +130,35 @@ TEST_F(CubeBarsScreenTest, FixedStepsThenClearingGoOnWithTheNextStep) {
     EXPECT_EQ(bars().size(), 2u);
 }
 
-// A bar added to many: the bars drawn stay the very items they were, where
-// they were in their pile, and one item more stands for the new copy; the
-// piles still fit their halves of the drawing.
-TEST_F(CubeBarsScreenTest, ANewBarAddsOneItemAndLeavesTheOthers) {
+// A bar added to many: its pile's list takes one row, the rows before it
+// stay as they were, and nothing starts over; the piles still fit their
+// halves of the drawing.
+TEST_F(CubeBarsScreenTest, ANewBarAddsOneRowAndLeavesTheOthers) {
     for (int i = 0; i < 400; ++i) behaviour("cube")->call("rastgele_nicel_uret");
     let_frames_pass();
-    const std::vector<QQuickItem*> before = bar_items();
-    ASSERT_EQ(int(before.size()), 400);
-    std::vector<QRectF> placed;
-    for (QQuickItem* bar : before)
-        placed.emplace_back(bar->x(), bar->y(), bar->width(), bar->height());
+    auto* piles = qobject_cast<QAbstractItemModel*>(find("redPile"));
+    ASSERT_NE(piles, nullptr);
+    const auto rows = [&] {
+        std::vector<QVariantList> all;
+        for (int row = 0; row < piles->rowCount(); ++row) {
+            QVariantList roles;
+            for (int role : piles->roleNames().keys()) roles.append(piles->index(row, 0).data(role));
+            all.push_back(roles);
+        }
+        return all;
+    };
+    const std::vector<QVariantList> before = rows();
+    ASSERT_GT(before.size(), 100u);
+    QSignalSpy inserted(piles, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(piles, &QAbstractItemModel::modelReset);
 
     tap("kirmizicubukuret");
-    const std::vector<QQuickItem*> after = bar_items();
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    const std::vector<QVariantList> after = rows();
     ASSERT_EQ(after.size(), before.size() + 1);
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        ASSERT_EQ(after[i], before[i]) << "bar " << i;
-        EXPECT_EQ(QRectF(after[i]->x(), after[i]->y(), after[i]->width(), after[i]->height()),
-                  placed[i])
-            << "bar " << i;
-    }
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "bar " << i;
+    EXPECT_EQ(int(bars().size()), copies());
     const QQuickItem* drawing = qobject_cast<QQuickItem*>(find("drawing"));
     ASSERT_NE(drawing, nullptr);
     const QRectF inside =

@@ -141,8 +141,8 @@ ScreenPage {
     // Where each copy stands in the drawing, as the simulation piles them
     // (world units from the corner of its colour's pile), one list a
     // colour; a new copy adds its row alone.
-    BarPileModel { id: redPile; behaviour: cube; upright: true; placed: copies.count }
-    BarPileModel { id: bluePile; behaviour: cube; upright: false; placed: copies.count }
+    BarPileModel { id: redPile; objectName: "redPile"; behaviour: cube; upright: true; placed: copies.count }
+    BarPileModel { id: bluePile; objectName: "bluePile"; behaviour: cube; upright: false; placed: copies.count }
 
     // The drawing: blue pile on the left, red row on the right, each scaled
     // to its half, so that the longest bar of each colour spans it and every
@@ -198,49 +198,26 @@ ScreenPage {
             color: Theme.strongQuietText
         }
 
-        // Each pile is drawn in world units under one scale, so that a
-        // longer reach rescales the pile as a whole, never bar by bar. A
-        // pile just short of opaque: drawing without a GPU would otherwise
-        // cut what each opaque bar hides out of every bar under it, which
-        // costs the square of the bars on every frame.
-        component Pile: Item {
-            id: pile
-            property alias model: pileBars.model
-            property color colour
-            property real across
-            property real up
-            y: drawing.floorY
-            opacity: 0.999
-            transform: Scale { xScale: pile.across; yScale: pile.up }
-            Repeater {
-                id: pileBars
-                delegate: Rectangle {
-                    required property int placedIndex
-                    required property real pileX
-                    required property real pileY
-                    required property real pileWidth
-                    required property real pileHeight
-                    objectName: "bar_" + placedIndex
-                    color: pile.colour
-                    x: pileX
-                    y: -pileY - pileHeight
-                    width: pileWidth
-                    height: pileHeight
-                }
-            }
-        }
-        Pile {
-            objectName: "bluePile"
+        // Each pile painted whole from its list: a new bar or a longer
+        // reach costs one paint of plain rectangles, never an item a bar.
+        BarPileDrawing {
+            objectName: "bluePileDrawing"
             model: bluePile
             x: drawing.blueLeft
+            y: drawing.floorY - height
+            width: drawing.half
+            height: drawing.room
             colour: screen.blueBar
             across: drawing.blueAcross
             up: drawing.blueUp
         }
-        Pile {
-            objectName: "redPile"
+        BarPileDrawing {
+            objectName: "redPileDrawing"
             model: redPile
             x: drawing.redLeft
+            y: drawing.floorY - height
+            width: drawing.half
+            height: drawing.room
             colour: screen.redBar
             across: drawing.redAcross
             up: drawing.redUp
