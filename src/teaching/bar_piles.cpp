@@ -32,7 +32,9 @@ void BarPiles::add(const platform::Vector3& scale, bool upright) {
 
 void BarPiles::rebuild(const platform::Container<platform::SceneObject>& placed,
                        const std::string& upright_name) {
+    const std::uint64_t times = rebuilt + 1;
     *this = BarPiles{};
+    rebuilt = times;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const platform::SceneObject& copy = placed.at(i);
         add(copy.scale, copy.name == upright_name);

@@ -22,6 +22,10 @@ struct BarPiles {
     // How far each colour's pile reaches, across and up, and its bars.
     double red_right = 0, red_top = 0, blue_right = 0, blue_top = 0;
     std::int32_t red_count = 0, blue_count = 0;
+    // How often the piles were made afresh: a drawing that follows them
+    // adds the bars past those it has while this stays the same, and
+    // starts over when it moves.
+    std::uint64_t rebuilt = 0;
 
     // The next copy: upright ones go to the red row, the others on the
     // blue pile.

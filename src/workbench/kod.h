@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ namespace workbench {
 enum class RunStatus { Completed, Failed };
 
 struct WorkbenchState;
+struct RunProgress;
+struct ReadyPlots;
+struct SheetColumns;
 
 // The significance level an option of the alpha list names ("a=0,05" is
 // 0.05); none for an option added by hand.
@@ -89,6 +93,9 @@ class kod {
     // Beside the report, one for each run since the result text was last
     // emptied: what the run found, as figures (see RunRecord).
     std::vector<RunRecord> run_records;
+    // The plots of the last run made away from the screen's thread, worked
+    // out there too: plots_for takes them while they still fit.
+    std::shared_ptr<const ReadyPlots> ready_plots;
     // A diagnostic label (see ilkyaz).
     platform::TextLabel deneme;
     // The selection text: each selected set's name after a space.
@@ -232,6 +239,9 @@ class kod {
 
     // The run-all sequence.
     RunStatus tum();
+    // The same, telling `progress` of each runner done; asked to stop, it
+    // ends before the next runner.
+    RunStatus tum_with_progress(RunProgress& progress);
 
     // Data-set and result storage. Saves the rows under the save name (dad).
     StorageStatus yazilankaydet();
@@ -309,6 +319,9 @@ class kod {
     // One row per column of a comma-separated file; false (and the reason in
     // import_note) when nothing could be read from it.
     bool import_sheet(std::string_view file_name, std::string_view text);
+    // The same for a file read already (read_sheet_columns), away from the
+    // screen's thread perhaps.
+    bool take_sheet(std::string_view file_name, SheetColumns&& sheet);
     // The file chosen for import could not be opened at all.
     void import_unreadable(std::string_view file_name);
     // The cells copied from a spreadsheet, as an import of the clipboard's

@@ -246,7 +246,25 @@ bool shows_means(std::string_view runner) {
            *test->data_sets != Requirement::ExactlyOne;
 }
 
+bool ReadyPlots::fit(const kod& workbench) const {
+    const platform::InputField* now[] = {&workbench.at, &workbench.af, &workbench.bt,
+                                         &workbench.bf};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (now[i]->text() != cells[i]) return false;
+    }
+    return workbench.last_run == last_run && workbench.ad == names &&
+           std::equal(texts.begin(), texts.end(), workbench.veriler.begin(),
+                      workbench.veriler.end(),
+                      [](const platform::SharedText& a, const platform::SharedText& b) {
+                          return a.same_buffer(b);
+                      });
+}
+
 PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
+    // The plots a detached run made beside its report have the usual ticks.
+    if (most_ticks_across == kMostTicks && workbench.ready_plots &&
+        workbench.ready_plots->fit(workbench))
+        return workbench.ready_plots->plots;
     PlotSet plots;
     plots.kind = plot_kind_for(workbench.last_run);
     if (plots.kind == PlotKind::Table) {

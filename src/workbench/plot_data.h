@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shared_text.h"
 #include "workbench/plot_axis.h"
 #include "workbench/count_plot.h"
 #include "workbench/model_plots.h"
@@ -149,6 +150,20 @@ struct PlotSet {
     ProfilePlot profile;
     GroupedBars bars;
     ModelPlot model;
+};
+
+// Plots worked out on another thread for the workbench as a run there left
+// it (see DetachedRun): plots_for takes them while the selected texts (the
+// same buffers), their names, the last run and the cells are still those
+// they were made for.
+struct ReadyPlots {
+    std::vector<platform::SharedText> texts;
+    std::vector<std::string> names;
+    std::string last_run;
+    std::array<std::string, 4> cells;
+    PlotSet plots;
+
+    bool fit(const kod& workbench) const;
 };
 
 // `sorted` in total order (stats::sorted_copy), as the descriptive report

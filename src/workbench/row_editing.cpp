@@ -102,7 +102,10 @@ void kod::remove_row(std::size_t position) {
 // Rows that hold nothing yet and are not selected (the first row of a fresh
 // screen) give way to the file's columns; every other row stays.
 bool kod::import_sheet(std::string_view file_name, std::string_view text) {
-    SheetColumns sheet = read_sheet_columns(text, context_.culture);
+    return take_sheet(file_name, read_sheet_columns(text, context_.culture));
+}
+
+bool kod::take_sheet(std::string_view file_name, SheetColumns&& sheet) {
     if (!sheet.problem.empty()) {
         import_note.set_text(std::string(texts::kImportFailedStart) + std::string(file_name) +
                              std::string(texts::kImportFailedSeparator) + sheet.problem +

@@ -1,6 +1,8 @@
 // The cube and bar screen in the running app: the labels it shows after the
 // taps of a learner, and the bars it draws from the simulation's copies.
+#include <QAbstractItemModel>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QSettings>
 #include <vector>
 
@@ -15,14 +17,20 @@ class CubeBarsScreenTest : public app_testing::AppTest {
         ASSERT_TRUE(opens_screen("cube_bars", [&] { tap("menu_cube_bars"); }));
     }
 
-    // The bars drawn, in the order of the copies.
-    std::vector<QQuickItem*> bars() {
-        std::vector<QQuickItem*> drawn;
-        for (int i = 0;; ++i) {
-            auto* bar = qobject_cast<QQuickItem*>(find_in(screen(), "bar_" + QString::number(i)));
-            if (!bar) return drawn;
-            if (bar->isVisible()) drawn.push_back(bar);
+    // Where the bars are painted on screen, in the order of the copies:
+    // each pile paints its own.
+    std::vector<QRectF> bars() {
+        std::vector<QRectF> drawn;
+        for (int i = 0; i < copies(); ++i) {
+            for (const char* pile : {"redPileDrawing", "bluePileDrawing"}) {
+                auto* item = qobject_cast<QQuickItem*>(find(pile));
+                if (!item) return drawn;
+                QRectF bar;
+                QMetaObject::invokeMethod(item, "barRect", Q_RETURN_ARG(QRectF, bar), Q_ARG(int, i));
+                if (!bar.isEmpty()) drawn.push_back(item->mapRectToScene(bar));
+            }
         }
+        return drawn;
     }
 
     int copies() { return behaviour("cube")->value("placed").toInt(); }
@@ -30,10 +38,10 @@ class CubeBarsScreenTest : public app_testing::AppTest {
     // Each bar's length on screen over its value is the same for every bar
     // of one colour: the length follows the value. Red bars stand (length
     // up), blue bars lie (length across).
-    void expect_lengths_follow(const std::vector<QQuickItem*>& drawn,
-                               const std::vector<int>& values, bool upright) {
+    void expect_lengths_follow(const std::vector<QRectF>& drawn, const std::vector<int>& values,
+                               bool upright) {
         ASSERT_EQ(drawn.size(), values.size());
-        const auto length = [&](QQuickItem* bar) { return upright ? bar->height() : bar->width(); };
+        const auto length = [&](const QRectF& bar) { return upright ? bar.height() : bar.width(); };
         const double per_value = length(drawn.front()) / values.front();
         EXPECT_GT(per_value, 1.0);
         // The scales are single precision: equal to a few units in the
@@ -78,13 +86,13 @@ TEST_F(CubeBarsScreenTest, FirstWorkedExampleShowsTheRedGroupAndItsBars) {
     };
     for (const auto& [label, text] : shown) EXPECT_EQ(text_of(label), text) << label;
 
-    std::vector<QQuickItem*> drawn = bars();
+    std::vector<QRectF> drawn = bars();
     EXPECT_EQ(int(drawn.size()), copies());
     expect_lengths_follow(drawn, {12, 10, 20, 15, 13, 12, 14, 12, 18}, true);
     // Side by side in the order placed, on one floor.
     for (std::size_t i = 1; i < drawn.size(); ++i) {
-        EXPECT_GT(drawn[i]->x(), drawn[i - 1]->x() + drawn[i - 1]->width() - 1) << i;
-        EXPECT_DOUBLE_EQ(drawn[i]->y() + drawn[i]->height(), drawn[0]->y() + drawn[0]->height());
+        EXPECT_GT(drawn[i].x(), drawn[i - 1].x() + drawn[i - 1].width() - 1) << i;
+        EXPECT_DOUBLE_EQ(drawn[i].y() + drawn[i].height(), drawn[0].y() + drawn[0].height());
     }
 }
 
@@ -98,14 +106,14 @@ TEST_F(CubeBarsScreenTest, FixedStepsThenClearingGoOnWithTheNextStep) {
     EXPECT_EQ(text_of("kirmizidata"), " , 6 , 5 , 4");
     EXPECT_EQ(text_of("tumdata"), " , 1 , 6 , 2 , 5 , 3 , 4");
     EXPECT_EQ(text_of("tn"), "6");
-    std::vector<QQuickItem*> drawn = bars();
+    std::vector<QRectF> drawn = bars();
     ASSERT_EQ(int(drawn.size()), 6);
     EXPECT_EQ(copies(), 6);
     expect_lengths_follow({drawn[0], drawn[2], drawn[4]}, {1, 2, 3}, false);
     expect_lengths_follow({drawn[1], drawn[3], drawn[5]}, {6, 5, 4}, true);
     // The blue bars lie one on the other, the first at the bottom.
-    EXPECT_LT(drawn[2]->y() + drawn[2]->height(), drawn[0]->y() + 1);
-    EXPECT_LT(drawn[4]->y() + drawn[4]->height(), drawn[2]->y() + 1);
+    EXPECT_LT(drawn[2].y() + drawn[2].height(), drawn[0].y() + 1);
+    EXPECT_LT(drawn[4].y() + drawn[4].height(), drawn[2].y() + 1);
 
     tap("veritemizle");
     EXPECT_TRUE(bars().empty());
@@ -120,6 +128,47 @@ TEST_F(CubeBarsScreenTest, FixedStepsThenClearingGoOnWithTheNextStep) {
     EXPECT_EQ(text_of("adimsayar"), "4 .adım");
     EXPECT_EQ(text_of("tumdata"), " , 4 , 3");
     EXPECT_EQ(bars().size(), 2u);
+}
+
+// A bar added to many: its pile's list takes one row, the rows before it
+// stay as they were, and nothing starts over; the piles still fit their
+// halves of the drawing.
+TEST_F(CubeBarsScreenTest, ANewBarAddsOneRowAndLeavesTheOthers) {
+    for (int i = 0; i < 400; ++i) behaviour("cube")->call("rastgele_nicel_uret");
+    let_frames_pass();
+    auto* piles = qobject_cast<QAbstractItemModel*>(find("redPile"));
+    ASSERT_NE(piles, nullptr);
+    const auto rows = [&] {
+        std::vector<QVariantList> all;
+        for (int row = 0; row < piles->rowCount(); ++row) {
+            QVariantList roles;
+            for (int role : piles->roleNames().keys()) roles.append(piles->index(row, 0).data(role));
+            all.push_back(roles);
+        }
+        return all;
+    };
+    const std::vector<QVariantList> before = rows();
+    ASSERT_GT(before.size(), 100u);
+    QSignalSpy inserted(piles, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(piles, &QAbstractItemModel::modelReset);
+
+    tap("kirmizicubukuret");
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    const std::vector<QVariantList> after = rows();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "bar " << i;
+    EXPECT_EQ(int(bars().size()), copies());
+    const QQuickItem* drawing = qobject_cast<QQuickItem*>(find("drawing"));
+    ASSERT_NE(drawing, nullptr);
+    const QRectF inside =
+        drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
+    for (const QRectF& bar : bars()) {
+        EXPECT_GE(bar.left(), inside.left() - 1e-6);
+        EXPECT_LE(bar.right(), inside.right() + 1e-6);
+        EXPECT_GE(bar.top(), inside.top() - 1e-6);
+        EXPECT_LE(bar.bottom(), inside.bottom() + 1e-6);
+    }
 }
 
 // A bar of a typed value and height; the additions wait for whole numbers

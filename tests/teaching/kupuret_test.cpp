@@ -417,14 +417,18 @@ TEST_F(Kupuret, TheDrawingPilesEachColourInTheOrderPlaced) {
     EXPECT_NEAR(number("blue_right"), 12, 1e-5);
     EXPECT_NEAR(number("blue_top"), 7.92, 1e-5);
 
+    // Adding piles on: a drawing that follows may keep the bars it has.
+    EXPECT_EQ(sim.piles.rebuilt, 0u);
     sim.veritemizle();
     EXPECT_TRUE(sim.piles.bars.empty());
+    EXPECT_EQ(sim.piles.rebuilt, 1u);
     EXPECT_EQ(number("red_right"), 0);
     EXPECT_EQ(number("blue_top"), 0);
     sim.maviekle(9, 0);
     ASSERT_EQ(sim.piles.bars.size(), 1u);
     EXPECT_EQ(sim.piles.bars[0].y, 0);
     EXPECT_NEAR(number("blue_top"), 3.6, 1e-5);
+    EXPECT_EQ(sim.piles.rebuilt, 1u);
 }
 
 TEST_F(Kupuret, RandomBarsStayInTheirRangesAndCoverThem) {

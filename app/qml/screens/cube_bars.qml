@@ -139,25 +139,10 @@ ScreenPage {
     Field { id: copies; behaviour: cube; path: "placed" }
 
     // Where each copy stands in the drawing, as the simulation piles them
-    // (world units from the corner of its colour's pile), and how far each
-    // pile reaches. Read once per change of the copies: they never move once
-    // placed.
-    readonly property var piles: readPiles(copies.count)
-    function readPiles(count) {
-        let bars = []
-        for (let i = 0; i < count; ++i) {
-            const at = "piled." + i + "."
-            if (cube.value(at + "width") === undefined) { bars.push(null); continue }
-            bars.push({ upright: cube.value(at + "upright"), x: cube.value(at + "x"),
-                        y: cube.value(at + "y"), w: cube.value(at + "width"),
-                        h: cube.value(at + "height") })
-        }
-        return {
-            bars: bars,
-            red: { right: cube.value("red_right"), top: cube.value("red_top") },
-            blue: { right: cube.value("blue_right"), top: cube.value("blue_top") }
-        }
-    }
+    // (world units from the corner of its colour's pile), one list a
+    // colour; a new copy adds its row alone.
+    BarPileModel { id: redPile; objectName: "redPile"; behaviour: cube; upright: true; placed: copies.count }
+    BarPileModel { id: bluePile; objectName: "bluePile"; behaviour: cube; upright: false; placed: copies.count }
 
     // The drawing: blue pile on the left, red row on the right, each scaled
     // to its half, so that the longest bar of each colour spans it and every
@@ -183,10 +168,10 @@ ScreenPage {
         // Pixels per world unit of each pile, across and up: the longest
         // bar of a colour spans its room, and a few bars do not fill all of
         // it across the pile.
-        readonly property real blueAcross: half / Math.max(screen.piles.blue.right, 1)
-        readonly property real blueUp: room / Math.max(screen.piles.blue.top, 28)
-        readonly property real redAcross: half / Math.max(screen.piles.red.right, 16)
-        readonly property real redUp: room / Math.max(screen.piles.red.top, 1)
+        readonly property real blueAcross: half / Math.max(bluePile.right, 1)
+        readonly property real blueUp: room / Math.max(bluePile.top, 28)
+        readonly property real redAcross: half / Math.max(redPile.right, 16)
+        readonly property real redUp: room / Math.max(redPile.top, 1)
         readonly property real blueLeft: margin
         readonly property real redLeft: 2 * margin + half
 
@@ -213,25 +198,29 @@ ScreenPage {
             color: Theme.strongQuietText
         }
 
-        Repeater {
-            objectName: "bars"
-            model: copies.count
-            delegate: Rectangle {
-                required property int index
-                readonly property var bar: screen.piles.bars[index] || null
-                readonly property bool upright: bar ? bar.upright : false
-                readonly property real across: upright ? drawing.redAcross : drawing.blueAcross
-                readonly property real up: upright ? drawing.redUp : drawing.blueUp
-                objectName: "bar_" + index
-                visible: bar !== null
-                color: upright ? screen.redBar : screen.blueBar
-                border.color: Theme.paper
-                border.width: 1
-                x: (upright ? drawing.redLeft : drawing.blueLeft) + (bar ? bar.x : 0) * across
-                width: Math.max(1, (bar ? bar.w : 0) * across)
-                height: Math.max(1, (bar ? bar.h : 0) * up)
-                y: drawing.floorY - height - (bar ? bar.y : 0) * up
-            }
+        // Each pile painted whole from its list: a new bar or a longer
+        // reach costs one paint of plain rectangles, never an item a bar.
+        BarPileDrawing {
+            objectName: "bluePileDrawing"
+            model: bluePile
+            x: drawing.blueLeft
+            y: drawing.floorY - height
+            width: drawing.half
+            height: drawing.room
+            colour: screen.blueBar
+            across: drawing.blueAcross
+            up: drawing.blueUp
+        }
+        BarPileDrawing {
+            objectName: "redPileDrawing"
+            model: redPile
+            x: drawing.redLeft
+            y: drawing.floorY - height
+            width: drawing.half
+            height: drawing.room
+            colour: screen.redBar
+            across: drawing.redAcross
+            up: drawing.redUp
         }
     }
 

@@ -27,6 +27,10 @@ ScreenPage {
     readonly property string captionChooseReport: "Choose a saved report"
 
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
+    // Runs on large data sets go off the interface thread; the bar at the
+    // foot of the page shows them and stops them.
+    readonly property BackgroundRun backgroundRun: runs
+    BackgroundRun { id: runs; objectName: "backgroundRun"; behaviour: wb }
     // The way to the guide page of the chosen test, and back from a page
     // whose link opened the workbench; set up after the workbench, so the
     // test a page hands over is chosen over the kept one.
@@ -288,6 +292,15 @@ ScreenPage {
         }
     }
 
+    RunProgressBar {
+        objectName: "runProgressBar"
+        run: runs
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
+    }
+
     // The import's file dialog, made on the first tap of Import. A dialog
     // that cannot be made or opened says why under the import control, and
     // the workbench goes on.
@@ -309,6 +322,8 @@ ScreenPage {
         Connections {
             target: importDialog.item
             function onAccepted() {
+                // A large file is read away from the interface thread.
+                if (runs.importLarge(importDialog.item.selectedFile)) return
                 const picked = ScreenHost.readPickedFile(importDialog.item.selectedFile)
                 if (picked.name === undefined) return
                 if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])

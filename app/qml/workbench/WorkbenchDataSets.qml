@@ -217,9 +217,15 @@ WorkbenchSection {
                             readonly property Item field: longField
                             objectName: "rowValues_" + row.index
                             text: rowValues.text
+                            // A values text longer than the field holds (an
+                            // imported column, a values file) shows cut short
+                            // and is not for typing: the cut text would be
+                            // written back over the whole.
+                            readOnly: rowValues.text.length > maximumLength
                             inputMethodHints: Qt.ImhPreferNumbers
                             Accessible.name: "values of " + rowName.text
-                            onTextChanged: valuesLoader.typed(longField)
+                            onTextChanged: if (rowValues.text.length <= maximumLength)
+                                               valuesLoader.typed(longField)
                             // Enter moves on to the next field.
                             Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                             Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)

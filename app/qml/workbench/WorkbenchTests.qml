@@ -147,11 +147,12 @@ WorkbenchSection {
                                 }
                             }
                         }
-                        OperationButton {
+                        RunButton {
                             objectName: "run_" + runner.text
                             text: "Run"
                             highlighted: true
                             behaviour: section.workbench
+                            runs: section.page.backgroundRun
                             operation: panel.base + "run"
                             Accessible.name: "run " + section.page.shownTest
                             Accessible.description: runNote.visible ? runNote.text
@@ -187,10 +188,11 @@ WorkbenchSection {
         Flow {
             Layout.fillWidth: true
             spacing: 6
-            OperationButton {
+            RunButton {
                 objectName: "runAll"
                 text: "Run all"
                 behaviour: section.workbench
+                runs: section.page.backgroundRun
                 operation: "tum"
                 Accessible.description: runAllNote.text
             }
