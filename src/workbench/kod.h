@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/screen_context.h"
+#include "workbench/apa_line.h"
 #include "workbench/data_set_row.h"
 #include "workbench/parsed_sets.h"
 #include "workbench/run_notes.h"
@@ -171,6 +172,10 @@ class kod {
     // Under the run control of the test shown: what it needs when the
     // selection does not fit it; empty when it fits.
     platform::TextLabel selection_needs;
+    // The last run's results line in the screen's language, with the warning
+    // above it and the note under it; empty while no style was given (the
+    // command line) or for a run without one (the descriptive statistics).
+    platform::TextLabel results_line, results_warning, results_note;
     // The deleted rows and cleared reports that can still be taken back,
     // and the bar that offers the newest: its line, and a count that moves
     // with each offer, so that the bar stays its full time after each.
@@ -333,6 +338,10 @@ class kod {
     bool open_report();
     // The whole result text to the clipboard.
     void copy_report();
+    // The screen's way of writing the results line: its text table's
+    // "apa_line" record, the fields joined by "@" (no field holds one).
+    void give_results_style(std::string fields);
+    void copy_results_line();
 
     // A row's name or values changed, or rows came or went.
     void rows_edited() { draft_stale_ = true; }
@@ -395,6 +404,10 @@ class kod {
     std::deque<platform::InputField> typed_field_table_;
     std::vector<platform::InputField*> typed_fields_;
     std::deque<platform::TextLabel> typed_notes_;
+    // Keeps the results line in step with the last run (follow_results_line).
+    void follow_results_line();
+    std::optional<ApaStyle> results_style_;
+    std::size_t results_shown_for_ = 0;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;

@@ -194,6 +194,7 @@ void kod::write_draft() {
 // the user has not said yet whether it is wanted.
 void kod::frame_end() {
     follow_save_name();
+    follow_results_line();
     explain_saved_names();
     explain_selection();
     ++frames_since_draft_;

@@ -106,6 +106,9 @@ void register_workbench(platform::Registry& registry) {
         .field("saved_reports", &kod::saved_reports)
         .field("opened_report", &kod::opened_report)
         .field("run_note", &kod::run_note)
+        .field("results_line", &kod::results_line)
+        .field("results_warning", &kod::results_warning)
+        .field("results_note", &kod::results_note)
         .field("run_all_note", &kod::run_all_note)
         .field("selection_needs", &kod::selection_needs)
         .field("undo_panel", &kod::undo_panel)
@@ -150,6 +153,8 @@ void register_workbench(platform::Registry& registry) {
         .op("list_reports", &kod::list_reports)
         .op("open_report", &kod::open_report)
         .op("copy_report", &kod::copy_report)
+        .op("give_results_style", &kod::give_results_style)
+        .op("copy_results_line", &kod::copy_results_line)
         .op("clear_report", &kod::clear_report)
         .op("undo", &kod::undo)
         .op("hide_undo", &kod::hide_undo);

@@ -11,6 +11,8 @@
 #include "guide/languages.h"
 #include "guide/text_table.h"
 #include "platform/disk_resources.h"
+#include "support/workbench_fixture.h"
+#include "workbench/kod.h"
 
 namespace {
 
@@ -165,6 +167,41 @@ TEST(ApaLine, EveryTableHoldsACompleteStyle) {
         }
         EXPECT_EQ(found, 1) << language.code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen gives the style of its language; the line follows the last
+// run and goes with the report.
+TEST(ApaLine, TheWorkbenchKeepsTheLineOfItsLastRun) {
+    const platform::DiskResources resources(HYPOTEST_RESOURCE_DIR);
+    const std::optional<std::string> table = resources.read("text/0.txt");
+    ASSERT_TRUE(table);
+    std::string fields;
+    for (std::string_view record : guide::table_records(*table)) {
+        const std::vector<std::string_view> parts = guide::record_fields(record);
+        if (parts.empty() || parts.front() != "apa_line") continue;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (i > 1) fields += '@';
+            fields += parts[i];
+        }
+    }
+    testing_support::WorkbenchScreen screen;
+    workbench::kod& k = screen.kod();
+    k.give_results_style(fields);
+    screen.add_selected("a", kA.substr(2));
+    screen.add_selected("b", kB.substr(2));
+    ASSERT_EQ(k.StudentTTest(), workbench::RunStatus::Completed);
+    k.frame_end();
+    EXPECT_EQ(k.results_line.text(),
+              "t(14) = 3,84, p = ,002, d = 1,92, 95-%-KI [0,69; 3,11], signifikant bei α = ,05.");
+    k.copy_results_line();
+    EXPECT_EQ(screen.platform().system.clipboard, k.results_line.text());
+    k.sonucsil();
+    k.frame_end();
+    EXPECT_EQ(k.results_line.text(), "");
 }
 
 }  // namespace
