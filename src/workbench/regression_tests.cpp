@@ -323,70 +323,79 @@ std::vector<bool> categorical_selection(const kod& workbench) {
     return categorical;
 }
 
-RunStatus run_multiple_regression(kod& workbench) {
-    const std::string_view title = texts::kMultipleRegressionTitle;
+// What both models share before their reports differ: the count, the data
+// and their sizes, the fit or the reason it was refused, the header and the
+// data sets' blocks; `report` writes the rest and keeps the record.
+template <class Fit, class Fitter, class Report>
+RunStatus run_model(kod& workbench, std::string_view title, Fitter fitter, Report report) {
     RunFrame frame(workbench, title);
     if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
     const ModelData data = model_data(workbench, frame);
     if (const auto stopped = unequal_sizes(workbench, frame, title, data)) return *stopped;
     const Figures figures(workbench.context().culture);
     const double confidence = confidence_of(workbench);
-    const auto result = stats::multiple_regression(data.outcome, data.predictors, confidence);
+    const auto result = fitter(data.outcome, data.predictors, confidence);
     if (const auto* refusal = std::get_if<stats::ModelRefusal>(&result))
         return refuse(frame, title, *refusal, data, figures);
-    const auto& fit = std::get<stats::MultipleRegressionFit>(result);
-
     frame.append_header(title);
     frame.append_descriptive_blocks(data.sets);
-    append_linear_report(frame, workbench, fit, data, confidence, figures);
-    frame.note_method(linear_method(fit, any_categorical(fit.terms)));
-    RunRecord& record = frame.complete(definitions::kMultipleRegression, title, data.sets);
-    record.outcome = fit.f_test;
-    record.degrees_of_freedom = {static_cast<std::size_t>(fit.table.fit.degrees_of_freedom),
-                                 static_cast<std::size_t>(fit.table.residual.degrees_of_freedom)};
-    record.sums_of_squares = fit.table;
-    RegressionRecord figures_kept =
-        record_of(fit.terms, fit.coefficients, fit.term_tests, data, figures);
-    figures_kept.inflation = fit.inflation;
-    figures_kept.r_squared = fit.r_squared;
-    figures_kept.adjusted_r_squared = fit.adjusted_r_squared;
-    figures_kept.f = fit.f_test.statistic;
-    figures_kept.f_p = fit.f_test.p;
-    record.regression = std::move(figures_kept);
+    report(frame, std::get<Fit>(result), data, confidence, figures);
     return RunStatus::Completed;
+}
+
+RunStatus run_multiple_regression(kod& workbench) {
+    const std::string_view title = texts::kMultipleRegressionTitle;
+    return run_model<stats::MultipleRegressionFit>(
+        workbench, title,
+        [](const auto& outcome, const auto& predictors, double confidence) {
+            return stats::multiple_regression(outcome, predictors, confidence);
+        },
+        [&](RunFrame& frame, const stats::MultipleRegressionFit& fit, const ModelData& data,
+            double confidence, const Figures& figures) {
+            append_linear_report(frame, workbench, fit, data, confidence, figures);
+            frame.note_method(linear_method(fit, any_categorical(fit.terms)));
+            RunRecord& record = frame.complete(definitions::kMultipleRegression, title, data.sets);
+            record.outcome = fit.f_test;
+            record.degrees_of_freedom = {
+                static_cast<std::size_t>(fit.table.fit.degrees_of_freedom),
+                static_cast<std::size_t>(fit.table.residual.degrees_of_freedom)};
+            record.sums_of_squares = fit.table;
+            RegressionRecord kept =
+                record_of(fit.terms, fit.coefficients, fit.term_tests, data, figures);
+            kept.inflation = fit.inflation;
+            kept.r_squared = fit.r_squared;
+            kept.adjusted_r_squared = fit.adjusted_r_squared;
+            kept.f = fit.f_test.statistic;
+            kept.f_p = fit.f_test.p;
+            record.regression = std::move(kept);
+        });
 }
 
 RunStatus run_logistic_regression(kod& workbench) {
     const std::string_view title = texts::kLogisticRegressionTitle;
-    RunFrame frame(workbench, title);
-    if (!frame.check_count(Requirement::TwoOrMore)) return RunStatus::Completed;
-    const ModelData data = model_data(workbench, frame);
-    if (const auto stopped = unequal_sizes(workbench, frame, title, data)) return *stopped;
-    const Figures figures(workbench.context().culture);
-    const double confidence = confidence_of(workbench);
-    const auto result = stats::logistic_regression(data.outcome, data.predictors, confidence);
-    if (const auto* refusal = std::get_if<stats::ModelRefusal>(&result))
-        return refuse(frame, title, *refusal, data, figures);
-    const auto& fit = std::get<stats::LogisticFit>(result);
-
-    frame.append_header(title);
-    frame.append_descriptive_blocks(data.sets);
-    append_logistic_report(frame, workbench, fit, data, confidence, figures);
-    frame.note_method(logistic_method(fit, any_categorical(fit.terms)));
-    RunRecord& record = frame.complete(definitions::kLogisticRegression, title, data.sets);
-    record.outcome = fit.likelihood_ratio;
-    record.degrees_of_freedom = {fit.model_df};
-    RegressionRecord figures_kept =
-        record_of(fit.terms, fit.coefficients, fit.term_tests, data, figures);
-    figures_kept.logistic = true;
-    figures_kept.null_deviance = fit.null_deviance;
-    figures_kept.residual_deviance = fit.residual_deviance;
-    figures_kept.chi_square = fit.likelihood_ratio.statistic;
-    figures_kept.chi_square_p = fit.likelihood_ratio.p;
-    figures_kept.nagelkerke = fit.nagelkerke;
-    figures_kept.iterations = fit.iterations;
-    record.regression = std::move(figures_kept);
-    return RunStatus::Completed;
+    return run_model<stats::LogisticFit>(
+        workbench, title,
+        [](const auto& outcome, const auto& predictors, double confidence) {
+            return stats::logistic_regression(outcome, predictors, confidence);
+        },
+        [&](RunFrame& frame, const stats::LogisticFit& fit, const ModelData& data,
+            double confidence, const Figures& figures) {
+            append_logistic_report(frame, workbench, fit, data, confidence, figures);
+            frame.note_method(logistic_method(fit, any_categorical(fit.terms)));
+            RunRecord& record = frame.complete(definitions::kLogisticRegression, title, data.sets);
+            record.outcome = fit.likelihood_ratio;
+            record.degrees_of_freedom = {fit.model_df};
+            RegressionRecord kept =
+                record_of(fit.terms, fit.coefficients, fit.term_tests, data, figures);
+            kept.logistic = true;
+            kept.null_deviance = fit.null_deviance;
+            kept.residual_deviance = fit.residual_deviance;
+            kept.chi_square = fit.likelihood_ratio.statistic;
+            kept.chi_square_p = fit.likelihood_ratio.p;
+            kept.nagelkerke = fit.nagelkerke;
+            kept.iterations = fit.iterations;
+            record.regression = std::move(kept);
+        });
 }
 
 }  // namespace workbench
