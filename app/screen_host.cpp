@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "behaviour_bridge.h"
+#include "guide/caption_keys.h"
 #include "guide/languages.h"
 #include "guide/text_table.h"
 #include "platform/text.h"
@@ -20,6 +21,11 @@ namespace app {
 namespace {
 
 ScreenHost* g_host = nullptr;
+
+// The label of a dil_kontrol's plain list that shows field k of its record.
+QString label_path(int field) {
+    return QStringLiteral("textler.") + QString::number(field);
+}
 
 QString name_of(const shell::ScreenRow& row) {
     return QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
@@ -140,7 +146,9 @@ QVariantList ScreenHost::menuEntries() const {
                      [](const auto* a, const auto* b) { return a->menu_field < b->menu_field; });
     QVariantList entries;
     for (const shell::ScreenRow* row : offered)
-        entries.append(QVariantMap{{"name", name_of(*row)}, {"field", row->menu_field}});
+        entries.append(QVariantMap{{"name", name_of(*row)},
+                                   {"field", row->menu_field},
+                                   {"caption", label_path(row->menu_field)}});
     return entries;
 }
 
@@ -158,11 +166,14 @@ QVariantList ScreenHost::guideGroups() const {
             found = headings.end() - 1;
         }
         pages[std::size_t(found - headings.begin())].append(
-            QVariantMap{{"name", name_of(row)}, {"field", entry++}});
+            QVariantMap{{"name", name_of(row)}, {"field", entry}, {"caption", label_path(entry)}});
+        ++entry;
     }
     QVariantList groups;
     for (std::size_t i = 0; i < headings.size(); ++i)
-        groups.append(QVariantMap{{"heading", headings[i]}, {"pages", pages[i]}});
+        groups.append(QVariantMap{{"heading", headings[i]},
+                                  {"caption", label_path(headings[i])},
+                                  {"pages", pages[i]}});
     return groups;
 }
 
@@ -190,6 +201,27 @@ int ScreenHost::record(const QString& name) {
     log_.write("no text record named '" + wanted + "'");
     schedule_refresh();
     return -1;
+}
+
+QVariantMap ScreenHost::captions(const QString& record_name) {
+    const guide::CaptionRecord* named = guide::caption_record(record_name.toStdString());
+    if (!named) report_bad_binding(QStringLiteral("captions"), record_name, "no caption record");
+    QVariantList labels;
+    for (std::size_t i = 0; i < (named ? guide::caption_labels(*named) : 1); ++i)
+        labels.append(QString());
+    return QVariantMap{{"test_ekrani", false},
+                       {"has_bayrak", false},
+                       {"text_index", record(record_name)},
+                       {"textler", labels}};
+}
+
+QString ScreenHost::caption(const QString& key) {
+    const std::optional<guide::CaptionField> field = guide::caption_field(key.toStdString());
+    if (!field) {
+        report_bad_binding(QStringLiteral("captions"), key, "no caption of that name");
+        return {};
+    }
+    return label_path(field->field);
 }
 
 bool ScreenHost::bannerShown() const {

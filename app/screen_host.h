@@ -86,6 +86,14 @@ class ScreenHost : public QObject, public platform::Screens {
     // The number of the text record whose field 0 is `name`, as every table
     // numbers it; -1, and a line in the log, when no record has that name.
     Q_INVOKABLE int record(const QString& name);
+    // What a dil_kontrol showing a caption record is made with: the record's
+    // number and one label a named field. A record that names no fields is
+    // a bad binding.
+    Q_INVOKABLE QVariantMap captions(const QString& record);
+    // The label that shows the caption of the key ("workbench.add_row") on a
+    // dil_kontrol made with captions(); a key that names no field is a bad
+    // binding, and its label stays empty.
+    Q_INVOKABLE QString caption(const QString& key);
 
     // The screen's layout has been made: link and set up its objects.
     Q_INVOKABLE void screenOpened();

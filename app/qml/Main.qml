@@ -97,8 +97,9 @@ ApplicationWindow {
         color: Theme.shade
         border.color: Theme.rule
         Label {
+            objectName: "bannerText"
             anchors.centerIn: parent
-            text: "Advertisement"
+            text: Language.advertisement
             color: Theme.strongQuietText
             font.pixelSize: Theme.scaled(14)
         }

@@ -25,9 +25,7 @@ ColumnLayout {
         id: texts
         objectName: "plotTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("workbench_plots"),
-                 "textler": new Array(17).fill("") })
+        init: ScreenHost.captions("workbench_plots")
     }
     // The fields that stand inside other texts, followed as they change.
     Field { id: histogramText; behaviour: texts; path: "textler.3" }

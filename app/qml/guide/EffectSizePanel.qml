@@ -36,10 +36,7 @@ ColumnLayout {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Field {
         behaviour: panel.languageSource

@@ -34,18 +34,14 @@ ScreenPage {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     // The text-size indicator's words.
     Behaviour {
         id: sizeTexts
         objectName: "sizeTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("text_size"), "has_bayrak": false,
-                 "textler": new Array(5).fill("") })
+        init: ScreenHost.captions("text_size")
     }
     Behaviour {
         id: link

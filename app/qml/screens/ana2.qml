@@ -16,9 +16,7 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("ana2"),
-                 "textler": new Array(14).fill("") })
+        init: ScreenHost.captions("ana2")
     }
 
     // The menu has no way back: its bar holds the title alone.

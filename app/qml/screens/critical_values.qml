@@ -29,18 +29,13 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("critical_values"),
-                 "textler": new Array(13).fill("") })
+        init: ScreenHost.captions("critical_values")
     }
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Behaviour { id: tGrid; objectName: "t"; className: "csv"; init: ({ "csvFile": "tables/t.csv" }) }
     Behaviour { id: chiGrid; objectName: "chi_square"; className: "csv"; init: ({ "csvFile": "tables/chi_square.csv" }) }

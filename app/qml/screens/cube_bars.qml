@@ -37,17 +37,13 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("cube_bars"),
-                 "textler": new Array(56).fill("") })
+        init: ScreenHost.captions("cube_bars")
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
 
     component Caption: Label {

@@ -30,10 +30,7 @@ ScreenPage {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Field { id: titleText; behaviour: texts; path: "textler.1" }
     Field { id: backCaption; behaviour: captions; path: "textler.7" }

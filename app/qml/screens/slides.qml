@@ -50,7 +50,7 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("slides"), "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("slides")
     }
 
     Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }

@@ -23,9 +23,7 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("sums_of_squares"),
-                 "textler": new Array(46).fill("") })
+        init: ScreenHost.captions("sums_of_squares")
         onReadyChanged: screen.giveNoteWords()
     }
     Behaviour {

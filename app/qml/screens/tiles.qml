@@ -22,9 +22,7 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("tiles"),
-                 "textler": new Array(12).fill("") })
+        init: ScreenHost.captions("tiles")
     }
     // Rows from the top: a ring round an enclosed gap, a plus whose four
     // corner gaps draw its inner fillets, and a lone tile.

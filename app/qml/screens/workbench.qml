@@ -9,7 +9,8 @@ import Hypotest
 ScreenPage {
     id: screen
     objectName: "workbench"
-    title: "Analysis workbench"
+    title: titleText.text
+    backName: backText.text
     backTarget: backTo.text
     focusScroller: scroller
 
@@ -18,6 +19,8 @@ ScreenPage {
     readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
     // The list entry of the test whose panel shows; empty before a choice.
     property string shownTest: ""
+    // The workbench's own captions, in the current language.
+    readonly property Behaviour texts: workbenchTexts
 
     Behaviour { id: wb; objectName: "kod"; className: "kod" }
     // The way to the guide page of the chosen test, and back from a page
@@ -33,11 +36,17 @@ ScreenPage {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
+    Behaviour {
+        id: workbenchTexts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ScreenHost.captions("workbench")
+    }
+    CaptionField { id: titleText; behaviour: workbenchTexts; key: "workbench.title" }
+    CaptionField { id: backText; behaviour: captions; key: "guide_controls.back" }
+    CaptionField { id: dialogProblem; behaviour: workbenchTexts; key: "workbench.dialog_problem" }
     Field { id: backTo; behaviour: link; path: "back_screen" }
 
     // A run appends its report below the earlier ones: bring its newest
@@ -200,13 +209,17 @@ ScreenPage {
         active: false
         source: Qt.resolvedUrl("../controls/ImportDialog.qml")
         property string problem: ""
+        CaptionField { id: importTitle; behaviour: workbenchTexts; key: "workbench.import_file" }
 
         function show() {
             active = true
             let why = status === Loader.Ready ? ScreenHost.fileDialogProblem()
                                               : ScreenHost.loadProblem(source)
-            problem = why.length > 0 ? "The file dialog could not be loaded: " + why : ""
-            if (why.length === 0) item.open()
+            problem = why.length > 0 ? dialogProblem.text.replace("{0}", why) : ""
+            if (why.length === 0) {
+                item.title = importTitle.text
+                item.open()
+            }
         }
 
         Connections {

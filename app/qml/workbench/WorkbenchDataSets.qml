@@ -13,19 +13,23 @@ WorkbenchSection {
         anchors.fill: parent
         spacing: 6
         RowLayout {
-            SectionHeading { text: "Data sets"; Layout.fillWidth: true }
+            SectionHeading { text: heading.text; Layout.fillWidth: true }
+            CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.data_sets" }
             KeyButton {
                 objectName: "importSheet"
-                text: "Import"
+                text: importText.text
+                CaptionField { id: importText; behaviour: section.page.texts; key: "workbench.import" }
+                CaptionField { id: importFile; behaviour: section.page.texts; key: "workbench.import_file" }
                 flat: true
                 visible: section.page.desktop
                 enabled: section.workbench.ready
-                Accessible.name: "import a comma-separated file"
+                Accessible.name: importFile.text
                 onClicked: section.importer.show()
             }
             OperationButton {
                 objectName: "addRow"
-                text: "Add row"
+                text: addRowText.text
+                CaptionField { id: addRowText; behaviour: section.page.texts; key: "workbench.add_row" }
                 behaviour: section.workbench
                 operation: "dekle"
             }
@@ -44,7 +48,8 @@ WorkbenchSection {
             objectName: "selection"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: "Selected:" + selection.text
+            text: selectedText.text + selection.text
+            CaptionField { id: selectedText; behaviour: section.page.texts; key: "workbench.selected" }
             color: Theme.bodyText
             Field { id: selection; behaviour: section.workbench; path: "secim_kutusu" }
         }
@@ -56,12 +61,11 @@ WorkbenchSection {
                 id: row
                 objectName: "row_" + index
                 required property int index
-                readonly property string base: "deg_parent." + index + "."
                 Layout.fillWidth: true
                 spacing: 0
-                Field { id: chosen; behaviour: section.workbench; path: row.base + "onay" }
-                Field { id: indicator; behaviour: section.workbench; path: row.base + "gosterge" }
-                Field { id: rowValues; behaviour: section.workbench; path: row.base + "al" }
+                Field { id: chosen; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "onay") }
+                Field { id: indicator; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "gosterge") }
+                Field { id: rowValues; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "al") }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 4
@@ -70,9 +74,11 @@ WorkbenchSection {
                         objectName: "rowName_" + row.index
                         Layout.preferredWidth: section.page.wide ? 130 : 84
                         behaviour: section.workbench
-                        path: row.base + "ad"
-                        placeholderText: "name"
-                        Accessible.name: "name of data set " + (row.index + 1)
+                        path: section.workbench.element("deg_parent", row.index, "ad")
+                        placeholderText: nameText.text
+                        Accessible.name: nameOf.text.replace("{0}", row.index + 1)
+                        CaptionField { id: nameText; behaviour: section.page.texts; key: "workbench.name" }
+                        CaptionField { id: nameOf; behaviour: section.page.texts; key: "workbench.name_of" }
                     }
                     // Typing goes through the row, so that a
                     // pasted column arrives as a number list.
@@ -83,9 +89,10 @@ WorkbenchSection {
                         placeholderText: "1 2 3"
                         placeholderTextColor: Theme.quietText
                         inputMethodHints: Qt.ImhPreferNumbers
-                        Accessible.name: "values of " + rowName.text
+                        Accessible.name: valuesOf.text.replace("{0}", rowName.text)
+                        CaptionField { id: valuesOf; behaviour: section.page.texts; key: "workbench.values_of" }
                         onTextChanged: if (text !== rowValues.text)
-                                           section.workbench.call(row.base + "type_values", [text])
+                                           section.workbench.call(section.workbench.element("deg_parent", row.index, "type_values"), [text])
                         // Enter moves on to the next field.
                         Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
                         Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
@@ -95,11 +102,13 @@ WorkbenchSection {
                         objectName: "rowToggle_" + row.index
                         Layout.preferredWidth: 48
                         behaviour: section.workbench
-                        operation: row.base + "degis"
+                        operation: section.workbench.element("deg_parent", row.index, "degis")
                         text: indicator.text
                         font.pixelSize: Theme.signSize
                         font.bold: true
-                        Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
+                        Accessible.name: (chosen.flag ? deselectText : selectText).text.replace("{0}", rowName.text)
+                        CaptionField { id: selectText; behaviour: section.page.texts; key: "workbench.select" }
+                        CaptionField { id: deselectText; behaviour: section.page.texts; key: "workbench.deselect" }
                         contentItem: Label {
                             text: parent.text
                             font: parent.font
@@ -115,15 +124,16 @@ WorkbenchSection {
                         font.pixelSize: Theme.signSize
                         flat: true
                         enabled: section.workbench.ready
-                        Accessible.name: "delete " + rowName.text
+                        Accessible.name: deleteText.text.replace("{0}", rowName.text)
+                        CaptionField { id: deleteText; behaviour: section.page.texts; key: "workbench.delete" }
                         onClicked: section.workbench.call("delete_row", [row.index])
                     }
                 }
-                NoteLine { objectName: "rowSummary_" + row.index; behaviour: section.workbench; path: row.base + "summary" }
+                NoteLine { objectName: "rowSummary_" + row.index; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "summary") }
                 NoteLine {
                     objectName: "rowWarning_" + row.index
                     behaviour: section.workbench
-                    path: row.base + "warning"
+                    path: section.workbench.element("deg_parent", row.index, "warning")
                     color: Theme.warningText
                 }
             }

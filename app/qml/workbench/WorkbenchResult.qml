@@ -17,14 +17,17 @@ WorkbenchSection {
         anchors.fill: parent
         RowLayout {
             Layout.fillWidth: true
-            SectionHeading { text: "Result"; Layout.fillWidth: true }
+            SectionHeading { text: heading.text; Layout.fillWidth: true }
+            CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.result" }
             OperationButton {
                 objectName: "copyReport"
-                text: "Copy"
+                text: copyText.text
+                CaptionField { id: copyText; behaviour: section.page.texts; key: "workbench.copy" }
                 flat: true
                 behaviour: section.workbench
                 operation: "copy_report"
-                Accessible.name: "copy the report"
+                Accessible.name: copyReportText.text
+                CaptionField { id: copyReportText; behaviour: section.page.texts; key: "workbench.copy_report" }
             }
         }
         KeyButton {
@@ -46,7 +49,7 @@ WorkbenchSection {
                 if (target) section.navigation.call("Sahneac", [target])
             }
             Field { id: pageLink; behaviour: section.guideLink; path: "page_link" }
-            Field { id: pageCaption; behaviour: section.captionSource; path: "textler.2" }
+            CaptionField { id: pageCaption; behaviour: section.captionSource; key: "guide_controls.guide_page_link" }
         }
         // The report grows with its text and the page scrolls,
         // so that the wheel and a finger move one thing only.
@@ -65,7 +68,11 @@ WorkbenchSection {
             font.family: "Noto Sans Mono CJK SC"
             font.pixelSize: Theme.noteSize
             text: result.text
-            Accessible.name: "report"
+            Accessible.name: reportText.text
+            // The report is the program's English, left to right in every
+            // language.
+            LayoutMirroring.enabled: false
+            CaptionField { id: reportText; behaviour: section.page.texts; key: "workbench.report" }
             FocusMark { visible: resultText.activeFocus }
             Field { id: result; behaviour: section.workbench; path: "sonuc" }
             // What the empty report is for, wrapped as the
@@ -78,7 +85,8 @@ WorkbenchSection {
                 y: resultText.topPadding
                 width: resultText.width - resultText.leftPadding - resultText.rightPadding
                 wrapMode: Text.WordWrap
-                text: "Run a test to see its report here."
+                text: hintText.text
+                CaptionField { id: hintText; behaviour: section.page.texts; key: "workbench.report_hint" }
                 font: resultText.font
                 color: Theme.quietText
             }
@@ -118,8 +126,9 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 behaviour: section.workbench
                 path: "saved_reports"
-                displayText: currentText.length > 0 ? currentText : "Saved reports"
-                Accessible.name: "saved reports"
+                displayText: currentText.length > 0 ? currentText : savedReportsText.text
+                Accessible.name: savedReportsText.text
+                CaptionField { id: savedReportsText; behaviour: section.page.texts; key: "workbench.saved_reports" }
                 onActivated: (chosen) => {
                     field.select(chosen)
                     section.workbench.call("open_report")
@@ -140,7 +149,9 @@ WorkbenchSection {
             font.family: "Noto Sans Mono CJK SC"
             font.pixelSize: Theme.noteSize
             text: opened.text
-            Accessible.name: "saved report"
+            Accessible.name: savedReportText.text
+            LayoutMirroring.enabled: false
+            CaptionField { id: savedReportText; behaviour: section.page.texts; key: "workbench.saved_report" }
             FocusMark { visible: parent.activeFocus }
             Field { id: opened; behaviour: section.workbench; path: "opened_report" }
         }

@@ -1,0 +1,132 @@
+// The workbench in every language of the tables: what its sections show
+// comes from the language's table (and the advert's word with it), while the
+// report stays the program's own; in Arabic the workbench runs from the
+// right with its report left to right.
+#include <QQuickItem>
+#include <QSettings>
+#include <optional>
+#include <string>
+
+#include "app_harness.h"
+#include "guide/caption_keys.h"
+#include "guide/languages.h"
+#include "guide/text_table.h"
+#include "platform/disk_resources.h"
+#include "platform/text.h"
+
+namespace {
+
+using app_testing::AppTest;
+
+// A caption as the shipped table of the language holds it.
+QString table_caption(int language, const std::string& key) {
+    static const platform::DiskResources shipped(HYPOTEST_RESOURCE_DIR);
+    const std::optional<guide::CaptionField> field = guide::caption_field(key);
+    const std::optional<std::string> table = shipped.read(guide::language_of(language)->table);
+    if (!field || !table) return {};
+    for (std::string_view record : guide::table_records(*table)) {
+        const std::vector<std::string_view> fields = guide::record_fields(record);
+        if (platform::trim(fields.front()) != field->record) continue;
+        const std::string_view shown = guide::shown_field(fields.at(std::size_t(field->field)));
+        return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    }
+    return {};
+}
+
+const int kEnglish = guide::language_coded("en")->number;
+const int kArabic = guide::language_coded("ar")->number;
+
+class WorkbenchLanguages : public AppTest {
+  protected:
+    void open_workbench_in(int language) {
+        if (host().currentScreen() != "ana2") {
+            ASSERT_TRUE(opens_screen("ana2", [&] { host().load("ana2"); }));
+        }
+        behaviour("texts")->call("dilsec", {language});
+        ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
+    }
+
+    QString banner_text() {
+        QObject* label = find_in(session().window(), "bannerText");
+        return label ? label->property("text").toString() : QString();
+    }
+
+    qreal scene_x(const QString& name) {
+        auto* item = qobject_cast<QQuickItem*>(find(name));
+        return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
+    }
+};
+
+// Each control shows its caption of the language's table, a translation
+// where the language has its own word; a test of the list keeps its name.
+TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
+    struct Shown {
+        const char* control;
+        const char* key;
+    };
+    const Shown shown[] = {
+        {"title", "workbench.title"},         {"addRow", "workbench.add_row"},
+        {"importSheet", "workbench.import"},  {"runAll", "workbench.run_all"},
+        {"clear", "workbench.clear"},         {"saveSets", "workbench.save_sets"},
+        {"listSets", "workbench.list"},       {"openSet", "workbench.open"},
+        {"saveResult", "workbench.save_result"}, {"exportSheet", "workbench.export_sheet"},
+        {"agreementText", "workbench.agreement_text"}, {"accept", "workbench.accept"},
+        {"usageText", "workbench.how_to_text"}, {"usageClose", "workbench.got_it"},
+        {"resultHint", "workbench.report_hint"}, {"copyReport", "workbench.copy"},
+    };
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        for (const Shown& control : shown) {
+            const QString expected = table_caption(language.number, control.key);
+            EXPECT_FALSE(expected.isEmpty()) << control.key;
+            EXPECT_EQ(text_of(control.control), expected) << control.control;
+            if (language.number != kEnglish) {
+                EXPECT_NE(expected, table_caption(kEnglish, control.key)) << control.key;
+            }
+        }
+        EXPECT_TRUE(text_of("selection").startsWith(
+            table_caption(language.number, "workbench.selected")));
+        EXPECT_EQ(find("tests")->property("displayText").toString(),
+                  table_caption(language.number, "workbench.choose_test"));
+        EXPECT_EQ(banner_text(), table_caption(language.number, "guide_controls.advertisement"));
+    }
+    // The test list's entries are the program's own words.
+    choose("tests", "Sign Test");
+    EXPECT_EQ(find("tests")->property("displayText").toString(), "Sign Test");
+}
+
+// The agreement the workbench shows in English is, word for word, the one
+// accepting it records.
+TEST_F(WorkbenchLanguages, TheEnglishAgreementIsTheRecordedSentence) {
+    open_workbench_in(kEnglish);
+    EXPECT_EQ(text_of("agreementText"),
+              "I declare that I will not use the results without testing with the help of "
+              "statistical package program and I will not hold the developer in any way "
+              "responsible for the results I have achieved. Application user.");
+}
+
+// In Arabic the rows' controls run from the right: the add control, last in
+// its row, stands left of the import, and the captions align right; the
+// report and its values keep their left-to-right form.
+TEST_F(WorkbenchLanguages, ArabicRunsFromTheRightWithTheReportLeftToRight) {
+    open_workbench_in(kEnglish);
+    tap("accept");
+    EXPECT_GT(scene_x("addRow"), scene_x("importSheet"));
+    EXPECT_FALSE(session().language().mirrored());
+
+    open_workbench_in(kArabic);
+    EXPECT_TRUE(session().language().mirrored());
+    EXPECT_LT(scene_x("addRow"), scene_x("importSheet"));
+    EXPECT_EQ(find("usageText")->property("effectiveHorizontalAlignment").toInt(),
+              int(Qt::AlignRight));
+    type("rowValues_0", "1 2 3 4 5");
+    tap("rowToggle_0");
+    choose("tests", "Descriptive statistics");
+    tap("run_Descriptivestatistics");
+    const QString report = text_of("result");
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_EQ(find("result")->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
+}
+
+}  // namespace
