@@ -242,8 +242,12 @@ QObject* BehaviourBridge::material(const QString& path) const {
     return made;
 }
 
+QString BehaviourBridge::element(const QString& list, int index) const {
+    return list + '.' + QString::number(index);
+}
+
 QString BehaviourBridge::element(const QString& list, int index, const QString& field) const {
-    return list + '.' + QString::number(index) + '.' + field;
+    return element(list, index) + '.' + field;
 }
 
 QString BehaviourBridge::element(const QString& list, int index, const QString& inner,

@@ -139,15 +139,18 @@ TEST(CaptionRecords, MenuAndIndexFieldsAreNamedAfterTheirScreens) {
     }
 }
 
-// Every key a layout gives, as `key: "record.key"` or
-// `ScreenHost.caption("record.key")`, names a field that every table fills.
+// Every text of a layout that starts with a caption record's name and a dot
+// ("workbench.add_row", as a key, an argument or an entry of a list of
+// captions) names a field that every table fills.
 TEST(LayoutCaptions, EveryKeyOfEveryLayoutIsInEveryTable) {
-    const auto keys = matches(std::regex(R"re(\bkey:\s*"([^"]*)")re"));
-    const auto asked = matches(std::regex(R"re(ScreenHost\.caption\("([^"]*)"\))re"));
+    std::string records;
+    for (const guide::CaptionRecord& record : guide::caption_records())
+        records += (records.empty() ? "" : "|") + std::string(record.record);
+    const auto keys = matches(std::regex("\"((?:" + records + ")\\.[^\"]*)\""));
     ASSERT_FALSE(keys.empty()) << "no layout names a caption";
     const auto tables = shipped_tables();
-    for (const auto& list : {keys, asked}) {
-        for (const auto& [layout, key] : list) {
+    {
+        for (const auto& [layout, key] : keys) {
             const std::optional<guide::CaptionField> field = guide::caption_field(key);
             if (!field) {
                 ADD_FAILURE() << layout << ": no caption " << key;
@@ -187,10 +190,21 @@ bool element_resolves(const std::string& list, const std::string& field) {
 // `element("deg_parent", row.index, "onay")`, and the two-level form
 // `element("tests", i, "inputs", j, "label")`.
 TEST(LayoutPaths, EveryElementPathOfEveryLayoutResolves) {
+    const std::regex control(R"re(\.element\("(\w+)",[^,()]+\))re");
     const std::regex one(R"re(\.element\("(\w+)",[^,()]+,\s*"(\w+)"\))re");
     const std::regex two(R"re(\.element\("(\w+)",[^,()]+,\s*"(\w+)",[^,()]+,\s*"(\w+)"\))re");
     int found = 0;
+    const platform::Registry& registry = hypotest::behaviour_registry();
+    const auto is_list = [&](const std::string& name) {
+        for (const platform::ClassInfo* info : registry.classes())
+            if (const platform::FieldInfo* field = info->field(name))
+                if (field->kind == platform::FieldKind::Controls) return true;
+        return false;
+    };
     for (const Layout& layout : layouts()) {
+        for (std::sregex_iterator it(layout.text.begin(), layout.text.end(), control), end;
+             it != end; ++it, ++found)
+            EXPECT_TRUE(is_list((*it)[1])) << layout.name << ": " << (*it)[1];
         for (std::sregex_iterator it(layout.text.begin(), layout.text.end(), one), end; it != end;
              ++it, ++found)
             EXPECT_TRUE(element_resolves((*it)[1], (*it)[2]))
@@ -210,12 +224,8 @@ TEST(LayoutPaths, EveryElementPathOfEveryLayoutResolves) {
 }
 
 const std::set<std::string> kNotYetNamed = {
-    "controls/LanguageButton.qml", "controls/ReportPlots.qml", "controls/TextSizeIndicator.qml",
     "controls/WizardFindButton.qml", "controls/WizardHeader.qml", "controls/WizardQuestion.qml",
-    "controls/WizardResult.qml", "guide/EffectSizePanel.qml", "guide/GuidePage.qml",
-    "guide/LanguageBar.qml", "screens/ana2.qml", "screens/critical_values.qml",
-    "screens/cube_bars.qml", "screens/guide_index.qml", "screens/slides.qml",
-    "screens/sums_of_squares.qml", "screens/tiles.qml", "screens/wizard_difference.qml",
+    "controls/WizardResult.qml", "screens/cube_bars.qml", "screens/wizard_difference.qml",
     "screens/wizard_model.qml", "screens/wizard_relationship.qml"};
 
 // A numbered label ("textler.13", "textler." + n), a label list sized by
@@ -223,7 +233,8 @@ const std::set<std::string> kNotYetNamed = {
 TEST(LayoutPaths, NoLayoutNumbersATextOrBuildsAPath) {
     const std::regex numbered(
         R"re(textler|new Array\(|\b(field|caption|question|help|label|go|page|stepBackText|stepOnText)\s*:\s*\d)re");
-    const std::regex glued(R"re(\b(path|operation)\s*:[^\n]*\+|\bbase\s*\+|\+\s*"\.)re");
+    const std::regex glued(
+        R"re(\b(path|operation)\s*:[^\n]*\+|\bbase\s*\+|\."\s*\+|(value|call|set|material)\([^)]*\+)re");
     for (const Layout& layout : layouts()) {
         if (kNotYetNamed.count(layout.name)) continue;
         std::istringstream lines(layout.text);

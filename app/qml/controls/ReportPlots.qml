@@ -20,7 +20,8 @@ ColumnLayout {
     readonly property color amber: Theme.amber
     readonly property int smallText: Theme.scaled(12)
 
-    // Label k shows field k of the record "workbench_plots" (see resources/text/README.md).
+    // The plots' captions, by their keys in the record "workbench_plots"
+    // (see resources/text/README.md).
     Behaviour {
         id: texts
         objectName: "plotTexts"
@@ -28,14 +29,14 @@ ColumnLayout {
         init: ScreenHost.captions("workbench_plots")
     }
     // The fields that stand inside other texts, followed as they change.
-    Field { id: histogramText; behaviour: texts; path: "textler.3" }
-    Field { id: boxText; behaviour: texts; path: "textler.4" }
-    Field { id: scatterText; behaviour: texts; path: "textler.5" }
-    Field { id: tableText; behaviour: texts; path: "textler.6" }
-    Field { id: valueText; behaviour: texts; path: "textler.7" }
-    Field { id: countText; behaviour: texts; path: "textler.8" }
-    Field { id: xText; behaviour: texts; path: "textler.9" }
-    Field { id: yText; behaviour: texts; path: "textler.10" }
+    Field { id: histogramText; behaviour: texts; path: ScreenHost.caption("workbench_plots.histogram") }
+    Field { id: boxText; behaviour: texts; path: ScreenHost.caption("workbench_plots.box_plot") }
+    Field { id: scatterText; behaviour: texts; path: ScreenHost.caption("workbench_plots.scatter") }
+    Field { id: tableText; behaviour: texts; path: ScreenHost.caption("workbench_plots.table_bars") }
+    Field { id: valueText; behaviour: texts; path: ScreenHost.caption("workbench_plots.value_axis") }
+    Field { id: countText; behaviour: texts; path: ScreenHost.caption("workbench_plots.count_axis") }
+    Field { id: xText; behaviour: texts; path: ScreenHost.caption("workbench_plots.x_axis") }
+    Field { id: yText; behaviour: texts; path: ScreenHost.caption("workbench_plots.y_axis") }
 
     PlotModel { id: plots; objectName: "plotModel"; behaviour: root.behaviour }
     // A run, a cleared report or a changed selection: the model looks again
@@ -77,7 +78,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: methodText.text.length > 0
         spacing: 2
-        Caption { objectName: "methodHeading"; path: "textler.2" }
+        Caption { objectName: "methodHeading"; path: ScreenHost.caption("workbench_plots.method") }
         BoundLabel {
             id: methodText
             objectName: "methodLine"
@@ -93,12 +94,12 @@ ColumnLayout {
 
     Caption {
         objectName: "plotsHeading"
-        path: "textler.1"
+        path: ScreenHost.caption("workbench_plots.plots")
         font.pixelSize: Theme.scaled(15)
     }
     SmallNote {
         objectName: "plotsEmpty"
-        path: "textler.14"
+        path: ScreenHost.caption("workbench_plots.empty")
         visible: plots.kind.length === 0
     }
 
@@ -108,7 +109,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: plots.kind === "pairs"
         spacing: 2
-        Caption { path: "textler.5" }
+        Caption { path: ScreenHost.caption("workbench_plots.scatter") }
         RowLayout {
             Layout.fillWidth: true
             spacing: 4
@@ -193,9 +194,9 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: plots.scatter.fitted === true
             Rectangle { width: 18; height: 2; color: root.amber }
-            SmallNote { path: "textler.16" }
+            SmallNote { path: ScreenHost.caption("workbench_plots.fitted_line") }
         }
-        SmallNote { path: "textler.13"; visible: plots.scatter.sampled === true }
+        SmallNote { path: ScreenHost.caption("workbench_plots.sample_note"); visible: plots.scatter.sampled === true }
     }
 
     // Bars of the four counts of the two-by-two table.
@@ -204,8 +205,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: plots.kind === "table"
         spacing: 2
-        Caption { path: "textler.6" }
-        SmallNote { path: "textler.15"; visible: plots.table.read === false }
+        Caption { path: ScreenHost.caption("workbench_plots.table_bars") }
+        SmallNote { path: ScreenHost.caption("workbench_plots.cells_not_counts"); visible: plots.table.read === false }
         Item {
             objectName: "tableBars"
             Layout.fillWidth: true
@@ -259,7 +260,7 @@ ColumnLayout {
     // One histogram and box plot per selected data set, all on one value
     // axis.
     SmallNote {
-        path: "textler.11"
+        path: ScreenHost.caption("workbench_plots.bins_note")
         visible: plots.dataSets.length > 0
     }
     Repeater {
@@ -391,7 +392,7 @@ ColumnLayout {
         }
     }
     SmallNote {
-        path: "textler.12"
+        path: ScreenHost.caption("workbench_plots.box_note")
         visible: plots.dataSets.length > 0
     }
 }

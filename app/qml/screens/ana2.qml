@@ -10,8 +10,8 @@ ScreenPage {
     objectName: "ana2"
     menu: true
 
-    // Label k shows field k of the menu's record: 1 the title, 2 the line
-    // under it, 3 onwards the entries named by the screen order, 13 quit.
+    // The menu's captions, by their keys in the "ana2" record; each entry's
+    // comes with the entry.
     Behaviour {
         id: texts
         objectName: "texts"
@@ -25,7 +25,7 @@ ScreenPage {
             objectName: "title"
             anchors.centerIn: parent
             behaviour: texts
-            path: "textler.1"
+            path: ScreenHost.caption("ana2.title")
             font.pixelSize: Theme.scaled(20)
             font.bold: true
             color: Theme.textOnAccent
@@ -49,7 +49,7 @@ ScreenPage {
                 Layout.rightMargin: 16
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("ana2.lead")
                 font.pixelSize: Theme.scaled(15)
             }
             Repeater {
@@ -78,7 +78,7 @@ ScreenPage {
                     Field {
                         id: caption
                         behaviour: texts
-                        path: "textler." + modelData.field
+                        path: modelData.caption
                     }
                 }
             }
@@ -92,7 +92,7 @@ ScreenPage {
                 Field {
                     id: quitCaption
                     behaviour: texts
-                    path: "textler.13"
+                    path: ScreenHost.caption("ana2.quit")
                 }
                 flat: true
                 onClicked: screen.nav.call("KAPA")
