@@ -3,6 +3,7 @@
 // report stays the program's own; in Arabic the workbench runs from the
 // right with its report left to right.
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSettings>
 #include <optional>
 #include <string>
@@ -94,6 +95,46 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
     // The test list's entries are the program's own words.
     choose("tests", "Sign Test");
     EXPECT_EQ(find("tests")->property("displayText").toString(), "Sign Test");
+}
+
+// The plots beside the report, the critical-value tables (their corner
+// cells among them) and the slides take their captions from the language's
+// table as well; a corner of symbols alone stays as the table file has it.
+TEST_F(WorkbenchLanguages, PlotsTablesAndSlidesFollowTheLanguage) {
+    struct Shown {
+        const char* screen;
+        const char* control;
+        const char* key;
+    };
+    const Shown shown[] = {
+        {"workbench", "plotsHeading", "workbench_plots.plots"},
+        {"workbench", "plotsEmpty", "workbench_plots.empty"},
+        {"critical_values", "title", "critical_values.title"},
+        {"critical_values", "cell_0_0", "critical_values.t_corner"},
+        {"slides", "title", "slides.title"},
+        {"slides", "caption", "slides.slide_1"},
+    };
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        for (const Shown& control : shown) {
+            if (host().currentScreen() != control.screen) {
+                ASSERT_TRUE(opens_screen(control.screen, [&] { host().load(control.screen); }));
+            }
+            const QString expected = table_caption(language.number, control.key);
+            EXPECT_FALSE(expected.isEmpty()) << control.key;
+            // A right-to-left page isolates each line's runs; the words stay.
+            QString text = text_of(control.control);
+            text.remove(QRegularExpression("[\\x{2066}-\\x{2069}\\x{200E}\\x{200F}]"));
+            EXPECT_EQ(text, expected) << control.control;
+        }
+        ASSERT_TRUE(opens_screen("critical_values", [&] { host().load("critical_values"); }));
+        screen()->setProperty("chosen", 2);
+        EXPECT_EQ(text_of("cell_0_0"), "df2/df1");
+        screen()->setProperty("chosen", 1);
+        EXPECT_EQ(text_of("cell_0_0"),
+                  table_caption(language.number, "critical_values.chi_square_corner"));
+    }
 }
 
 // The agreement the workbench shows in English is, word for word, the one

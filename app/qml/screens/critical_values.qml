@@ -163,10 +163,11 @@ ScreenPage {
                     readonly property string key: screen.corners[screen.chosen]
                     text: key.length > 0 ? cornerText.text
                                          : screen.grid.ready ? screen.grid.call("cell", [0, 0]) : ""
+                    // Follows the t table's corner while the shown one has none.
                     Field {
                         id: cornerText
-                        behaviour: corner.key.length > 0 ? texts : null
-                        path: corner.key.length > 0 ? ScreenHost.caption(corner.key) : ""
+                        behaviour: texts
+                        path: ScreenHost.caption(corner.key.length > 0 ? corner.key : screen.corners[0])
                     }
                 }
                 // The first line, beside the corner, moved with the body.

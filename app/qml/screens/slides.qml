@@ -164,10 +164,11 @@ ScreenPage {
                     delegate: Label {
                         required property var modelData
                         objectName: "mark"
+                        // A plain mark follows a caption it does not show.
                         Field {
                             id: markText
-                            behaviour: modelData.key ? texts : null
-                            path: modelData.key ? ScreenHost.caption(modelData.key) : ""
+                            behaviour: texts
+                            path: ScreenHost.caption(modelData.key || "slides.lower_critical")
                         }
                         text: modelData.key ? markText.text : modelData.text
                         x: Math.max(0, Math.min(picture.width - width,
