@@ -216,6 +216,7 @@ QVariantMap ScreenHost::captions(const QString& record_name) {
 }
 
 QString ScreenHost::caption(const QString& key) {
+    if (key.isEmpty()) return label_path(0);
     const std::optional<guide::CaptionField> field = guide::caption_field(key.toStdString());
     if (!field) {
         report_bad_binding(QStringLiteral("captions"), key, "no caption of that name");

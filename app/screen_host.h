@@ -92,7 +92,8 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_INVOKABLE QVariantMap captions(const QString& record);
     // The label that shows the caption of the key ("workbench.add_row") on a
     // dil_kontrol made with captions(); a key that names no field is a bad
-    // binding, and its label stays empty.
+    // binding, and its label stays empty. The empty key is the label that no
+    // field fills, for a control that shows no caption.
     Q_INVOKABLE QString caption(const QString& key);
 
     // The screen's layout has been made: link and set up its objects.

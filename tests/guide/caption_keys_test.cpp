@@ -223,10 +223,7 @@ TEST(LayoutPaths, EveryElementPathOfEveryLayoutResolves) {
     EXPECT_FALSE(element_resolves("deg_paren", "onay"));
 }
 
-const std::set<std::string> kNotYetNamed = {
-    "controls/WizardFindButton.qml", "controls/WizardHeader.qml", "controls/WizardQuestion.qml",
-    "controls/WizardResult.qml", "screens/cube_bars.qml", "screens/wizard_difference.qml",
-    "screens/wizard_model.qml", "screens/wizard_relationship.qml"};
+
 
 // A numbered label ("textler.13", "textler." + n), a label list sized by
 // hand, or a path glued together from pieces (`row.base + "onay"`).
@@ -236,7 +233,6 @@ TEST(LayoutPaths, NoLayoutNumbersATextOrBuildsAPath) {
     const std::regex glued(
         R"re(\b(path|operation)\s*:[^\n]*\+|\bbase\s*\+|\."\s*\+|(value|call|set|material)\([^)]*\+)re");
     for (const Layout& layout : layouts()) {
-        if (kNotYetNamed.count(layout.name)) continue;
         std::istringstream lines(layout.text);
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {
