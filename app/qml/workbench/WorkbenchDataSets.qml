@@ -12,10 +12,21 @@ WorkbenchSection {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
-        RowLayout {
-            SectionHeading { text: heading.text; Layout.fillWidth: true }
+        // The heading beside its controls where all fit on one line, above
+        // them where a language's words are longer.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: dataHeading.implicitWidth + importSheet.implicitWidth + addRow.implicitWidth + 24
+                     <= width ? 3 : 2
+            SectionHeading {
+                id: dataHeading
+                text: heading.text
+                Layout.fillWidth: true
+                Layout.columnSpan: parent.columns === 3 ? 1 : 2
+            }
             CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.data_sets" }
             KeyButton {
+                id: importSheet
                 objectName: "importSheet"
                 text: importText.text
                 CaptionField { id: importText; behaviour: section.page.texts; key: "workbench.import" }
@@ -27,6 +38,7 @@ WorkbenchSection {
                 onClicked: section.importer.show()
             }
             OperationButton {
+                id: addRow
                 objectName: "addRow"
                 text: addRowText.text
                 CaptionField { id: addRowText; behaviour: section.page.texts; key: "workbench.add_row" }
@@ -48,7 +60,10 @@ WorkbenchSection {
             objectName: "selection"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: selectedText.text + selection.text
+            // The names stand as typed, left to right in a right-to-left
+            // caption too.
+            text: Language.rightToLeft ? selectedText.text + " \u2066" + selection.text.trim() + "\u2069"
+                                       : selectedText.text + selection.text
             CaptionField { id: selectedText; behaviour: section.page.texts; key: "workbench.selected" }
             color: Theme.bodyText
             Field { id: selection; behaviour: section.workbench; path: "secim_kutusu" }

@@ -98,7 +98,9 @@ ColumnLayout {
                 objectName: "usageText"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: usageText.text
+                // Its example list reads left to right in a right-to-left
+                // sentence.
+                text: Language.rightToLeft ? Language.shown(usageText.text) : usageText.text
                 CaptionField { id: usageText; behaviour: notices.page.texts; key: "workbench.how_to_text" }
             }
             KeyButton {

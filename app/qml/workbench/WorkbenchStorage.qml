@@ -90,10 +90,12 @@ WorkbenchSection {
             }
             OperationButton {
                 objectName: "listSets"; text: listText.text; behaviour: section.workbench; operation: "listele"; flat: true
+                Layout.minimumWidth: implicitWidth
                 CaptionField { id: listText; behaviour: section.page.texts; key: "workbench.list" }
             }
             OperationButton {
                 objectName: "openSet"; text: openText.text; behaviour: section.workbench; operation: "secileniac"
+                Layout.minimumWidth: implicitWidth
                 CaptionField { id: openText; behaviour: section.page.texts; key: "workbench.open" }
             }
         }
