@@ -225,6 +225,29 @@ TEST(LayoutPaths, EveryElementPathOfEveryLayoutResolves) {
 
 
 
+// A field or operation of some registered class: a path's first name.
+bool names_a_member(const std::string& path) {
+    const std::string first = path.substr(0, path.find('.'));
+    for (const platform::ClassInfo* info : hypotest::behaviour_registry().classes())
+        if (info->field(first) || info->operation(first)) return true;
+    return false;
+}
+
+// Every path or operation a layout spells out (`path: "sonuc"`,
+// `operation: "dekle"`, `call("listele")`, `value("target")`) names a field
+// or an operation of a registered class, so a misspelt one fails here even
+// on a panel no test opens.
+TEST(LayoutPaths, EveryLiteralPathNamesAFieldOrOperation) {
+    const auto literal = matches(std::regex(
+        R"re((?:\b(?:path|operation):\s*|\.(?:value|call|set|select|hasOperation)\())re"
+        R"re("([A-Za-z_][\w.]*)")re"));
+    ASSERT_GT(literal.size(), 50u);
+    for (const auto& [layout, path] : literal)
+        EXPECT_TRUE(names_a_member(path)) << layout << ": " << path;
+    EXPECT_TRUE(names_a_member("deg_parent.0.onay"));
+    EXPECT_FALSE(names_a_member("sonux"));
+}
+
 // A numbered label ("textler.13", "textler." + n), a label list sized by
 // hand, or a path glued together from pieces (`row.base + "onay"`).
 TEST(LayoutPaths, NoLayoutNumbersATextOrBuildsAPath) {
