@@ -34,6 +34,12 @@ QString table_caption(int language, const std::string& key) {
     return {};
 }
 
+// A text as shown, without the marks that a right-to-left page puts around
+// its lines and runs: the words stay.
+QString without_direction_marks(QString text) {
+    return text.remove(QRegularExpression("[\\x{2066}-\\x{2069}\\x{200E}\\x{200F}]"));
+}
+
 const int kEnglish = guide::language_coded("en")->number;
 const int kArabic = guide::language_coded("ar")->number;
 
@@ -81,7 +87,8 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         for (const Shown& control : shown) {
             const QString expected = table_caption(language.number, control.key);
             EXPECT_FALSE(expected.isEmpty()) << control.key;
-            EXPECT_EQ(text_of(control.control), expected) << control.control;
+            EXPECT_EQ(without_direction_marks(text_of(control.control)), expected)
+                << control.control;
             if (language.number != kEnglish) {
                 EXPECT_NE(expected, table_caption(kEnglish, control.key)) << control.key;
             }
@@ -123,10 +130,8 @@ TEST_F(WorkbenchLanguages, PlotsTablesAndSlidesFollowTheLanguage) {
             }
             const QString expected = table_caption(language.number, control.key);
             EXPECT_FALSE(expected.isEmpty()) << control.key;
-            // A right-to-left page isolates each line's runs; the words stay.
-            QString text = text_of(control.control);
-            text.remove(QRegularExpression("[\\x{2066}-\\x{2069}\\x{200E}\\x{200F}]"));
-            EXPECT_EQ(text, expected) << control.control;
+            EXPECT_EQ(without_direction_marks(text_of(control.control)), expected)
+                << control.control;
         }
         ASSERT_TRUE(opens_screen("critical_values", [&] { host().load("critical_values"); }));
         screen()->setProperty("chosen", 2);

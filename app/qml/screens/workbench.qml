@@ -210,6 +210,8 @@ ScreenPage {
         source: Qt.resolvedUrl("../controls/ImportDialog.qml")
         property string problem: ""
         CaptionField { id: importTitle; behaviour: workbenchTexts; key: "workbench.import_file" }
+        CaptionField { id: csvFiles; behaviour: workbenchTexts; key: "workbench.csv_files" }
+        CaptionField { id: allFiles; behaviour: workbenchTexts; key: "workbench.all_files" }
 
         function show() {
             active = true
@@ -218,6 +220,7 @@ ScreenPage {
             problem = why.length > 0 ? dialogProblem.text.replace("{0}", why) : ""
             if (why.length === 0) {
                 item.title = importTitle.text
+                item.nameFilters = [csvFiles.text, allFiles.text]
                 item.open()
             }
         }
