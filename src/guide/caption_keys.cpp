@@ -94,7 +94,7 @@ constexpr std::array<Keys, 14> kSlides = {
 
 constexpr std::array<Keys, 4> kTextSize = {"size", "smallest", "largest", "percent"};
 
-constexpr std::array<Keys, 49> kWorkbench = {
+constexpr std::array<Keys, 53> kWorkbench = {
     "title",        "data_sets",    "import",       "import_file",  "add_row",
     "selected",     "name",         "name_of",      "values_of",    "select",
     "deselect",     "delete",       "test",         "choose_test",  "test_of",
@@ -104,7 +104,8 @@ constexpr std::array<Keys, 49> kWorkbench = {
     "replace",      "keep",         "saved_sets",   "list",         "open",
     "save_result",  "export_sheet", "open_folder",  "restore",      "discard",
     "agreement",    "agreement_text", "accept",     "how_to",       "how_to_text",
-    "got_it",       "dialog_problem", "csv_files",   "all_files"};
+    "got_it",       "dialog_problem", "csv_files",   "all_files",    "needs_one",
+    "needs_two",    "needs_two_or_more", "needs_sentence"};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},

@@ -66,6 +66,8 @@ struct TestEntry {
     // How many selected data sets the test takes, in words; empty for a
     // test of typed values.
     std::string needs;
+    // Which of the screen's words for a need stands for it (give_needs_words).
+    std::optional<std::size_t> needs_word;
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;
@@ -174,6 +176,9 @@ class kod {
     // Under the run control of the test shown: what it needs when the
     // selection does not fit it; empty when it fits.
     platform::TextLabel selection_needs;
+    // The words of that note and of each test's `needs` in the screen's
+    // language (give_needs_words); the English of texts.h while not given.
+    std::vector<std::string> needs_words;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
@@ -181,6 +186,11 @@ class kod {
     void frame_end();
     // Brings selection_needs up to date with the selection and the test shown.
     void explain_selection();
+    // The screen's words for what a test of one, of two and of two or more
+    // data sets needs, and the sentence of the note around them ({0} the
+    // need, {1} the count selected): the tests' needs and the note take them.
+    void give_needs_words(std::string one, std::string two, std::string two_or_more,
+                          std::string sentence);
 
     // Adds a row.
     void dekle();

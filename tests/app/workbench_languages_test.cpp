@@ -104,6 +104,25 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
     EXPECT_EQ(find("tests")->property("displayText").toString(), "Sign Test");
 }
 
+// What a test needs, beside it in the list and under its run control while
+// the selection does not fit, in the language's words around the count.
+TEST_F(WorkbenchLanguages, WhatATestNeedsIsSaidInTheLanguage) {
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        choose("tests", "Student T Test");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "fits_StudentTTest"); }, 2000));
+        const QString need = table_caption(language.number, "workbench.needs_two");
+        EXPECT_EQ(text_of("fits_StudentTTest"),
+                  table_caption(language.number, "workbench.needs_sentence")
+                      .replace("{0}", need)
+                      .replace("{1}", "0"));
+        const int student = find("tests")->property("currentIndex").toInt();
+        EXPECT_EQ(behaviour("kod")->value(behaviour("kod")->element("tests", student, "needs")),
+                  need);
+    }
+}
+
 // The plots beside the report, the critical-value tables (their corner
 // cells among them) and the slides take their captions from the language's
 // table as well; a corner of symbols alone stays as the table file has it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "support/temp_folder.h"
@@ -290,6 +291,25 @@ TEST(SelectionFit, EachRequirementAgainstTheCountSelected) {
             EXPECT_EQ(workbench::selection_fits(*c.requirement, c.selected), c.needs.empty());
         }
     }
+}
+
+// A screen's words for the note: the need and the count go where the
+// sentence puts them; without all four words the note stays English.
+TEST(SelectionFit, TheScreensWordsMakeTheNote) {
+    using workbench::Requirement;
+    const std::vector<std::string> german = {"braucht 1 Datensatz", "braucht 2 Datensätze",
+                                             "braucht 2 oder mehr Datensätze",
+                                             "Dieser Test {0}; ausgewählt: {1}."};
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 1, german),
+              "Dieser Test braucht 2 Datensätze; ausgewählt: 1.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::TwoOrMore, 0, german),
+              "Dieser Test braucht 2 oder mehr Datensätze; ausgewählt: 0.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyOne, 3, german),
+              "Dieser Test braucht 1 Datensatz; ausgewählt: 3.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 2, german), "");
+    const std::vector<std::string> three(german.begin(), german.begin() + 3);
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 1, three),
+              "This test needs 2 data sets; 1 selected.");
 }
 
 void choose(workbench::kod& k, std::string_view list_name) {

@@ -22,7 +22,7 @@ ScreenPage {
     // The workbench's own captions, in the current language.
     readonly property Behaviour texts: workbenchTexts
 
-    Behaviour { id: wb; objectName: "kod"; className: "kod" }
+    Behaviour { id: wb; objectName: "kod"; className: "kod"; onReadyChanged: screen.giveNeedsWords() }
     // The way to the guide page of the chosen test, and back from a page
     // whose link opened the workbench; set up after the workbench, so the
     // test a page hands over is chosen over the kept one.
@@ -43,6 +43,15 @@ ScreenPage {
         objectName: "texts"
         className: "dil_kontrol"
         init: ScreenHost.captions("workbench")
+        onReadyChanged: screen.giveNeedsWords()
+    }
+    // What a test needs, beside each test and under its run control, in the
+    // screen's language.
+    function giveNeedsWords() {
+        if (!wb.ready || !workbenchTexts.ready) return
+        const words = ["workbench.needs_one", "workbench.needs_two", "workbench.needs_two_or_more",
+                       "workbench.needs_sentence"].map(key => workbenchTexts.value(ScreenHost.caption(key)))
+        wb.call("give_needs_words", words)
     }
     CaptionField { id: titleText; behaviour: workbenchTexts; key: "workbench.title" }
     CaptionField { id: backText; behaviour: captions; key: "guide_controls.back" }
