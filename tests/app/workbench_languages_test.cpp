@@ -2,7 +2,9 @@
 // comes from the language's table (and the advert's word with it), while the
 // report stays the program's own; in Arabic the workbench runs from the
 // right with its report left to right.
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <functional>
 #include <QRegularExpression>
 #include <QSettings>
 #include <optional>
@@ -58,6 +60,44 @@ class WorkbenchLanguages : public AppTest {
         return label ? label->property("text").toString() : QString();
     }
 
+    static QString name_of(QQuickItem* item) {
+        QString name = item->objectName();
+        for (QQuickItem* up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
+            if (!up->objectName().isEmpty()) name = "in " + up->objectName();
+        return name.isEmpty() ? QString(item->metaObject()->className()) : name;
+    }
+
+    // Every shown text that is cut off, wider than its box or past the
+    // window's edge (the workbench scrolls up and down only).
+    QStringList texts_that_do_not_fit() {
+        const double window = session().window()->width();
+        QStringList problems;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+                const QString what = name_of(item) + " \"" + item->property("text").toString() + "\"";
+                const double width = item->width();
+                const double content = item->property("contentWidth").toDouble();
+                // Where a right-to-left line wraps, Qt counts the space it
+                // wraps at in the line's width; the space shows nothing.
+                const double slack = item->property("text").toString().isRightToLeft()
+                                         ? QFontMetricsF(item->property("font").value<QFont>())
+                                               .horizontalAdvance(' ')
+                                         : 0;
+                const QPointF left = item->mapToScene(QPointF(0, 0));
+                const double right = item->mapToScene(QPointF(width, 0)).x();
+                if (item->property("truncated").toBool()) problems << what + " is cut off";
+                if (content > width + slack + 0.5)
+                    problems << QString("%1 is %2 wide in %3").arg(what).arg(content).arg(width);
+                if (right > window + 0.5 || left.x() < -0.5)
+                    problems << QString("%1 reaches past the window").arg(what);
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(screen());
+        return problems;
+    }
+
     qreal scene_x(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
@@ -98,8 +138,20 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         EXPECT_EQ(find("tests")->property("displayText").toString(),
                   table_caption(language.number, "workbench.choose_test"));
         EXPECT_EQ(banner_text(), table_caption(language.number, "guide_controls.advertisement"));
+        // At a phone's width every caption shows whole, with the agreement
+        // and with the data sets, a test's panel and the storage in view.
+        EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+    }
+    tap("accept");
+    tap("usageClose");
+    choose("tests", "Student T Test");
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
     }
     // The test list's entries are the program's own words.
+    open_workbench_in(kEnglish);
     choose("tests", "Sign Test");
     EXPECT_EQ(find("tests")->property("displayText").toString(), "Sign Test");
 }
