@@ -7,8 +7,8 @@
 
 #include "guide/caption_keys.h"
 #include "guide/languages.h"
-#include "guide/text_table.h"
 #include "guide/text_direction.h"
+#include "guide/text_table.h"
 #include "guide/texts.h"
 #include "platform/text.h"
 #include "qt_services.h"

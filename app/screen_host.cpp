@@ -171,9 +171,8 @@ QVariantList ScreenHost::guideGroups() const {
     }
     QVariantList groups;
     for (std::size_t i = 0; i < headings.size(); ++i)
-        groups.append(QVariantMap{{"heading", headings[i]},
-                                  {"caption", label_path(headings[i])},
-                                  {"pages", pages[i]}});
+        groups.append(QVariantMap{
+            {"heading", headings[i]}, {"caption", label_path(headings[i])}, {"pages", pages[i]}});
     return groups;
 }
 

@@ -4,9 +4,9 @@
 // right with its report left to right.
 #include <QFontMetricsF>
 #include <QQuickItem>
-#include <functional>
 #include <QRegularExpression>
 #include <QSettings>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,7 +75,8 @@ class WorkbenchLanguages : public AppTest {
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible()) return;
             if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-                const QString what = name_of(item) + " \"" + item->property("text").toString() + "\"";
+                const QString what =
+                    name_of(item) + " \"" + item->property("text").toString() + "\"";
                 const double width = item->width();
                 const double content = item->property("contentWidth").toDouble();
                 // Where a right-to-left line wraps, Qt counts the space it
@@ -112,14 +113,22 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         const char* key;
     };
     const Shown shown[] = {
-        {"title", "workbench.title"},         {"addRow", "workbench.add_row"},
-        {"importSheet", "workbench.import"},  {"runAll", "workbench.run_all"},
-        {"clear", "workbench.clear"},         {"saveSets", "workbench.save_sets"},
-        {"listSets", "workbench.list"},       {"openSet", "workbench.open"},
-        {"saveResult", "workbench.save_result"}, {"exportSheet", "workbench.export_sheet"},
-        {"agreementText", "workbench.agreement_text"}, {"accept", "workbench.accept"},
-        {"usageText", "workbench.how_to_text"}, {"usageClose", "workbench.got_it"},
-        {"resultHint", "workbench.report_hint"}, {"copyReport", "workbench.copy"},
+        {"title", "workbench.title"},
+        {"addRow", "workbench.add_row"},
+        {"importSheet", "workbench.import"},
+        {"runAll", "workbench.run_all"},
+        {"clear", "workbench.clear"},
+        {"saveSets", "workbench.save_sets"},
+        {"listSets", "workbench.list"},
+        {"openSet", "workbench.open"},
+        {"saveResult", "workbench.save_result"},
+        {"exportSheet", "workbench.export_sheet"},
+        {"agreementText", "workbench.agreement_text"},
+        {"accept", "workbench.accept"},
+        {"usageText", "workbench.how_to_text"},
+        {"usageClose", "workbench.got_it"},
+        {"resultHint", "workbench.report_hint"},
+        {"copyReport", "workbench.copy"},
     };
     for (const guide::LanguageRow& language : guide::kLanguages) {
         SCOPED_TRACE(language.table);
@@ -133,8 +142,8 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
                 EXPECT_NE(expected, table_caption(kEnglish, control.key)) << control.key;
             }
         }
-        EXPECT_TRUE(text_of("selection").startsWith(
-            table_caption(language.number, "workbench.selected")));
+        EXPECT_TRUE(
+            text_of("selection").startsWith(table_caption(language.number, "workbench.selected")));
         EXPECT_EQ(find("tests")->property("displayText").toString(),
                   table_caption(language.number, "workbench.choose_test"));
         EXPECT_EQ(banner_text(), table_caption(language.number, "guide_controls.advertisement"));

@@ -6,6 +6,8 @@
 // the registered classes, and no layout may number a text or build a path
 // from pieces.
 
+#include "guide/caption_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +21,6 @@
 #include <vector>
 
 #include "behaviour_registry.h"
-#include "guide/caption_keys.h"
 #include "guide/languages.h"
 #include "guide/text_table.h"
 #include "platform/disk_resources.h"
@@ -159,9 +160,11 @@ TEST(LayoutCaptions, EveryKeyOfEveryLayoutIsInEveryTable) {
             for (const auto& [language, table] : tables) {
                 const auto fields = record_named(table, field->record);
                 ASSERT_TRUE(fields) << language << ".txt has no record " << field->record;
-                const bool filled = std::size_t(field->field) < fields->size() &&
-                                    !guide::shown_field((*fields)[std::size_t(field->field)]).empty();
-                EXPECT_TRUE(filled) << layout << ": " << key << " is empty in " << language << ".txt";
+                const bool filled =
+                    std::size_t(field->field) < fields->size() &&
+                    !guide::shown_field((*fields)[std::size_t(field->field)]).empty();
+                EXPECT_TRUE(filled)
+                    << layout << ": " << key << " is empty in " << language << ".txt";
             }
         }
     }
@@ -223,8 +226,6 @@ TEST(LayoutPaths, EveryElementPathOfEveryLayoutResolves) {
     EXPECT_FALSE(element_resolves("deg_paren", "onay"));
 }
 
-
-
 // A field or operation of some registered class: a path's first name.
 bool names_a_member(const std::string& path) {
     const std::string first = path.substr(0, path.find('.'));
@@ -238,9 +239,9 @@ bool names_a_member(const std::string& path) {
 // or an operation of a registered class, so a misspelt one fails here even
 // on a panel no test opens.
 TEST(LayoutPaths, EveryLiteralPathNamesAFieldOrOperation) {
-    const auto literal = matches(std::regex(
-        R"re((?:\b(?:path|operation):\s*|\.(?:value|call|set|select|hasOperation)\())re"
-        R"re("([A-Za-z_][\w.]*)")re"));
+    const auto literal = matches(
+        std::regex(R"re((?:\b(?:path|operation):\s*|\.(?:value|call|set|select|hasOperation)\())re"
+                   R"re("([A-Za-z_][\w.]*)")re"));
     ASSERT_GT(literal.size(), 50u);
     for (const auto& [layout, path] : literal)
         EXPECT_TRUE(names_a_member(path)) << layout << ": " << path;
