@@ -154,10 +154,14 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
     tap("accept");
     tap("usageClose");
     choose("tests", "Student T Test");
-    for (const guide::LanguageRow& language : guide::kLanguages) {
-        SCOPED_TRACE(language.table);
-        open_workbench_in(language.number);
-        EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        session().window()->resize(size);
+        for (const guide::LanguageRow& language : guide::kLanguages) {
+            SCOPED_TRACE(std::string(language.table) + (size.width() > 400 ? " wide" : ""));
+            open_workbench_in(language.number);
+            let_frames_pass();
+            EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+        }
     }
     // The test list's entries are the program's own words.
     open_workbench_in(kEnglish);

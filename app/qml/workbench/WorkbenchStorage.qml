@@ -89,13 +89,15 @@ WorkbenchSection {
                 }
             }
             OperationButton {
-                objectName: "listSets"; text: listText.text; behaviour: section.workbench; operation: "listele"; flat: true
-                Layout.minimumWidth: implicitWidth
+                objectName: "listSets"; text: listText.text; behaviour: section.workbench; operation: "listele"
+                flat: true
+                // The caption comes after the first layout, which a row
+                // in Qt 6.4 keeps for it: its width follows once that is done.
+                onImplicitWidthChanged: Qt.callLater(() => Layout.minimumWidth = implicitWidth)
                 CaptionField { id: listText; behaviour: section.page.texts; key: "workbench.list" }
             }
             OperationButton {
                 objectName: "openSet"; text: openText.text; behaviour: section.workbench; operation: "secileniac"
-                Layout.minimumWidth: implicitWidth
                 CaptionField { id: openText; behaviour: section.page.texts; key: "workbench.open" }
             }
         }
