@@ -53,6 +53,12 @@ QStringList Language::names() const {
 QString Language::advertisement() const {
     return caption("guide_controls.advertisement");
 }
+QString Language::screenProblem() const {
+    return caption("guide_controls.screen_problem");
+}
+QString Language::mainMenu() const {
+    return caption("guide_controls.main_menu");
+}
 
 // The current language's table, or the default one's where it has none.
 QString Language::caption(std::string_view key) const {

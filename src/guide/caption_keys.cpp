@@ -98,10 +98,12 @@ constexpr std::array<Keys, 14> kCriticalValues = {
     "f05_heading", "f01_heading", "z_heading", "t_reading",          "chi_square_reading",
     "f_reading",   "z_reading",   "t_corner",  "chi_square_corner"};
 
-constexpr std::array<Keys, 15> kGuideControls = {
-    "workbench_link", "guide_page_link", "enlarge",      "reduce", "rate_app", "languages",
-    "back",           "calculator",      "calculate",    "result", "band",     "filled_from_report",
-    "nothing_typed",  "not_a_number",    "advertisement"};
+constexpr std::array<Keys, 17> kGuideControls = {
+    "workbench_link", "guide_page_link", "enlarge",       "reduce",
+    "rate_app",       "languages",       "back",          "calculator",
+    "calculate",      "result",          "band",          "filled_from_report",
+    "nothing_typed",  "not_a_number",    "advertisement", "screen_problem",
+    "main_menu"};
 
 constexpr std::array<Keys, 55> kCubeBars = {"title",
                                             "how_to",

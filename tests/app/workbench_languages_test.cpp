@@ -147,6 +147,11 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         EXPECT_EQ(find("tests")->property("displayText").toString(),
                   table_caption(language.number, "workbench.choose_test"));
         EXPECT_EQ(banner_text(), table_caption(language.number, "guide_controls.advertisement"));
+        // What stands in place of a screen that could not be loaded.
+        EXPECT_EQ(session().language().screenProblem(),
+                  table_caption(language.number, "guide_controls.screen_problem"));
+        EXPECT_EQ(session().language().mainMenu(),
+                  table_caption(language.number, "guide_controls.main_menu"));
         // At a phone's width every caption shows whole, with the agreement
         // and with the data sets, a test's panel and the storage in view.
         EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
