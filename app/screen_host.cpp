@@ -176,10 +176,6 @@ QVariantList ScreenHost::guideGroups() const {
     return groups;
 }
 
-int ScreenHost::guideIndexLabels() const {
-    return shell::kGuideIndexFirstEntry + static_cast<int>(shell::guide_page_count());
-}
-
 // Every table has the same records in the same order, so the default
 // language's table numbers them for all.
 int ScreenHost::record(const QString& name) {

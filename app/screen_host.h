@@ -39,8 +39,6 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_PROPERTY(QVariantMap screenProperties READ screenProperties NOTIFY screenChanged)
     Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
     Q_PROPERTY(QVariantList guideGroups READ guideGroups CONSTANT)
-    // How many labels the guide index fills: its headings and every page.
-    Q_PROPERTY(int guideIndexLabels READ guideIndexLabels CONSTANT)
     Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged)
     Q_PROPERTY(QString bannerUnit READ bannerUnit NOTIFY bannerChanged)
     Q_PROPERTY(int bannersAlive READ bannersAlive NOTIFY bannerChanged)
@@ -68,11 +66,14 @@ class ScreenHost : public QObject, public platform::Screens {
     QString currentScreen() const { return current_; }
     QUrl screenSource() const;
     QVariantMap screenProperties() const;
+    // The main menu's entries: each screen's name, and the field of the
+    // menu's record that names it with the label that shows that field
+    // ("caption").
     QVariantList menuEntries() const;
     // The guide index: each group's heading field and its pages, each page
-    // with its name and the field of the index's record that names it.
+    // with its name and the field of the index's record that names it; each
+    // heading and page with the label that shows its field ("caption").
     QVariantList guideGroups() const;
-    int guideIndexLabels() const;
     bool bannerShown() const;
     QString bannerUnit() const;
     int bannersAlive() const;
