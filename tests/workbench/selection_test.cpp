@@ -345,4 +345,23 @@ TEST(SelectionFit, TheNoteFollowsTheTestShownAndTheSelection) {
     EXPECT_EQ(k.selection_needs.text(), "");
 }
 
+// The screen's words reach the note shown at once and each test's needs;
+// a test of typed values still needs nothing.
+TEST(SelectionFit, TheScreensWordsReachTheNoteAndTheTestList) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    choose(k, "Student T Test");
+    k.give_needs_words("braucht 1 Datensatz", "braucht 2 Datensätze",
+                       "braucht 2 oder mehr Datensätze", "Dieser Test {0}; ausgewählt: {1}.");
+    EXPECT_EQ(k.selection_needs.text(), "Dieser Test braucht 2 Datensätze; ausgewählt: 0.");
+    const auto needs_of = [&](std::string_view name) {
+        for (const workbench::TestEntry& entry : k.tests)
+            if (entry.name == name) return entry.needs;
+        return std::string("no such test");
+    };
+    EXPECT_EQ(needs_of("Student T Test"), "braucht 2 Datensätze");
+    EXPECT_EQ(needs_of("Sign Test"), "braucht 1 Datensatz");
+    EXPECT_EQ(needs_of("Chi-Square"), "");
+}
+
 }  // namespace
