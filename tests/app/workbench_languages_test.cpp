@@ -16,6 +16,7 @@
 #include "guide/text_table.h"
 #include "platform/disk_resources.h"
 #include "platform/text.h"
+#include "workbench/texts.h"
 
 namespace {
 
@@ -235,10 +236,9 @@ TEST_F(WorkbenchLanguages, PlotsTablesAndSlidesFollowTheLanguage) {
 // accepting it records.
 TEST_F(WorkbenchLanguages, TheEnglishAgreementIsTheRecordedSentence) {
     open_workbench_in(kEnglish);
+    const std::string_view recorded = workbench::texts::kAgreementSentence;
     EXPECT_EQ(text_of("agreementText"),
-              "I declare that I will not use the results without testing with the help of "
-              "statistical package program and I will not hold the developer in any way "
-              "responsible for the results I have achieved. Application user.");
+              QString::fromUtf8(recorded.data(), qsizetype(recorded.size())));
 }
 
 // In Arabic the rows' controls run from the right: the add control, last in
