@@ -179,6 +179,11 @@ class kod {
     // The words of that note and of each test's `needs` in the screen's
     // language (give_needs_words); the English of texts.h while not given.
     std::vector<std::string> needs_words;
+    // The draft's and the replace question in the screen's language
+    // (give_question_words), "{0}" the save name; the English of texts.h
+    // while empty.
+    std::string draft_words;
+    std::string replace_words;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
@@ -191,6 +196,9 @@ class kod {
     // need, {1} the count selected): the tests' needs and the note take them.
     void give_needs_words(std::string one, std::string two, std::string two_or_more,
                           std::string sentence);
+    // The screen's words for the draft's and the replace question; a
+    // question showing takes them at once.
+    void give_question_words(std::string draft, std::string replace);
 
     // Adds a row.
     void dekle();
@@ -393,6 +401,8 @@ class kod {
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;
+    // Shows the question before a save replaces the sets saved under `name`.
+    void ask_replace(const std::string& name);
 };
 
 }  // namespace workbench

@@ -110,6 +110,7 @@ void register_workbench(platform::Registry& registry) {
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
         .op("give_needs_words", &kod::give_needs_words)
+        .op("give_question_words", &kod::give_question_words)
         .op("pgizle", &kod::pgizle)
         .op("sonucsil", &kod::sonucsil)
         .op("ilkyaz", &kod::ilkyaz)

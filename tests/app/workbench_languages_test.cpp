@@ -100,6 +100,12 @@ class WorkbenchLanguages : public AppTest {
         return problems;
     }
 
+    // Once the layout has settled after the screen opened.
+    void expect_every_text_fits() {
+        QTest::qWaitFor([&] { return texts_that_do_not_fit().isEmpty(); }, 1000);
+        EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+    }
+
     qreal scene_x(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         return item ? item->mapToScene(QPointF(0, 0)).x() : -1;
@@ -155,7 +161,7 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
                   table_caption(language.number, "guide_controls.main_menu"));
         // At a phone's width every caption shows whole, with the agreement
         // and with the data sets, a test's panel and the storage in view.
-        EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+        expect_every_text_fits();
     }
     tap("accept");
     tap("usageClose");
@@ -165,8 +171,7 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         for (const guide::LanguageRow& language : guide::kLanguages) {
             SCOPED_TRACE(std::string(language.table) + (size.width() > 400 ? " wide" : ""));
             open_workbench_in(language.number);
-            let_frames_pass();
-            EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
+            expect_every_text_fits();
         }
     }
     // The test list's entries are the program's own words.
@@ -191,6 +196,25 @@ TEST_F(WorkbenchLanguages, WhatATestNeedsIsSaidInTheLanguage) {
         const int student = find("tests")->property("currentIndex").toInt();
         EXPECT_EQ(behaviour("kod")->value(behaviour("kod")->element("tests", student, "needs")),
                   need);
+    }
+}
+
+// The question before a save replaces a name's data sets is asked in the
+// language, the name where the language puts it.
+TEST_F(WorkbenchLanguages, TheReplaceQuestionIsAskedInTheLanguage) {
+    open_workbench_in(kEnglish);
+    tap("accept");
+    type("saveName", "s1");
+    tap("saveSets");
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        type("saveName", "s1");
+        tap("saveSets");
+        ASSERT_TRUE(visible("replacePanel"));
+        EXPECT_EQ(text_of("replaceQuestion"),
+                  table_caption(language.number, "workbench.replace_question").replace("{0}", "s1"));
+        tap("replaceCancelled");
     }
 }
 

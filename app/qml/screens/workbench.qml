@@ -45,13 +45,15 @@ ScreenPage {
         init: ScreenHost.captions("workbench")
         onReadyChanged: screen.giveNeedsWords()
     }
-    // What a test needs, beside each test and under its run control, in the
-    // screen's language.
+    // What a test needs, beside each test and under its run control, and the
+    // workbench's questions, in the screen's language.
     function giveNeedsWords() {
         if (!wb.ready || !workbenchTexts.ready) return
         const words = ["workbench.needs_one", "workbench.needs_two", "workbench.needs_two_or_more",
                        "workbench.needs_sentence"].map(key => workbenchTexts.value(ScreenHost.caption(key)))
         wb.call("give_needs_words", words)
+        wb.call("give_question_words", [workbenchTexts.value(ScreenHost.caption("workbench.draft_question")),
+                                        workbenchTexts.value(ScreenHost.caption("workbench.replace_question"))])
     }
     CaptionField { id: titleText; behaviour: workbenchTexts; key: "workbench.title" }
     CaptionField { id: backText; behaviour: captions; key: "guide_controls.back" }
