@@ -102,7 +102,7 @@ class WorkbenchLanguages : public AppTest {
 
     // Once the layout has settled after the screen opened.
     void expect_every_text_fits() {
-        QTest::qWaitFor([&] { return texts_that_do_not_fit().isEmpty(); }, 1000);
+        if (QTest::qWaitFor([&] { return texts_that_do_not_fit().isEmpty(); }, 1000)) return;
         EXPECT_EQ(texts_that_do_not_fit(), QStringList{});
     }
 
