@@ -155,6 +155,12 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         {"usageClose", "workbench.got_it"},
         {"resultHint", "workbench.report_hint"},
         {"copyReport", "workbench.copy"},
+        {"dataSetsHeading", "workbench.data_sets"},
+        {"pasteSets", "workbench.paste"},
+        {"rowCategorical_0", "workbench.categorical"},
+        {"savedReportsHeading", "workbench.saved_reports"},
+        {"undo", "workbench.undo"},
+        {"cancelRun", "workbench.cancel"},
     };
     for (const guide::LanguageRow& language : guide::kLanguages) {
         SCOPED_TRACE(language.table);
@@ -172,6 +178,10 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
             text_of("selection").startsWith(table_caption(language.number, "workbench.selected")));
         EXPECT_EQ(find("tests")->property("displayText").toString(),
                   table_caption(language.number, "workbench.choose_test"));
+        EXPECT_EQ(find("savedReports")->property("displayText").toString(),
+                  table_caption(language.number, "workbench.choose_report"));
+        EXPECT_EQ(find("rowValues_0")->property("placeholderText").toString(),
+                  table_caption(language.number, "workbench.values_hint"));
         EXPECT_EQ(banner_text(), table_caption(language.number, "guide_controls.advertisement"));
         // What stands in place of a screen that could not be loaded.
         EXPECT_EQ(session().language().screenProblem(),
@@ -215,6 +225,27 @@ TEST_F(WorkbenchLanguages, WhatATestNeedsIsSaidInTheLanguage) {
         const int student = find("tests")->property("currentIndex").toInt();
         EXPECT_EQ(behaviour("kod")->value(behaviour("kod")->element("tests", student, "needs")),
                   need);
+    }
+}
+
+// The run bar's line and the copy control's word after a copy are the
+// language's: what a user reads while a run goes on and once it is copied.
+TEST_F(WorkbenchLanguages, TheRunBarAndTheCopiedWordAreInTheLanguage) {
+    open_workbench_in(kEnglish);
+    tap("accept");
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        EXPECT_EQ(text_of("runProgressText"), table_caption(language.number, "workbench.running"));
+        type("rowValues_0", "1 2 3");
+        tap("rowToggle_0");
+        choose("tests", "Descriptive statistics");
+        tap("run_Descriptivestatistics");
+        ASSERT_FALSE(text_of("result").isEmpty());
+        tap("copyReport");
+        EXPECT_EQ(text_of("copyReport"), table_caption(language.number, "workbench.copied"));
+        tap("clear");
+        tap("rowToggle_0");
     }
 }
 

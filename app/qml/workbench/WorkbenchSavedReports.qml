@@ -10,7 +10,7 @@ WorkbenchSection {
     objectName: "savedReportsSection"
     ColumnLayout {
         anchors.fill: parent
-        SectionHeading { text: heading.text; Layout.fillWidth: true }
+        SectionHeading { objectName: "savedReportsHeading"; text: heading.text; Layout.fillWidth: true }
         CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.saved_reports" }
         CaptionField { id: chooseText; behaviour: section.page.texts; key: "workbench.choose_report" }
         CaptionField { id: listName; behaviour: section.page.texts; key: "workbench.saved_reports_name" }
