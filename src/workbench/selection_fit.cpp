@@ -73,8 +73,7 @@ std::string selection_needs_text(std::optional<Requirement> requirement, std::si
 }
 
 void kod::give_needs_words(std::string one, std::string two, std::string two_or_more,
-                           std::string one_or_more, std::string one_or_two,
-                           std::string sentence) {
+                           std::string one_or_more, std::string one_or_two, std::string sentence) {
     needs_words = {std::move(one),         std::move(two),        std::move(two_or_more),
                    std::move(one_or_more), std::move(one_or_two), std::move(sentence)};
     for (TestEntry& entry : tests)

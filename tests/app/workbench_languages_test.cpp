@@ -249,6 +249,35 @@ TEST_F(WorkbenchLanguages, TheRunBarAndTheCopiedWordAreInTheLanguage) {
     }
 }
 
+// The bars beside an analysis of counts: their title, the keys of the
+// observed and expected counts and the line on the groups left out.
+TEST_F(WorkbenchLanguages, TheCountBarsSpeakTheLanguage) {
+    open_workbench_in(kEnglish);
+    tap("accept");
+    QStringList many;
+    for (int i = 1; i <= 30; ++i) many << QString::number(i);
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        type("rowValues_0", many.join(' '));
+        tap("rowToggle_0");
+        choose("tests", "Chi-Square Goodness of Fit Test");
+        tap("run_ChiSquareGoodnessOfFitTest");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visible("countBarsLeftOut"); }, 2000));
+        EXPECT_EQ(text_of("countBarsTitle"),
+                  table_caption(language.number, "workbench_plots.bars_observed_expected"));
+        EXPECT_EQ(text_of("countBarsKey_0"),
+                  table_caption(language.number, "workbench_plots.observed"));
+        EXPECT_EQ(text_of("countBarsKey_1"),
+                  table_caption(language.number, "workbench_plots.expected"));
+        EXPECT_EQ(
+            text_of("countBarsLeftOut"),
+            table_caption(language.number, "workbench_plots.bars_left_out").replace("{0}", "6"));
+        tap("clear");
+        tap("rowToggle_0");
+    }
+}
+
 // The question before a save replaces a name's data sets is asked in the
 // language, the name where the language puts it.
 TEST_F(WorkbenchLanguages, TheReplaceQuestionIsAskedInTheLanguage) {

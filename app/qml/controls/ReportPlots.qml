@@ -40,6 +40,13 @@ ColumnLayout {
     Field { id: meansText; behaviour: texts; path: ScreenHost.caption("workbench_plots.means") }
     Field { id: meanText; behaviour: texts; path: ScreenHost.caption("workbench_plots.mean") }
     Field { id: medianText; behaviour: texts; path: ScreenHost.caption("workbench_plots.median") }
+    CaptionField { id: observedExpectedTitle; behaviour: texts; key: "workbench_plots.bars_observed_expected" }
+    CaptionField { id: tableBarsTitle; behaviour: texts; key: "workbench_plots.bars_table" }
+    CaptionField { id: pairedBarsTitle; behaviour: texts; key: "workbench_plots.bars_paired" }
+    CaptionField { id: successBarsTitle; behaviour: texts; key: "workbench_plots.bars_successes" }
+    CaptionField { id: observedSeries; behaviour: texts; key: "workbench_plots.observed" }
+    CaptionField { id: expectedSeries; behaviour: texts; key: "workbench_plots.expected" }
+    CaptionField { id: barsLeftOut; behaviour: texts; key: "workbench_plots.bars_left_out" }
 
     // The small texts' font as labels draw it, for measuring them.
     Small { id: smallFont; visible: false; text: "0" }
@@ -424,14 +431,27 @@ ColumnLayout {
         spacing: 2
         readonly property var groups: plots.bars.groups || []
         readonly property var series: plots.bars.series || []
+        // The title of the kind of bars in the screen's language; the
+        // observed and expected counts' keys too. Other series and groups
+        // are the data sets' own names and numbers.
+        readonly property string title: ({ "observed_expected": observedExpectedTitle.text,
+                                           "table": tableBarsTitle.text,
+                                           "paired": pairedBarsTitle.text,
+                                           "successes": successBarsTitle.text })[plots.bars.kind]
+                                        || plots.bars.title || ""
+        function seriesName(index, name) {
+            return plots.bars.kind === "observed_expected"
+                   ? [observedSeries.text, expectedSeries.text][index] : String(name)
+        }
         readonly property var colours: [root.teal, root.amber, root.paleTeal, root.ink, root.quiet]
         // Values over the bars only while they fit.
         readonly property bool valuesShown: groups.length * series.length <= 12
         Label {
+            objectName: "countBarsTitle"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: root.ink
-            text: plots.bars.title || ""
+            text: countBars.title
         }
         Flow {
             Layout.fillWidth: true
@@ -448,7 +468,11 @@ ColumnLayout {
                         color: countBars.colours[index % countBars.colours.length]
                         border.color: root.teal
                     }
-                    Small { text: String(modelData); color: root.ink }
+                    Small {
+                        objectName: "countBarsKey_" + index
+                        text: countBars.seriesName(index, modelData)
+                        color: root.ink
+                    }
                 }
             }
         }
@@ -457,7 +481,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 170
             Accessible.role: Accessible.Graphic
-            Accessible.name: plots.bars.title || ""
+            Accessible.name: countBars.title
             Row {
                 anchors.fill: parent
                 anchors.bottomMargin: 22
@@ -514,7 +538,7 @@ ColumnLayout {
         Small {
             objectName: "countBarsLeftOut"
             visible: (plots.bars.leftOut || 0) > 0
-            text: plots.bars.leftOutText || ""
+            text: barsLeftOut.text.replace("{0}", plots.bars.leftOut || 0)
         }
     }
 
