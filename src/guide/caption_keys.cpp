@@ -11,12 +11,25 @@ using Keys = std::string_view;
 
 // The entries are keyed by the screen they open; then the group headings and
 // the heading of the language and text-size card.
-constexpr std::array<Keys, 19> kMenu = {
-    "title",        "lead",        "wizard_difference", "wizard_relationship",
-    "wizard_model", "guide_index", "critical_values",   "workbench",
-    "slides",       "cube_bars",   "sums_of_squares",   "tiles",
-    "quit",         "choose_test", "learn",             "run",
-    "practise",     "more",        "settings"};
+constexpr std::array<Keys, 19> kMenu = {"title",
+                                        "lead",
+                                        "wizard_difference",
+                                        "wizard_relationship",
+                                        "wizard_model",
+                                        "guide_index",
+                                        "critical_values",
+                                        "workbench",
+                                        "slides",
+                                        "cube_bars",
+                                        "sums_of_squares",
+                                        "tiles",
+                                        "quit",
+                                        "choose_test",
+                                        "learn",
+                                        "run",
+                                        "practise",
+                                        "more",
+                                        "settings"};
 
 constexpr std::array<Keys, 23> kWizardDifference = {"title",
                                                     "how_to",
@@ -179,16 +192,41 @@ constexpr std::array<Keys, 11> kTiles = {"title",    "how_to",    "grid",       
                                          "top_left", "top_right", "bottom_left", "bottom_right",
                                          "inverted", "roundness", "back"};
 
-constexpr std::array<Keys, 34> kWorkbenchPlots = {
-    "plots",          "method",           "histogram",        "box_plot",
-    "scatter",        "table_bars",       "value_axis",       "count_axis",
-    "x_axis",         "y_axis",           "bins_note",        "box_note",
-    "sample_note",    "empty",            "cells_not_counts", "fitted_line",
-    "means",          "means_note",       "mean",             "median",
-    "residuals",      "fitted_value",     "residual",         "fitted_probability",
-    "first_predictor", "outcome",         "model_sample_note", "bars_observed_expected",
-    "bars_table",      "bars_paired",     "bars_successes",    "observed",
-    "expected",        "bars_left_out"};
+constexpr std::array<Keys, 35> kWorkbenchPlots = {"plots",
+                                                  "method",
+                                                  "histogram",
+                                                  "box_plot",
+                                                  "scatter",
+                                                  "table_bars",
+                                                  "value_axis",
+                                                  "count_axis",
+                                                  "x_axis",
+                                                  "y_axis",
+                                                  "bins_note",
+                                                  "box_note",
+                                                  "sample_note",
+                                                  "empty",
+                                                  "cells_not_counts",
+                                                  "fitted_line",
+                                                  "means",
+                                                  "means_note",
+                                                  "mean",
+                                                  "median",
+                                                  "residuals",
+                                                  "fitted_value",
+                                                  "residual",
+                                                  "fitted_probability",
+                                                  "first_predictor",
+                                                  "outcome",
+                                                  "model_sample_note",
+                                                  "bars_observed_expected",
+                                                  "bars_table",
+                                                  "bars_paired",
+                                                  "bars_successes",
+                                                  "observed",
+                                                  "expected",
+                                                  "bars_left_out",
+                                                  "column"};
 
 constexpr std::array<Keys, 4> kWorkbenchProfile = {"caption", "note", "sample_note", "value_axis"};
 

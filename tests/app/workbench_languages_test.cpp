@@ -276,6 +276,25 @@ TEST_F(WorkbenchLanguages, TheCountBarsSpeakTheLanguage) {
         tap("clear");
         tap("rowToggle_0");
     }
+    // A table's bars: its columns by number, in the language's words.
+    type("rowValues_0", "10 20 30");
+    tap("rowToggle_0");
+    tap("addRow");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "rowValues_1") != nullptr; }, 2000));
+    type("rowValues_1", "15 25 5");
+    tap("rowToggle_1");
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        SCOPED_TRACE(language.table);
+        open_workbench_in(language.number);
+        choose("tests", "Chi-Square Independence Test");
+        tap("run_ChiSquareIndependenceTest");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find_in(screen(), "countBarsGroup_2"); }, 2000));
+        EXPECT_EQ(text_of("countBarsTitle"),
+                  table_caption(language.number, "workbench_plots.bars_table"));
+        EXPECT_EQ(text_of("countBarsGroup_2"),
+                  table_caption(language.number, "workbench_plots.column").replace("{0}", "3"));
+        tap("clear");
+    }
 }
 
 // The question before a save replaces a name's data sets is asked in the

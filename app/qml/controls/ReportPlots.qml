@@ -47,6 +47,7 @@ ColumnLayout {
     CaptionField { id: observedSeries; behaviour: texts; key: "workbench_plots.observed" }
     CaptionField { id: expectedSeries; behaviour: texts; key: "workbench_plots.expected" }
     CaptionField { id: barsLeftOut; behaviour: texts; key: "workbench_plots.bars_left_out" }
+    CaptionField { id: columnName; behaviour: texts; key: "workbench_plots.column" }
 
     // The small texts' font as labels draw it, for measuring them.
     Small { id: smallFont; visible: false; text: "0" }
@@ -490,6 +491,7 @@ ColumnLayout {
                     delegate: Item {
                         id: group
                         required property var modelData
+                        required property int index
                         width: parent.width / Math.max(1, countBars.groups.length)
                         height: parent.height
                         Row {
@@ -528,7 +530,11 @@ ColumnLayout {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            text: String(group.modelData.name)
+                            objectName: "countBarsGroup_" + group.index
+                            // A table's groups are its columns, by number.
+                            text: plots.bars.kind === "table"
+                                  ? columnName.text.replace("{0}", group.index + 1)
+                                  : String(group.modelData.name)
                             color: root.ink
                         }
                     }
