@@ -200,12 +200,8 @@ AppSession::AppSession(const AppOptions& options)
     });
     // A screen loads and opens within one event, so no frame shows it
     // before it is turned the way it runs.
-    // The workbench's rows, reports and controls are the program's own
-    // English, so it keeps its direction even where a caption on it follows
-    // the language.
     QObject::connect(&host_, &ScreenHost::opened, &language_, [this] {
-        language_.set_text_screen(host_.has_behaviour_of(QStringLiteral("dil_kontrol")) &&
-                                  !host_.has_behaviour_of(QStringLiteral("kod")));
+        language_.set_text_screen(host_.has_behaviour_of(QStringLiteral("dil_kontrol")));
     });
 }
 

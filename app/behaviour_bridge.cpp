@@ -242,6 +242,19 @@ QObject* BehaviourBridge::material(const QString& path) const {
     return made;
 }
 
+QString BehaviourBridge::element(const QString& list, int index) const {
+    return list + '.' + QString::number(index);
+}
+
+QString BehaviourBridge::element(const QString& list, int index, const QString& field) const {
+    return element(list, index) + '.' + field;
+}
+
+QString BehaviourBridge::element(const QString& list, int index, const QString& inner,
+                                 int inner_index, const QString& field) const {
+    return element(list, index, element(inner, inner_index, field));
+}
+
 bool BehaviourBridge::hasField(const QString& path) const {
     return field(path).has_value();
 }

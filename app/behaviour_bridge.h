@@ -56,6 +56,16 @@ class BehaviourBridge : public QObject, public QQmlParserStatus {
     // The drawing material a field holds, as the app made it (for a layout
     // that draws with its parameters); null when there is none yet.
     Q_INVOKABLE QObject* material(const QString& path) const;
+    // The path of one element of a list of controls ("language_buttons", 3),
+    // or of a field of one element of an object list: ("deg_parent", 2,
+    // "onay") leads to the third row's `onay`, ("tests", 1, "inputs", 0,
+    // "label") into a list inside an element. A layout names the lists and
+    // the field as they stand, so that a test resolves each against the
+    // classes; the numbers are the delegates' own.
+    Q_INVOKABLE QString element(const QString& list, int index) const;
+    Q_INVOKABLE QString element(const QString& list, int index, const QString& field) const;
+    Q_INVOKABLE QString element(const QString& list, int index, const QString& inner,
+                                int inner_index, const QString& field) const;
     Q_INVOKABLE bool hasField(const QString& path) const;
     Q_INVOKABLE bool hasOperation(const QString& path) const;
     // As hasOperation, for a control bound to the operation: on an open

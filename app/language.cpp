@@ -1,11 +1,16 @@
 #include "language.h"
 
 #include <QJSEngine>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "guide/caption_keys.h"
 #include "guide/languages.h"
 #include "guide/text_direction.h"
+#include "guide/text_table.h"
 #include "guide/texts.h"
+#include "platform/text.h"
 #include "qt_services.h"
 
 namespace app {
@@ -43,6 +48,34 @@ QStringList Language::names() const {
     for (const guide::LanguageRow& language : guide::kLanguages)
         names.append(from_view(language.own_name));
     return names;
+}
+
+QString Language::advertisement() const {
+    return caption("guide_controls.advertisement");
+}
+QString Language::screenProblem() const {
+    return caption("guide_controls.screen_problem");
+}
+QString Language::mainMenu() const {
+    return caption("guide_controls.main_menu");
+}
+
+// The current language's table, or the default one's where it has none.
+QString Language::caption(std::string_view key) const {
+    const std::optional<guide::CaptionField> field = guide::caption_field(key);
+    if (!field) return {};
+    for (int language : {number_, guide::texts::kDefaultLanguage}) {
+        const guide::LanguageRow* row = guide::language_of(language);
+        const std::optional<std::string> table = row ? resources_.read(row->table) : std::nullopt;
+        if (!table) continue;
+        for (std::string_view record : guide::table_records(*table)) {
+            const std::vector<std::string_view> fields = guide::record_fields(record);
+            if (platform::trim(fields.front()) != field->record) continue;
+            if (static_cast<std::size_t>(field->field) >= fields.size()) return {};
+            return from_view(guide::shown_field(fields[static_cast<std::size_t>(field->field)]));
+        }
+    }
+    return {};
 }
 
 QString Language::name(int language) const {

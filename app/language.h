@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <string_view>
 
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -29,6 +30,12 @@ class Language : public QObject {
     // layout runs from the right.
     Q_PROPERTY(bool mirrored READ mirrored NOTIFY changed)
     Q_PROPERTY(QStringList names READ names CONSTANT)
+    // The captions that stand outside every screen: the advert stand-in's
+    // word, and the line and the way back shown in place of a screen that
+    // could not be loaded ("{0}" the reason).
+    Q_PROPERTY(QString advertisement READ advertisement NOTIFY changed)
+    Q_PROPERTY(QString screenProblem READ screenProblem NOTIFY changed)
+    Q_PROPERTY(QString mainMenu READ mainMenu NOTIFY changed)
 
   public:
     Language(const platform::Settings& settings, const platform::Resources& resources);
@@ -41,6 +48,12 @@ class Language : public QObject {
     bool rightToLeft() const;
     bool mirrored() const { return text_screen_ && rightToLeft(); }
     QStringList names() const;
+    QString advertisement() const;
+    QString screenProblem() const;
+    QString mainMenu() const;
+    // A caption by its key ("guide_controls.back") in the current language,
+    // for what no screen's text object fills; empty for an unknown key.
+    QString caption(std::string_view key) const;
 
     // The language's own name ("Deutsch"), empty beyond the languages.
     Q_INVOKABLE QString name(int language) const;

@@ -174,16 +174,11 @@ QVariantMap bars_map(const workbench::GroupedBars& bars, const platform::NumberC
     }
     QVariantList series;
     for (const std::string& name : bars.series) series.append(text_of(name));
-    return QVariantMap{{"title", text_of(bars.title)},
+    return QVariantMap{{"kind", text_of(bars.kind)},
+                       {"title", text_of(bars.title)},
                        {"groups", groups},
                        {"series", series},
-                       {"leftOut", static_cast<qlonglong>(bars.left_out)},
-                       {"leftOutText",
-                        bars.left_out == 0
-                            ? QString()
-                            : text_of(workbench::texts::kBarsLeftOutStart) +
-                                  QString::number(static_cast<qulonglong>(bars.left_out)) +
-                                  text_of(workbench::texts::kBarsLeftOutEnd)}};
+                       {"leftOut", static_cast<qlonglong>(bars.left_out)}};
 }
 
 // A regression's plot: positions as shares of its axes, as the scatter's.

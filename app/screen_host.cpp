@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "behaviour_bridge.h"
+#include "guide/caption_keys.h"
 #include "guide/languages.h"
 #include "guide/text_table.h"
 #include "platform/text.h"
@@ -21,6 +22,11 @@ namespace app {
 namespace {
 
 ScreenHost* g_host = nullptr;
+
+// The label of a dil_kontrol's plain list that shows field k of its record.
+QString label_path(int field) {
+    return QStringLiteral("textler.") + QString::number(field);
+}
 
 QString name_of(const shell::ScreenRow& row) {
     return QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
@@ -141,8 +147,10 @@ QVariantList ScreenHost::menuEntries() const {
                      [](const auto* a, const auto* b) { return a->menu_field < b->menu_field; });
     QVariantList entries;
     for (const shell::ScreenRow* row : offered)
-        entries.append(QVariantMap{
-            {"name", name_of(*row)}, {"field", row->menu_field}, {"group", row->group}});
+        entries.append(QVariantMap{{"name", name_of(*row)},
+                                   {"field", row->menu_field},
+                                   {"group", row->group},
+                                   {"caption", label_path(row->menu_field)}});
     return entries;
 }
 
@@ -152,7 +160,8 @@ QVariantList ScreenHost::menuGroups() const {
         groups[entry.toMap().value("group").toInt()].append(entry);
     QVariantList shown;
     for (const auto& [heading, entries] : groups)
-        shown.append(QVariantMap{{"heading", heading}, {"entries", entries}});
+        shown.append(QVariantMap{
+            {"heading", heading}, {"caption", label_path(heading)}, {"entries", entries}});
     return shown;
 }
 
@@ -170,16 +179,14 @@ QVariantList ScreenHost::guideGroups() const {
             found = headings.end() - 1;
         }
         pages[std::size_t(found - headings.begin())].append(
-            QVariantMap{{"name", name_of(row)}, {"field", entry++}});
+            QVariantMap{{"name", name_of(row)}, {"field", entry}, {"caption", label_path(entry)}});
+        ++entry;
     }
     QVariantList groups;
     for (std::size_t i = 0; i < headings.size(); ++i)
-        groups.append(QVariantMap{{"heading", headings[i]}, {"pages", pages[i]}});
+        groups.append(QVariantMap{
+            {"heading", headings[i]}, {"caption", label_path(headings[i])}, {"pages", pages[i]}});
     return groups;
-}
-
-int ScreenHost::guideIndexLabels() const {
-    return shell::kGuideIndexFirstEntry + static_cast<int>(shell::guide_page_count());
 }
 
 // Every table has the same records in the same order, so the default
@@ -202,6 +209,45 @@ int ScreenHost::record(const QString& name) {
     log_.write("no text record named '" + wanted + "'");
     schedule_refresh();
     return -1;
+}
+
+QVariantList ScreenHost::blankCaptions(const QString& record_name) {
+    const guide::CaptionRecord* named = guide::caption_record(record_name.toStdString());
+    if (!named) report_bad_binding(QStringLiteral("captions"), record_name, "no caption record");
+    QVariantList labels;
+    for (std::size_t i = 0; i < (named ? guide::caption_labels(*named) : 1); ++i)
+        labels.append(QString());
+    return labels;
+}
+
+QVariantMap ScreenHost::captions(const QString& record_name) {
+    return QVariantMap{{"test_ekrani", false},
+                       {"has_bayrak", false},
+                       {"text_index", record(record_name)},
+                       {"textler", blankCaptions(record_name)}};
+}
+
+QStringList ScreenHost::captionKeys(const QString& record_name) {
+    const std::string wanted = record_name.toStdString();
+    const guide::CaptionRecord* named = guide::caption_record(wanted);
+    if (!named) {
+        report_bad_binding(QStringLiteral("captions"), record_name, "no caption record");
+        return {};
+    }
+    QStringList keys;
+    for (std::size_t field = 1; field < guide::caption_labels(*named); ++field)
+        keys.append(QString::fromStdString(guide::caption_key(wanted, int(field))));
+    return keys;
+}
+
+QString ScreenHost::caption(const QString& key) {
+    if (key.isEmpty()) return label_path(0);
+    const std::optional<guide::CaptionField> field = guide::caption_field(key.toStdString());
+    if (!field) {
+        report_bad_binding(QStringLiteral("captions"), key, "no caption of that name");
+        return {};
+    }
+    return label_path(field->field);
 }
 
 bool ScreenHost::bannerShown() const {

@@ -40,8 +40,6 @@ class ScreenHost : public QObject, public platform::Screens {
     Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
     Q_PROPERTY(QVariantList menuGroups READ menuGroups CONSTANT)
     Q_PROPERTY(QVariantList guideGroups READ guideGroups CONSTANT)
-    // How many labels the guide index fills: its headings and every page.
-    Q_PROPERTY(int guideIndexLabels READ guideIndexLabels CONSTANT)
     Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged)
     Q_PROPERTY(QString bannerUnit READ bannerUnit NOTIFY bannerChanged)
     Q_PROPERTY(int bannersAlive READ bannersAlive NOTIFY bannerChanged)
@@ -69,14 +67,17 @@ class ScreenHost : public QObject, public platform::Screens {
     QString currentScreen() const { return current_; }
     QUrl screenSource() const;
     QVariantMap screenProperties() const;
+    // The main menu's entries: each screen's name, and the field of the
+    // menu's record that names it with the label that shows that field
+    // ("caption").
     QVariantList menuEntries() const;
     // The main menu's groups in the order of their headings: each one's
     // heading field and its entries (as menuEntries has them).
     QVariantList menuGroups() const;
     // The guide index: each group's heading field and its pages, each page
-    // with its name and the field of the index's record that names it.
+    // with its name and the field of the index's record that names it; each
+    // heading and page with the label that shows its field ("caption").
     QVariantList guideGroups() const;
-    int guideIndexLabels() const;
     bool bannerShown() const;
     QString bannerUnit() const;
     int bannersAlive() const;
@@ -90,6 +91,20 @@ class ScreenHost : public QObject, public platform::Screens {
     // The number of the text record whose field 0 is `name`, as every table
     // numbers it; -1, and a line in the log, when no record has that name.
     Q_INVOKABLE int record(const QString& name);
+    // What a dil_kontrol showing a caption record is made with: the record's
+    // number and one label a named field. A record that names no fields is
+    // a bad binding.
+    Q_INVOKABLE QVariantMap captions(const QString& record);
+    // The label that shows the caption of the key ("workbench.add_row") on a
+    // dil_kontrol made with captions(); a key that names no field is a bad
+    // binding, and its label stays empty. The empty key is the label that no
+    // field fills, for a control that shows no caption.
+    Q_INVOKABLE QString caption(const QString& key);
+    // Every key of the record, in field order ("assumption_checks.check",
+    // ...), for a layout that hands a whole record on; and the blank labels
+    // of a list that holds the record's captions, label 0 and one a field.
+    Q_INVOKABLE QStringList captionKeys(const QString& record);
+    Q_INVOKABLE QVariantList blankCaptions(const QString& record);
 
     // The screen's layout has been made: link and set up its objects.
     Q_INVOKABLE void screenOpened();

@@ -73,12 +73,12 @@ ApplicationWindow {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Theme.warningText
-            text: "This screen could not be loaded: " + screenLoader.problem
+            text: Language.screenProblem.replace("{0}", screenLoader.problem)
         }
         KeyButton {
             objectName: "screenProblemBack"
-            text: "Main menu"
-            Accessible.name: "back to the main menu"
+            text: Language.mainMenu
+            Accessible.name: Language.mainMenu
             onClicked: ScreenHost.loadFirstScreen()
         }
         Item { Layout.fillHeight: true }
@@ -97,8 +97,9 @@ ApplicationWindow {
         color: Theme.shade
         border.color: Theme.rule
         Label {
+            objectName: "bannerText"
             anchors.centerIn: parent
-            text: "Advertisement"
+            text: Language.advertisement
             color: Theme.strongQuietText
             font.pixelSize: Theme.scaled(14)
         }

@@ -64,6 +64,7 @@ GroupedBars goodness_of_fit_bars(const std::vector<std::vector<double>>& sets) {
     const double total = std::accumulate(observed.begin(), observed.end(), 0.0);
     const double share_sum = std::accumulate(shares.begin(), shares.end(), 0.0);
     if (total <= 0) return bars;
+    bars.kind = "observed_expected";
     bars.title = texts::kObservedExpectedTitle;
     bars.series = {std::string(texts::kObservedSeries), std::string(texts::kExpectedSeries)};
     const std::size_t drawn = std::min(observed.size(), kMostBarGroups);
@@ -80,6 +81,7 @@ GroupedBars table_bars(const kod& workbench, const std::vector<std::vector<doubl
     if (sets.size() < 2) return bars;
     for (const auto& row : sets)
         if (row.size() != sets[0].size() || row.size() < 2 || !whole_counts(row)) return bars;
+    bars.kind = "table";
     bars.title = texts::kTableBarsTitle;
     for (std::size_t r = 0; r < sets.size(); ++r) bars.series.push_back(name_of(workbench, r));
     const std::size_t drawn = std::min(sets[0].size(), kMostBarGroups);
@@ -110,6 +112,7 @@ GroupedBars paired_bars(const kod& workbench, const std::vector<std::vector<doub
         sets.size() == 2 ? name_of(workbench, 0) : std::string(texts::kFirstGroup);
     const std::string second =
         sets.size() == 2 ? name_of(workbench, 1) : std::string(texts::kSecondGroup);
+    bars.kind = "paired";
     bars.title = texts::kPairedBarsTitle;
     bars.groups = {first + " 1", first + " 0"};
     bars.series = {second + " 1", second + " 0"};
@@ -122,6 +125,7 @@ GroupedBars success_bars(const kod& workbench, const std::vector<std::vector<dou
     if (sets.size() < 2) return bars;
     for (const auto& set : sets)
         if (set.size() != sets[0].size() || !binary(set)) return bars;
+    bars.kind = "successes";
     bars.title = texts::kSuccessBarsTitle;
     bars.series = {"1", "0"};
     for (std::size_t i = 0; i < sets.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace workbench {
@@ -18,6 +19,9 @@ inline constexpr std::size_t kMostBarGroups = 24;
 // (McNemar), the 1 and 0 of each set (Cochran). `values[g][s]` is series s
 // in group g.
 struct GroupedBars {
+    // Which of those four the bars are, for a screen that words their title
+    // in its own language; `title` is the English one.
+    std::string_view kind;
     std::string title;
     std::vector<std::string> groups;
     std::vector<std::string> series;

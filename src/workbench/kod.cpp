@@ -44,6 +44,7 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
         entry.panel_name = std::string(test.panel);
         entry.guide_page = std::string(test.guide_page);
         if (test.data_sets) entry.needs = std::string(needs_of(*test.data_sets));
+        if (test.data_sets) entry.needs_word = needs_word_of(*test.data_sets);
         entry.panel = &test_panel_at(position_of(test));
         entry.workbench = this;
         entry.runs = test.run;

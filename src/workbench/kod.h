@@ -61,6 +61,8 @@ struct TestEntry {
     // How many selected data sets the test takes, in words; empty for a
     // test of typed values.
     std::string needs;
+    // Which of the screen's words for a need stands for it (give_needs_words).
+    std::optional<std::size_t> needs_word;
     platform::Panel* panel = nullptr;
     std::vector<TypedInputEntry> inputs;
     kod* workbench = nullptr;
@@ -183,6 +185,14 @@ class kod {
     platform::Panel undo_panel{false};
     platform::TextLabel undo_message;
     std::int32_t undo_offers = 0;
+    // The words of that note and of each test's `needs` in the screen's
+    // language (give_needs_words); the English of texts.h while not given.
+    std::vector<std::string> needs_words;
+    // The draft's and the replace question in the screen's language
+    // (give_question_words), "{0}" the save name; the English of texts.h
+    // while empty.
+    std::string draft_words;
+    std::string replace_words;
 
     // Screen set-up, when the workbench screen opens.
     void setup();
@@ -190,6 +200,15 @@ class kod {
     void frame_end();
     // Brings selection_needs up to date with the selection and the test shown.
     void explain_selection();
+    // The screen's words for what a test of one, of two, of two or more, of
+    // one or more and of one or two data sets needs, and the sentence of the
+    // note around them ({0} the need, {1} the count selected): the tests'
+    // needs and the note take them.
+    void give_needs_words(std::string one, std::string two, std::string two_or_more,
+                          std::string one_or_more, std::string one_or_two, std::string sentence);
+    // The screen's words for the draft's and the replace question; a
+    // question showing takes them at once.
+    void give_question_words(std::string draft, std::string replace);
 
     // Adds a row.
     void dekle();
@@ -411,6 +430,8 @@ class kod {
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;
     std::optional<std::string> pending_save_;
+    // Shows the question before a save replaces the sets saved under `name`.
+    void ask_replace(const std::string& name);
 };
 
 }  // namespace workbench

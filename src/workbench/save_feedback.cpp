@@ -41,12 +41,28 @@ std::optional<long long> report_number(std::string_view name) {
 StorageStatus kod::save_and_confirm(const std::string& name) {
     if (!textler.empty() && !save_name_problem(name) && saved_sets_.has_set(name)) {
         pending_save_ = name;
-        replace_question.set_text(std::string(texts::kReplaceStart) + name +
-                                  std::string(texts::kReplaceEnd));
-        replace_panel.show();
+        ask_replace(name);
         return StorageStatus::Asked;
     }
     return save_confirmed(name);
+}
+
+void kod::ask_replace(const std::string& name) {
+    if (replace_words.empty()) {
+        replace_question.set_text(std::string(texts::kReplaceStart) + name +
+                                  std::string(texts::kReplaceEnd));
+    } else {
+        const std::string_view values[] = {name};
+        replace_question.set_text(platform::fill_in(replace_words, values));
+    }
+    replace_panel.show();
+}
+
+void kod::give_question_words(std::string draft, std::string replace) {
+    draft_words = std::move(draft);
+    replace_words = std::move(replace);
+    if (draft_panel.is_shown() && !draft_words.empty()) draft_question.set_text(draft_words);
+    if (replace_panel.is_shown() && pending_save_) ask_replace(*pending_save_);
 }
 
 StorageStatus kod::save_confirmed(const std::string& name) {

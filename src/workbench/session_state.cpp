@@ -144,7 +144,7 @@ void kod::offer_draft() {
         return;
     }
     if (!worth_keeping(*draft)) return;
-    draft_question.set_text(std::string(texts::kDraftQuestion));
+    draft_question.set_text(draft_words.empty() ? std::string(texts::kDraftQuestion) : draft_words);
     draft_panel.show();
 }
 

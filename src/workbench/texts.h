@@ -497,8 +497,6 @@ inline constexpr std::string_view kSuccessBarsTitle = "1 and 0 in each data set"
 inline constexpr std::string_view kObservedSeries = "observed";
 inline constexpr std::string_view kExpectedSeries = "expected";
 inline constexpr std::string_view kColumnGroup = "column ";
-inline constexpr std::string_view kBarsLeftOutStart = "... and ";
-inline constexpr std::string_view kBarsLeftOutEnd = " more groups, not drawn";
 inline constexpr std::string_view kFirstGroup = "first";
 inline constexpr std::string_view kSecondGroup = "second";
 

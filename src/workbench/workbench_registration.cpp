@@ -62,7 +62,7 @@ void register_test_entries(platform::Registry& registry) {
         .constant("runner", &TestEntry::runner)
         .constant("panel_name", &TestEntry::panel_name)
         .constant("guide_page", &TestEntry::guide_page)
-        .constant("needs", &TestEntry::needs)
+        .field("needs", &TestEntry::needs)
         .field("panel", &TestEntry::panel)
         .fixed_objects("inputs", &TestEntry::inputs, "typed_input", itself)
         .op("run", &TestEntry::run);
@@ -117,6 +117,8 @@ void register_workbench(platform::Registry& registry) {
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
+        .op("give_needs_words", &kod::give_needs_words)
+        .op("give_question_words", &kod::give_question_words)
         .op("pgizle", &kod::pgizle)
         .op("sonucsil", &kod::sonucsil)
         .op("ilkyaz", &kod::ilkyaz)

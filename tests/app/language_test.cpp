@@ -134,10 +134,10 @@ TEST_F(ArabicMenu, RunsFromTheRightAndOnlyTextScreensAreMirrored) {
     behaviour("texts")->call("dilsec", {6});
     EXPECT_TRUE(language.mirrored());
 
-    // The workbench has no texts of the tables: never mirrored.
+    // The workbench's captions come from the tables too: it runs from the
+    // right as well.
     ASSERT_TRUE(opens_screen("workbench", [&] { host().load("workbench"); }));
-    EXPECT_FALSE(language.mirrored());
-    EXPECT_TRUE(language.rightToLeft());
+    EXPECT_TRUE(language.mirrored());
 }
 
 }  // namespace

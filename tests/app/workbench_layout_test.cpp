@@ -658,7 +658,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenHasANameAndARole) {
         QTest::qWait(20);
         EXPECT_EQ(unnamed_controls(), QStringList{}) << test;
     }
-    EXPECT_EQ(accessible_name("back"), "back");
+    EXPECT_EQ(accessible_name("back"), "Back");
     EXPECT_EQ(accessible_name("rowToggle_0"), "select group_1");
     tap("rowToggle_0");
     EXPECT_EQ(accessible_name("rowToggle_0"), "deselect group_1");

@@ -56,10 +56,11 @@ TEST(ShippedTextTables, EveryTableHasEveryGuideRecordWhole) {
 }
 
 // The record names the layouts ask the screen host for, as they stand in
-// the layouts' text: `ScreenHost.record("name")`.
+// the layouts' text: `ScreenHost.record("name")` or, for a record of
+// captions, `ScreenHost.captions("name")`.
 std::set<std::string> records_layouts_name() {
     std::set<std::string> names;
-    const std::regex asked(R"re(ScreenHost\.record\("([^"]+)"\))re");
+    const std::regex asked(R"re(ScreenHost\.(?:record|captions)\("([^"]+)"\))re");
     const auto layouts = std::filesystem::path(HYPOTEST_LAYOUT_DIR).parent_path();
     for (const auto& file : std::filesystem::recursive_directory_iterator(layouts)) {
         if (file.path().extension() != ".qml") continue;

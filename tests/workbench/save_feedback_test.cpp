@@ -44,6 +44,25 @@ TEST(SaveFeedback, SavingSaysWhatWasSavedAndAsksBeforeReplacing) {
     EXPECT_FALSE(k.replace_panel.is_shown());
 }
 
+// The screen's words for the question: a question showing takes them at
+// once, the next one is made of them with the name where they put it.
+TEST(SaveFeedback, TheReplaceQuestionTakesTheScreensWords) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    screen.add_row("b", "4 5");
+    k.sozlesme_kayit();
+    k.dad = "s1";
+    EXPECT_EQ(k.yazilankaydet(), StorageStatus::Done);
+    ASSERT_EQ(k.yazilankaydet(), StorageStatus::Asked);
+    k.give_question_words("Die Datensätze wiederherstellen?",
+                          "„{0}“ ist schon gespeichert. Diese Datensätze ersetzen?");
+    EXPECT_EQ(k.replace_question.text(), "„s1“ ist schon gespeichert. Diese Datensätze ersetzen?");
+    k.replace_cancelled();
+    k.dad = "s1";
+    ASSERT_EQ(k.yazilankaydet(), StorageStatus::Asked);
+    EXPECT_EQ(k.replace_question.text(), "„s1“ ist schon gespeichert. Diese Datensätze ersetzen?");
+}
+
 TEST(SaveFeedback, TheSaveControlWaitsForAName) {
     WorkbenchScreen screen;
     auto& k = screen.kod();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/disk_files.h"
 #include "support/temp_folder.h"
@@ -294,6 +295,31 @@ TEST(SelectionFit, EachRequirementAgainstTheCountSelected) {
     }
 }
 
+// A screen's words for the note: the need and the count go where the
+// sentence puts them; without all six words the note stays English.
+TEST(SelectionFit, TheScreensWordsMakeTheNote) {
+    using workbench::Requirement;
+    const std::vector<std::string> german = {"braucht 1 Datensatz", "braucht 2 Datensätze",
+                                             "braucht 2 oder mehr Datensätze",
+                                             "braucht 1 oder mehr Datensätze",
+                                             "braucht 1 oder 2 Datensätze",
+                                             "Dieser Test {0}; ausgewählt: {1}."};
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 1, german),
+              "Dieser Test braucht 2 Datensätze; ausgewählt: 1.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::TwoOrMore, 0, german),
+              "Dieser Test braucht 2 oder mehr Datensätze; ausgewählt: 0.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyOne, 3, german),
+              "Dieser Test braucht 1 Datensatz; ausgewählt: 3.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::OneOrMore, 0, german),
+              "Dieser Test braucht 1 oder mehr Datensätze; ausgewählt: 0.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::OneOrTwo, 3, german),
+              "Dieser Test braucht 1 oder 2 Datensätze; ausgewählt: 3.");
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 2, german), "");
+    const std::vector<std::string> five(german.begin(), german.begin() + 5);
+    EXPECT_EQ(workbench::selection_needs_text(Requirement::ExactlyTwo, 1, five),
+              "This test needs 2 data sets; 1 selected.");
+}
+
 void choose(workbench::kod& k, std::string_view list_name) {
     const auto& options = k.testler.options();
     const auto at = std::find(options.begin(), options.end(), list_name);
@@ -325,6 +351,28 @@ TEST(SelectionFit, TheNoteFollowsTheTestShownAndTheSelection) {
     EXPECT_EQ(k.selection_needs.text(), "This test needs 1 data set; 0 selected.");
     choose(k, "Chi-Square");
     EXPECT_EQ(k.selection_needs.text(), "");
+}
+
+// The screen's words reach the note shown at once and each test's needs;
+// a test of typed values still needs nothing.
+TEST(SelectionFit, TheScreensWordsReachTheNoteAndTheTestList) {
+    WorkbenchScreen screen;
+    auto& k = screen.kod();
+    choose(k, "Student T Test");
+    k.give_needs_words("braucht 1 Datensatz", "braucht 2 Datensätze",
+                       "braucht 2 oder mehr Datensätze", "braucht 1 oder mehr Datensätze",
+                       "braucht 1 oder 2 Datensätze", "Dieser Test {0}; ausgewählt: {1}.");
+    EXPECT_EQ(k.selection_needs.text(), "Dieser Test braucht 2 Datensätze; ausgewählt: 0.");
+    const auto needs_of = [&](std::string_view name) {
+        for (const workbench::TestEntry& entry : k.tests)
+            if (entry.name == name) return entry.needs;
+        return std::string("no such test");
+    };
+    EXPECT_EQ(needs_of("Student T Test"), "braucht 2 Datensätze");
+    EXPECT_EQ(needs_of("Sign Test"), "braucht 1 Datensatz");
+    EXPECT_EQ(needs_of("Shapiro Wilk Test"), "braucht 1 oder mehr Datensätze");
+    EXPECT_EQ(needs_of("McNemar Test"), "braucht 1 oder 2 Datensätze");
+    EXPECT_EQ(needs_of("Chi-Square"), "");
 }
 
 }  // namespace

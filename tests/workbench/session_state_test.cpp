@@ -124,6 +124,9 @@ TEST(KeptScreen, DraftFollowsTheRowsAndIsOfferedAtTheNextStart) {
     workbench::kod& again = next_run.open();
     EXPECT_TRUE(again.draft_panel.is_shown());
     EXPECT_EQ(again.draft_question.text(), "Restore the data sets you were working on?");
+    // The screen's words, given once the screen is open, replace it at once.
+    again.give_question_words("Die Datensätze wiederherstellen?", "„{0}“ ersetzen?");
+    EXPECT_EQ(again.draft_question.text(), "Die Datensätze wiederherstellen?");
     // While the question stands, the draft is not overwritten by the new screen.
     again.deg_parent.at(0).fields.veri.set_text("5");
     next_run.frames(2 * workbench::texts::kDraftEveryFrames);

@@ -3,8 +3,7 @@ import QtQuick.Dialogs
 
 // The file dialog of the workbench's import. The workbench makes it only
 // when the user first asks for it, so a device without the dialog's modules
-// still opens the workbench.
+// still opens the workbench; its title and filters are the workbench's
+// captions in the current language.
 FileDialog {
-    title: "Import a comma-separated file"
-    nameFilters: ["Comma-separated files (*.csv *.txt)", "All files (*)"]
 }

@@ -56,6 +56,6 @@ KeyButton {
     Field {
         id: shipped
         behaviour: root.texts
-        path: "language_buttons." + root.language
+        path: root.texts.element("language_buttons", root.language)
     }
 }

@@ -7,8 +7,7 @@ import Hypotest
 // Beside a regression's report: the residuals against the fitted values
 // about the line at 0, or the observed outcomes over the first predictor
 // with the fitted probability curve. The core computes every position
-// (workbench/model_plots.h); its texts are fields 17 to 23 of the record
-// "workbench_plots".
+// (workbench/model_plots.h); its texts are in the record "workbench_plots".
 ColumnLayout {
     id: root
     required property PlotModel plots
@@ -19,13 +18,13 @@ ColumnLayout {
     readonly property bool logistic: model.logistic === true
     readonly property int smallText: Theme.scaled(12)
 
-    Field { id: residualTitle; behaviour: root.texts; path: "textler.21" }
-    Field { id: fittedText; behaviour: root.texts; path: "textler.22" }
-    Field { id: residualText; behaviour: root.texts; path: "textler.23" }
-    Field { id: curveTitle; behaviour: root.texts; path: "textler.24" }
-    Field { id: predictorText; behaviour: root.texts; path: "textler.25" }
-    Field { id: outcomeText; behaviour: root.texts; path: "textler.26" }
-    Field { id: sampledText; behaviour: root.texts; path: "textler.27" }
+    CaptionField { id: residualTitle; behaviour: root.texts; key: "workbench_plots.residuals" }
+    CaptionField { id: fittedText; behaviour: root.texts; key: "workbench_plots.fitted_value" }
+    CaptionField { id: residualText; behaviour: root.texts; key: "workbench_plots.residual" }
+    CaptionField { id: curveTitle; behaviour: root.texts; key: "workbench_plots.fitted_probability" }
+    CaptionField { id: predictorText; behaviour: root.texts; key: "workbench_plots.first_predictor" }
+    CaptionField { id: outcomeText; behaviour: root.texts; key: "workbench_plots.outcome" }
+    CaptionField { id: sampledText; behaviour: root.texts; key: "workbench_plots.model_sample_note" }
 
     component Small: Label {
         color: Theme.quietText

@@ -22,17 +22,16 @@ ColumnLayout {
     readonly property var upper: profile.upper || []
     readonly property var subjects: profile.subjects || []
 
-    // Label k shows field k of the record "workbench_profile" (see resources/text/README.md).
+    // The plot's captions, by their keys in the record "workbench_profile"
+    // (see resources/text/README.md).
     Behaviour {
         id: texts
         objectName: "profileTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("workbench_profile"),
-                 "textler": new Array(5).fill("") })
+        init: ScreenHost.captions("workbench_profile")
     }
-    Field { id: captionText; behaviour: texts; path: "textler.1" }
-    Field { id: valueText; behaviour: texts; path: "textler.4" }
+    CaptionField { id: captionText; behaviour: texts; key: "workbench_profile.caption" }
+    CaptionField { id: valueText; behaviour: texts; key: "workbench_profile.value_axis" }
 
     component Note: BoundLabel {
         behaviour: texts
@@ -45,7 +44,7 @@ ColumnLayout {
     BoundLabel {
         objectName: "profileCaption"
         behaviour: texts
-        path: "textler.1"
+        path: ScreenHost.caption("workbench_profile.caption")
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         color: Theme.plotInk
@@ -187,6 +186,6 @@ ColumnLayout {
             }
         }
     }
-    Note { path: "textler.2" }
-    Note { path: "textler.3"; visible: root.profile.sampled === true }
+    Note { path: ScreenHost.caption("workbench_profile.note") }
+    Note { path: ScreenHost.caption("workbench_profile.sample_note"); visible: root.profile.sampled === true }
 }

@@ -7,7 +7,7 @@ import Hypotest
 // Beside a normality test's report: a normal quantile-quantile plot of each
 // data set, its points against the line through the quartiles. The core
 // computes them (PlotModel.quantiles, positions between 0 and 1); the
-// captions are fields 11 to 14 of record "assumption_checks".
+// captions are in record "assumption_checks".
 ColumnLayout {
     id: root
     required property var quantiles
@@ -22,14 +22,12 @@ ColumnLayout {
         id: texts
         objectName: "quantileTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("assumption_checks"),
-                 "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("assumption_checks")
     }
-    Field { id: caption; behaviour: texts; path: "textler.11" }
-    Field { id: xText; behaviour: texts; path: "textler.12" }
-    Field { id: yText; behaviour: texts; path: "textler.13" }
-    Field { id: lineText; behaviour: texts; path: "textler.14" }
+    CaptionField { id: caption; behaviour: texts; key: "assumption_checks.quantile_plot" }
+    CaptionField { id: xText; behaviour: texts; key: "assumption_checks.normal_quantiles" }
+    CaptionField { id: yText; behaviour: texts; key: "assumption_checks.sorted_values" }
+    CaptionField { id: lineText; behaviour: texts; key: "assumption_checks.quartile_line" }
 
     component Small: Label {
         color: root.quiet

@@ -20,27 +20,34 @@ ColumnLayout {
     readonly property color amber: Theme.amber
     readonly property int smallText: Theme.scaled(12)
 
-    // Label k shows field k of the record "workbench_plots" (see resources/text/README.md).
+    // The plots' captions, by their keys in the record "workbench_plots"
+    // (see resources/text/README.md).
     Behaviour {
         id: texts
         objectName: "plotTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("workbench_plots"),
-                 "textler": new Array(28).fill("") })
+        init: ScreenHost.captions("workbench_plots")
     }
     // The fields that stand inside other texts, followed as they change.
-    Field { id: histogramText; behaviour: texts; path: "textler.3" }
-    Field { id: boxText; behaviour: texts; path: "textler.4" }
-    Field { id: scatterText; behaviour: texts; path: "textler.5" }
-    Field { id: tableText; behaviour: texts; path: "textler.6" }
-    Field { id: valueText; behaviour: texts; path: "textler.7" }
-    Field { id: countText; behaviour: texts; path: "textler.8" }
-    Field { id: xText; behaviour: texts; path: "textler.9" }
-    Field { id: yText; behaviour: texts; path: "textler.10" }
-    Field { id: meansText; behaviour: texts; path: "textler.17" }
-    Field { id: meanText; behaviour: texts; path: "textler.19" }
-    Field { id: medianText; behaviour: texts; path: "textler.20" }
+    Field { id: histogramText; behaviour: texts; path: ScreenHost.caption("workbench_plots.histogram") }
+    Field { id: boxText; behaviour: texts; path: ScreenHost.caption("workbench_plots.box_plot") }
+    Field { id: scatterText; behaviour: texts; path: ScreenHost.caption("workbench_plots.scatter") }
+    Field { id: tableText; behaviour: texts; path: ScreenHost.caption("workbench_plots.table_bars") }
+    Field { id: valueText; behaviour: texts; path: ScreenHost.caption("workbench_plots.value_axis") }
+    Field { id: countText; behaviour: texts; path: ScreenHost.caption("workbench_plots.count_axis") }
+    Field { id: xText; behaviour: texts; path: ScreenHost.caption("workbench_plots.x_axis") }
+    Field { id: yText; behaviour: texts; path: ScreenHost.caption("workbench_plots.y_axis") }
+    Field { id: meansText; behaviour: texts; path: ScreenHost.caption("workbench_plots.means") }
+    Field { id: meanText; behaviour: texts; path: ScreenHost.caption("workbench_plots.mean") }
+    Field { id: medianText; behaviour: texts; path: ScreenHost.caption("workbench_plots.median") }
+    CaptionField { id: observedExpectedTitle; behaviour: texts; key: "workbench_plots.bars_observed_expected" }
+    CaptionField { id: tableBarsTitle; behaviour: texts; key: "workbench_plots.bars_table" }
+    CaptionField { id: pairedBarsTitle; behaviour: texts; key: "workbench_plots.bars_paired" }
+    CaptionField { id: successBarsTitle; behaviour: texts; key: "workbench_plots.bars_successes" }
+    CaptionField { id: observedSeries; behaviour: texts; key: "workbench_plots.observed" }
+    CaptionField { id: expectedSeries; behaviour: texts; key: "workbench_plots.expected" }
+    CaptionField { id: barsLeftOut; behaviour: texts; key: "workbench_plots.bars_left_out" }
+    CaptionField { id: columnName; behaviour: texts; key: "workbench_plots.column" }
 
     // The small texts' font as labels draw it, for measuring them.
     Small { id: smallFont; visible: false; text: "0" }
@@ -166,7 +173,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: methodText.text.length > 0
         spacing: 2
-        Caption { objectName: "methodHeading"; path: "textler.2" }
+        Caption { objectName: "methodHeading"; path: ScreenHost.caption("workbench_plots.method") }
         BoundLabel {
             id: methodText
             objectName: "methodLine"
@@ -182,12 +189,12 @@ ColumnLayout {
 
     Caption {
         objectName: "plotsHeading"
-        path: "textler.1"
+        path: ScreenHost.caption("workbench_plots.plots")
         font.pixelSize: Theme.scaled(15)
     }
     SmallNote {
         objectName: "plotsEmpty"
-        path: "textler.14"
+        path: ScreenHost.caption("workbench_plots.empty")
         visible: plots.kind.length === 0
     }
 
@@ -200,7 +207,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: plots.kind === "pairs"
         spacing: 2
-        Caption { path: "textler.5" }
+        Caption { path: ScreenHost.caption("workbench_plots.scatter") }
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: root.smallText / 2
@@ -298,9 +305,9 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: plots.scatter.fitted === true
             Rectangle { width: 18; height: 2; color: root.amber }
-            SmallNote { path: "textler.16" }
+            SmallNote { path: ScreenHost.caption("workbench_plots.fitted_line") }
         }
-        SmallNote { path: "textler.13"; visible: plots.scatter.sampled === true }
+        SmallNote { path: ScreenHost.caption("workbench_plots.sample_note"); visible: plots.scatter.sampled === true }
     }
 
     // After a regression: its residuals or its fitted probability curve.
@@ -318,8 +325,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: plots.kind === "table"
         spacing: 2
-        Caption { path: "textler.6" }
-        SmallNote { path: "textler.15"; visible: plots.table.read === false }
+        Caption { path: ScreenHost.caption("workbench_plots.table_bars") }
+        SmallNote { path: ScreenHost.caption("workbench_plots.cells_not_counts"); visible: plots.table.read === false }
         Item {
             id: tableBars
             objectName: "tableBars"
@@ -425,14 +432,27 @@ ColumnLayout {
         spacing: 2
         readonly property var groups: plots.bars.groups || []
         readonly property var series: plots.bars.series || []
+        // The title of the kind of bars in the screen's language; the
+        // observed and expected counts' keys too. Other series and groups
+        // are the data sets' own names and numbers.
+        readonly property string title: ({ "observed_expected": observedExpectedTitle.text,
+                                           "table": tableBarsTitle.text,
+                                           "paired": pairedBarsTitle.text,
+                                           "successes": successBarsTitle.text })[plots.bars.kind]
+                                        || plots.bars.title || ""
+        function seriesName(index, name) {
+            return plots.bars.kind === "observed_expected"
+                   ? [observedSeries.text, expectedSeries.text][index] : String(name)
+        }
         readonly property var colours: [root.teal, root.amber, root.paleTeal, root.ink, root.quiet]
         // Values over the bars only while they fit.
         readonly property bool valuesShown: groups.length * series.length <= 12
         Label {
+            objectName: "countBarsTitle"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: root.ink
-            text: plots.bars.title || ""
+            text: countBars.title
         }
         Flow {
             Layout.fillWidth: true
@@ -449,7 +469,11 @@ ColumnLayout {
                         color: countBars.colours[index % countBars.colours.length]
                         border.color: root.teal
                     }
-                    Small { text: String(modelData); color: root.ink }
+                    Small {
+                        objectName: "countBarsKey_" + index
+                        text: countBars.seriesName(index, modelData)
+                        color: root.ink
+                    }
                 }
             }
         }
@@ -458,7 +482,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 170
             Accessible.role: Accessible.Graphic
-            Accessible.name: plots.bars.title || ""
+            Accessible.name: countBars.title
             Row {
                 anchors.fill: parent
                 anchors.bottomMargin: 22
@@ -467,6 +491,7 @@ ColumnLayout {
                     delegate: Item {
                         id: group
                         required property var modelData
+                        required property int index
                         width: parent.width / Math.max(1, countBars.groups.length)
                         height: parent.height
                         Row {
@@ -505,7 +530,11 @@ ColumnLayout {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            text: String(group.modelData.name)
+                            objectName: "countBarsGroup_" + group.index
+                            // A table's groups are its columns, by number.
+                            text: plots.bars.kind === "table"
+                                  ? columnName.text.replace("{0}", group.index + 1)
+                                  : String(group.modelData.name)
                             color: root.ink
                         }
                     }
@@ -515,14 +544,14 @@ ColumnLayout {
         Small {
             objectName: "countBarsLeftOut"
             visible: (plots.bars.leftOut || 0) > 0
-            text: plots.bars.leftOutText || ""
+            text: barsLeftOut.text.replace("{0}", plots.bars.leftOut || 0)
         }
     }
 
     // One histogram and box plot per selected data set, all on one value
     // axis; the histogram's counts on its own axis beside it.
     SmallNote {
-        path: "textler.11"
+        path: ScreenHost.caption("workbench_plots.bins_note")
         visible: plots.dataSets.length > 0
     }
     Repeater {
@@ -687,7 +716,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
     }
     SmallNote {
-        path: "textler.12"
+        path: ScreenHost.caption("workbench_plots.box_note")
         visible: plots.dataSets.length > 0
     }
 
@@ -707,7 +736,7 @@ ColumnLayout {
             text: plots.dataSets.reduce((widest, set) => set.name.length > widest.length ? set.name : widest, "")
         }
         readonly property real gutter: Math.min(width / 3, Math.ceil(widestName.width) + 12)
-        Caption { objectName: "meansHeading"; path: "textler.17"; Layout.topMargin: 8 }
+        Caption { objectName: "meansHeading"; path: ScreenHost.caption("workbench_plots.means"); Layout.topMargin: 8 }
         Repeater {
             model: plots.means ? plots.dataSets : []
             delegate: Item {
@@ -778,6 +807,6 @@ ColumnLayout {
                 color: root.ink
             }
         }
-        SmallNote { path: "textler.18" }
+        SmallNote { path: ScreenHost.caption("workbench_plots.means_note") }
     }
 }

@@ -10,8 +10,8 @@ ColumnLayout {
     id: root
     // The text object whose size the buttons step.
     required property Behaviour texts
-    // The shared controls' captions (record "guide_controls": 3 enlarge,
-    // 4 reduce) and the indicator's words (record "text_size").
+    // The shared controls' captions (record "guide_controls") and the
+    // indicator's words (record "text_size").
     required property Behaviour captions
     required property Behaviour sizeTexts
     spacing: 6
@@ -32,7 +32,7 @@ ColumnLayout {
                 root.texts.call("font_buy")
                 TextSize.reload()
             }
-            Field { id: enlargeCaption; behaviour: root.captions; path: "textler.3" }
+            Field { id: enlargeCaption; behaviour: root.captions; path: ScreenHost.caption("guide_controls.enlarge") }
         }
         KeyButton {
             objectName: "reduce"
@@ -44,7 +44,7 @@ ColumnLayout {
                 root.texts.call("font_kuc")
                 TextSize.reload()
             }
-            Field { id: reduceCaption; behaviour: root.captions; path: "textler.4" }
+            Field { id: reduceCaption; behaviour: root.captions; path: ScreenHost.caption("guide_controls.reduce") }
         }
     }
     TextSizeIndicator {

@@ -24,10 +24,10 @@ ColumnLayout {
     readonly property color teal: Theme.accent
     spacing: 2
 
-    Field { id: sizeLine; behaviour: root.texts; path: "textler.1" }
-    Field { id: smallestLine; behaviour: root.texts; path: "textler.2" }
-    Field { id: largestLine; behaviour: root.texts; path: "textler.3" }
-    Field { id: percentForm; behaviour: root.texts; path: "textler.4" }
+    Field { id: sizeLine; behaviour: root.texts; path: ScreenHost.caption("text_size.size") }
+    Field { id: smallestLine; behaviour: root.texts; path: ScreenHost.caption("text_size.smallest") }
+    Field { id: largestLine; behaviour: root.texts; path: ScreenHost.caption("text_size.largest") }
+    Field { id: percentForm; behaviour: root.texts; path: ScreenHost.caption("text_size.percent") }
 
     function percent(size) {
         return (percentForm.text || "%1%").replace("%1", Math.round(100 * size / TextSize.plain))

@@ -8,8 +8,8 @@ OperationButton {
     id: root
     required property Behaviour texts
     required property Behaviour wizard
-    // The label of the screen's texts that the button shows.
-    required property int label
+    // The caption of the screen's texts that the button shows, by key.
+    required property string label
 
     objectName: "yenitestara"
     Layout.fillWidth: true
@@ -17,5 +17,5 @@ OperationButton {
     behaviour: root.wizard
     operation: "yenitestara"
     text: findText.text
-    Field { id: findText; behaviour: root.texts; path: "textler." + root.label }
+    Field { id: findText; behaviour: root.texts; path: ScreenHost.caption(root.label) }
 }

@@ -12,6 +12,8 @@ ToolBar {
     required property Behaviour texts
     required property Behaviour shared
     required property Behaviour nav
+    // The key of the wizard's title.
+    required property string title
 
     RowLayout {
         anchors.fill: parent
@@ -23,7 +25,7 @@ ToolBar {
             Accessible.name: backName.text
             enabled: root.nav.ready
             onClicked: root.nav.call("Sahneac", ["ana2"])
-            Field { id: backName; behaviour: root.shared; path: "textler.7" }
+            Field { id: backName; behaviour: root.shared; path: ScreenHost.caption("guide_controls.back") }
         }
         BoundLabel {
             objectName: "title"
@@ -37,7 +39,7 @@ ToolBar {
             color: Theme.textOnAccent
             elide: Text.ElideRight
             behaviour: root.texts
-            path: "textler.1"
+            path: ScreenHost.caption(root.title)
         }
     }
 }

@@ -10,21 +10,21 @@ Frame {
     id: root
     required property Behaviour texts
     required property Behaviour wizard
-    // Labels of the screen's texts; 0 for none.
-    property int question: 0
-    property int help: 0
+    // Captions of the screen's texts, by key; empty for none.
+    property string question: ""
+    property string help: ""
     // The wizard's label that shows the answer.
     required property string answer
     // The answer's word is the wizard's own, the same in every language: the
     // wizard's field that codes the answer (1, 2, ...) and, by code, the
-    // field of the screen's record that says the word in the current
+    // caption of the screen's record that says the word in the current
     // language. Empty for an answer that is a number.
     property string code: ""
     property var captions: []
     property string stepBack: ""
-    property int stepBackText: 0
+    property string stepBackText: ""
     property string stepOn: ""
-    property int stepOnText: 0
+    property string stepOnText: ""
 
     Layout.fillWidth: true
     // Side by side, the questions of a row are as tall as the tallest, their
@@ -43,17 +43,17 @@ Frame {
             font.pixelSize: Theme.scaled(16)
             font.bold: true
             behaviour: root.texts
-            path: "textler." + root.question
+            path: ScreenHost.caption(root.question)
         }
         BoundLabel {
             objectName: root.answer + "_help"
-            visible: root.help > 0
+            visible: root.help.length > 0
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.scaled(13)
             color: Theme.quietText
             behaviour: root.texts
-            path: "textler." + root.help
+            path: ScreenHost.caption(root.help)
         }
         Item { Layout.fillHeight: true }
         // The answer on a line of its own, so that a long word at a large
@@ -75,20 +75,20 @@ Frame {
         Label {
             id: wordCaption
             objectName: root.answer + "_caption"
-            readonly property int field: root.code.length > 0 && answerCode.value >= 1
+            readonly property string key: root.code.length > 0 && answerCode.value >= 1
                                          && answerCode.value <= root.captions.length
-                                         ? root.captions[answerCode.value - 1] : 0
-            visible: field > 0 && text.length > 0
+                                         ? root.captions[answerCode.value - 1] : ""
+            visible: key.length > 0 && text.length > 0
                      && text.toLowerCase() !== answerWord.text.toLowerCase()
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: Theme.scaled(16)
             color: Theme.bodyText
-            text: field > 0 ? answerCaption.text : ""
+            text: key.length > 0 ? answerCaption.text : ""
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            Field { id: answerCaption; behaviour: root.texts; path: "textler." + wordCaption.field }
+            Field { id: answerCaption; behaviour: root.texts; path: ScreenHost.caption(wordCaption.key) }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -101,7 +101,7 @@ Frame {
                 operation: root.stepBack
                 question: questionText.text
                 text: backText.text
-                Field { id: backText; behaviour: root.texts; path: "textler." + root.stepBackText }
+                Field { id: backText; behaviour: root.texts; path: ScreenHost.caption(root.stepBackText) }
             }
             WizardStepButton {
                 Layout.fillWidth: true
@@ -110,11 +110,11 @@ Frame {
                 operation: root.stepOn
                 question: questionText.text
                 text: onText.text
-                Field { id: onText; behaviour: root.texts; path: "textler." + root.stepOnText }
+                Field { id: onText; behaviour: root.texts; path: ScreenHost.caption(root.stepOnText) }
             }
         }
     }
-    Field { id: questionText; behaviour: root.texts; path: "textler." + root.question }
+    Field { id: questionText; behaviour: root.texts; path: ScreenHost.caption(root.question) }
     Field { id: answerWord; behaviour: root.wizard; path: root.answer }
     Field { id: answerCode; behaviour: root.wizard; path: root.code.length > 0 ? root.code : root.answer }
 

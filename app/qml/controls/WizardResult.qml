@@ -10,12 +10,12 @@ Rectangle {
     id: root
     required property Behaviour texts
     required property Behaviour wizard
-    // Labels of the screen's texts: the caption before the name and the go
-    // control's text.
-    required property int caption
-    required property int go
+    // Captions of the screen's texts, by key: the caption before the name
+    // and the go control's text.
+    required property string caption
+    required property string go
     // The caption before the guide page's title.
-    required property int page
+    required property string page
     readonly property bool wide: width >= 640
 
     implicitHeight: rows.implicitHeight + 20
@@ -29,25 +29,23 @@ Rectangle {
         color: Theme.accentEdge
     }
 
-    // The guide page's title is field 1 of the page's own record: the record
-    // follows the wizard's target, in the stored language.
+    // The guide page's title is the heading of the page's own record: the
+    // record follows the wizard's target, in the stored language.
     Behaviour {
         id: pageTexts
         objectName: "pageTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "has_bayrak": false,
-                 "textler": ["", ""] })
+        init: ({ "test_ekrani": true, "has_bayrak": false })
         onReadyChanged: root.showPage()
     }
     Field { id: target; behaviour: root.wizard; path: "gidilecekbolumadi" }
-    Field { id: pageTitle; behaviour: pageTexts; path: "textler.1" }
+    Field { id: pageTitle; behaviour: pageTexts; path: "b1_tanim" }
     readonly property int pageRecord: target.text.length > 0 ? ScreenHost.record(target.text) : -1
     onPageRecordChanged: showPage()
     function showPage() {
         if (!pageTexts.ready || pageRecord < 0) return
         pageTexts.set("text_index", pageRecord)
-        pageTexts.call("kodla_getir")
+        pageTexts.call("Test_getir")
     }
 
     GridLayout {
@@ -71,7 +69,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 color: Theme.ink
                 behaviour: root.texts
-                path: "textler." + root.caption
+                path: ScreenHost.caption(root.caption)
             }
             BoundLabel {
                 objectName: "test"
@@ -99,7 +97,7 @@ Rectangle {
                       + (Language.rightToLeft ? Language.shown(pageTitle.text) : pageTitle.text)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                Field { id: pageCaption; behaviour: root.texts; path: "textler." + root.page }
+                Field { id: pageCaption; behaviour: root.texts; path: ScreenHost.caption(root.page) }
             }
         }
         Item {
@@ -120,10 +118,10 @@ Rectangle {
                 text: goText.text
                 Accessible.description: captionText.text + " " + testName.text + ", "
                                         + pageCaption.text + " " + pageTitle.text
-                Field { id: goText; behaviour: root.texts; path: "textler." + root.go }
+                Field { id: goText; behaviour: root.texts; path: ScreenHost.caption(root.go) }
             }
         }
     }
-    Field { id: captionText; behaviour: root.texts; path: "textler." + root.caption }
+    Field { id: captionText; behaviour: root.texts; path: ScreenHost.caption(root.caption) }
     Field { id: testName; behaviour: root.wizard; path: "test" }
 }

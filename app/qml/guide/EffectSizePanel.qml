@@ -20,6 +20,9 @@ ColumnLayout {
     // The page's own text object for the shared captions: when the user
     // picks another language on the page, the calculator's captions follow.
     property Behaviour languageSource: null
+    // The calculator's inputs, and whether the last tap could not read each.
+    readonly property var inputFields: ["girdi1", "girdi2", "girdi3", "girdi4"]
+    readonly property var markFields: ["girdi1_marked", "girdi2_marked", "girdi3_marked", "girdi4_marked"]
     // The page's text size.
     property real textScale: TextSize.scale
     readonly property color quietText: Theme.quietText
@@ -28,18 +31,13 @@ ColumnLayout {
     spacing: 8
     visible: calculators.count > 0
 
-    // Label k shows field k of the shared controls' record: 8 the heading,
-    // 9 the calculate button, 10 and 11 the captions of result and band, 12
-    // the line under a calculator the report filled, 13 and 14 the words of
-    // the note on an input that does not read.
+    // The calculator's captions, by their keys in the shared controls'
+    // record.
     Behaviour {
         id: captions
         objectName: "calculator_texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Field {
         behaviour: panel.languageSource
@@ -55,7 +53,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: calculators.count > 0
         behaviour: captions
-        path: "textler.8"
+        path: ScreenHost.caption("guide_controls.calculator")
         wrapMode: Text.WordWrap
         font.bold: true
         font.pixelSize: Math.round(17 * panel.textScale)
@@ -97,8 +95,8 @@ ColumnLayout {
             }
             // The calculator writes its note in the page's language, and
             // writes it again when the language changes.
-            Field { id: emptyWords; behaviour: captions; path: "textler.13"; onTextChanged: calculator.giveNoteWords() }
-            Field { id: unreadWords; behaviour: captions; path: "textler.14"; onTextChanged: calculator.giveNoteWords() }
+            Field { id: emptyWords; behaviour: captions; path: ScreenHost.caption("guide_controls.nothing_typed"); onTextChanged: calculator.giveNoteWords() }
+            Field { id: unreadWords; behaviour: captions; path: ScreenHost.caption("guide_controls.not_a_number"); onTextChanged: calculator.giveNoteWords() }
             function giveNoteWords() {
                 if (!es.ready) return
                 if (emptyWords.text.length > 0) es.set("empty_input_words", emptyWords.text)
@@ -122,7 +120,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: calculator.filled
                 behaviour: captions
-                path: "textler.12"
+                path: ScreenHost.caption("guide_controls.filled_from_report")
                 wrapMode: Text.WordWrap
                 color: panel.quietText
                 font.pixelSize: Math.round(13 * panel.textScale)
@@ -160,7 +158,7 @@ ColumnLayout {
                         Layout.column: 1
                         Layout.fillWidth: true
                         behaviour: es
-                        path: "girdi" + (index + 1)
+                        path: panel.inputFields[index]
                         font.pixelSize: Math.round(15 * panel.textScale)
                         // A decimal-comma culture needs the comma, which a
                         // digits-only keyboard may not offer.
@@ -170,7 +168,7 @@ ColumnLayout {
                         // in red, and a screen reader hears the note.
                         readonly property bool marked: markedField.flag
                         Accessible.description: marked ? inputNote.text : ""
-                        Field { id: markedField; behaviour: es; path: "girdi" + (input.index + 1) + "_marked" }
+                        Field { id: markedField; behaviour: es; path: panel.markFields[input.index] }
                         Rectangle {
                             objectName: calculator.prefix + "girdi" + (input.index + 1) + "_mark"
                             visible: input.marked
@@ -200,7 +198,7 @@ ColumnLayout {
                 highlighted: true
                 font.pixelSize: Math.round(15 * panel.textScale)
                 Accessible.description: inputNote.text
-                Field { id: captionOf; behaviour: captions; path: "textler.9" }
+                Field { id: captionOf; behaviour: captions; path: ScreenHost.caption("guide_controls.calculate") }
             }
 
             // Which inputs the last tap could not read, and why.
@@ -223,7 +221,7 @@ ColumnLayout {
                 BoundLabel {
                     objectName: calculator.prefix + "result_caption"
                     behaviour: captions
-                    path: "textler.10"
+                    path: ScreenHost.caption("guide_controls.result")
                     color: panel.quietText
                     font.pixelSize: Math.round(14 * panel.textScale)
                 }
@@ -237,12 +235,12 @@ ColumnLayout {
                     font.pixelSize: Math.round(15 * panel.textScale)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: resultCaption.text + " " + text
-                    Field { id: resultCaption; behaviour: captions; path: "textler.10" }
+                    Field { id: resultCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.result") }
                 }
                 BoundLabel {
                     objectName: calculator.prefix + "band_caption"
                     behaviour: captions
-                    path: "textler.11"
+                    path: ScreenHost.caption("guide_controls.band")
                     color: panel.quietText
                     font.pixelSize: Math.round(14 * panel.textScale)
                 }
@@ -256,7 +254,7 @@ ColumnLayout {
                     font.pixelSize: Math.round(15 * panel.textScale)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: bandCaption.text + " " + text
-                    Field { id: bandCaption; behaviour: captions; path: "textler.11" }
+                    Field { id: bandCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.band") }
                 }
             }
         }

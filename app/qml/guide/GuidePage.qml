@@ -29,23 +29,19 @@ ScreenPage {
         className: "dil_kontrol"
         init: ({ "test_ekrani": true, "text_index": ScreenHost.record(page.pageName) })
     }
-    // The captions of the page's controls: label k shows field k.
+    // The captions of the page's controls, by their keys.
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     // The text-size indicator's words.
     Behaviour {
         id: sizeTexts
         objectName: "sizeTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("text_size"), "has_bayrak": false,
-                 "textler": new Array(5).fill("") })
+        init: ScreenHost.captions("text_size")
     }
     Behaviour {
         id: link
@@ -56,7 +52,7 @@ ScreenPage {
     Field { id: size; behaviour: texts; path: "b1.font_size" }
     Field { id: backTo; behaviour: link; path: "back_screen" }
     Field { id: linkShown; behaviour: link; path: "workbench_link" }
-    Field { id: backCaption; behaviour: captions; path: "textler.7" }
+    Field { id: backCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.back") }
 
     // Ctrl+plus and Ctrl+minus change the app's one size: the page's
     // labels take it up as they do when a screen opens.
@@ -183,7 +179,7 @@ ScreenPage {
                         texts.call("font_buy")
                         TextSize.reload()
                     }
-                    Field { id: enlargeCaption; behaviour: captions; path: "textler.3" }
+                    Field { id: enlargeCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.enlarge") }
                 }
                 // The rest of the app follows the size the page stores.
                 KeyButton {
@@ -196,7 +192,7 @@ ScreenPage {
                         texts.call("font_kuc")
                         TextSize.reload()
                     }
-                    Field { id: reduceCaption; behaviour: captions; path: "textler.4" }
+                    Field { id: reduceCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.reduce") }
                 }
             }
             TextSizeIndicator {
@@ -224,7 +220,7 @@ ScreenPage {
                     const target = link.value("target")
                     if (target) page.nav.call("Sahneac", [target])
                 }
-                Field { id: workbenchCaption; behaviour: captions; path: "textler.1" }
+                Field { id: workbenchCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.workbench_link") }
             }
 
             Heading { objectName: "b1_tanim"; path: "b1_tanim"; Layout.topMargin: 4 }
@@ -276,7 +272,7 @@ ScreenPage {
                 behaviour: texts
                 operation: "rate_app"
                 text: rateCaption.text
-                Field { id: rateCaption; behaviour: captions; path: "textler.5" }
+                Field { id: rateCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.rate_app") }
             }
             Item { Layout.preferredHeight: 16 }
         }

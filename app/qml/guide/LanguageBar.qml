@@ -18,7 +18,7 @@ Flow {
     spacing: 4
 
     Field { id: buttons; behaviour: bar.texts; path: "language_buttons" }
-    Field { id: heading; behaviour: bar.caption; path: "textler.6" }
+    Field { id: heading; behaviour: bar.caption; path: ScreenHost.caption("guide_controls.languages") }
 
     // The current language shows as its highlighted button, so the bar has
     // no flag control of its own.

@@ -18,41 +18,33 @@ ScreenPage {
     // Two columns of groups where two fit side by side.
     readonly property bool wide: width >= 760
 
-    // Label k shows field k of the menu's record: 1 the title, 2 the line
-    // under it, 3 onwards the entries named by the screen order, 13 quit,
-    // 14 to 18 the group headings, 19 the heading of the language and text
-    // size.
+    // The menu's captions, by their keys in the "ana2" record; each entry's
+    // and each group's come with the entry and the group.
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("ana2"),
-                 "textler": new Array(20).fill("") })
+        init: ScreenHost.captions("ana2")
     }
     // The guide pages' own captions of the language and text-size controls.
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Behaviour {
         id: sizeTexts
         objectName: "sizeTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("text_size"), "has_bayrak": false,
-                 "textler": new Array(5).fill("") })
+        init: ScreenHost.captions("text_size")
     }
     // For the controls whose own properties bear the same names.
     readonly property Behaviour menuTexts: texts
     readonly property Behaviour controlCaptions: captions
     readonly property Behaviour sizeWords: sizeTexts
-    Field { id: quitCaption; behaviour: texts; path: "textler.13" }
-    Field { id: settingsCaption; behaviour: texts; path: "textler.19" }
+    Field { id: quitCaption; behaviour: texts; path: ScreenHost.caption("ana2.quit") }
+    Field { id: settingsCaption; behaviour: texts; path: ScreenHost.caption("ana2.settings") }
 
     // The menu has no way back: its bar holds the title, the way to the
     // language and text size, and quitting, always in view.
@@ -65,7 +57,7 @@ ScreenPage {
                 objectName: "title"
                 Layout.fillWidth: true
                 behaviour: texts
-                path: "textler.1"
+                path: ScreenHost.caption("ana2.title")
                 font.pixelSize: Theme.scaled(20)
                 font.bold: true
                 color: Theme.textOnAccent
@@ -132,7 +124,7 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.topMargin: 8
             behaviour: texts
-            path: "textler." + group.modelData.heading
+            path: group.modelData.caption
             font.pixelSize: Theme.headingSize
             font.bold: true
             color: Theme.accent
@@ -176,7 +168,7 @@ ScreenPage {
                 Field {
                     id: caption
                     behaviour: texts
-                    path: "textler." + entry.modelData.field
+                    path: entry.modelData.caption
                 }
             }
         }
@@ -200,7 +192,7 @@ ScreenPage {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("ana2.lead")
                 font.pixelSize: Theme.scaled(15)
             }
             // Narrow: one column of every group. Wide: the groups that lead

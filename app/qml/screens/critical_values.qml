@@ -15,32 +15,31 @@ ScreenPage {
     backName: backCaption.text
     backTarget: "ana2"
 
-    // The tables in the order of their headings (labels 3 to 8), and the
-    // label that says how to read each: which tail its α is, or what its
-    // cells hold (9 the t table, 10 chi-square, 11 the three F tables, 12 z).
+    // The tables in the order of their headings, the caption that says how
+    // to read each (which tail its α is, or what its cells hold) and the
+    // caption of its corner cell where the table's own corner has words
+    // (the F and z tables' corners are symbols alone).
     readonly property var grids: [tGrid, chiGrid, f10Grid, f05Grid, f01Grid, zGrid]
-    readonly property var readings: [9, 10, 11, 11, 11, 12]
+    readonly property var readings: ["critical_values.t_reading", "critical_values.chi_square_reading",
+        "critical_values.f_reading", "critical_values.f_reading", "critical_values.f_reading",
+        "critical_values.z_reading"]
+    readonly property var corners: ["critical_values.t_corner", "critical_values.chi_square_corner",
+        "", "", "", ""]
     property int chosen: 0
     readonly property Behaviour grid: grids[chosen]
 
-    // Label 1 the title, 2 what a critical value is, 3 to 8 the tables, 9 to
-    // 12 how to read them.
+    // The screen's captions, by their keys in the "critical_values" record.
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("critical_values"),
-                 "textler": new Array(13).fill("") })
+        init: ScreenHost.captions("critical_values")
     }
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
     Behaviour { id: tGrid; objectName: "t"; className: "csv"; init: ({ "csvFile": "tables/t.csv" }) }
     Behaviour { id: chiGrid; objectName: "chi_square"; className: "csv"; init: ({ "csvFile": "tables/chi_square.csv" }) }
@@ -48,8 +47,8 @@ ScreenPage {
     Behaviour { id: f05Grid; objectName: "f_0.05"; className: "csv"; init: ({ "csvFile": "tables/f_0.05.csv" }) }
     Behaviour { id: f01Grid; objectName: "f_0.01"; className: "csv"; init: ({ "csvFile": "tables/f_0.01.csv" }) }
     Behaviour { id: zGrid; objectName: "z"; className: "csv"; init: ({ "csvFile": "tables/z.csv" }) }
-    Field { id: titleText; behaviour: texts; path: "textler.1" }
-    Field { id: backCaption; behaviour: captions; path: "textler.7" }
+    Field { id: titleText; behaviour: texts; path: ScreenHost.caption("critical_values.title") }
+    Field { id: backCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.back") }
     // Another table starts at its top left corner.
     onChosenChanged: {
         area.contentX = 0
@@ -85,12 +84,12 @@ ScreenPage {
     }
     Field { id: columns; behaviour: screen.grid; path: "columns" }
     Field { id: lines; behaviour: screen.grid; path: "lines" }
-    Field { id: heading1; behaviour: texts; path: "textler.3" }
-    Field { id: heading2; behaviour: texts; path: "textler.4" }
-    Field { id: heading3; behaviour: texts; path: "textler.5" }
-    Field { id: heading4; behaviour: texts; path: "textler.6" }
-    Field { id: heading5; behaviour: texts; path: "textler.7" }
-    Field { id: heading6; behaviour: texts; path: "textler.8" }
+    Field { id: heading1; behaviour: texts; path: ScreenHost.caption("critical_values.t_heading") }
+    Field { id: heading2; behaviour: texts; path: ScreenHost.caption("critical_values.chi_square_heading") }
+    Field { id: heading3; behaviour: texts; path: ScreenHost.caption("critical_values.f10_heading") }
+    Field { id: heading4; behaviour: texts; path: ScreenHost.caption("critical_values.f05_heading") }
+    Field { id: heading5; behaviour: texts; path: ScreenHost.caption("critical_values.f01_heading") }
+    Field { id: heading6; behaviour: texts; path: ScreenHost.caption("critical_values.z_heading") }
 
     ColumnLayout {
         anchors.fill: parent
@@ -102,7 +101,7 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.maximumHeight: implicitHeight
             behaviour: texts
-            path: "textler.2"
+            path: ScreenHost.caption("critical_values.lead")
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.scaled(14)
         }
@@ -121,7 +120,7 @@ ScreenPage {
             Layout.fillWidth: true
             Layout.maximumHeight: implicitHeight
             behaviour: texts
-            path: "textler." + screen.readings[screen.chosen]
+            path: ScreenHost.caption(screen.readings[screen.chosen])
             wrapMode: Text.WordWrap
             color: Theme.quietText
             font.pixelSize: Theme.scaled(13)
@@ -156,7 +155,21 @@ ScreenPage {
                 anchors.fill: parent
                 clip: true
 
-                GridCell { objectName: "cell_0_0"; column: 0; line: 0 }
+                GridCell {
+                    id: corner
+                    objectName: "cell_0_0"
+                    column: 0
+                    line: 0
+                    readonly property string key: screen.corners[screen.chosen]
+                    text: key.length > 0 ? cornerText.text
+                                         : screen.grid.ready ? screen.grid.call("cell", [0, 0]) : ""
+                    // Follows the t table's corner while the shown one has none.
+                    Field {
+                        id: cornerText
+                        behaviour: texts
+                        path: ScreenHost.caption(corner.key.length > 0 ? corner.key : screen.corners[0])
+                    }
+                }
                 // The first line, beside the corner, moved with the body.
                 Item {
                     objectName: "headLine"

@@ -31,55 +31,53 @@ ScreenPage {
             "uretilecekkonum2": [0, 0, 0]
         })
     }
-    // Label k shows field k of the screen's record (the table in
-    // resources/text/README.md).
+    // The screen's captions, by their keys in the "cube_bars" record (the
+    // table in resources/text/README.md).
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("cube_bars"),
-                 "textler": new Array(56).fill("") })
+        init: ScreenHost.captions("cube_bars")
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
 
     component Caption: Label {
         id: caption
-        property int field
+        property string key
         text: captionField.text
         wrapMode: Text.WordWrap
-        Field { id: captionField; behaviour: texts; path: "textler." + caption.field }
+        Field { id: captionField; behaviour: texts; path: ScreenHost.caption(caption.key) }
     }
     // The words the simulation writes are its own, the same in every
     // language: the category words, the tie word and the titles of the
     // worked examples, each after a length ("12 cm Mısır") or alone. Beside
-    // each, the current language's word from the record's field, the length
+    // each, the current language's word from the record's caption, the length
     // kept; nothing where the language's word is the simulation's own.
+    // The worked examples' buttons, in the order of their operations.
+    readonly property var exampleCaptions: ["cube_bars.example_1", "cube_bars.example_2", "cube_bars.example_3", "cube_bars.example_4", "cube_bars.example_5", "cube_bars.example_6", "cube_bars.example_7", "cube_bars.example_8", "cube_bars.exercise_1", "cube_bars.exercise_2"]
     readonly property var wordFields: ({
-        "Mısır": 53, "Patlıcan": 54, "Çift mod": 55,
-        "Örnek 1": 40, "Örnek 2": 41, "Örnek 3": 42, "Örnek 4": 43, "Örnek 5": 44,
-        "Örnek 6": 45, "Örnek 7": 46, "Örnek 8": 47, "alıştırma 1": 48, "alıştırma 2": 49
+        "Mısır": "cube_bars.corn", "Patlıcan": "cube_bars.aubergine", "Çift mod": "cube_bars.two_modes",
+        "Örnek 1": "cube_bars.example_1", "Örnek 2": "cube_bars.example_2", "Örnek 3": "cube_bars.example_3", "Örnek 4": "cube_bars.example_4", "Örnek 5": "cube_bars.example_5",
+        "Örnek 6": "cube_bars.example_6", "Örnek 7": "cube_bars.example_7", "Örnek 8": "cube_bars.example_8", "alıştırma 1": "cube_bars.exercise_1", "alıştırma 2": "cube_bars.exercise_2"
     })
     component WordCaption: Label {
         id: gloss
         // The simulation's text that the caption glosses.
         property string shown
         readonly property string lengthPart: (shown.match(/^[0-9]+ cm /) || [""])[0]
-        readonly property int field: screen.wordFields[shown.substring(lengthPart.length)] || 0
-        text: field > 0 && glossField.text.length > 0 ? lengthPart + glossField.text : ""
+        readonly property string key: screen.wordFields[shown.substring(lengthPart.length)] || ""
+        text: key.length > 0 && glossField.text.length > 0 ? lengthPart + glossField.text : ""
         visible: text.length > 0 && text !== shown
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         color: screen.quietText
         Accessible.name: text
-        Field { id: glossField; behaviour: texts; path: "textler." + gloss.field }
+        Field { id: glossField; behaviour: texts; path: ScreenHost.caption(gloss.key) }
     }
     component Heading: Caption {
         Layout.fillWidth: true
@@ -87,14 +85,14 @@ ScreenPage {
         font.bold: true
         font.pixelSize: Theme.scaled(16)
     }
-    // A button that runs one operation, captioned by one field of the record.
+    // A button that runs one operation, captioned by one caption of the record.
     component Action: OperationButton {
         id: action
-        property int field
+        property string key
         behaviour: cube
         text: actionCaption.text
         Layout.fillWidth: true
-        Field { id: actionCaption; behaviour: texts; path: "textler." + action.field }
+        Field { id: actionCaption; behaviour: texts; path: ScreenHost.caption(action.key) }
     }
     // One figure the simulation writes, as it writes it.
     component Figure: BoundLabel {
@@ -109,11 +107,11 @@ ScreenPage {
     // figures (or one figure across the three).
     component TableRow: RowLayout {
         id: row
-        property int field
+        property string key
         property var paths: []
         Layout.fillWidth: true
         spacing: 8
-        Caption { field: row.field; Layout.fillWidth: true; Layout.preferredWidth: 2 }
+        Caption { key: row.key; Layout.fillWidth: true; Layout.preferredWidth: 2 }
         Repeater {
             model: row.paths
             delegate: Figure {
@@ -128,13 +126,13 @@ ScreenPage {
         Layout.fillWidth: true
         spacing: 8
         Item { Layout.fillWidth: true; Layout.preferredWidth: 2 }
-        Caption { field: 3; color: screen.redBar; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
-        Caption { field: 4; color: screen.blueBar; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
-        Caption { field: 5; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
+        Caption { key: "cube_bars.red"; color: screen.redBar; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
+        Caption { key: "cube_bars.blue"; color: screen.blueBar; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
+        Caption { key: "cube_bars.whole_sample"; font.bold: true; Layout.fillWidth: true; Layout.preferredWidth: 1; horizontalAlignment: Text.AlignRight }
     }
 
-    Field { id: titleText; behaviour: texts; path: "textler.1" }
-    Field { id: backText; behaviour: shared; path: "textler.7" }
+    Field { id: titleText; behaviour: texts; path: ScreenHost.caption("cube_bars.title") }
+    Field { id: backText; behaviour: shared; path: ScreenHost.caption("guide_controls.back") }
 
     Field { id: copies; behaviour: cube; path: "placed" }
 
@@ -159,7 +157,7 @@ ScreenPage {
         clip: true
         Accessible.role: Accessible.Graphic
         Accessible.name: drawingCaption.text
-        Field { id: drawingCaption; behaviour: texts; path: "textler.51" }
+        Field { id: drawingCaption; behaviour: texts; path: ScreenHost.caption("cube_bars.drawing") }
 
         readonly property real margin: 10
         readonly property real floorY: height - margin
@@ -177,14 +175,14 @@ ScreenPage {
 
         Caption {
             id: legendBlue
-            field: 4
+            key: "cube_bars.blue"
             x: drawing.blueLeft
             y: drawing.margin / 2
             color: screen.blueBar
             font.bold: true
         }
         Caption {
-            field: 3
+            key: "cube_bars.red"
             x: drawing.redLeft
             y: drawing.margin / 2
             color: screen.redBar
@@ -240,12 +238,12 @@ ScreenPage {
             spacing: 6
 
             Caption {
-                field: 2
+                key: "cube_bars.how_to"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 color: screen.quietText
             }
-            Caption { field: 24; Layout.fillWidth: true; color: screen.quietText }
+            Caption { key: "cube_bars.last_addition"; Layout.fillWidth: true; color: screen.quietText }
             BoundLabel {
                 id: lastAddition
                 objectName: "uzunlukyazi"
@@ -264,34 +262,34 @@ ScreenPage {
                 Accessible.name: text
             }
 
-            Heading { field: 52 }
+            Heading { key: "cube_bars.statistics" }
             ColumnHeads {}
             Repeater {
-                // One row a statistic: its caption field and the three labels.
+                // One row a statistic: its caption and the three labels.
                 model: [
-                    [6, "kn", "mn", "tn"],
-                    [7, "kort", "mort", "toport"],
-                    [8, "kstn", "mst", "topstn"],
-                    [9, "kirmedian", "mavimedian", "topmed"],
-                    [10, "kirmod", "mavimod", "toplammod"],
-                    [11, "kmin", "mmin", "topmin"],
-                    [12, "kmax", "mmax", "topmax"],
-                    [13, "rk", "rm", "rt"],
-                    [14, "toplamkirmizi", "toplammavi", "toplamtoplam"]
+                    ["cube_bars.count", "kn", "mn", "tn"],
+                    ["cube_bars.mean", "kort", "mort", "toport"],
+                    ["cube_bars.standard_deviation", "kstn", "mst", "topstn"],
+                    ["cube_bars.median", "kirmedian", "mavimedian", "topmed"],
+                    ["cube_bars.mode", "kirmod", "mavimod", "toplammod"],
+                    ["cube_bars.smallest", "kmin", "mmin", "topmin"],
+                    ["cube_bars.largest", "kmax", "mmax", "topmax"],
+                    ["cube_bars.range", "rk", "rm", "rt"],
+                    ["cube_bars.sum", "toplamkirmizi", "toplammavi", "toplamtoplam"]
                 ]
                 delegate: TableRow {
                     required property var modelData
-                    field: modelData[0]
+                    key: modelData[0]
                     paths: modelData.slice(1)
                 }
             }
 
-            Heading { field: 15 }
+            Heading { key: "cube_bars.categories" }
             ColumnHeads {}
-            TableRow { field: 16; paths: ["kirmizi", "mavi", "toplam"] }
-            TableRow { field: 17; paths: ["kirmizi2", "mavi2", "toplam2"] }
-            TableRow { field: 18; paths: ["yuzde_k", "yuzde_m", "yuzde_top"] }
-            TableRow { field: 19; paths: ["mod"] }
+            TableRow { key: "cube_bars.bars"; paths: ["kirmizi", "mavi", "toplam"] }
+            TableRow { key: "cube_bars.last_count"; paths: ["kirmizi2", "mavi2", "toplam2"] }
+            TableRow { key: "cube_bars.share"; paths: ["yuzde_k", "yuzde_m", "yuzde_top"] }
+            TableRow { key: "cube_bars.category_mode"; paths: ["mod"] }
             WordCaption {
                 objectName: "mod_caption"
                 shown: modeWord.text
@@ -299,14 +297,14 @@ ScreenPage {
                 Field { id: modeWord; behaviour: cube; path: "mod" }
             }
 
-            Heading { field: 20 }
+            Heading { key: "cube_bars.values" }
             Repeater {
-                model: [[21, "tumdata"], [22, "kirmizidata"], [23, "mavidata"]]
+                model: [["cube_bars.all_values", "tumdata"], ["cube_bars.red_values", "kirmizidata"], ["cube_bars.blue_values", "mavidata"]]
                 delegate: ColumnLayout {
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 0
-                    Caption { field: modelData[0]; color: screen.quietText; Layout.fillWidth: true }
+                    Caption { key: modelData[0]; color: screen.quietText; Layout.fillWidth: true }
                     BoundLabel {
                         objectName: modelData[1]
                         behaviour: cube
@@ -318,23 +316,23 @@ ScreenPage {
                 }
             }
 
-            Heading { field: 25 }
+            Heading { key: "cube_bars.add_bars" }
             GridLayout {
                 Layout.fillWidth: true
                 columns: screen.width >= 480 ? 3 : 1
                 columnSpacing: 8
                 rowSpacing: 0
-                Action { objectName: "kirmizicubukuret"; field: 26; operation: "kirmizicubukuret" }
-                Action { objectName: "mavicubukuret"; field: 27; operation: "mavicubukuret" }
-                Action { objectName: "rastgele_nicel_uret"; field: 28; operation: "rastgele_nicel_uret" }
+                Action { objectName: "kirmizicubukuret"; key: "cube_bars.random_red"; operation: "kirmizicubukuret" }
+                Action { objectName: "mavicubukuret"; key: "cube_bars.random_blue"; operation: "mavicubukuret" }
+                Action { objectName: "rastgele_nicel_uret"; key: "cube_bars.random_bar"; operation: "rastgele_nicel_uret" }
             }
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
                 columnSpacing: 8
                 rowSpacing: 0
-                Caption { field: 29; color: screen.quietText }
-                Caption { field: 30; color: screen.quietText }
+                Caption { key: "cube_bars.value"; color: screen.quietText }
+                Caption { key: "cube_bars.drop_height"; color: screen.quietText }
                 TextField {
                     id: addedValue
                     objectName: "ekleneceksayi"
@@ -343,7 +341,7 @@ ScreenPage {
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: IntValidator { bottom: 1; top: 100 }
                     Accessible.name: valueCaption.text
-                    Field { id: valueCaption; behaviour: texts; path: "textler.29" }
+                    Field { id: valueCaption; behaviour: texts; path: ScreenHost.caption("cube_bars.value") }
                     FocusMark { visible: addedValue.activeFocus; outside: 3 }
                 }
                 TextField {
@@ -354,40 +352,40 @@ ScreenPage {
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: IntValidator { bottom: 0; top: 100 }
                     Accessible.name: heightCaption.text
-                    Field { id: heightCaption; behaviour: texts; path: "textler.30" }
+                    Field { id: heightCaption; behaviour: texts; path: ScreenHost.caption("cube_bars.drop_height") }
                     FocusMark { visible: addedHeight.activeFocus; outside: 3 }
                 }
                 Action {
                     objectName: "kirmiziekle"
-                    field: 31
+                    key: "cube_bars.add_red"
                     operation: "kirmiziekle"
                     args: [parseInt(addedValue.text), parseInt(addedHeight.text)]
                     enabled: cube.ready && addedValue.acceptableInput && addedHeight.acceptableInput
                 }
                 Action {
                     objectName: "maviekle"
-                    field: 32
+                    key: "cube_bars.add_blue"
                     operation: "maviekle"
                     args: [parseInt(addedValue.text), parseInt(addedHeight.text)]
                     enabled: cube.ready && addedValue.acceptableInput && addedHeight.acceptableInput
                 }
             }
 
-            Heading { field: 33 }
+            Heading { key: "cube_bars.count_categories" }
             GridLayout {
                 Layout.fillWidth: true
                 columns: screen.width >= 480 ? 3 : 1
                 columnSpacing: 8
                 rowSpacing: 0
-                Action { objectName: "kirmizikupuret"; field: 34; operation: "kirmizikupuret" }
-                Action { objectName: "mavikupuret"; field: 35; operation: "mavikupuret" }
-                Action { objectName: "rastgele_nitel_uret"; field: 36; operation: "rastgele_nitel_uret" }
+                Action { objectName: "kirmizikupuret"; key: "cube_bars.count_red"; operation: "kirmizikupuret" }
+                Action { objectName: "mavikupuret"; key: "cube_bars.count_blue"; operation: "mavikupuret" }
+                Action { objectName: "rastgele_nitel_uret"; key: "cube_bars.count_random"; operation: "rastgele_nitel_uret" }
             }
 
-            Heading { field: 37 }
-            Action { objectName: "mavicubukuret_sirali"; field: 38; operation: "mavicubukuret_sirali" }
+            Heading { key: "cube_bars.fixed_steps" }
+            Action { objectName: "mavicubukuret_sirali"; key: "cube_bars.next_step"; operation: "mavicubukuret_sirali" }
 
-            Heading { field: 39 }
+            Heading { key: "cube_bars.worked_examples" }
             GridLayout {
                 Layout.fillWidth: true
                 columns: screen.width >= 480 ? 3 : 2
@@ -401,7 +399,7 @@ ScreenPage {
                         required property string modelData
                         required property int index
                         objectName: modelData
-                        field: 40 + index
+                        key: screen.exampleCaptions[index]
                         operation: modelData
                     }
                 }
@@ -409,7 +407,7 @@ ScreenPage {
 
             Action {
                 objectName: "veritemizle"
-                field: 50
+                key: "cube_bars.clear"
                 operation: "veritemizle"
                 Layout.topMargin: 8
                 Layout.bottomMargin: 12

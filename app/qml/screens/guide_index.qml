@@ -14,29 +14,23 @@ ScreenPage {
     backName: backCaption.text
     backTarget: "ana2"
 
-    // The index's record: 1 the title, 2 how to use it, then the group
-    // headings and the pages' entries; the screen catalogue says which
-    // field heads each group and names each page.
+    // The index's captions, by their keys in the "guide_index" record; the
+    // screen catalogue gives each group its heading and each page its entry.
 
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_index"),
-                 "textler": new Array(ScreenHost.guideIndexLabels).fill("") })
+        init: ScreenHost.captions("guide_index")
     }
     Behaviour {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
-    Field { id: titleText; behaviour: texts; path: "textler.1" }
-    Field { id: backCaption; behaviour: captions; path: "textler.7" }
+    Field { id: titleText; behaviour: texts; path: ScreenHost.caption("guide_index.title") }
+    Field { id: backCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.back") }
 
     ScrollView {
         id: scroller
@@ -53,7 +47,7 @@ ScreenPage {
                 objectName: "lead"
                 Layout.fillWidth: true
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("guide_index.how_to")
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.scaled(15)
             }
@@ -68,7 +62,7 @@ ScreenPage {
                         Layout.fillWidth: true
                         Layout.topMargin: 12
                         behaviour: texts
-                        path: "textler." + group.modelData.heading
+                        path: group.modelData.caption
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.scaled(17)
                         font.bold: true
@@ -96,7 +90,7 @@ ScreenPage {
                             Field {
                                 id: caption
                                 behaviour: texts
-                                path: "textler." + entry.modelData.field
+                                path: entry.modelData.caption
                             }
                         }
                     }

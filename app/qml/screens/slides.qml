@@ -19,13 +19,17 @@ ScreenPage {
     readonly property real axisBottom: 273
     // Where the standard normal's z lands on the pictures' horizontal axis.
     function zAt(z) { return 247 + 58 * z }
-    // What goes with each slide: the fields of its caption and axis titles,
-    // and the marks under its axis (a field, or a plain zero, at a z).
+    // What goes with each slide: the captions of its picture and axis
+    // titles, and the marks under its axis (a caption, or a plain zero, at a
+    // z).
     readonly property var slideTexts: [
-        { "caption": 6, "across": 9, "up": 10, "marks": [] },
-        { "caption": 7, "across": 11, "up": 12, "marks": [{ "text": "0", "z": 0 }] },
-        { "caption": 8, "across": 11, "up": 12,
-          "marks": [{ "field": 13, "z": -1.96 }, { "text": "0", "z": 0 }, { "field": 14, "z": 1.96 }] }
+        { "caption": "slides.slide_1", "across": "slides.value_axis", "up": "slides.count_axis",
+          "marks": [] },
+        { "caption": "slides.slide_2", "across": "slides.statistic_axis", "up": "slides.density_axis",
+          "marks": [{ "text": "0", "z": 0 }] },
+        { "caption": "slides.slide_3", "across": "slides.statistic_axis", "up": "slides.density_axis",
+          "marks": [{ "key": "slides.lower_critical", "z": -1.96 }, { "text": "0", "z": 0 },
+                    { "key": "slides.upper_critical", "z": 1.96 }] }
     ]
     readonly property var shownTexts: slideTexts[Math.min(position.count, slideTexts.length - 1)]
     readonly property color quietText: Theme.quietText
@@ -42,15 +46,12 @@ ScreenPage {
         className: "SwitchScenes"
         init: ({ "sceneNum": 0 })
     }
-    // Label k shows field k of the screen's record: 1 the title, 2 and 3 the
-    // previous and next buttons, 4 and 5 the back and home controls' names,
-    // 6 to 8 the slides' captions, 9 to 12 the axis titles, 13 and 14 the
-    // critical values under the last slide's axis.
+    // The screen's captions, by their keys in the "slides" record.
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false, "text_index": ScreenHost.record("slides"), "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("slides")
     }
 
     Field { id: shownSlide; behaviour: viewer; path: "ekrandaki" }
@@ -61,9 +62,9 @@ ScreenPage {
 
     // A text of the record, as a right-to-left page shows it.
     component Caption: BoundLabel {
-        required property int index
+        required property string key
         behaviour: texts
-        path: "textler." + index
+        path: ScreenHost.caption(key)
         text: Language.rightToLeft ? Language.shown(field.text) : field.text
     }
 
@@ -76,11 +77,11 @@ ScreenPage {
                 Accessible.name: backName.text
                 font.pixelSize: Theme.scaled(24)
                 onClicked: screen.nav.call("oto_onceki_sahneac")
-                Field { id: backName; behaviour: texts; path: "textler.4" }
+                Field { id: backName; behaviour: texts; path: ScreenHost.caption("slides.back") }
             }
             Caption {
                 objectName: "title"
-                index: 1
+                key: "slides.title"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 Layout.bottomMargin: 4
@@ -100,7 +101,7 @@ ScreenPage {
                 enabled: homeShown.flag
                 onClicked: home.call("Press")
                 Field { id: homeShown; behaviour: home; path: "button" }
-                Field { id: homeName; behaviour: texts; path: "textler.5" }
+                Field { id: homeName; behaviour: texts; path: ScreenHost.caption("slides.home") }
             }
         }
     }
@@ -149,7 +150,7 @@ ScreenPage {
                 Caption {
                     id: upTitle
                     objectName: "upTitle"
-                    index: screen.shownTexts.up
+                    key: screen.shownTexts.up
                     x: picture.unit * screen.axisLeft
                     y: picture.pictureTop + picture.unit * screen.axisTop - height - 2
                     width: Math.min(implicitWidth, picture.width - x)
@@ -163,8 +164,13 @@ ScreenPage {
                     delegate: Label {
                         required property var modelData
                         objectName: "mark"
-                        Field { id: markText; behaviour: texts; path: "textler." + (modelData.field || 0) }
-                        text: modelData.field ? markText.text : modelData.text
+                        // A plain mark follows a caption it does not show.
+                        Field {
+                            id: markText
+                            behaviour: texts
+                            path: ScreenHost.caption(modelData.key || "slides.lower_critical")
+                        }
+                        text: modelData.key ? markText.text : modelData.text
                         x: Math.max(0, Math.min(picture.width - width,
                                                 picture.unit * screen.zAt(modelData.z) - width / 2))
                         y: picture.axisY + 2
@@ -183,7 +189,7 @@ ScreenPage {
                 Caption {
                     id: acrossTitle
                     objectName: "acrossTitle"
-                    index: screen.shownTexts.across
+                    key: screen.shownTexts.across
                     width: Math.min(implicitWidth, picture.width)
                     x: Math.max(0, picture.unit * screen.axisRight - width)
                     y: picture.axisY + 2 + markLine.height
@@ -195,7 +201,7 @@ ScreenPage {
             Caption {
                 id: caption
                 objectName: "caption"
-                index: screen.shownTexts.caption
+                key: screen.shownTexts.caption
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 wrapMode: Text.Wrap
@@ -226,7 +232,7 @@ ScreenPage {
                     operation: "onceki"
                     onActiveFocusChanged: if (!activeFocus && !enabled) next.forceActiveFocus(Qt.TabFocusReason)
                     Field { id: previousShown; behaviour: viewer; path: "gizlenecek_buton1" }
-                    Field { id: previousText; behaviour: texts; path: "textler.2" }
+                    Field { id: previousText; behaviour: texts; path: ScreenHost.caption("slides.previous") }
                 }
                 Label {
                     id: slidePosition
@@ -245,7 +251,7 @@ ScreenPage {
                     operation: "sonraki"
                     onActiveFocusChanged: if (!activeFocus && !enabled) previous.forceActiveFocus(Qt.TabFocusReason)
                     Field { id: nextShown; behaviour: viewer; path: "gizlenecek_buton2" }
-                    Field { id: nextText; behaviour: texts; path: "textler.3" }
+                    Field { id: nextText; behaviour: texts; path: ScreenHost.caption("slides.next") }
                 }
             }
         }

@@ -18,14 +18,13 @@ ScreenPage {
     // width, and the pair's working beside them on a wide window.
     readonly property int columns: width >= 1100 ? 3 : width >= 720 ? 2 : 1
 
-    // Label k shows field k of the screen's record (see the texts' README).
+    // The screen's captions, by their keys in the "sums_of_squares" record
+    // (see the texts' README).
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("sums_of_squares"),
-                 "textler": new Array(46).fill("") })
+        init: ScreenHost.captions("sums_of_squares")
         onReadyChanged: screen.giveNoteWords()
     }
     Behaviour {
@@ -35,23 +34,80 @@ ScreenPage {
         onReadyChanged: screen.giveNoteWords()
     }
     // The calculator writes the notes under the lists with the words of
-    // fields 41 to 45, in the screen's language.
-    readonly property var noteWords: [["empty_list_words", 41], ["leading_space_words", 42],
-                                      ["double_space_words", 43], ["not_a_number_words", 44],
-                                      ["read_before_words", 45]]
+    // these captions, in the screen's language.
+    readonly property var noteWords: [["empty_list_words", "sums_of_squares.empty_list"],
+                                      ["leading_space_words", "sums_of_squares.leading_space"],
+                                      ["double_space_words", "sums_of_squares.two_spaces"],
+                                      ["not_a_number_words", "sums_of_squares.not_a_number"],
+                                      ["read_before_words", "sums_of_squares.read_before"]]
+    // The fields, operations and captions of each list's working, by name.
+    readonly property var sides: ({
+        "x": {
+            "input": "gelenverilerx",
+            "note": "x_note",
+            "read": "xverileri_cek",
+            "whole": "xkthesaplaveyaz",
+            "n": "XN",
+            "sum": "XTOP",
+            "squares": "XKARE",
+            "mean": "XORT",
+            "ssStep": "ktx_detay",
+            "ss": "ktx_sonuc",
+            "variance": "XVAR",
+            "sumOp": "xtoplamhesapla",
+            "squaresOp": "xkareleritopla",
+            "meanOp": "xort",
+            "ssStepOp": "xdetaylisonucyaz",
+            "ssOp": "xkthesapla",
+            "ssWriteOp": "xsonucyaz",
+            "varianceOp": "xvar",
+            "heading": "sums_of_squares.x_heading",
+            "sumFormula": "sums_of_squares.x_sum",
+            "squaresFormula": "sums_of_squares.x_squares",
+            "meanFormula": "sums_of_squares.x_mean",
+            "ssFormula": "sums_of_squares.x_ss",
+            "varianceFormula": "sums_of_squares.x_variance"
+        },
+        "y": {
+            "input": "gelenverilery",
+            "note": "y_note",
+            "read": "yverileri_cek",
+            "whole": "ykthesaplaveyaz",
+            "n": "YN",
+            "sum": "YTOP",
+            "squares": "YKARE",
+            "mean": "YORT",
+            "ssStep": "kty_detay",
+            "ss": "kty_sonuc",
+            "variance": "YVAR",
+            "sumOp": "ytoplamhesapla",
+            "squaresOp": "ykareleritopla",
+            "meanOp": "yort",
+            "ssStepOp": "ydetaylisonucyaz",
+            "ssOp": "ykthesapla",
+            "ssWriteOp": "ysonucyaz",
+            "varianceOp": "yvar",
+            "heading": "sums_of_squares.y_heading",
+            "sumFormula": "sums_of_squares.y_sum",
+            "squaresFormula": "sums_of_squares.y_squares",
+            "meanFormula": "sums_of_squares.y_mean",
+            "ssFormula": "sums_of_squares.y_ss",
+            "varianceFormula": "sums_of_squares.y_variance"
+        }
+    })
     function giveNoteWords() {
         if (!calc.ready || !texts.ready) return
         for (let i = 0; i < noteWords.length; ++i) {
-            const words = texts.value("textler." + noteWords[i][1])
+            const words = texts.value(ScreenHost.caption(noteWords[i][1]))
             if (words) calc.set(noteWords[i][0], words)
         }
     }
 
     // A caption of the screen's record.
     component Caption: BoundLabel {
-        required property int field
+        required property string key
         behaviour: texts
-        path: "textler." + field
+        path: ScreenHost.caption(key)
         wrapMode: Text.WordWrap
     }
     // A text in a line of the working: as wide as its text, and wrapped at
@@ -76,7 +132,7 @@ ScreenPage {
         font.bold: true
     }
     component StepButton: OperationButton {
-        required property int caption
+        required property string caption
         // What the button works out, for a screen reader.
         property string about: ""
         behaviour: calc
@@ -84,37 +140,39 @@ ScreenPage {
         text: captionText.text
         Accessible.name: about.length ? captionText.text + ": " + about : captionText.text
         font.pixelSize: Theme.scaled(13)
-        Field { id: captionText; behaviour: texts; path: "textler." + caption }
+        Field { id: captionText; behaviour: texts; path: ScreenHost.caption(caption) }
     }
     // One line of the working: what it is, its formula, then its figures
     // and the buttons that work it out, wrapping as the width asks.
     component Line: Flow {
         id: line
-        required property int what
-        property int formula: 0
+        required property string what
+        property string formula: ""
         readonly property string whatText: whatCaption.text
         Layout.fillWidth: true
         spacing: 8
-        Piece { id: whatCaption; behaviour: texts; path: "textler." + line.what; font.bold: true }
-        Piece { behaviour: texts; path: "textler." + line.formula; visible: line.formula > 0 }
+        Piece { id: whatCaption; behaviour: texts; path: ScreenHost.caption(line.what); font.bold: true }
+        // A line without a formula shows its word alone.
+        Piece {
+            behaviour: texts
+            path: ScreenHost.caption(line.formula.length > 0 ? line.formula : line.what)
+            visible: line.formula.length > 0
+        }
     }
 
     // The working of one list; the y side names the same labels with y.
     component ListWorking: ColumnLayout {
         id: side
         required property string list  // "x" or "y"
-        required property int heading
-        required property int formulas  // field of the list's first formula
-        readonly property bool isX: list === "x"
-        readonly property string upper: isX ? "X" : "Y"
-        readonly property string input: "gelenveriler" + list
+        readonly property var names: screen.sides[list]
+        readonly property string input: names.input
         // Columns share the width equally, whatever the lists hold.
         Layout.fillWidth: true
         Layout.preferredWidth: 300
         Layout.alignment: Qt.AlignTop
         spacing: 6
 
-        Caption { field: side.heading; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
+        Caption { key: side.names.heading; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
         TextArea {
             id: listField
             objectName: side.input
@@ -127,8 +185,8 @@ ScreenPage {
             onTextChanged: listText.set(text)
             // Enter works the list out instead of breaking the line, which
             // would join two numbers into one unreadable piece.
-            Keys.onReturnPressed: calc.call(side.list + "kthesaplaveyaz")
-            Keys.onEnterPressed: calc.call(side.list + "kthesaplaveyaz")
+            Keys.onReturnPressed: calc.call(side.names.whole)
+            Keys.onEnterPressed: calc.call(side.names.whole)
             // Tab moves on, as in every other field, rather than typing a tab.
             Keys.onTabPressed: listField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: listField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
@@ -136,12 +194,12 @@ ScreenPage {
             // Where the last read stopped, for a screen reader too.
             Accessible.description: listNote.text
             Field { id: listText; behaviour: calc; path: side.input }
-            Field { id: headingText; behaviour: texts; path: "textler." + side.heading }
+            Field { id: headingText; behaviour: texts; path: ScreenHost.caption(side.names.heading) }
         }
         // Where the last read of the list stopped, and why.
         BoundLabel {
             id: listNote
-            objectName: side.list + "_note"
+            objectName: side.names.note
             Layout.fillWidth: true
             visible: text.length > 0
             behaviour: calc
@@ -150,65 +208,65 @@ ScreenPage {
             color: Theme.warningText
             font.pixelSize: Theme.scaled(14)
         }
-        Caption { field: 5; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
+        Caption { key: "sums_of_squares.list_hint"; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
         Flow {
             Layout.fillWidth: true
             spacing: 8
-            StepButton { objectName: side.list + "verileri_cek"; caption: 6; args: [side.input]; about: headingText.text }
-            StepButton { objectName: side.list + "kthesaplaveyaz"; caption: 16; highlighted: true; about: headingText.text }
+            StepButton { objectName: side.names.read; caption: "sums_of_squares.read"; args: [side.input]; about: headingText.text }
+            StepButton { objectName: side.names.whole; caption: "sums_of_squares.work_out_list"; highlighted: true; about: headingText.text }
         }
         Line {
-            what: 7; formula: 17
+            what: "sums_of_squares.count"; formula: "sums_of_squares.n_symbol"
             Equals {}
-            Figure { objectName: side.upper + "N" }
+            Figure { objectName: side.names.n }
         }
         Line {
             id: sumLine
-            what: 8; formula: side.formulas
+            what: "sums_of_squares.sum"; formula: side.names.sumFormula
             Equals {}
-            Figure { objectName: side.upper + "TOP" }
-            StepButton { objectName: side.list + "toplamhesapla"; caption: 13; args: [side.input]; about: sumLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.sum }
+            StepButton { objectName: side.names.sumOp; caption: "sums_of_squares.work_out"; args: [side.input]; about: sumLine.whatText + ", " + headingText.text }
         }
         Line {
             id: squaresLine
-            what: 9; formula: side.formulas + 1
+            what: "sums_of_squares.sum_of_squares"; formula: side.names.squaresFormula
             Equals {}
-            Figure { objectName: side.upper + "KARE" }
-            StepButton { objectName: side.list + "kareleritopla"; caption: 13; args: [side.input]; about: squaresLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.squares }
+            StepButton { objectName: side.names.squaresOp; caption: "sums_of_squares.work_out"; args: [side.input]; about: squaresLine.whatText + ", " + headingText.text }
         }
         Line {
             id: meanLine
-            what: 10; formula: side.formulas + 2
+            what: "sums_of_squares.mean"; formula: side.names.meanFormula
             Equals {}
-            Figure { objectName: side.upper + "ORT" }
-            StepButton { objectName: side.list + "ort"; caption: 13; args: [side.input]; about: meanLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.mean }
+            StepButton { objectName: side.names.meanOp; caption: "sums_of_squares.work_out"; args: [side.input]; about: meanLine.whatText + ", " + headingText.text }
         }
         Line {
             id: ssLine
-            what: 11; formula: side.formulas + 3
+            what: "sums_of_squares.corrected_sum"; formula: side.names.ssFormula
             Equals {}
-            Figure { objectName: "kt" + side.list + "_detay" }
-            StepButton { objectName: side.list + "detaylisonucyaz"; caption: 15; about: ssLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.ssStep }
+            StepButton { objectName: side.names.ssStepOp; caption: "sums_of_squares.show_step"; about: ssLine.whatText + ", " + headingText.text }
         }
         Flow {
             Layout.fillWidth: true
             spacing: 8
             Equals {}
-            Figure { objectName: "kt" + side.list + "_sonuc" }
-            StepButton { objectName: side.list + "kthesapla"; caption: 13; about: ssLine.whatText + ", " + headingText.text }
-            StepButton { objectName: side.list + "sonucyaz"; caption: 14; args: [side.input]; about: ssLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.ss }
+            StepButton { objectName: side.names.ssOp; caption: "sums_of_squares.work_out"; about: ssLine.whatText + ", " + headingText.text }
+            StepButton { objectName: side.names.ssWriteOp; caption: "sums_of_squares.show_result"; args: [side.input]; about: ssLine.whatText + ", " + headingText.text }
         }
         Line {
             id: varianceLine
-            what: 12; formula: side.formulas + 4
+            what: "sums_of_squares.variance"; formula: side.names.varianceFormula
             Equals {}
-            Figure { objectName: side.upper + "VAR" }
-            StepButton { objectName: side.list + "var"; caption: 13; args: [side.input]; about: varianceLine.whatText + ", " + headingText.text }
+            Figure { objectName: side.names.variance }
+            StepButton { objectName: side.names.varianceOp; caption: "sums_of_squares.work_out"; args: [side.input]; about: varianceLine.whatText + ", " + headingText.text }
         }
     }
 
-    Field { id: titleText; behaviour: texts; path: "textler.1" }
-    Field { id: backText; behaviour: texts; path: "textler.40" }
+    Field { id: titleText; behaviour: texts; path: ScreenHost.caption("sums_of_squares.title") }
+    Field { id: backText; behaviour: texts; path: ScreenHost.caption("sums_of_squares.back") }
 
     ScrollView {
         id: scroller
@@ -221,15 +279,15 @@ ScreenPage {
             x: 16
             spacing: 16
 
-            Caption { objectName: "lead"; field: 2; Layout.fillWidth: true; Layout.topMargin: 12 }
+            Caption { objectName: "lead"; key: "sums_of_squares.how_to"; Layout.fillWidth: true; Layout.topMargin: 12 }
 
             GridLayout {
                 Layout.fillWidth: true
                 columns: screen.columns
                 columnSpacing: 32
                 rowSpacing: 24
-                ListWorking { list: "x"; heading: 3; formulas: 18 }
-                ListWorking { list: "y"; heading: 4; formulas: 23 }
+                ListWorking { list: "x" }
+                ListWorking { list: "y" }
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 300
@@ -239,9 +297,9 @@ ScreenPage {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 28; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
+                        Caption { key: "sums_of_squares.pair_heading"; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
                         Line {
-                            what: 29; formula: 30
+                            what: "sums_of_squares.cross_products"; formula: "sums_of_squares.sp_formula"
                             Equals {}
                             Figure { objectName: "ct_detay" }
                         }
@@ -252,28 +310,28 @@ ScreenPage {
                             Figure { objectName: "ct" }
                         }
                         Line {
-                            what: 31; formula: 32
+                            what: "sums_of_squares.correlation"; formula: "sums_of_squares.r_formula"
                             Equals {}
                             Figure { objectName: "kor" }
                         }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 8
-                            StepButton { objectName: "carpimlartop"; caption: 33; highlighted: true }
-                            StepButton { objectName: "ctyaz"; caption: 34 }
+                            StepButton { objectName: "carpimlartop"; caption: "sums_of_squares.work_out_sp_r"; highlighted: true }
+                            StepButton { objectName: "ctyaz"; caption: "sums_of_squares.sp_r_read" }
                         }
-                        Caption { field: 35; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
+                        Caption { key: "sums_of_squares.lengths_differ"; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
 
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 6
-                        Caption { field: 36; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
-                        StepButton { objectName: "hesapla_x"; caption: 37 }
+                        Caption { key: "sums_of_squares.summaries"; font.bold: true; font.pixelSize: Theme.scaled(17); Layout.fillWidth: true }
+                        StepButton { objectName: "hesapla_x"; caption: "sums_of_squares.summary_x" }
                         BoundLabel { objectName: "tumx"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                        StepButton { objectName: "hesapla_y"; caption: 38 }
+                        StepButton { objectName: "hesapla_y"; caption: "sums_of_squares.summary_y" }
                         BoundLabel { objectName: "tumy"; behaviour: calc; path: objectName; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-                        Caption { field: 39; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
+                        Caption { key: "sums_of_squares.summary_note"; Layout.fillWidth: true; font.pixelSize: Theme.scaled(12); color: Theme.quietText }
                     }
                 }
             }

@@ -15,16 +15,12 @@ ScreenPage {
     readonly property color tileColour: Theme.accent
     readonly property bool wide: width >= 720
 
-    // Label k shows field k of the screen's record: 1 the title, 2 the line
-    // under it, 3 and 4 the two headings, 5 to 9 the toggles, 10 the
-    // roundness slider, 11 the back button.
+    // The screen's captions, by their keys in the "tiles" record.
     Behaviour {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("tiles"),
-                 "textler": new Array(12).fill("") })
+        init: ScreenHost.captions("tiles")
     }
     // Rows from the top: a ring round an enclosed gap, a plus whose four
     // corner gaps draw its inner fillets, and a lone tile.
@@ -46,12 +42,12 @@ ScreenPage {
 
     // A toggle of the demonstration panel, captioned from the record.
     component CornerToggle: BoundToggle {
-        required property int caption
+        required property string caption
         Layout.fillWidth: true
         behaviour: panel
         text: captionText.text
         Accessible.name: captionText.text
-        Field { id: captionText; behaviour: texts; path: "textler." + caption }
+        Field { id: captionText; behaviour: texts; path: ScreenHost.caption(caption) }
     }
 
     Field { id: tileCount; behaviour: board; path: "tiles" }
@@ -59,8 +55,8 @@ ScreenPage {
     Field { id: tileRows; behaviour: board; path: "rows" }
     Field { id: roundness; behaviour: panel; path: "RoundnessSlider" }
 
-    Field { id: titleText; behaviour: texts; path: "textler.1" }
-    Field { id: backText; behaviour: texts; path: "textler.11" }
+    Field { id: titleText; behaviour: texts; path: ScreenHost.caption("tiles.title") }
+    Field { id: backText; behaviour: texts; path: ScreenHost.caption("tiles.back") }
 
     ScrollView {
         id: scroller
@@ -78,7 +74,7 @@ ScreenPage {
                 Layout.bottomMargin: 0
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("tiles.how_to")
             }
 
             GridLayout {
@@ -96,7 +92,7 @@ ScreenPage {
                     BoundLabel {
                         Layout.fillWidth: true
                         behaviour: texts
-                        path: "textler.3"
+                        path: ScreenHost.caption("tiles.grid")
                         font.bold: true
                         font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
@@ -123,7 +119,7 @@ ScreenPage {
                                 width: grid.cell
                                 height: grid.cell
                                 color: screen.tileColour
-                                material: board.ready ? board.material("tiles." + index + ".thisMaterial") : null
+                                material: board.ready ? board.material(board.element("tiles", index, "thisMaterial")) : null
                             }
                         }
                     }
@@ -136,7 +132,7 @@ ScreenPage {
                     BoundLabel {
                         Layout.fillWidth: true
                         behaviour: texts
-                        path: "textler.4"
+                        path: ScreenHost.caption("tiles.square")
                         font.bold: true
                         font.pixelSize: Theme.scaled(16)
                         wrapMode: Text.WordWrap
@@ -157,18 +153,18 @@ ScreenPage {
                         columns: screen.width >= 480 ? 2 : 1
                         columnSpacing: 8
                         rowSpacing: 0
-                        CornerToggle { objectName: "topLeft"; path: "TopLeftToggle"; caption: 5 }
-                        CornerToggle { objectName: "topRight"; path: "TopRightToggle"; caption: 6 }
-                        CornerToggle { objectName: "bottomLeft"; path: "BottomLeftToggle"; caption: 7 }
-                        CornerToggle { objectName: "bottomRight"; path: "BottomRightToggle"; caption: 8 }
-                        CornerToggle { objectName: "invert"; path: "InvertToggle"; caption: 9 }
+                        CornerToggle { objectName: "topLeft"; path: "TopLeftToggle"; caption: "tiles.top_left" }
+                        CornerToggle { objectName: "topRight"; path: "TopRightToggle"; caption: "tiles.top_right" }
+                        CornerToggle { objectName: "bottomLeft"; path: "BottomLeftToggle"; caption: "tiles.bottom_left" }
+                        CornerToggle { objectName: "bottomRight"; path: "BottomRightToggle"; caption: "tiles.bottom_right" }
+                        CornerToggle { objectName: "invert"; path: "InvertToggle"; caption: "tiles.inverted" }
                     }
                     BoundLabel {
                         id: roundnessCaption
                         Layout.fillWidth: true
                         Layout.topMargin: 8
                         behaviour: texts
-                        path: "textler.10"
+                        path: ScreenHost.caption("tiles.roundness")
                         wrapMode: Text.WordWrap
                     }
                     Slider {

@@ -31,23 +31,17 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("wizard_difference"),
-                 "has_bayrak": false,
-                 "textler": Array(24).fill("") })
+        init: ScreenHost.captions("wizard_difference")
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
 
-    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 16; go: 17; page: 23 }
+    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav; title: "wizard_difference.title" }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: "wizard_difference.your_test"; go: "wizard_difference.go"; page: "wizard_difference.guide_page" }
 
 
     ScrollView {
@@ -67,7 +61,7 @@ ScreenPage {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("wizard_difference.how_to")
             }
             GridLayout {
                 Layout.fillWidth: true
@@ -79,13 +73,13 @@ ScreenPage {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 3
-                    help: 4
+                    question: "wizard_difference.groups_question"
+                    help: "wizard_difference.groups_help"
                     answer: "grup"
                     stepBack: "grupazalt"
-                    stepBackText: 5
+                    stepBackText: "wizard_difference.groups_fewer"
                     stepOn: "grupartir"
-                    stepOnText: 6
+                    stepOnText: "wizard_difference.groups_more"
                 }
                 // Two or more groups ask whether they are independent; one
                 // group says why that does not matter.
@@ -99,13 +93,13 @@ ScreenPage {
                         visible: severalGroups.flag
                         texts: texts
                         wizard: wizard
-                        question: 7
-                        help: 8
+                        question: "wizard_difference.dependency_question"
+                        help: "wizard_difference.dependency_help"
                         answer: "bagimsiz"
                         code: "bagimlilik"
-                        captions: [18, 19]
+                        captions: ["wizard_difference.word_independent", "wizard_difference.word_dependent"]
                         stepOn: "bagimsizlikdegis"
-                        stepOnText: 9
+                        stepOnText: "wizard_difference.dependency_switch"
                         Field { id: severalGroups; behaviour: wizard; path: "cokgrup" }
                     }
                     Frame {
@@ -122,7 +116,7 @@ ScreenPage {
                                 Layout.fillWidth: true
                                 wrapMode: Text.WordWrap
                                 behaviour: texts
-                                path: "textler.10"
+                                path: ScreenHost.caption("wizard_difference.one_group")
                             }
                         }
                     }
@@ -131,18 +125,18 @@ ScreenPage {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 11
-                    help: 12
+                    question: "wizard_difference.kind_question"
+                    help: "wizard_difference.kind_help"
                     answer: "para"
                     code: "parametriklik"
-                    captions: [20, 21, 22]
+                    captions: ["wizard_difference.word_parametric", "wizard_difference.word_non_parametric", "wizard_difference.word_categoric"]
                     stepBack: "parametriklikazalt"
-                    stepBackText: 13
+                    stepBackText: "wizard_difference.kind_back"
                     stepOn: "parametriklikartir"
-                    stepOnText: 14
+                    stepOnText: "wizard_difference.kind_on"
                 }
             }
-            WizardFindButton { texts: texts; wizard: wizard; label: 15 }
+            WizardFindButton { texts: texts; wizard: wizard; label: "wizard_difference.find" }
             Item { Layout.preferredHeight: 8 }
         }
     }

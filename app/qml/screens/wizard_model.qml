@@ -31,23 +31,17 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("wizard_model"),
-                 "has_bayrak": false,
-                 "textler": Array(17).fill("") })
+        init: ScreenHost.captions("wizard_model")
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
 
-    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 12; go: 13; page: 16 }
+    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav; title: "wizard_model.title" }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: "wizard_model.your_model"; go: "wizard_model.go"; page: "wizard_model.guide_page" }
 
 
     ScrollView {
@@ -67,7 +61,7 @@ ScreenPage {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("wizard_model.how_to")
             }
             BoundLabel {
                 objectName: "kindsHelp"
@@ -76,7 +70,7 @@ ScreenPage {
                 font.pixelSize: Theme.scaled(13)
                 color: Theme.quietText
                 behaviour: texts
-                path: "textler.10"
+                path: ScreenHost.caption("wizard_model.kind_help")
             }
             GridLayout {
                 Layout.fillWidth: true
@@ -88,37 +82,37 @@ ScreenPage {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 3
+                    question: "wizard_model.predictors_question"
                     answer: "grup"
                     stepBack: "grupazalt"
-                    stepBackText: 4
+                    stepBackText: "wizard_model.predictors_fewer"
                     stepOn: "grupartir"
-                    stepOnText: 5
+                    stepOnText: "wizard_model.predictors_more"
                 }
                 WizardQuestion {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 6
+                    question: "wizard_model.predictor_kind_question"
                     answer: "para"
                     code: "parametriklik"
-                    captions: [14, 15]
+                    captions: ["wizard_model.word_continuous", "wizard_model.word_categoric"]
                     stepOn: "parametriklikdegis"
-                    stepOnText: 7
+                    stepOnText: "wizard_model.predictor_kind_switch"
                 }
                 WizardQuestion {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 8
+                    question: "wizard_model.outcome_question"
                     answer: "para2"
                     code: "parametriklik2"
-                    captions: [14, 15]
+                    captions: ["wizard_model.word_continuous", "wizard_model.word_categoric"]
                     stepOn: "parametriklik2degis"
-                    stepOnText: 9
+                    stepOnText: "wizard_model.outcome_switch"
                 }
             }
-            WizardFindButton { texts: texts; wizard: wizard; label: 11 }
+            WizardFindButton { texts: texts; wizard: wizard; label: "wizard_model.find" }
             Item { Layout.preferredHeight: 8 }
         }
     }

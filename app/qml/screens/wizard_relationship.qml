@@ -30,23 +30,17 @@ ScreenPage {
         id: texts
         objectName: "texts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("wizard_relationship"),
-                 "has_bayrak": false,
-                 "textler": Array(17).fill("") })
+        init: ScreenHost.captions("wizard_relationship")
     }
     Behaviour {
         id: shared
         objectName: "sharedTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
 
-    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav }
-    footer: WizardResult { texts: texts; wizard: wizard; caption: 11; go: 12; page: 16 }
+    header: WizardHeader { texts: texts; shared: shared; nav: screen.nav; title: "wizard_relationship.title" }
+    footer: WizardResult { texts: texts; wizard: wizard; caption: "wizard_relationship.your_measure"; go: "wizard_relationship.go"; page: "wizard_relationship.guide_page" }
 
 
     ScrollView {
@@ -66,7 +60,7 @@ ScreenPage {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 behaviour: texts
-                path: "textler.2"
+                path: ScreenHost.caption("wizard_relationship.how_to")
             }
             BoundLabel {
                 objectName: "kindsHelp"
@@ -75,7 +69,7 @@ ScreenPage {
                 font.pixelSize: Theme.scaled(13)
                 color: Theme.quietText
                 behaviour: texts
-                path: "textler.9"
+                path: ScreenHost.caption("wizard_relationship.kind_help")
             }
             GridLayout {
                 Layout.fillWidth: true
@@ -87,30 +81,30 @@ ScreenPage {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 3
+                    question: "wizard_relationship.first_question"
                     answer: "para"
                     code: "parametriklik"
-                    captions: [13, 14, 15]
+                    captions: ["wizard_relationship.word_parametric", "wizard_relationship.word_non_parametric", "wizard_relationship.word_categoric"]
                     stepBack: "parametriklikazalt"
-                    stepBackText: 4
+                    stepBackText: "wizard_relationship.first_back"
                     stepOn: "parametriklikartir"
-                    stepOnText: 5
+                    stepOnText: "wizard_relationship.first_on"
                 }
                 WizardQuestion {
                     Layout.preferredWidth: 1
                     texts: texts
                     wizard: wizard
-                    question: 6
+                    question: "wizard_relationship.second_question"
                     answer: "para2"
                     code: "parametriklik2"
-                    captions: [13, 14, 15]
+                    captions: ["wizard_relationship.word_parametric", "wizard_relationship.word_non_parametric", "wizard_relationship.word_categoric"]
                     stepBack: "parametriklik2azalt"
-                    stepBackText: 7
+                    stepBackText: "wizard_relationship.second_back"
                     stepOn: "parametriklik2artir"
-                    stepOnText: 8
+                    stepOnText: "wizard_relationship.second_on"
                 }
             }
-            WizardFindButton { texts: texts; wizard: wizard; label: 10 }
+            WizardFindButton { texts: texts; wizard: wizard; label: "wizard_relationship.find" }
             Item { Layout.preferredHeight: 8 }
         }
     }

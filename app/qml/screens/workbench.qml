@@ -10,7 +10,8 @@ import Hypotest
 ScreenPage {
     id: screen
     objectName: "workbench"
-    title: "Analysis workbench"
+    title: titleText.text
+    backName: backText.text
     backTarget: backTo.text
     focusScroller: scroller
 
@@ -19,14 +20,10 @@ ScreenPage {
     readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
     // The list entry of the test whose panel shows; empty before a choice.
     property string shownTest: ""
+    // The workbench's own captions, in the current language.
+    readonly property Behaviour texts: workbenchTexts
 
-    // Captions of the values' hint, the undo bar and the saved reports.
-    readonly property string captionValuesHint: "e.g. 1.5 2 3"
-    readonly property string captionUndo: "Undo"
-    readonly property string captionUndoName: "undo"
-    readonly property string captionChooseReport: "Choose a saved report"
-
-    Behaviour { id: wb; objectName: "kod"; className: "kod" }
+    Behaviour { id: wb; objectName: "kod"; className: "kod"; onReadyChanged: screen.giveNeedsWords() }
     // Runs on large data sets go off the interface thread; the bar at the
     // foot of the page shows them and stops them.
     readonly property BackgroundRun backgroundRun: runs
@@ -44,11 +41,29 @@ ScreenPage {
         id: captions
         objectName: "captions"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("guide_controls"),
-                 "has_bayrak": false,
-                 "textler": new Array(8).fill("") })
+        init: ScreenHost.captions("guide_controls")
     }
+    Behaviour {
+        id: workbenchTexts
+        objectName: "texts"
+        className: "dil_kontrol"
+        init: ScreenHost.captions("workbench")
+        onReadyChanged: screen.giveNeedsWords()
+    }
+    // What a test needs, beside each test and under its run control, and the
+    // workbench's questions, in the screen's language.
+    function giveNeedsWords() {
+        if (!wb.ready || !workbenchTexts.ready) return
+        const words = ["workbench.needs_one", "workbench.needs_two", "workbench.needs_two_or_more",
+                       "workbench.needs_one_or_more", "workbench.needs_one_or_two",
+                       "workbench.needs_sentence"].map(key => workbenchTexts.value(ScreenHost.caption(key)))
+        wb.call("give_needs_words", words)
+        wb.call("give_question_words", [workbenchTexts.value(ScreenHost.caption("workbench.draft_question")),
+                                        workbenchTexts.value(ScreenHost.caption("workbench.replace_question"))])
+    }
+    CaptionField { id: titleText; behaviour: workbenchTexts; key: "workbench.title" }
+    CaptionField { id: backText; behaviour: captions; key: "guide_controls.back" }
+    CaptionField { id: dialogProblem; behaviour: workbenchTexts; key: "workbench.dialog_problem" }
     Field { id: backTo; behaviour: link; path: "back_screen" }
 
     // A run appends its report below the earlier ones: bring its newest
@@ -277,8 +292,10 @@ ScreenPage {
             KeyButton {
                 objectName: "undo"
                 flat: true
-                text: screen.captionUndo
-                Accessible.name: screen.captionUndoName
+                text: undoText.text
+                Accessible.name: undoNameText.text
+                CaptionField { id: undoText; behaviour: workbenchTexts; key: "workbench.undo" }
+                CaptionField { id: undoNameText; behaviour: workbenchTexts; key: "workbench.undo_name" }
                 enabled: wb.ready
                 onClicked: wb.call("undo")
                 contentItem: Label {
@@ -295,6 +312,7 @@ ScreenPage {
     RunProgressBar {
         objectName: "runProgressBar"
         run: runs
+        texts: workbenchTexts
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -310,13 +328,20 @@ ScreenPage {
         active: false
         source: Qt.resolvedUrl("../controls/ImportDialog.qml")
         property string problem: ""
+        CaptionField { id: importTitle; behaviour: workbenchTexts; key: "workbench.import_file" }
+        CaptionField { id: csvFiles; behaviour: workbenchTexts; key: "workbench.csv_files" }
+        CaptionField { id: allFiles; behaviour: workbenchTexts; key: "workbench.all_files" }
 
         function show() {
             active = true
             let why = status === Loader.Ready ? ScreenHost.fileDialogProblem()
                                               : ScreenHost.loadProblem(source)
-            problem = why.length > 0 ? "The file dialog could not be loaded: " + why : ""
-            if (why.length === 0) item.open()
+            problem = why.length > 0 ? dialogProblem.text.replace("{0}", why) : ""
+            if (why.length === 0) {
+                item.title = importTitle.text
+                item.nameFilters = [csvFiles.text, allFiles.text]
+                item.open()
+            }
         }
 
         Connections {

@@ -17,37 +17,40 @@ ColumnLayout {
         id: phrases
         objectName: "offerTexts"
         className: "dil_kontrol"
-        init: ({ "test_ekrani": false,
-                 "text_index": ScreenHost.record("assumption_checks"),
-                 "textler": new Array(15).fill("") })
+        init: ScreenHost.captions("assumption_checks")
     }
     Behaviour {
         id: offers
         objectName: "followUps"
         className: "follow_ups"
         links: ({ "workbench": root.workbench })
-        init: ({ "phrases": new Array(15).fill("") })
+        init: ({ "phrases": ScreenHost.blankCaptions("assumption_checks") })
     }
-    // Each phrase as the table gives it, into the core's list.
+    // Each phrase as the table gives it, into the core's list at the same
+    // place as its field.
     Repeater {
-        model: 15
+        model: ScreenHost.captionKeys("assumption_checks")
         delegate: Item {
+            id: phrase
+            required property string modelData
             required property int index
+            readonly property string label: ScreenHost.caption(modelData)
+            readonly property string place: offers.element("phrases", index + 1)
             Field {
                 behaviour: phrases
-                path: "textler." + index
-                onTextChanged: if (offers.ready) offers.set("phrases." + index, text)
+                path: phrase.label
+                onTextChanged: if (offers.ready) offers.set(phrase.place, text)
             }
             Connections {
                 target: offers
                 function onReadyChanged() {
-                    if (offers.ready) offers.set("phrases." + index, phrases.value("textler." + index))
+                    if (offers.ready) offers.set(phrase.place, phrases.value(phrase.label))
                 }
             }
         }
     }
-    Field { id: checkCaption; behaviour: phrases; path: "textler.1" }
-    Field { id: compareCaption; behaviour: phrases; path: "textler.2" }
+    CaptionField { id: checkCaption; behaviour: phrases; key: "assumption_checks.check" }
+    CaptionField { id: compareCaption; behaviour: phrases; key: "assumption_checks.compare_pairs" }
     Field { id: checkShown; behaviour: offers; path: "check_offer" }
     Field { id: compareShown; behaviour: offers; path: "compare_offer" }
 

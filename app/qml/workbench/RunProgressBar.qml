@@ -9,14 +9,15 @@ import Hypotest
 Rectangle {
     id: bar
     required property BackgroundRun run
+    // The workbench's captions, in the screen's language.
+    required property Behaviour texts
 
-    // Captions of the bar.
-    readonly property string runningCaption: "Running on the selected data sets…"
-    readonly property string importingCaption: "Reading the file…"
-    readonly property string stepsCaption: "%1 of %2 tests done"
-    readonly property string cancelCaption: "Cancel"
-    readonly property string cancelName: "cancel the run"
-    readonly property string progressName: "progress of the run"
+    CaptionField { id: runningCaption; behaviour: bar.texts; key: "workbench.running" }
+    CaptionField { id: importingCaption; behaviour: bar.texts; key: "workbench.reading_file" }
+    CaptionField { id: stepsCaption; behaviour: bar.texts; key: "workbench.tests_done" }
+    CaptionField { id: cancelCaption; behaviour: bar.texts; key: "workbench.cancel" }
+    CaptionField { id: cancelName; behaviour: bar.texts; key: "workbench.cancel_name" }
+    CaptionField { id: progressName; behaviour: bar.texts; key: "workbench.progress_name" }
 
     visible: run.running
     color: Theme.accentPale
@@ -39,9 +40,10 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Theme.ink
-                text: bar.run.importing ? bar.importingCaption
-                      : bar.run.progress < 0 ? bar.runningCaption
-                                           : bar.stepsCaption.arg(bar.run.done).arg(bar.run.total)
+                text: bar.run.importing ? importingCaption.text
+                      : bar.run.progress < 0 ? runningCaption.text
+                                           : stepsCaption.text.replace("{0}", bar.run.done)
+                                                              .replace("{1}", bar.run.total)
                 Accessible.name: text
             }
             ProgressBar {
@@ -49,13 +51,13 @@ Rectangle {
                 Layout.fillWidth: true
                 indeterminate: bar.run.progress < 0
                 value: Math.max(0, bar.run.progress)
-                Accessible.name: bar.progressName
+                Accessible.name: progressName.text
             }
         }
         KeyButton {
             objectName: "cancelRun"
-            text: bar.cancelCaption
-            Accessible.name: bar.cancelName
+            text: cancelCaption.text
+            Accessible.name: cancelName.text
             onClicked: bar.run.cancel()
         }
     }

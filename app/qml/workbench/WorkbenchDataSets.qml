@@ -14,36 +14,51 @@ WorkbenchSection {
         spacing: 6
         // The heading and its controls share a line while they fit and
         // wrap onto the next at a large text size or in a narrow window.
+        CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.data_sets" }
+        CaptionField { id: valuesHint; behaviour: section.page.texts; key: "workbench.values_hint" }
+        CaptionField { id: valuesOf; behaviour: section.page.texts; key: "workbench.values_of" }
+        CaptionField { id: selectText; behaviour: section.page.texts; key: "workbench.select" }
+        CaptionField { id: deselectText; behaviour: section.page.texts; key: "workbench.deselect" }
+        CaptionField { id: categoricalText; behaviour: section.page.texts; key: "workbench.categorical" }
+        CaptionField { id: categoricalName; behaviour: section.page.texts; key: "workbench.categorical_name" }
         Flow {
             Layout.fillWidth: true
             spacing: 6
             SectionHeading {
-                text: "Data sets"
+                objectName: "dataSetsHeading"
+                text: heading.text
                 width: Math.min(implicitWidth, parent.width)
                 height: Math.max(implicitHeight, 40)
                 verticalAlignment: Text.AlignVCenter
             }
             KeyButton {
+                id: importSheet
                 objectName: "importSheet"
-                text: "Import"
+                text: importText.text
+                CaptionField { id: importText; behaviour: section.page.texts; key: "workbench.import" }
+                CaptionField { id: importFile; behaviour: section.page.texts; key: "workbench.import_file" }
                 flat: true
                 visible: section.page.desktop
                 enabled: section.workbench.ready
-                Accessible.name: "import a comma-separated file"
+                Accessible.name: importFile.text
                 onClicked: section.importer.show()
             }
             // Cells copied from a spreadsheet: one data set per column.
             OperationButton {
                 objectName: "pasteSets"
-                text: "Paste"
+                text: pasteText.text
+                CaptionField { id: pasteText; behaviour: section.page.texts; key: "workbench.paste" }
+                CaptionField { id: pasteName; behaviour: section.page.texts; key: "workbench.paste_name" }
                 flat: true
                 behaviour: section.workbench
                 operation: "paste_sets"
-                Accessible.name: "paste cells copied from a spreadsheet"
+                Accessible.name: pasteName.text
             }
             OperationButton {
+                id: addRow
                 objectName: "addRow"
-                text: "Add row"
+                text: addRowText.text
+                CaptionField { id: addRowText; behaviour: section.page.texts; key: "workbench.add_row" }
                 behaviour: section.workbench
                 operation: "dekle"
             }
@@ -62,7 +77,11 @@ WorkbenchSection {
             objectName: "selection"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: "Selected:" + selection.text
+            // The names stand as typed, left to right in a right-to-left
+            // caption too.
+            text: Language.rightToLeft ? selectedText.text + " \u2066" + selection.text.trim() + "\u2069"
+                                       : selectedText.text + selection.text
+            CaptionField { id: selectedText; behaviour: section.page.texts; key: "workbench.selected" }
             color: Theme.bodyText
             Field { id: selection; behaviour: section.workbench; path: "secim_kutusu" }
         }
@@ -74,11 +93,10 @@ WorkbenchSection {
                 id: row
                 objectName: "row_" + index
                 required property int index
-                readonly property string base: "deg_parent." + index + "."
                 Layout.fillWidth: true
                 spacing: 0
-                Field { id: chosen; behaviour: section.workbench; path: row.base + "onay" }
-                Field { id: rowValues; behaviour: section.workbench; path: row.base + "al" }
+                Field { id: chosen; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "onay") }
+                Field { id: rowValues; behaviour: section.workbench; path: section.workbench.element("deg_parent", row.index, "al") }
                 // Placed by anchors, not by a row layout: the values field's
                 // height follows its width (its lines wrap), which a layout
                 // would not take up while it lays the row out.
@@ -94,9 +112,11 @@ WorkbenchSection {
                         anchors.left: parent.left
                         width: section.page.wide ? 130 : 84
                         behaviour: section.workbench
-                        path: row.base + "ad"
-                        placeholderText: "name"
-                        Accessible.name: "name of data set " + (row.index + 1)
+                        path: section.workbench.element("deg_parent", row.index, "ad")
+                        placeholderText: nameText.text
+                        Accessible.name: nameOf.text.replace("{0}", row.index + 1)
+                        CaptionField { id: nameText; behaviour: section.page.texts; key: "workbench.name" }
+                        CaptionField { id: nameOf; behaviour: section.page.texts; key: "workbench.name_of" }
                     }
                     // A list of a few lines wraps and the field grows to
                     // four lines, then scrolls within itself. A long list
@@ -139,7 +159,7 @@ WorkbenchSection {
                         function typed(field) {
                             if (field.text === rowValues.text) return
                             typing = field.activeFocus
-                            section.workbench.call(row.base + "type_values", [field.text])
+                            section.workbench.call(section.workbench.element("deg_parent", row.index, "type_values"), [field.text])
                         }
                     }
                     Component {
@@ -178,10 +198,10 @@ WorkbenchSection {
                                     // instead, and is never wrapped here.
                                     text: rowValues.text.length > valuesLoader.longAt ? text : rowValues.text
                                     wrapMode: TextEdit.Wrap
-                                    placeholderText: section.page.captionValuesHint
+                                    placeholderText: valuesHint.text
                                     placeholderTextColor: Theme.quietText
                                     inputMethodHints: Qt.ImhPreferNumbers
-                                    Accessible.name: "values of " + rowName.text
+                                    Accessible.name: valuesOf.text.replace("{0}", rowName.text)
                                     background: null
                                     onTextChanged: valuesLoader.typed(valuesField)
                                     onCursorRectangleChanged: if (activeFocus) valuesView.showCursor(cursorRectangle)
@@ -223,7 +243,7 @@ WorkbenchSection {
                             // written back over the whole.
                             readOnly: rowValues.text.length > maximumLength
                             inputMethodHints: Qt.ImhPreferNumbers
-                            Accessible.name: "values of " + rowName.text
+                            Accessible.name: valuesOf.text.replace("{0}", rowName.text)
                             onTextChanged: if (rowValues.text.length <= maximumLength)
                                                valuesLoader.typed(longField)
                             // Enter moves on to the next field.
@@ -244,13 +264,13 @@ WorkbenchSection {
                         height: 48
                         padding: 0
                         enabled: section.workbench.ready
-                                 && section.workbench.operationBound(row.base + "degis")
+                                 && section.workbench.operationBound(section.workbench.element("deg_parent", row.index, "degis"))
                         checked: chosen.flag
                         nextCheckState: function() { return checkState }
-                        onClicked: section.workbench.call(row.base + "degis")
+                        onClicked: section.workbench.call(section.workbench.element("deg_parent", row.index, "degis"))
                         Keys.onReturnPressed: if (enabled) clicked()
                         Keys.onEnterPressed: if (enabled) clicked()
-                        Accessible.name: (chosen.flag ? "deselect " : "select ") + rowName.text
+                        Accessible.name: (chosen.flag ? deselectText : selectText).text.replace("{0}", rowName.text)
                         FocusMark { visible: toggle.visualFocus }
                         contentItem: Item { }
                         indicator: Item {
@@ -304,7 +324,8 @@ WorkbenchSection {
                         font.pixelSize: Theme.signSize
                         flat: true
                         enabled: section.workbench.ready
-                        Accessible.name: "delete " + rowName.text
+                        Accessible.name: deleteText.text.replace("{0}", rowName.text)
+                        CaptionField { id: deleteText; behaviour: section.page.texts; key: "workbench.delete" }
                         onClicked: section.workbench.call("delete_row", [row.index])
                     }
                 }
@@ -315,22 +336,22 @@ WorkbenchSection {
                         objectName: "rowSummary_" + row.index
                         Layout.fillWidth: true
                         behaviour: section.workbench
-                        path: row.base + "summary"
+                        path: section.workbench.element("deg_parent", row.index, "summary")
                     }
                     // Whole-number codes of a category, for the regressions.
                     BoundToggle {
                         objectName: "rowCategorical_" + row.index
                         behaviour: section.workbench
-                        path: row.base + "categorical"
-                        text: "categorical"
+                        path: section.workbench.element("deg_parent", row.index, "categorical")
+                        text: categoricalText.text
                         font.pixelSize: Theme.scaled(12)
-                        Accessible.name: "categorical codes: " + rowName.text
+                        Accessible.name: categoricalName.text.replace("{0}", rowName.text)
                     }
                 }
                 NoteLine {
                     objectName: "rowWarning_" + row.index
                     behaviour: section.workbench
-                    path: row.base + "warning"
+                    path: section.workbench.element("deg_parent", row.index, "warning")
                     color: Theme.warningText
                 }
             }

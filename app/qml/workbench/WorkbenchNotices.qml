@@ -32,14 +32,16 @@ ColumnLayout {
             RowLayout {
                 OperationButton {
                     objectName: "restoreDraft"
-                    text: "Restore"
+                    text: restoreText.text
+                    CaptionField { id: restoreText; behaviour: notices.page.texts; key: "workbench.restore" }
                     highlighted: true
                     behaviour: notices.workbench
                     operation: "restore_draft"
                 }
                 OperationButton {
                     objectName: "discardDraft"
-                    text: "Discard"
+                    text: discardText.text
+                    CaptionField { id: discardText; behaviour: notices.page.texts; key: "workbench.discard" }
                     flat: true
                     behaviour: notices.workbench
                     operation: "discard_draft"
@@ -56,18 +58,22 @@ ColumnLayout {
         Field { id: agreementShown; behaviour: notices.workbench; path: "soz_panel" }
         ColumnLayout {
             anchors.fill: parent
-            SectionHeading { text: "Agreement" }
+            SectionHeading { text: agreementHeading.text }
+            CaptionField { id: agreementHeading; behaviour: notices.page.texts; key: "workbench.agreement" }
+            // What accepting records, in the current language; the record
+            // itself is the program's own sentence.
             Label {
                 objectName: "agreementText"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                // What accepting records, word for word.
-                text: "I declare that I will not use the results without testing with the help of statistical package program and I will not hold the developer in any way responsible for the results I have achieved. Application user."
+                text: agreementText.text
+                CaptionField { id: agreementText; behaviour: notices.page.texts; key: "workbench.agreement_text" }
             }
             KeyButton {
                 objectName: "accept"
-                text: "Accept"
-                Accessible.name: "accept the agreement"
+                text: acceptText.text
+                Accessible.name: acceptText.text
+                CaptionField { id: acceptText; behaviour: notices.page.texts; key: "workbench.accept" }
                 highlighted: true
                 onClicked: {
                     if (notices.workbench.hasOperation("sozlesme_kayit"))
@@ -86,16 +92,22 @@ ColumnLayout {
         Field { id: usageShown; behaviour: notices.workbench; path: "use_panel" }
         ColumnLayout {
             anchors.fill: parent
-            SectionHeading { text: "How to use" }
+            SectionHeading { text: usageHeading.text }
+            CaptionField { id: usageHeading; behaviour: notices.page.texts; key: "workbench.how_to" }
             Label {
+                objectName: "usageText"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: "Type each data set as numbers separated by single spaces (1.5 2 3). Tap a row's sign to select it, pick a test, then run it."
+                // Its example list reads left to right in a right-to-left
+                // sentence.
+                text: Language.rightToLeft ? Language.shown(usageText.text) : usageText.text
+                CaptionField { id: usageText; behaviour: notices.page.texts; key: "workbench.how_to_text" }
             }
             KeyButton {
                 objectName: "usageClose"
-                text: "Got it"
-                Accessible.name: "close how to use"
+                text: usageClose.text
+                Accessible.name: usageClose.text
+                CaptionField { id: usageClose; behaviour: notices.page.texts; key: "workbench.got_it" }
                 flat: true
                 onClicked: notices.workbench.set("use_panel", false)
             }

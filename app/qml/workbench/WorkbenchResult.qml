@@ -17,19 +17,24 @@ WorkbenchSection {
         anchors.fill: parent
         RowLayout {
             Layout.fillWidth: true
-            SectionHeading { text: "Result"; Layout.fillWidth: true }
+            SectionHeading { text: heading.text; Layout.fillWidth: true }
+            CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.result" }
             OperationButton {
                 id: copyReport
                 objectName: "copyReport"
                 // Says so for a moment after a copy: the clipboard shows
                 // nothing of its own.
                 property bool copied: false
-                text: copied ? "Copied" : "Copy"
+                text: copied ? copiedText.text : copyText.text
+                CaptionField { id: copyText; behaviour: section.page.texts; key: "workbench.copy" }
+                CaptionField { id: copiedText; behaviour: section.page.texts; key: "workbench.copied" }
                 flat: true
                 behaviour: section.workbench
                 operation: "copy_report"
-                Accessible.name: "copy the report"
-                Accessible.description: copied ? "copied" : ""
+                Accessible.name: copyReportText.text
+                Accessible.description: copied ? copiedNameText.text : ""
+                CaptionField { id: copyReportText; behaviour: section.page.texts; key: "workbench.copy_report" }
+                CaptionField { id: copiedNameText; behaviour: section.page.texts; key: "workbench.copied_name" }
                 // An empty report copies nothing.
                 onClicked: if (result.text.length > 0) { copied = true; copiedFor.restart() }
                 Timer { id: copiedFor; interval: 2000; onTriggered: copyReport.copied = false }
@@ -54,7 +59,7 @@ WorkbenchSection {
                 if (target) section.navigation.call("Sahneac", [target])
             }
             Field { id: pageLink; behaviour: section.guideLink; path: "page_link" }
-            Field { id: pageCaption; behaviour: section.captionSource; path: "textler.2" }
+            CaptionField { id: pageCaption; behaviour: section.captionSource; key: "guide_controls.guide_page_link" }
         }
         // The report grows with its text and the page scrolls,
         // so that the wheel and a finger move one thing only.
@@ -73,7 +78,11 @@ WorkbenchSection {
             font.family: "Noto Sans Mono CJK SC"
             font.pixelSize: Theme.noteSize
             text: result.text
-            Accessible.name: "report"
+            Accessible.name: reportText.text
+            // The report is the program's English, left to right in every
+            // language.
+            LayoutMirroring.enabled: false
+            CaptionField { id: reportText; behaviour: section.page.texts; key: "workbench.report" }
             FocusMark { visible: resultText.activeFocus }
             Field { id: result; behaviour: section.workbench; path: "sonuc" }
             // What the empty report is for, wrapped as the
@@ -86,7 +95,8 @@ WorkbenchSection {
                 y: resultText.topPadding
                 width: resultText.width - resultText.leftPadding - resultText.rightPadding
                 wrapMode: Text.WordWrap
-                text: "Run a test to see its report here."
+                text: hintText.text
+                CaptionField { id: hintText; behaviour: section.page.texts; key: "workbench.report_hint" }
                 font: resultText.font
                 color: Theme.quietText
             }

@@ -10,7 +10,11 @@ WorkbenchSection {
     objectName: "savedReportsSection"
     ColumnLayout {
         anchors.fill: parent
-        SectionHeading { text: "Saved reports"; Layout.fillWidth: true }
+        SectionHeading { objectName: "savedReportsHeading"; text: heading.text; Layout.fillWidth: true }
+        CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.saved_reports" }
+        CaptionField { id: chooseText; behaviour: section.page.texts; key: "workbench.choose_report" }
+        CaptionField { id: listName; behaviour: section.page.texts; key: "workbench.saved_reports_name" }
+        CaptionField { id: reportName; behaviour: section.page.texts; key: "workbench.saved_report" }
         RowLayout {
             Layout.fillWidth: true
             BoundDropdown {
@@ -19,8 +23,8 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 behaviour: section.workbench
                 path: "saved_reports"
-                displayText: currentText.length > 0 ? currentText : section.page.captionChooseReport
-                Accessible.name: "saved reports"
+                displayText: currentText.length > 0 ? currentText : chooseText.text
+                Accessible.name: listName.text
                 onActivated: (chosen) => {
                     field.select(chosen)
                     section.workbench.call("open_report")
@@ -41,7 +45,9 @@ WorkbenchSection {
             font.family: "Noto Sans Mono CJK SC"
             font.pixelSize: Theme.noteSize
             text: opened.text
-            Accessible.name: "saved report"
+            Accessible.name: reportName.text
+            // A saved report reads left to right, as the report does.
+            LayoutMirroring.enabled: false
             FocusMark { visible: parent.activeFocus }
             Field { id: opened; behaviour: section.workbench; path: "opened_report" }
         }

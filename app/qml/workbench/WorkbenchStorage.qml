@@ -11,22 +11,28 @@ WorkbenchSection {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
-        SectionHeading { text: "Save and open" }
+        SectionHeading { text: heading.text }
+        CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.save_and_open" }
         RowLayout {
             Layout.fillWidth: true
             BoundInput {
                 id: saveName
                 objectName: "saveName"
                 Layout.fillWidth: true
-                placeholderText: "save name"
+                placeholderText: saveNameText.text
                 placeholderTextColor: Theme.quietText
-                Accessible.name: "save name"
+                Accessible.name: saveNameText.text
+                CaptionField { id: saveNameText; behaviour: section.page.texts; key: "workbench.save_name" }
                 behaviour: section.workbench
                 path: "dad"
             }
             OperationButton {
                 objectName: "saveSets"
-                text: "Save sets"
+                text: saveSetsText.text
+                // Its caption comes after the row's first layout, as the
+                // list control's below.
+                onImplicitWidthChanged: Qt.callLater(() => Layout.minimumWidth = implicitWidth)
+                CaptionField { id: saveSetsText; behaviour: section.page.texts; key: "workbench.save_sets" }
                 behaviour: section.workbench
                 operation: "yazilankaydet"
                 enabled: section.workbench.ready && saveAllowed.flag
@@ -51,14 +57,16 @@ WorkbenchSection {
                 RowLayout {
                     OperationButton {
                         objectName: "replaceConfirmed"
-                        text: "Replace"
+                        text: replaceText.text
+                        CaptionField { id: replaceText; behaviour: section.page.texts; key: "workbench.replace" }
                         highlighted: true
                         behaviour: section.workbench
                         operation: "replace_confirmed"
                     }
                     OperationButton {
                         objectName: "replaceCancelled"
-                        text: "Keep"
+                        text: keepText.text
+                        CaptionField { id: keepText; behaviour: section.page.texts; key: "workbench.keep" }
                         flat: true
                         behaviour: section.workbench
                         operation: "replace_cancelled"
@@ -74,26 +82,44 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 behaviour: section.workbench
                 path: "Maindropdown"
-                displayText: currentText.length > 0 ? currentText : "Saved sets"
-                Accessible.name: "saved sets"
+                displayText: currentText.length > 0 ? currentText : savedSetsText.text
+                Accessible.name: savedSetsText.text
+                CaptionField { id: savedSetsText; behaviour: section.page.texts; key: "workbench.saved_sets" }
                 // Opening the list reads the saved names afresh.
                 Connections {
                     target: savedSets.popup
                     function onAboutToShow() { section.workbench.call("listele") }
                 }
             }
-            OperationButton { objectName: "listSets"; text: "List"; behaviour: section.workbench; operation: "listele"; flat: true }
-            OperationButton { objectName: "openSet"; text: "Open"; behaviour: section.workbench; operation: "secileniac" }
+            OperationButton {
+                objectName: "listSets"; text: listText.text; behaviour: section.workbench; operation: "listele"
+                flat: true
+                // The caption comes after the first layout, which a row
+                // in Qt 6.4 keeps for it: its width follows once that is done.
+                onImplicitWidthChanged: Qt.callLater(() => Layout.minimumWidth = implicitWidth)
+                CaptionField { id: listText; behaviour: section.page.texts; key: "workbench.list" }
+            }
+            OperationButton {
+                objectName: "openSet"; text: openText.text; behaviour: section.workbench; operation: "secileniac"
+                CaptionField { id: openText; behaviour: section.page.texts; key: "workbench.open" }
+            }
         }
         NoteLine { objectName: "savedNamesNote"; behaviour: section.workbench; path: "saved_names_note" }
         Flow {
             Layout.fillWidth: true
             spacing: 6
-            OperationButton { objectName: "saveResult"; text: "Save result"; behaviour: section.workbench; operation: "sonuckaydet" }
-            OperationButton { objectName: "exportSheet"; text: "Export sheet"; behaviour: section.workbench; operation: "export_sheet" }
+            OperationButton {
+                objectName: "saveResult"; text: saveResultText.text; behaviour: section.workbench; operation: "sonuckaydet"
+                CaptionField { id: saveResultText; behaviour: section.page.texts; key: "workbench.save_result" }
+            }
+            OperationButton {
+                objectName: "exportSheet"; text: exportText.text; behaviour: section.workbench; operation: "export_sheet"
+                CaptionField { id: exportText; behaviour: section.page.texts; key: "workbench.export_sheet" }
+            }
             OperationButton {
                 objectName: "openFolder"
-                text: "Open folder"
+                text: folderText.text
+                CaptionField { id: folderText; behaviour: section.page.texts; key: "workbench.open_folder" }
                 flat: true
                 visible: section.page.desktop
                 behaviour: section.workbench

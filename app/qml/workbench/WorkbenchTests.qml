@@ -10,7 +10,8 @@ WorkbenchSection {
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
-        SectionHeading { text: "Test" }
+        SectionHeading { text: heading.text }
+        CaptionField { id: heading; behaviour: section.page.texts; key: "workbench.test" }
         // The significance level goes under the test list
         // where both would not fit side by side: the list
         // wants about 200 and the level 120 at the plain
@@ -24,8 +25,10 @@ WorkbenchSection {
                 Layout.fillWidth: true
                 behaviour: section.workbench
                 path: "testler"
-                displayText: section.page.shownTest.length > 0 ? section.page.shownTest : "Choose a test"
-                Accessible.name: "test: " + displayText
+                displayText: section.page.shownTest.length > 0 ? section.page.shownTest : chooseText.text
+                Accessible.name: testOf.text.replace("{0}", displayText)
+                CaptionField { id: chooseText; behaviour: section.page.texts; key: "workbench.choose_test" }
+                CaptionField { id: testOf; behaviour: section.page.texts; key: "workbench.test_of" }
                 onActivated: (chosen) => {
                     field.select(chosen)
                     section.workbench.call("test_sec")
@@ -40,7 +43,7 @@ WorkbenchSection {
                     width: testList.popup.width
                     highlighted: testList.highlightedIndex === index
                     Accessible.name: modelData + (needs.length > 0 ? ", " + needs : "")
-                    readonly property string needs: section.workbench.value("tests." + index + ".needs") || ""
+                    readonly property string needs: section.workbench.value(section.workbench.element("tests", index, "needs")) || ""
                     contentItem: Column {
                         spacing: 2
                         Label {
@@ -65,7 +68,8 @@ WorkbenchSection {
                 Layout.preferredWidth: Theme.scaled(120)
                 behaviour: section.workbench
                 path: "alfa"
-                Accessible.name: "significance level " + displayText
+                Accessible.name: levelOf.text.replace("{0}", displayText)
+                CaptionField { id: levelOf; behaviour: section.page.texts; key: "workbench.level_of" }
             }
         }
         // One panel per test of the workbench's test list,
@@ -76,20 +80,19 @@ WorkbenchSection {
             delegate: ColumnLayout {
                 id: panel
                 required property int index
-                readonly property string base: "tests." + index + "."
                 // Shown at least once: its controls are made.
                 property bool made: false
                 objectName: panelName.text
                 visible: shown.flag
                 Layout.fillWidth: true
-                Field { id: panelName; behaviour: section.workbench; path: panel.base + "panel_name" }
+                Field { id: panelName; behaviour: section.workbench; path: section.workbench.element("tests", panel.index, "panel_name") }
                 Field {
                     id: shown
                     behaviour: section.workbench
-                    path: panel.base + "panel"
+                    path: section.workbench.element("tests", panel.index, "panel")
                     onValueChanged: if (flag) {
                         panel.made = true
-                        section.page.shownTest = section.workbench.value(panel.base + "name")
+                        section.page.shownTest = section.workbench.value(section.workbench.element("tests", panel.index, "name"))
                     }
                 }
                 // The controls of a test are made when its
@@ -101,11 +104,11 @@ WorkbenchSection {
                     sourceComponent: ColumnLayout {
                         id: testControls
                         spacing: 4
-                        Field { id: runner; behaviour: section.workbench; path: panel.base + "runner" }
-                        Field { id: inputCount; behaviour: section.workbench; path: panel.base + "inputs" }
+                        Field { id: runner; behaviour: section.workbench; path: section.workbench.element("tests", panel.index, "runner") }
+                        Field { id: inputCount; behaviour: section.workbench; path: section.workbench.element("tests", panel.index, "inputs") }
                         BoundLabel {
                             behaviour: section.workbench
-                            path: panel.base + "name"
+                            path: section.workbench.element("tests", panel.index, "name")
                             font.bold: true
                         }
                         // Each typed value keeps its name in
@@ -115,16 +118,15 @@ WorkbenchSection {
                             delegate: RowLayout {
                                 id: input
                                 required property int index
-                                readonly property string base: panel.base + "inputs." + index + "."
                                 Layout.fillWidth: true
                                 spacing: 8
-                                readonly property string name: section.workbench.value(input.base + "field")
+                                readonly property string name: section.workbench.value(section.workbench.element("tests", panel.index, "inputs", input.index, "field"))
                                 BoundLabel {
                                     id: inputLabel
                                     objectName: input.name + "Label"
                                     Layout.preferredWidth: 130
                                     behaviour: section.workbench
-                                    path: input.base + "label"
+                                    path: section.workbench.element("tests", panel.index, "inputs", input.index, "label")
                                     wrapMode: Text.WordWrap
                                 }
                                 ColumnLayout {
@@ -134,14 +136,14 @@ WorkbenchSection {
                                         objectName: input.name
                                         Layout.fillWidth: true
                                         behaviour: section.workbench
-                                        path: input.base + "value"
+                                        path: section.workbench.element("tests", panel.index, "inputs", input.index, "value")
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                                         Accessible.name: inputLabel.text
                                     }
                                     NoteLine {
                                         objectName: input.name + "_note"
                                         behaviour: section.workbench
-                                        path: section.workbench.value(input.base + "note")
+                                        path: section.workbench.value(section.workbench.element("tests", panel.index, "inputs", input.index, "note"))
                                         color: Theme.warningText
                                     }
                                 }
@@ -149,12 +151,14 @@ WorkbenchSection {
                         }
                         RunButton {
                             objectName: "run_" + runner.text
-                            text: "Run"
+                            text: runText.text
+                            CaptionField { id: runText; behaviour: section.page.texts; key: "workbench.run" }
+                            CaptionField { id: runTestText; behaviour: section.page.texts; key: "workbench.run_test" }
                             highlighted: true
                             behaviour: section.workbench
                             runs: section.page.backgroundRun
-                            operation: panel.base + "run"
-                            Accessible.name: "run " + section.page.shownTest
+                            operation: section.workbench.element("tests", panel.index, "run")
+                            Accessible.name: runTestText.text.replace("{0}", section.page.shownTest)
                             Accessible.description: runNote.visible ? runNote.text
                                                     : fitNote.visible ? fitNote.text : ""
                         }
@@ -190,13 +194,17 @@ WorkbenchSection {
             spacing: 6
             RunButton {
                 objectName: "runAll"
-                text: "Run all"
+                text: runAllText.text
+                CaptionField { id: runAllText; behaviour: section.page.texts; key: "workbench.run_all" }
                 behaviour: section.workbench
                 runs: section.page.backgroundRun
                 operation: "tum"
                 Accessible.description: runAllNote.text
             }
-            OperationButton { objectName: "clear"; text: "Clear result"; flat: true; behaviour: section.workbench; operation: "clear_report" }
+            OperationButton {
+                objectName: "clear"; text: clearText.text; flat: true; behaviour: section.workbench; operation: "clear_report"
+                CaptionField { id: clearText; behaviour: section.page.texts; key: "workbench.clear" }
+            }
         }
         // The tests of the last run-all that did not run, and why.
         NoteLine {
