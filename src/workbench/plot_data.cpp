@@ -261,10 +261,19 @@ bool ReadyPlots::fit(const kod& workbench) const {
 }
 
 PlotSet plots_for(const kod& workbench, std::size_t most_ticks_across) {
-    // The plots a detached run made beside its report have the usual ticks.
-    if (most_ticks_across == kMostTicks && workbench.ready_plots &&
-        workbench.ready_plots->fit(workbench))
-        return workbench.ready_plots->plots;
+    // The plots a detached run made beside its report; only the axes that
+    // run across the plots take the screen's count of ticks again, from the
+    // ranges they keep.
+    if (workbench.ready_plots && workbench.ready_plots->fit(workbench)) {
+        PlotSet plots = workbench.ready_plots->plots;
+        if (most_ticks_across == kMostTicks) return plots;
+        plots.value_axis = value_axis_of(plots.data_sets, most_ticks_across);
+        if (plots.means) plots.means_axis = means_axis_of(plots.data_sets, most_ticks_across);
+        if (plots.kind == PlotKind::Pairs)
+            plots.scatter.x_axis =
+                nice_axis(plots.scatter.x_low, plots.scatter.x_high, most_ticks_across);
+        return plots;
+    }
     PlotSet plots;
     plots.kind = plot_kind_for(workbench.last_run);
     if (plots.kind == PlotKind::Table) {

@@ -61,8 +61,16 @@ std::vector<std::string> records_of(const workbench::kod& kod) {
 
 // What the plots show: kind, and per data set its size, bins and box; the
 // scatter's points and line.
-std::string shown_plots(const workbench::kod& kod) {
-    const workbench::PlotSet plots = workbench::plots_for(kod);
+std::string ticks_of(const workbench::Axis& axis) {
+    std::string shown = ":" + std::to_string(axis.low) + "-" + std::to_string(axis.high);
+    for (double tick : axis.ticks) shown += "," + std::to_string(tick);
+    return shown;
+}
+
+// What the plots show with `most_ticks` ticks on the axes across them (a
+// narrow window takes fewer).
+std::string shown_plots(const workbench::kod& kod, std::size_t most_ticks = workbench::kMostTicks) {
+    const workbench::PlotSet plots = workbench::plots_for(kod, most_ticks);
     std::string shown = std::to_string(int(plots.kind));
     for (const workbench::DataSetPlot& set : plots.data_sets) {
         shown += "|" + set.name + ":" + std::to_string(set.n) + ":" +
@@ -71,6 +79,8 @@ std::string shown_plots(const workbench::kod& kod) {
     }
     shown += "|" + std::to_string(plots.scatter.points.size()) + ":" +
              std::to_string(plots.scatter.slope) + ":" + std::to_string(plots.table.counts[2]);
+    shown += ticks_of(plots.value_axis) + ticks_of(plots.means_axis) +
+             ticks_of(plots.scatter.x_axis) + ticks_of(plots.scatter.y_axis);
     return shown;
 }
 
@@ -89,6 +99,7 @@ void expect_same_screens(WorkbenchScreen& in_place, WorkbenchScreen& detached) {
     ASSERT_NE(b.ready_plots, nullptr);
     EXPECT_TRUE(b.ready_plots->fit(b));
     EXPECT_EQ(shown_plots(a), shown_plots(b));
+    EXPECT_EQ(shown_plots(a, 3), shown_plots(b, 3));
 }
 
 // Every test and run-all, on every selection, in a point and a comma
