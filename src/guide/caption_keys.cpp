@@ -254,7 +254,7 @@ constexpr std::array<Keys, 14> kSlides = {
 
 constexpr std::array<Keys, 4> kTextSize = {"size", "smallest", "largest", "percent"};
 
-constexpr std::array<Keys, 74> kWorkbench = {"title",
+constexpr std::array<Keys, 77> kWorkbench = {"title",
                                              "data_sets",
                                              "import",
                                              "import_file",
@@ -327,7 +327,17 @@ constexpr std::array<Keys, 74> kWorkbench = {"title",
                                              "tests_done",
                                              "cancel",
                                              "cancel_name",
-                                             "progress_name"};
+                                             "progress_name",
+                                             "results_heading",
+                                             "copy_line",
+                                             "copy_line_name"};
+
+// How the language writes a results line (read by the workbench, which
+// writes the line itself).
+constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "join",
+                                           "interval",       "significant",    "not_significant",
+                                           "ties_note",      "verdicts_differ", "cannot_compute",
+                                           "interval_note",  "end"};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
@@ -346,6 +356,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"workbench", kWorkbench},
     CaptionRecord{"workbench_profile", kWorkbenchProfile},
     CaptionRecord{"assumption_checks", kAssumptionChecks},
+    CaptionRecord{"apa_line", kApaLine},
 };
 
 }  // namespace

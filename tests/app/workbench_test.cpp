@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QRectF>
 #include <QUrl>
 #include <cmath>
@@ -46,6 +47,36 @@ TEST_F(WorkbenchScreenTest, TwoRowsSelectedRunAndReported) {
     EXPECT_EQ(text_of("selection"), "Selected: group_1 group_2");
     tap("run_Descriptivestatistics");
     EXPECT_EQ(text_of("result"), "\n#you must select 1 data set for this test!");
+}
+
+// Under the report, the run's result as a thesis writes it; R:
+// t.test(a, b, var.equal = TRUE) and effectsize::cohens_d(a, b) for the
+// two sets typed here. The copy control puts the line on the clipboard.
+TEST_F(WorkbenchScreenTest, TheResultsLineStandsUnderTheReport) {
+    open_workbench();
+    tap("addRow");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app_testing::AppTest::find_in(screen(), "rowName_1"); }, 2000));
+    type("rowValues_0", "5.1 4.8 6.2 5.9 5.5 6.8 5.0 6.1");
+    type("rowValues_1", "4.2 4.9 5.0 3.8 4.4 5.2 4.1 4.6");
+    tap("rowToggle_0");
+    tap("rowToggle_1");
+    EXPECT_FALSE(visible("resultsCard"));
+    choose("tests", "Student T Test");
+    tap("run_StudentTTest");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("resultsCard"); }, 2000));
+    EXPECT_EQ(text_of("resultsLine"),
+              "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05.");
+    // The card brought to the top of the page for its picture.
+    auto* page = find("scroller")->property("contentItem").value<QQuickItem*>();
+    auto* card = qobject_cast<QQuickItem*>(find("resultsCard"));
+    page->setProperty("contentY", card->mapToItem(page->property("contentItem").value<QQuickItem*>(),
+                                                  QPointF(0, 0)).y() - 200);
+    save_picture("results_line-360x640.png");
+    tap("copyResultsLine");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("resultsLine"));
+    tap("clear");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !visible("resultsCard"); }, 2000));
 }
 
 // The back key loses nothing: the rows, their selection, the chosen test and

@@ -50,9 +50,23 @@ ScreenPage {
         init: ScreenHost.captions("workbench")
         onReadyChanged: screen.giveNeedsWords()
     }
+    // How the screen's language writes the results line under the report.
+    Behaviour {
+        id: resultsStyle
+        objectName: "resultsStyle"
+        className: "dil_kontrol"
+        init: ScreenHost.captions("apa_line")
+        onReadyChanged: screen.giveResultsStyle()
+    }
+    function giveResultsStyle() {
+        if (!wb.ready || !resultsStyle.ready) return
+        const fields = ScreenHost.captionKeys("apa_line").map(key => resultsStyle.value(ScreenHost.caption(key)))
+        wb.call("give_results_style", [fields.join("@")])
+    }
     // What a test needs, beside each test and under its run control, and the
     // workbench's questions, in the screen's language.
     function giveNeedsWords() {
+        giveResultsStyle()
         if (!wb.ready || !workbenchTexts.ready) return
         const words = ["workbench.needs_one", "workbench.needs_two", "workbench.needs_two_or_more",
                        "workbench.needs_one_or_more", "workbench.needs_one_or_two",

@@ -126,6 +126,67 @@ WorkbenchSection {
                 }
             }
         }
+        // The last run's result as a thesis writes it, in the screen's
+        // language: a warning above it when the report's verdict and the
+        // textbook test's differ, how its figures were found under it.
+        ColumnLayout {
+            objectName: "resultsCard"
+            Layout.fillWidth: true
+            visible: resultsLine.text.length > 0
+            spacing: 4
+            Field { id: resultsLine; behaviour: section.workbench; path: "results_line" }
+            Field { id: resultsWarning; behaviour: section.workbench; path: "results_warning" }
+            Field { id: resultsNote; behaviour: section.workbench; path: "results_note" }
+            RowLayout {
+                Layout.fillWidth: true
+                SectionHeading { text: resultsHeading.text; Layout.fillWidth: true }
+                CaptionField { id: resultsHeading; behaviour: section.page.texts; key: "workbench.results_heading" }
+                OperationButton {
+                    id: copyLine
+                    objectName: "copyResultsLine"
+                    property bool copied: false
+                    text: copied ? copiedLine.text : copyLineText.text
+                    CaptionField { id: copyLineText; behaviour: section.page.texts; key: "workbench.copy_line" }
+                    CaptionField { id: copiedLine; behaviour: section.page.texts; key: "workbench.copied" }
+                    flat: true
+                    behaviour: section.workbench
+                    operation: "copy_results_line"
+                    Accessible.name: copyLineName.text
+                    CaptionField { id: copyLineName; behaviour: section.page.texts; key: "workbench.copy_line_name" }
+                    onClicked: { copied = true; copiedLineFor.restart() }
+                    Timer { id: copiedLineFor; interval: 2000; onTriggered: copyLine.copied = false }
+                }
+            }
+            Label {
+                objectName: "resultsWarning"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                wrapMode: Text.WordWrap
+                color: Theme.warningText
+                text: resultsWarning.text
+            }
+            TextEdit {
+                objectName: "resultsLine"
+                Layout.fillWidth: true
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: Theme.scaled(15)
+                color: Theme.ink
+                text: resultsLine.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Label {
+                objectName: "resultsNote"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.noteSize
+                color: Theme.quietText
+                text: resultsNote.text
+            }
+        }
         // What the report's test offers next.
         ReportOffers { objectName: "reportOffers"; Layout.fillWidth: true; workbench: section.workbench }
         // The method line and the plots, beside the report.
