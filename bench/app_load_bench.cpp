@@ -2,6 +2,7 @@
 // and with many bars already drawn (quoted as the ratio of the two), and
 // the frames drawn while run-all works on two data sets of a million
 // numbers each.
+#include <utility>
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -77,6 +78,23 @@ struct OpenScreen {
         return frames->wait_past(frames->count());
     }
 };
+
+// The workbench on the screen: its workbench object and its background runs;
+// none (the benchmark skipped with the reason) when either is missing.
+std::pair<app::BehaviourBridge*, QObject*> open_workbench(OpenScreen& app,
+                                                          benchmark::State& state) {
+    if (!app.open("workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return {nullptr, nullptr};
+    }
+    app::BehaviourBridge* kod = behaviour_on_screen(app.session, "kod");
+    QObject* runs = app.session.window()->findChild<QObject*>("backgroundRun");
+    if (!kod || !runs) {
+        state.SkipWithError("no workbench on the screen");
+        return {nullptr, nullptr};
+    }
+    return {kod, runs};
+}
 
 // From a tap that adds one bar to the frame that shows it, on a sample of
 // `Bars` bars: the sample is built again to that size, untimed, before each
@@ -156,16 +174,8 @@ std::string sheet_of(int rows) {
 // the frames then wait for all of it.
 void RunAllOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
     OpenScreen app;
-    if (!app.open("workbench")) {
-        state.SkipWithError("the workbench did not open");
-        return;
-    }
-    app::BehaviourBridge* kod = behaviour_on_screen(app.session, "kod");
-    QObject* runs = app.session.window()->findChild<QObject*>("backgroundRun");
-    if (!kod || !runs) {
-        state.SkipWithError("no workbench on the screen");
-        return;
-    }
+    const auto [kod, runs] = open_workbench(app, state);
+    if (!kod) return;
     if (at_once) runs->setProperty("threshold", QVariant::fromValue(qint64(1) << 50));
     kod->call("import_sheet", {"large.csv", QString::fromStdString(sheet_of(1'000'000))});
     kod->call("deg_parent.0.degis");
@@ -219,16 +229,8 @@ BENCHMARK_CAPTURE(RunAllOfMillionsWhileFramesGoOn, at_once, true)
 // thread.
 void ImportOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
     OpenScreen app;
-    if (!app.open("workbench")) {
-        state.SkipWithError("the workbench did not open");
-        return;
-    }
-    app::BehaviourBridge* kod = behaviour_on_screen(app.session, "kod");
-    QObject* runs = app.session.window()->findChild<QObject*>("backgroundRun");
-    if (!kod || !runs) {
-        state.SkipWithError("no workbench on the screen");
-        return;
-    }
+    const auto [kod, runs] = open_workbench(app, state);
+    if (!kod) return;
     QTemporaryDir folder;
     QFile file(folder.filePath("large.csv"));
     if (!file.open(QIODevice::WriteOnly) ||

@@ -426,6 +426,7 @@ class kod {
     // Keeps the results line in step with the last run (follow_results_line).
     void follow_results_line();
     std::optional<ApaStyle> results_style_;
+    static constexpr std::size_t kNoLineShown = static_cast<std::size_t>(-1);
     std::size_t results_shown_for_ = 0;
     bool draft_stale_ = false;
     int frames_since_draft_ = 0;

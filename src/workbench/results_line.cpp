@@ -14,14 +14,15 @@ void kod::give_results_style(std::string fields) {
     // The record's name first, as the text table holds it.
     parts.insert(parts.begin(), "apa_line");
     results_style_ = apa_style(parts);
-    results_shown_for_ = 0;
+    results_shown_for_ = kNoLineShown;
     follow_results_line();
 }
 
 // A run adds one record; clearing the report removes them all. The line is
-// made again only when their number changes, or when a new style came.
+// made again only when their number changes, or when a new style came (which
+// marks no count as shown).
 void kod::follow_results_line() {
-    if (run_records.size() == results_shown_for_ && results_shown_for_ != 0) return;
+    if (run_records.size() == results_shown_for_) return;
     results_shown_for_ = run_records.size();
     std::optional<ApaLine> line;
     if (results_style_ && !run_records.empty()) line = apa_line(run_records.back(), *results_style_);

@@ -16,12 +16,10 @@ std::optional<double> alpha_level(std::string_view option) {
 
 namespace {
 
-std::optional<double> level_of(std::string_view option) { return alpha_level(option); }
-
 // `met` is the verdict when the level is met; NaN never meets it.
 std::string verdict(std::string_view option, bool met, std::string_view yes, std::string_view no) {
     std::string text;
-    if (level_of(option)) text = met ? yes : no;
+    if (alpha_level(option)) text = met ? yes : no;
     text += '(';
     text += option;
     text += ')';
@@ -32,21 +30,21 @@ std::string verdict(std::string_view option, bool met, std::string_view yes, std
 
 std::string kod::testyorumk(double p) const {
     std::string_view option = alfa.selected_text();
-    auto alpha = level_of(option);
+    auto alpha = alpha_level(option);
     return verdict(option, alpha && p <= *alpha, texts::kSignificantDifference,
                    texts::kNoSignificantDifference);
 }
 
 std::string kod::testyorumi(double p) const {
     std::string_view option = alfa.selected_text();
-    auto alpha = level_of(option);
+    auto alpha = alpha_level(option);
     return verdict(option, alpha && p <= *alpha, texts::kSignificantRelation,
                    texts::kNoSignificantRelation);
 }
 
 std::string kod::testyorumn(double p) const {
     std::string_view option = alfa.selected_text();
-    auto alpha = level_of(option);
+    auto alpha = alpha_level(option);
     return verdict(option, alpha && p > *alpha, texts::kNormal, texts::kNotNormal);
 }
 
