@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
@@ -194,19 +195,27 @@ class AppTest : public ::testing::Test {
         EXPECT_TRUE(picture.save(QDir(folder).filePath(name))) << name.toStdString();
     }
 
+    // An item is most often both a child and a child item of its parent:
+    // each object is looked at once, or a deep screen costs 2^depth visits.
     static QObject* find_in(QObject* root, const QString& name) {
-        if (!root) return nullptr;
+        QSet<QObject*> seen;
+        return find_in(root, name, seen);
+    }
+
+    static QObject* find_in(QObject* root, const QString& name, QSet<QObject*>& seen) {
+        if (!root || seen.contains(root)) return nullptr;
+        seen.insert(root);
         if (root->objectName() == name) return root;
         for (QObject* child : root->children()) {
-            if (QObject* found = find_in(child, name)) return found;
+            if (QObject* found = find_in(child, name, seen)) return found;
         }
         if (auto* item = qobject_cast<QQuickItem*>(root)) {
             for (QQuickItem* child : item->childItems()) {
-                if (QObject* found = find_in(child, name)) return found;
+                if (QObject* found = find_in(child, name, seen)) return found;
             }
         }
         if (auto* window = qobject_cast<QQuickWindow*>(root))
-            return find_in(window->contentItem(), name);
+            return find_in(window->contentItem(), name, seen);
         return nullptr;
     }
 

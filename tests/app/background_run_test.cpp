@@ -13,15 +13,6 @@
 
 namespace {
 
-// Under AddressSanitizer every frame of the screen with two megabyte-long
-// rows costs seconds of its own, so how many come during a run says nothing
-// there; the optimised suite and bench/app_load_bench count them.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kFramesCount = false;
-#else
-constexpr bool kFramesCount = true;
-#endif
-
 // About a megabyte of numbers with decimals, the same for every run.
 QString large_values(int seed) {
     QString values;
@@ -85,9 +76,7 @@ TEST_F(BackgroundRunTest, RunAllOfLargeSetsLetsFramesGoOnAndReportsAsAtOnce) {
             << text_of("runProgressText").toStdString();
         EXPECT_EQ(text_of("result"), "");
     });
-    if (kFramesCount) {
-        EXPECT_GE(frames, 2);
-    }
+    EXPECT_GE(frames, 2);
     EXPECT_FALSE(visible("runProgressBar"));
     const QString report = text_of("result");
     EXPECT_TRUE(report.contains("---------MannWhitneyTest---------"))
