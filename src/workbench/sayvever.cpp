@@ -71,6 +71,7 @@ void sayvever::degis() {
     } else {
         ekle();
     }
+    declined = !onay;
 }
 
 void sayvever::ekle() {
@@ -115,6 +116,13 @@ void sayvever::sil() {
     }
     onay = false;
     beyin->explain_selection();
+}
+
+void sayvever::select_as_typed() {
+    ekle();
+    if (!beyin) return;
+    const bool name_untidy = platform::trim(ad->view()).size() != ad->view().size();
+    follow_edit(name_untidy);
 }
 
 void sayvever::restore_selected(std::string indicator, platform::Colour colour, bool selected) {
