@@ -29,7 +29,11 @@ std::vector<std::size_t> rows_to_select(Requirement requirement,
         std::count_if(rows.begin(), rows.end(), [](const RowStanding& row) { return row.selected; }));
     const auto with_values = std::size_t(std::count_if(
         rows.begin(), rows.end(), [](const RowStanding& row) { return row.holds_values; }));
-    if (selection_fits(requirement, selected) || !selection_fits(requirement, with_values))
+    const bool users = std::any_of(rows.begin(), rows.end(), [](const RowStanding& row) {
+        return row.selected && row.picked;
+    });
+    if ((users && selection_fits(requirement, selected)) ||
+        !selection_fits(requirement, with_values))
         return {};
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -55,7 +59,8 @@ void kod::select_fitting_rows() {
     std::vector<RowStanding> rows;
     for (std::size_t i = 0; i < deg_parent.size(); ++i) {
         const sayvever& toggle = deg_parent.at(i).toggle;
-        rows.push_back(RowStanding{holds_values(toggle.al->view()), toggle.onay, toggle.declined});
+        rows.push_back(RowStanding{holds_values(toggle.al->view()), toggle.onay, toggle.picked,
+                                   toggle.declined});
     }
     for (std::size_t i : rows_to_select(*shown->data_sets, rows))
         deg_parent.at(i).toggle.select_as_typed();

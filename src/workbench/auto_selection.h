@@ -14,6 +14,8 @@ struct RowStanding {
     // Its values text reads at least one number.
     bool holds_values = false;
     bool selected = false;
+    // The user put it into the selection with its toggle.
+    bool picked = false;
     // The user took it out of the selection with its toggle.
     bool declined = false;
 };
@@ -25,9 +27,10 @@ bool holds_values(std::string_view values);
 // The rows to select, in row order, so that a test taking `requirement` data
 // sets has them without a tap on each: the rows holding values that are not
 // selected yet, when the rows holding values are as many as the test takes.
-// Nothing when the selection fits the test already, when a row the user
-// declined would come in, or when the selection with them would not fit (a
-// row without values selected by hand). Nothing is ever taken out.
+// Nothing when a selection the user had a hand in fits the test already (one
+// made here alone grows as rows are typed), when a row the user declined
+// would come in, or when the selection with them would not fit (a row
+// without values selected by hand). Nothing is ever taken out.
 std::vector<std::size_t> rows_to_select(Requirement requirement,
                                         std::span<const RowStanding> rows);
 

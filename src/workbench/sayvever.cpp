@@ -71,6 +71,7 @@ void sayvever::degis() {
     } else {
         ekle();
     }
+    picked = onay;
     declined = !onay;
 }
 
@@ -129,6 +130,8 @@ void sayvever::restore_selected(std::string indicator, platform::Colour colour, 
     gosterge.set_text(std::move(indicator));
     gosterge.set_colour(colour);
     onay = selected;
+    // A selection that comes back is taken as the user's.
+    picked = selected;
     chosen_name_ = std::string(platform::trim(ad->text()));
     chosen_values_ = trimmed_values();
 }

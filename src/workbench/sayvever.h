@@ -35,8 +35,11 @@ class sayvever {
     // measurements: the regressions then give each code but the lowest an
     // indicator of its own.
     platform::Toggle categorical;
-    // The user's own tap took the row out of the selection: the automatic
-    // selection leaves it out until the user's tap puts it back.
+    // Whether the user's own tap (rather than the automatic selection, see
+    // kod::select_fitting_rows) put the row into the selection or took it
+    // out: a selection the user made stays as it is, and a row the user took
+    // out stays out until the user's tap puts it back.
+    bool picked = false;
     bool declined = false;
 
     void bul();

@@ -17,14 +17,16 @@ using workbench::RowStanding;
 using Rows = std::vector<std::size_t>;
 using Texts = std::vector<std::string>;
 
-// A row in a case of the table: v holds values, e is empty; an upper-case
-// letter is selected; d holds values and was taken out by the user's tap.
+// A row in a case of the table: v holds values, e is empty; U and E are
+// such rows the user selected, A one selected automatically; d holds values
+// and was taken out by the user's tap.
 std::vector<RowStanding> rows_of(std::string_view code) {
     std::vector<RowStanding> rows;
     for (char c : code) {
         RowStanding row;
-        row.holds_values = c == 'v' || c == 'V' || c == 'd';
-        row.selected = c == 'V' || c == 'E';
+        row.holds_values = c != 'e' && c != 'E';
+        row.selected = c == 'U' || c == 'E' || c == 'A';
+        row.picked = c == 'U' || c == 'E';
         row.declined = c == 'd';
         rows.push_back(row);
     }
@@ -56,16 +58,22 @@ TEST(AutoSelection, SelectsTheRowsWithValuesWhenTheyAreAsManyAsTheTestTakes) {
         {Requirement::ExactlyOne, "vv", {}},
         {Requirement::TwoOrMore, "ve", {}},
         {Requirement::OneOrTwo, "vvv", {}},
-        // A selection that fits stays as the user made it.
-        {Requirement::OneOrMore, "Vvv", {}},
-        {Requirement::TwoOrMore, "VV", {}},
+        {Requirement::ExactlyTwo, "AAv", {}},
+        // A selection the user made that fits stays as it is.
+        {Requirement::OneOrMore, "Uvv", {}},
+        {Requirement::TwoOrMore, "UU", {}},
+        {Requirement::TwoOrMore, "AUv", {}},
+        // One made automatically grows with the rows typed.
+        {Requirement::TwoOrMore, "AAv", {2}},
+        {Requirement::OneOrMore, "vA", {0}},
         // One that does not fit gets the other rows with values.
-        {Requirement::ExactlyTwo, "Vv", {1}},
-        {Requirement::ExactlyTwo, "veV", {0}},
+        {Requirement::ExactlyTwo, "Uv", {1}},
+        {Requirement::ExactlyTwo, "veU", {0}},
         // Never by adding to an empty row the user selected, which would
         // not fit, nor by putting back a row the user took out.
         {Requirement::ExactlyTwo, "Evv", {}},
         {Requirement::ExactlyTwo, "vd", {}},
+        {Requirement::TwoOrMore, "Adv", {}},
         {Requirement::ExactlyOne, "d", {}},
     };
     for (const Case& c : cases) {
@@ -149,6 +157,28 @@ TEST(AutoSelection, ValuesTypedWhileATestIsChosenSelectTheRows) {
     second.toggle.type_values("4 5 ");
     EXPECT_EQ(k.veriler, (Texts{"1 2", "4 5"}));
     EXPECT_EQ(second.fields.veri.text(), "4 5 ");
+}
+
+// For a test of two or more, a selection made without the user's taps takes
+// in each row typed after it; one the user tapped stays as the user made it.
+TEST(AutoSelection, ASelectionMadeWithoutTapsGrowsWithTheRowsTyped) {
+    WorkbenchScreen screen;
+    workbench::kod& k = screen.kod();
+    choose(screen, workbench::texts::kOneWayAnovaEntry);
+    k.deg_parent.at(0).toggle.type_values("1 2");
+    screen.add_row("b", "").toggle.type_values("3 4");
+    k.select_fitting_rows();
+    auto& third = screen.add_row("c", "");
+    third.toggle.type_values("5 6");
+    k.select_fitting_rows();
+    EXPECT_EQ(k.ad, (Texts{"group_1", "b", "c"}));
+
+    // Tapped out and in again, the selection is the user's.
+    third.toggle.degis();
+    third.toggle.degis();
+    screen.add_row("d", "").toggle.type_values("7 8");
+    k.select_fitting_rows();
+    EXPECT_EQ(k.ad, (Texts{"group_1", "b", "c"}));
 }
 
 TEST(AutoSelection, NothingIsSelectedWithoutATestOfDataSets) {
