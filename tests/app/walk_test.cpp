@@ -77,38 +77,77 @@ class WalkTest : public app_testing::AppTest {
         let_frames_pass();
     }
 
+    // The two data sets typed, the first in the row the workbench opens
+    // with, the second in a row added for it.
+    void type_both() {
+        walk_type("rowValues_0", "rowName_0", "5.1 4.8 6.2 5.9 5.5 6.8 5.0 6.1");
+        walk_tap("addRow");
+        wait_for("rowValues_1");
+        walk_type("rowValues_1", "rowName_1", "4.2 4.9 5.0 3.8 4.4 5.2 4.1 4.6");
+    }
+
+    void open_workbench() {
+        const int opened = opens();
+        walk_tap("menu_workbench");
+        ASSERT_TRUE(wait_for_open("workbench", opened));
+        wait_for("rowValues_0");
+    }
+
+    // The run, and its results line read where the user scrolls to it; R:
+    // t.test(a, b, var.equal = TRUE) and effectsize::cohens_d(a, b) for the
+    // two sets typed.
+    void run_and_read_the_results_line(const std::string& walk) {
+        // The two rows holding values are the two the test takes.
+        EXPECT_TRUE(visible("rowTick_0"));
+        EXPECT_TRUE(visible("rowTick_1"));
+        wait_for("run_StudentTTest");
+        walk_tap("run_StudentTTest");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visible("resultsCard"); }, 5000));
+        bring_into_sight("resultsLine", "resultsLine");
+        EXPECT_EQ(text_of("resultsLine"),
+                  "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05.");
+
+        std::cout << walk << ", to the results line at 360x640:\n";
+        for (const QString& line : path_) std::cout << "  " << line.toStdString() << '\n';
+        std::cout << "taps: " << taps_ << std::endl;
+        RecordProperty("taps", taps_);
+        EXPECT_LE(taps_, 10);
+    }
+
     int taps_ = 0;
     QStringList path_;
 };
 
-// R: t.test(a, b, var.equal = TRUE) and effectsize::cohens_d(a, b) with
-// a <- c(5.1, 4.8, 6.2, 5.9, 5.5, 6.8, 5.0, 6.1),
-// b <- c(4.2, 4.9, 5.0, 3.8, 4.4, 5.2, 4.1, 4.6).
-TEST_F(WalkTest, FromTheMainMenuToTheResultsLineOfTwoTypedDataSetsInTenTapsAtMost) {
-    const int opened = opens();
-    walk_tap("menu_workbench");
-    ASSERT_TRUE(wait_for_open("workbench", opened));
-    wait_for("rowValues_0");
-    walk_type("rowValues_0", "rowName_0", "5.1 4.8 6.2 5.9 5.5 6.8 5.0 6.1");
-    walk_tap("addRow");
-    wait_for("rowValues_1");
-    walk_type("rowValues_1", "rowName_1", "4.2 4.9 5.0 3.8 4.4 5.2 4.1 4.6");
+TEST_F(WalkTest, TwoDataSetsTypedThenTheTestChosenInTenTapsAtMost) {
+    open_workbench();
+    type_both();
     walk_choose("tests", "Student T Test");
-    // The two rows holding values are the two the test takes.
-    EXPECT_TRUE(visible("rowTick_0"));
-    EXPECT_TRUE(visible("rowTick_1"));
-    wait_for("run_StudentTTest");
-    walk_tap("run_StudentTTest");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("resultsCard"); }, 5000));
-    bring_into_sight("resultsLine", "resultsLine");
-    EXPECT_EQ(text_of("resultsLine"),
-              "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05.");
+    run_and_read_the_results_line("typed, then the test chosen");
+}
 
-    std::cout << "walk to the results line, 360x640:\n";
-    for (const QString& line : path_) std::cout << "  " << line.toStdString() << '\n';
-    std::cout << "taps: " << taps_ << std::endl;
-    RecordProperty("taps", taps_);
-    EXPECT_LE(taps_, 10);
+TEST_F(WalkTest, TheTestChosenThenTwoDataSetsTypedInTenTapsAtMost) {
+    open_workbench();
+    walk_choose("tests", "Student T Test");
+    type_both();
+    run_and_read_the_results_line("the test chosen, then typed");
+}
+
+// By the question: the wizard names the test of its first answers as it
+// opens, its page opens the workbench with the test chosen.
+TEST_F(WalkTest, ThroughTheWizardAndTheTestsPageInTenTapsAtMost) {
+    const std::pair<QString, QString> screens[] = {{"menu_wizard_difference", "wizard_difference"},
+                                                   {"sahneyegit", "2_par"},
+                                                   {"openWorkbench", "workbench"}};
+    for (const auto& [control, opened] : screens) {
+        const int before = opens();
+        walk_tap(control);
+        ASSERT_TRUE(wait_for_open(opened, before)) << opened.toStdString();
+        let_frames_pass();
+    }
+    wait_for("rowValues_0");
+    EXPECT_TRUE(visible("StudentTTest_panel"));
+    type_both();
+    run_and_read_the_results_line("through the difference wizard");
 }
 
 }  // namespace
