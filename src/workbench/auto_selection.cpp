@@ -1,6 +1,7 @@
 #include "workbench/auto_selection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/text.h"
 #include "workbench/kod.h"
@@ -25,8 +26,8 @@ bool holds_values(std::string_view values) {
 
 std::vector<std::size_t> rows_to_select(Requirement requirement,
                                         std::span<const RowStanding> rows) {
-    const auto selected = std::size_t(
-        std::count_if(rows.begin(), rows.end(), [](const RowStanding& row) { return row.selected; }));
+    const auto selected = std::size_t(std::count_if(
+        rows.begin(), rows.end(), [](const RowStanding& row) { return row.selected; }));
     const auto with_values = std::size_t(std::count_if(
         rows.begin(), rows.end(), [](const RowStanding& row) { return row.holds_values; }));
     const bool users = std::any_of(rows.begin(), rows.end(), [](const RowStanding& row) {

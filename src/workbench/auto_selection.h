@@ -31,7 +31,6 @@ bool holds_values(std::string_view values);
 // made here alone grows as rows are typed), when a row the user declined
 // would come in, or when the selection with them would not fit (a row
 // without values selected by hand). Nothing is ever taken out.
-std::vector<std::size_t> rows_to_select(Requirement requirement,
-                                        std::span<const RowStanding> rows);
+std::vector<std::size_t> rows_to_select(Requirement requirement, std::span<const RowStanding> rows);
 
 }  // namespace workbench

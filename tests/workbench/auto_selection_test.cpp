@@ -1,3 +1,5 @@
+#include "workbench/auto_selection.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "support/workbench_fixture.h"
-#include "workbench/auto_selection.h"
 #include "workbench/texts.h"
 
 namespace {
@@ -89,10 +90,8 @@ TEST(AutoSelection, ARowHoldsValuesWhenAPieceReadsAsANumber) {
         bool holds;
     };
     const std::vector<Case> cases = {
-        {"", false},        {"   ", false},       {"x y", false},
-        {"999999999999", false},                  {"4,55", false},
-        {"1", true},        {" 2 ", true},        {"x  3", true},
-        {"999999999999 7", true},                 {"NaN", true},
+        {"", false}, {"   ", false}, {"x y", false}, {"999999999999", false},  {"4,55", false},
+        {"1", true}, {" 2 ", true},  {"x  3", true}, {"999999999999 7", true}, {"NaN", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
