@@ -67,6 +67,9 @@ void GuideLink::choose(std::string_view runner) {
         if (tests[i].runner != runner) continue;
         workbench->testler.select(i);
         workbench->test_sec();
+        // The page's test is a choice as the user's is: the rows it takes
+        // are selected when they are there.
+        workbench->select_fitting_rows();
         return;
     }
 }

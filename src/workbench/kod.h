@@ -216,6 +216,10 @@ class kod {
     void listelea();
     // Shows the panel of the test chosen in testler.
     void test_sec();
+    // For the test whose panel shows: selects the rows holding values when
+    // they are as many as it takes (see rows_to_select), as the screen does
+    // when a test is chosen and as values are typed.
+    void select_fitting_rows();
     // Hides every test panel.
     void pgizle();
     // Empties the result text.

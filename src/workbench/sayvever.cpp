@@ -71,6 +71,8 @@ void sayvever::degis() {
     } else {
         ekle();
     }
+    picked = onay;
+    declined = !onay;
 }
 
 void sayvever::ekle() {
@@ -117,10 +119,19 @@ void sayvever::sil() {
     beyin->explain_selection();
 }
 
+void sayvever::select_as_typed() {
+    ekle();
+    if (!beyin) return;
+    const bool name_untidy = platform::trim(ad->view()).size() != ad->view().size();
+    follow_edit(name_untidy);
+}
+
 void sayvever::restore_selected(std::string indicator, platform::Colour colour, bool selected) {
     gosterge.set_text(std::move(indicator));
     gosterge.set_colour(colour);
     onay = selected;
+    // A selection that comes back is taken as the user's.
+    picked = selected;
     chosen_name_ = std::string(platform::trim(ad->text()));
     chosen_values_ = trimmed_values();
 }

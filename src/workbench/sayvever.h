@@ -35,11 +35,22 @@ class sayvever {
     // measurements: the regressions then give each code but the lowest an
     // indicator of its own.
     platform::Toggle categorical;
+    // Whether the user's own tap (rather than the automatic selection, see
+    // kod::select_fitting_rows) put the row into the selection or took it
+    // out: a selection the user made stays as it is, and a row the user took
+    // out stays out until the user's tap puts it back.
+    bool picked = false;
+    bool declined = false;
 
     void bul();
     void degis();
     void ekle();
     void sil();
+
+    // Selects the row as ekle does, for a test that takes exactly the rows
+    // holding values; the fields stay as the user is typing them, and the
+    // entry holds their texts tidied.
+    void select_as_typed();
 
     // The values field as the user types or pastes it: a pasted column or
     // row of cells arrives as a number list.

@@ -117,6 +117,7 @@ void register_workbench(platform::Registry& registry) {
         .op("dekle", &kod::dekle)
         .op("listelea", &kod::listelea)
         .op("test_sec", &kod::test_sec)
+        .op("select_fitting_rows", &kod::select_fitting_rows)
         .op("give_needs_words", &kod::give_needs_words)
         .op("give_question_words", &kod::give_question_words)
         .op("pgizle", &kod::pgizle)

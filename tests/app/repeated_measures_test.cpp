@@ -64,7 +64,8 @@ class RepeatedMeasuresTest : public app_testing::AppTest {
             }
             type("rowName_" + QString::number(i), sets[i].first);
             type("rowValues_" + QString::number(i), sets[i].second);
-            tap("rowToggle_" + QString::number(i));
+            // The test chosen may have ticked the rows typed already.
+            if (!visible("rowTick_" + QString::number(i))) tap("rowToggle_" + QString::number(i));
         }
     }
 

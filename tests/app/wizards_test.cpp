@@ -63,15 +63,20 @@ class WizardTest : public AppTest {
     }
 };
 
-TEST_F(WizardTest, DifferenceWizardOpensWithItsAnswersAndNoTestYet) {
+// The answers it opens with decide a test: it is named at once, with its
+// page and the go control, before any tap.
+TEST_F(WizardTest, DifferenceWizardOpensWithItsAnswersAndTheirTest) {
     open("wizard_difference");
     EXPECT_EQ(text_of("title"), "Which test compares my groups?");
     EXPECT_EQ(text_of("grup"), "2");
     EXPECT_EQ(text_of("bagimsiz"), "independent");
     EXPECT_EQ(text_of("para"), "parametric");
-    EXPECT_EQ(text_of("test"), "your test is");
-    EXPECT_FALSE(visible("testCaption"));
-    EXPECT_FALSE(visible("gotusu"));
+    EXPECT_EQ(text_of("test"), "Independet Samples t test");
+    EXPECT_EQ(text_of("testCaption"), "Your test:");
+    EXPECT_TRUE(visible("testCaption"));
+    EXPECT_TRUE(visible("pageTitle"));
+    EXPECT_TRUE(visible("sahneyegit"));
+    EXPECT_EQ(target(), "2_par");
     EXPECT_TRUE(visible("cokgrup"));
     EXPECT_FALSE(visible("tekmetin"));
     EXPECT_EQ(text_of("yenitestara"), "Find the test");
@@ -119,10 +124,12 @@ TEST_F(WizardTest, TheAnswerNamesItsGuidePageInEveryLanguage) {
         for (const Walk& walk : walks) {
             SCOPED_TRACE(std::string(walk.wizard) + " in language " + std::to_string(language));
             open(walk.wizard);
-            EXPECT_FALSE(visible("pageTitle"));
-            // A first find names a page, the steps another one.
-            tap("yenitestara");
+            // The answers it opens with name a page, the find the same one,
+            // the steps another one.
+            EXPECT_TRUE(visible("pageTitle"));
             const QString first = text_of("pageTitle");
+            tap("yenitestara");
+            EXPECT_EQ(text_of("pageTitle"), first);
             for (const char* step : walk.steps) tap(step);
             EXPECT_EQ(text_of("test"), walk.test);
             EXPECT_TRUE(visible("pageTitle"));
@@ -236,8 +243,8 @@ TEST_F(WizardTest, RelationshipWizardStepsThroughTheMeasures) {
     EXPECT_EQ(text_of("title"), "Which measure relates my variables?");
     EXPECT_EQ(text_of("para"), "parametric");
     EXPECT_EQ(text_of("para2"), "parametric");
-    EXPECT_EQ(text_of("test"), "your test is");
-    EXPECT_FALSE(visible("gotusu"));
+    EXPECT_EQ(text_of("test"), "Pearson Correlation");
+    EXPECT_TRUE(visible("gotusu"));
     walk({
         {"parametriklikartir", "para", "non-parametric", "Spearman's correlation", "il_nonpar"},
         {"parametriklik2azalt", "para2", "categoric", "Eta Squared", "3_kat"},
@@ -255,7 +262,8 @@ TEST_F(WizardTest, ModelWizardStepsToLogisticRegressionWithCategoricalPredictors
     EXPECT_EQ(text_of("grup"), "1");
     EXPECT_EQ(text_of("para"), "continuous");
     EXPECT_EQ(text_of("para2"), "continuous");
-    EXPECT_FALSE(visible("gotusu"));
+    EXPECT_EQ(text_of("test"), "Simple Linear Regression");
+    EXPECT_TRUE(visible("gotusu"));
     walk({
         {"parametriklikdegis", "para", "categoric", "Simple Linear Regression", "il_bas_reg"},
         {"parametriklik2degis", "para2", "categoric", "Logistic Regression", "il_loj"},
@@ -276,19 +284,18 @@ TEST_F(WizardTest, ModelWizardWithOneContinuousOutcome) {
     expect_loads("il_mul_reg", [&] { tap("sahneyegit"); });
 }
 
-// Until the first find the go control is hidden, so no tap reaches it; the
-// operation it is bound to loads each wizard's first screen all the same.
-TEST_F(WizardTest, GoBeforeAnyFindLoadsEachWizardsFirstScreen) {
+// The go control is there from the start: one tap opens the page of the
+// test the first answers decide (the model wizard's too, whose go before any
+// find would load another screen).
+TEST_F(WizardTest, GoWithoutAStepLoadsThePageOfTheFirstAnswers) {
     const std::vector<std::pair<QString, QString>> wizards = {{"wizard_difference", "2_par"},
                                                               {"wizard_relationship", "il_par"},
-                                                              {"wizard_model", "1_par"}};
+                                                              {"wizard_model", "il_bas_reg"}};
     for (const auto& [wizard, first] : wizards) {
         SCOPED_TRACE(wizard.toStdString());
         open(wizard);
-        EXPECT_FALSE(visible("gotusu"));
-        app::BehaviourBridge* selector = behaviour("wizard");
-        ASSERT_NE(selector, nullptr);
-        expect_loads(first, [&] { selector->call("sahneyegit"); });
+        EXPECT_TRUE(visible("gotusu"));
+        expect_loads(first, [&] { tap("sahneyegit"); });
     }
 }
 

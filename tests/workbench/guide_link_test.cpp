@@ -81,6 +81,18 @@ TEST(GuideLink, EachPageOfAWorkbenchTestOpensItWithThatTestChosen) {
     EXPECT_EQ(linked.size(), std::size(pages));
 }
 
+// Rows typed before the page was opened are selected for its test when they
+// are as many as it takes.
+TEST(GuideLink, ThePagesTestSelectsTheRowsItTakes) {
+    WorkbenchScreen screen;
+    screen.kod().deg_parent.at(0).fields.veri.set_text("1 2 3");
+    screen.add_row("b", "4 5 6");
+    page_link(screen.platform().context(), "2_par")->open_workbench();
+    WorkbenchLink on_workbench(screen);
+    EXPECT_EQ(screen.kod().ad, (std::vector<std::string>{"group_1", "b"}));
+    EXPECT_TRUE(screen.kod().deg_parent.at(1).toggle.onay);
+}
+
 TEST(GuideLink, APageWithoutAWorkbenchTestHandsNothingOver) {
     WorkbenchScreen screen;
     auto on_page = page_link(screen.platform().context(), "1_par");

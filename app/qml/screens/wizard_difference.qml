@@ -23,9 +23,9 @@ ScreenPage {
         className: "testsecici"
         // The go control shows with the first find; two groups to begin with.
         init: ({ "gotusu": false, "cokgrup": true, "tekmetin": false })
-        // The answers are in view from the start; the test is named by the
-        // first find.
-        onReadyChanged: if (ready) call("yaziguncelle")
+        // The answers it starts with decide the test already: it is named,
+        // with its page and the go control, before any tap.
+        onReadyChanged: if (ready) call("yenitestara")
     }
     Behaviour {
         id: texts

@@ -23,9 +23,9 @@ ScreenPage {
         className: "modelseliliski"
         // The go control shows with the first find.
         init: ({ "gotusu": false })
-        // The answers are in view from the start; the first find names the
-        // model.
-        onReadyChanged: if (ready) call("yaziguncelle")
+        // The answers it starts with decide the model already: it is named,
+        // with its page and the go control, before any tap.
+        onReadyChanged: if (ready) call("yenitestara")
     }
     Behaviour {
         id: texts

@@ -22,9 +22,9 @@ ScreenPage {
         className: "iliskisecici"
         // The go control shows with the first find.
         init: ({ "gotusu": false })
-        // The answers are in view from the start; the first find names the
-        // measure.
-        onReadyChanged: if (ready) call("yaziguncelle")
+        // The answers it starts with decide the measure already: it is named,
+        // with its page and the go control, before any tap.
+        onReadyChanged: if (ready) call("yenitestara")
     }
     Behaviour {
         id: texts

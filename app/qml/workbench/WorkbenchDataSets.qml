@@ -160,6 +160,8 @@ WorkbenchSection {
                             if (field.text === rowValues.text) return
                             typing = field.activeFocus
                             section.workbench.call(section.workbench.element("deg_parent", row.index, "type_values"), [field.text])
+                            // With a test chosen, the rows it takes may now be there.
+                            section.workbench.call("select_fitting_rows")
                         }
                     }
                     Component {

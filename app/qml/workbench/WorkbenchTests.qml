@@ -29,9 +29,12 @@ WorkbenchSection {
                 Accessible.name: testOf.text.replace("{0}", displayText)
                 CaptionField { id: chooseText; behaviour: section.page.texts; key: "workbench.choose_test" }
                 CaptionField { id: testOf; behaviour: section.page.texts; key: "workbench.test_of" }
+                // The rows holding values are selected when they are as
+                // many as the test takes.
                 onActivated: (chosen) => {
                     field.select(chosen)
                     section.workbench.call("test_sec")
+                    section.workbench.call("select_fitting_rows")
                 }
                 // Whole names, and how many data sets each
                 // test takes.
