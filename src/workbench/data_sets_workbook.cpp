@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -93,33 +94,56 @@ void append_escaped(std::string& out, std::string_view text) {
     }
 }
 
-void append_reference(std::string& out, std::size_t column, std::size_t row) {
-    out += column_letters(column);
-    out += std::to_string(row + 1);
-}
+// A cell's reference ("B7"): its column's letters, worked out once, and
+// its row's number.
+class References {
+  public:
+    explicit References(std::size_t columns) {
+        letters_.reserve(columns);
+        for (std::size_t column = 0; column < columns; ++column)
+            letters_.push_back(column_letters(column));
+    }
 
-void append_text_cell(std::string& out, std::size_t column, std::size_t row,
-                      std::string_view text) {
+    void append(std::string& out, std::size_t column, std::size_t row) const {
+        out += letters_[column];
+        append_row_number(out, row);
+    }
+
+    static void append_row_number(std::string& out, std::size_t row) {
+        char digits[24];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, row + 1);
+        out.append(digits, written.ptr);
+    }
+
+  private:
+    std::vector<std::string> letters_;
+};
+
+void append_text_cell(std::string& out, const References& references, std::size_t column,
+                      std::size_t row, std::string_view text) {
     out += "<c r=\"";
-    append_reference(out, column, row);
+    references.append(out, column, row);
     out += "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
     append_escaped(out, text);
     out += "</t></is></c>";
 }
 
-void append_number_cell(std::string& out, std::size_t column, std::size_t row, double value) {
+void append_number_cell(std::string& out, const References& references, std::size_t column,
+                        std::size_t row, double value) {
     out += "<c r=\"";
-    append_reference(out, column, row);
+    references.append(out, column, row);
     out += "\"><v>";
     char text[kNumberTextRoom];
     out.append(text, number_text(value, '.', text));
     out += "</v></c>";
 }
 
-void append_cell(std::string& out, std::size_t column, std::size_t row, ExportCell cell) {
-    if (cell.kind == ExportCell::Kind::Number) append_number_cell(out, column, row, cell.value);
+void append_cell(std::string& out, const References& references, std::size_t column,
+                 std::size_t row, ExportCell cell) {
+    if (cell.kind == ExportCell::Kind::Number)
+        append_number_cell(out, references, column, row, cell.value);
     else if (cell.kind == ExportCell::Kind::Special)
-        append_text_cell(out, column, row, special_text(cell.value));
+        append_text_cell(out, references, column, row, special_text(cell.value));
 }
 
 std::string sheet(std::span<const ExportColumn> sets, std::vector<ExportCells>& columns,
@@ -130,14 +154,16 @@ std::string sheet(std::span<const ExportColumn> sets, std::vector<ExportCells>& 
     out += "<worksheet xmlns=\"";
     out += kMainNamespace;
     out += "\"><sheetData><row r=\"1\">";
+    const References references(sets.size());
     for (std::size_t i = 0; i < sets.size(); ++i)
-        if (!sets[i].name.empty()) append_text_cell(out, i, 0, sets[i].name);
+        if (!sets[i].name.empty()) append_text_cell(out, references, i, 0, sets[i].name);
     out += "</row>";
     for (std::size_t row = 1; row <= rows; ++row) {
         out += "<row r=\"";
-        out += std::to_string(row + 1);
+        References::append_row_number(out, row);
         out += "\">";
-        for (std::size_t i = 0; i < columns.size(); ++i) append_cell(out, i, row, columns[i].next());
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            append_cell(out, references, i, row, columns[i].next());
         out += "</row>";
     }
     out += "</sheetData></worksheet>";
