@@ -1,5 +1,6 @@
 // The data sets exported from the workbench screen as a user does it: type
-// a row, tap an export, read where the file went, find the file.
+// a row, tap an export, read where the file went, find the file. On a German
+// device, a picture of the exports and their switch (scripts/screenshots).
 #include <QDir>
 #include <QFile>
 #include <string>
@@ -53,6 +54,7 @@ class DecimalCommaExportsTest : public DataExportsTest {
     void before_start(app::AppOptions& options) override {
         app::QtSettings settings(options.settings_file);
         settings.set_text("number_culture", "de-DE");
+        settings.set_int("lang", 0);  // German
     }
 };
 
@@ -60,7 +62,7 @@ TEST_F(DecimalCommaExportsTest, TheSwitchGivesSemicolonsAndDecimalCommas) {
     open_workbench();
     type("rowValues_0", "1.5 2");
     ASSERT_TRUE(visible("csvInCulture"));
-    EXPECT_FALSE(text_of("csvInCulture").isEmpty());
+    EXPECT_EQ(text_of("csvInCultureText"), ".csv mit Semikolons und Dezimalkommas");
     tap("exportSetsCsv");
     EXPECT_EQ(exported("data_sets.csv"), QByteArray("group_1\r\n1.5\r\n2\r\n"));
     // The switch as a tap flips it.
@@ -69,6 +71,9 @@ TEST_F(DecimalCommaExportsTest, TheSwitchGivesSemicolonsAndDecimalCommas) {
     ASSERT_TRUE(QMetaObject::invokeMethod(choice, "toggled"));
     tap("exportSetsCsv");
     EXPECT_EQ(exported("data_sets.csv"), QByteArray("group_1\r\n1,5\r\n2\r\n"));
+    EXPECT_TRUE(find("csvInCulture")->property("checked").toBool());
+    scroll_into_view("exportSetsCsv");
+    save_picture("data_exports-de-360x640.png");
 }
 
 }  // namespace

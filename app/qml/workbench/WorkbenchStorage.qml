@@ -146,16 +146,24 @@ WorkbenchSection {
             }
         }
         // Only where the device writes decimal commas does the .csv differ.
-        BoundToggle {
-            objectName: "csvInCulture"
+        // The caption wraps beside the switch, which would cut it short.
+        RowLayout {
             Layout.fillWidth: true
             visible: cultureChoice.flag
-            behaviour: section.workbench
-            path: "csv_in_culture"
-            text: cultureText.text
-            Accessible.name: cultureText.text
-            CaptionField { id: cultureText; behaviour: exportTexts; key: "data_exports.culture_csv" }
             Field { id: cultureChoice; behaviour: section.workbench; path: "csv_culture_choice" }
+            CaptionField { id: cultureText; behaviour: exportTexts; key: "data_exports.culture_csv" }
+            BoundToggle {
+                objectName: "csvInCulture"
+                behaviour: section.workbench
+                path: "csv_in_culture"
+                Accessible.name: cultureText.text
+            }
+            Label {
+                objectName: "csvInCultureText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: cultureText.text
+            }
         }
         BoundLabel {
             objectName: "saved"
