@@ -5,6 +5,7 @@
 #include "workbench/data_sets_csv.h"
 #include "workbench/data_sets_workbook.h"
 #include "workbench/kod.h"
+#include "workbench/result_files.h"
 #include "workbench/texts.h"
 
 // The data sets out of the app: every row a column under its name, in a
@@ -54,7 +55,14 @@ std::optional<std::string> kod::export_file(std::string_view extension) {
                                         std::string(texts::kNameRefusedSuffix));
         return std::nullopt;
     }
-    return dad + std::string(extension);
+    std::string file = dad + std::string(extension);
+    // The sheet of the rows' numbers keeps its own file.
+    if (same_file(file, texts::kSheetFile)) {
+        (void)folder_writes_.refuse(StorageStatus::NameRefused,
+                                    std::string(texts::kExportOverSheet));
+        return std::nullopt;
+    }
+    return file;
 }
 
 // The values were read whole from their texts just now; a values file

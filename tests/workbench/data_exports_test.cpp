@@ -368,12 +368,20 @@ TEST(DataExports, RefusalsWriteNothingAndSayWhy) {
     k.dad = "../up";
     EXPECT_EQ(k.export_sets_xlsx(), StorageStatus::NameRefused);
     EXPECT_TRUE(k.kayitadi.text().starts_with("NOT SAVED: the name cannot be a file name ("));
-    k.dad = "";
+    k.dad = "MYSHEET";  // the sheet of the rows' numbers, letter case aside
+    EXPECT_EQ(k.export_sets_csv(), StorageStatus::NameRefused);
+    EXPECT_EQ(k.kayitadi.text(),
+              "NOT SAVED: mySheet.csv is the sheet of the rows' numbers; give the export another "
+              "name.");
+    EXPECT_EQ(k.export_sets_xlsx(), StorageStatus::Done);  // MYSHEET.xlsx is no file of its own
+    const std::optional<std::string> before = files.read_text("MYSHEET.xlsx");
+    k.deg_parent.at(0).fields.veri.set_text("2");
     files.fail_after_writes(0);
-    EXPECT_EQ(k.export_sets_csv(), StorageStatus::WriteFailed);
-    EXPECT_EQ(k.kayitadi.text(), "NOT SAVED: could not write data_sets.csv");
+    EXPECT_EQ(k.export_sets_xlsx(), StorageStatus::WriteFailed);
+    EXPECT_EQ(k.kayitadi.text(), "NOT SAVED: could not write MYSHEET.xlsx");
     files.stop_failing();
-    EXPECT_EQ(files.list_names(), std::vector<std::string>{});
+    EXPECT_EQ(files.read_text("MYSHEET.xlsx"), before);  // the earlier export stays whole
+    EXPECT_EQ(files.list_names(), std::vector<std::string>{"MYSHEET.xlsx"});
 }
 
 }  // namespace
