@@ -69,12 +69,44 @@ std::string styles() {
            "<cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles></styleSheet>";
 }
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 sequence of a character XML allows
+// that starts `text` (a byte of 0x80 or more); 0 when there is none there.
+std::size_t utf8_length(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF || code == 0xFFFE || code == 0xFFFF) return 0;
+    return length;
+}
+
 // XML text, as an attribute or an element's content. XML cannot hold most
 // control characters at all: they take the workbook's own escape (_x0001_).
 // A carriage return is kept as a reference, which XML does not fold into a
-// line feed.
+// line feed. A byte that is no UTF-8 (a name from a file of another
+// encoding) would make the whole workbook unreadable: it becomes U+FFFD.
 void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = utf8_length(text.substr(at));
+            if (length == 0) {
+                out += kReplacement;
+            } else {
+                out += text.substr(at, length);
+                at += length - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -230,11 +262,27 @@ std::optional<std::string> zipped(const std::vector<Part>& parts) {
     return bytes;
 }
 
+// A text's length as spreadsheet programs count it: in UTF-16 units.
+std::size_t utf16_length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
 std::optional<std::string> size_problem(std::span<const ExportColumn> sets,
                                         const std::vector<ExportCells>& columns) {
     if (sets.size() > kSheetMaxColumns) {
         return std::string(texts::kWorkbookColumnsStart) + std::to_string(sets.size()) +
                std::string(texts::kWorkbookColumnsEnd);
+    }
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (utf16_length(sets[i].name) <= kCellMaxLength) continue;
+        return std::string(texts::kWorkbookNameStart) + std::to_string(i + 1) +
+               std::string(texts::kWorkbookNameEnd);
     }
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].count() < kSheetMaxRows) continue;

@@ -12,6 +12,8 @@ namespace workbench {
 // The most a worksheet holds, as spreadsheet programs open it.
 inline constexpr std::size_t kSheetMaxColumns = 16'384;
 inline constexpr std::size_t kSheetMaxRows = 1'048'576;
+// The longest text a cell holds, in UTF-16 units.
+inline constexpr std::size_t kCellMaxLength = 32'767;
 
 // An Office Open XML workbook, or why none was made.
 struct DataSetsWorkbook {

@@ -817,6 +817,9 @@ inline constexpr std::string_view kWorkbookRowsEnd =
     " values, and a workbook sheet holds at most 1048575 under the name. Export it as .csv "
     "instead.";
 inline constexpr std::string_view kWorkbookNotMade = "NOT SAVED: the workbook could not be made.";
+inline constexpr std::string_view kWorkbookNameStart = "NOT SAVED: the name of data set ";
+inline constexpr std::string_view kWorkbookNameEnd =
+    " is longer than the 32767 characters a workbook cell holds. Export it as .csv instead.";
 inline constexpr std::string_view kExportOverSheet =
     "NOT SAVED: mySheet.csv is the sheet of the rows' numbers; give the export another name.";
 

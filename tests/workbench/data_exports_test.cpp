@@ -159,7 +159,8 @@ TEST(DataSetsWorkbook, OurReaderReadsTheSheetBack) {
 TEST(DataSetsWorkbook, NamesThatXmlMustEscapeAndValuesNoNumberHolds) {
     const std::vector<ExportColumn> sets = {{"a&b <c> \"d\" 'e'", "NaN Infinity -Infinity 2"},
                                             {"", "3"},
-                                            {"cr\rlf\r\n", ""}};
+                                            {"cr\rlf\r\n", ""},
+                                            {"bad \xFF\xC3 \xED\xA0\x80 ok é", ""}};
     const workbench::DataSetsWorkbook made = workbench::data_sets_workbook(sets, "R&D <1>");
     ASSERT_EQ(made.problem, "");
     const workbench::Workbook book = workbench::read_workbook(made.bytes, {});
@@ -170,6 +171,9 @@ TEST(DataSetsWorkbook, NamesThatXmlMustEscapeAndValuesNoNumberHolds) {
     EXPECT_EQ(rows[0][0].text, "a&b <c> \"d\" 'e'");
     EXPECT_EQ(rows[0][1].kind, workbench::WorkbookCell::Kind::Empty);
     EXPECT_EQ(rows[0][2].text, "cr\rlf\r\n");
+    // Bytes that are no UTF-8 (a lone byte, a cut sequence, a surrogate)
+    // each become U+FFFD; the rest stays.
+    EXPECT_EQ(rows[0][3].text, "bad \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD ok é");
     const char* specials[] = {"NaN", "Infinity", "-Infinity"};
     for (std::size_t row = 1; row <= 3; ++row) {
         EXPECT_EQ(rows[row][0].kind, workbench::WorkbookCell::Kind::Text);
@@ -185,6 +189,16 @@ TEST(DataSetsWorkbook, WhatASheetCannotHoldIsRefused) {
               "NOT SAVED: a workbook sheet holds at most 16384 columns, one for each data set, and "
               "there are 16385 data sets. Export them as .csv instead.");
     EXPECT_EQ(workbench::data_sets_workbook(wide, "Data sets").bytes, "");
+
+    // A cell holds 32767 characters as UTF-16 counts them: a letter beyond
+    // the basic plane is two.
+    const std::string longest(workbench::kCellMaxLength, 'n');
+    const std::string too_long = longest.substr(1) + "\xF0\x9F\x98\x80";  // 32768
+    const std::vector<ExportColumn> named = {{longest, "1"}, {too_long, "2"}};
+    EXPECT_EQ(workbench::data_sets_workbook(named, "Data sets").problem,
+              "NOT SAVED: the name of data set 2 is longer than the 32767 characters a workbook "
+              "cell holds. Export it as .csv instead.");
+    EXPECT_EQ(workbench::data_sets_workbook(std::span(named).first(1), "Data sets").problem, "");
 
     // Under the header row there is room for one row fewer than a sheet has.
     std::string tall = "1";
