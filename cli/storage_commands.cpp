@@ -63,9 +63,8 @@ struct ExportTarget {
 };
 
 ExportTarget export_target(std::string_view file) {
-    for (const auto& [extension, workbook] :
-         {std::pair{workbench::texts::kWorkbookExtension, true},
-          std::pair{workbench::texts::kCsvExtension, false}}) {
+    for (const auto& [extension, workbook] : {std::pair{workbench::texts::kWorkbookExtension, true},
+                                              std::pair{workbench::texts::kCsvExtension, false}}) {
         if (workbench::ends_with_file(file, extension))
             return {std::string(file.substr(0, file.size() - extension.size())), workbook};
     }

@@ -25,7 +25,8 @@ std::vector<ExportColumn> export_columns(const std::vector<platform::InputField*
 
 StorageStatus kod::export_sets_xlsx() {
     if (textler.empty())
-        return folder_writes_.refuse(StorageStatus::NothingToSave, std::string(texts::kNoSetsToExport));
+        return folder_writes_.refuse(StorageStatus::NothingToSave,
+                                     std::string(texts::kNoSetsToExport));
     const std::optional<std::string> file = export_file(texts::kWorkbookExtension);
     if (!file) return StorageStatus::NameRefused;
     DataSetsWorkbook workbook =
@@ -37,18 +38,20 @@ StorageStatus kod::export_sets_xlsx() {
 
 StorageStatus kod::export_sets_csv() {
     if (textler.empty())
-        return folder_writes_.refuse(StorageStatus::NothingToSave, std::string(texts::kNoSetsToExport));
+        return folder_writes_.refuse(StorageStatus::NothingToSave,
+                                     std::string(texts::kNoSetsToExport));
     const std::optional<std::string> file = export_file(texts::kCsvExtension);
     if (!file) return StorageStatus::NameRefused;
-    const std::string text = data_sets_csv(export_columns(textler),
-                                           csv_form(context_.culture, csv_in_culture.is_on()));
+    const std::string text =
+        data_sets_csv(export_columns(textler), csv_form(context_.culture, csv_in_culture.is_on()));
     return write_export(*file, text);
 }
 
 // The save name the user typed names the export too, under the same rules
 // as a save; a blank one gives the fixed name.
 std::optional<std::string> kod::export_file(std::string_view extension) {
-    if (platform::trim(dad).empty()) return std::string(texts::kExportDefaultName) + std::string(extension);
+    if (platform::trim(dad).empty())
+        return std::string(texts::kExportDefaultName) + std::string(extension);
     if (auto problem = save_name_problem(dad)) {
         (void)folder_writes_.refuse(StorageStatus::NameRefused,
                                     std::string(texts::kNameRefusedPrefix) + *problem +

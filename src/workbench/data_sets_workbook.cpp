@@ -41,8 +41,8 @@ std::string content_types() {
 
 std::string package_relationships() {
     return std::string(kXmlDeclaration) + "<Relationships xmlns=\"" +
-           std::string(kPackageRelationships) +
-           "\"><Relationship Id=\"rId1\" Type=\"" + std::string(kDocumentRelationships) +
+           std::string(kPackageRelationships) + "\"><Relationship Id=\"rId1\" Type=\"" +
+           std::string(kDocumentRelationships) +
            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
 }
 
@@ -51,7 +51,8 @@ std::string workbook_relationships() {
            std::string(kPackageRelationships) + "\"><Relationship Id=\"rId1\" Type=\"" +
            std::string(kDocumentRelationships) +
            "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
-           std::string(kDocumentRelationships) + "/styles\" Target=\"styles.xml\"/>"
+           std::string(kDocumentRelationships) +
+           "/styles\" Target=\"styles.xml\"/>"
            "</Relationships>";
 }
 
@@ -108,11 +109,21 @@ void append_escaped(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': out += "&#13;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
                     std::array<char, 8> escape{};

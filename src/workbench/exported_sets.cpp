@@ -19,8 +19,10 @@ ExportCell ExportCells::next() {
     if (done_) return {};
     const std::size_t blank = rest_.find(' ');
     const std::string_view piece = rest_.substr(0, blank);
-    if (blank == std::string_view::npos) done_ = true;
-    else rest_.remove_prefix(blank + 1);
+    if (blank == std::string_view::npos)
+        done_ = true;
+    else
+        rest_.remove_prefix(blank + 1);
     const std::optional<double> read = read_list_number(piece);
     if (!read || *read == kMissingValue) return {};
     if (!std::isfinite(*read)) return {ExportCell::Kind::Special, *read};

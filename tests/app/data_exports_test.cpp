@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app_harness.h"
-#include "qt_services.h"
 #include "platform/number_culture.h"
+#include "qt_services.h"
 #include "workbench/file_columns.h"
 
 namespace {
@@ -31,8 +31,9 @@ TEST_F(DataExportsTest, BothExportsWriteTheirFileAndSayWhere) {
     open_workbench();
     type("rowValues_0", "1.5 999999999999 2");
     tap("exportSetsXlsx");
-    EXPECT_TRUE(text_of("saved").startsWith("SAVED: the data sets as data_sets.xlsx, which a "
-                                            "spreadsheet program opens."));
+    EXPECT_TRUE(
+        text_of("saved").startsWith("SAVED: the data sets as data_sets.xlsx, which a "
+                                    "spreadsheet program opens."));
     EXPECT_TRUE(text_of("saved").endsWith(folder_.filePath("data")));
     const QByteArray workbook = exported("data_sets.xlsx");
     const workbench::FileColumn column =

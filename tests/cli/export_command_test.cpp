@@ -55,9 +55,9 @@ TEST_F(CliExport, WritesTheFileItIsGivenAndSaysWhere) {
         workbench::read_file_column(bytes, "x", platform::NumberCulture::invariant(), 1000);
     EXPECT_EQ(x.problem, "");
     EXPECT_EQ(x.values, "0.30000000000000004 7");
-    EXPECT_EQ(workbench::read_file_column(bytes, "y", platform::NumberCulture::invariant(), 1000)
-                  .values,
-              "8");
+    EXPECT_EQ(
+        workbench::read_file_column(bytes, "y", platform::NumberCulture::invariant(), 1000).values,
+        "8");
 }
 
 TEST_F(CliExport, WhatCannotBeWrittenIsRefused) {
@@ -70,7 +70,9 @@ TEST_F(CliExport, WhatCannotBeWrittenIsRefused) {
         {{"export"}, 2, "export needs a file name ending in .xlsx or .csv"},
         {{"export", "a.txt", "a=1"}, 2, "not 'a.txt'"},
         {{"export", "a.xlsx", "--in-culture", "a=1"}, 2, "--in-culture is for a .csv file"},
-        {{"export", "a.csv", "--in-culture", "a=1"}, 2, "needs a --culture that writes decimal commas"},
+        {{"export", "a.csv", "--in-culture", "a=1"},
+         2,
+         "needs a --culture that writes decimal commas"},
         {{"export", "a.csv", "--nonsense"}, 2, "unknown option '--nonsense'"},
         {{"export", "a.csv"}, 1, "there are no data sets to export"},
         {{"export", "a.csv", "--open", "nothing"}, 1, "no saved data set 'nothing'"},

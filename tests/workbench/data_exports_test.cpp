@@ -1,6 +1,7 @@
 // The data sets out as a workbook and as comma-separated text, read back by
 // our own readers and by other software (openpyxl, Python's csv module).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/number_culture.h"
 #include "support/workbench_fixture.h"
@@ -73,14 +72,13 @@ void expect_same_figures(std::string_view read, std::string_view written, std::s
 TEST(DataSetsCsv, WritesTheStandardFormAndTheCultureForm) {
     const std::string header =
         "\"score, first\",\"say \"\"hi\"\"\",öğrenci ışık,العمر,\"two\nlines\"\r\n";
-    EXPECT_EQ(workbench::data_sets_csv(kSets, {}),
-              header +
-                  "1.5,4,7,8,10\r\n"
-                  ",5,,,\r\n"
-                  "0.1,,,9,11\r\n"
-                  "0.30000000000000004,,,,\r\n"
-                  "1.2345678901234567,,,,\r\n"
-                  "1e+20,,,,\r\n");
+    EXPECT_EQ(workbench::data_sets_csv(kSets, {}), header +
+                                                       "1.5,4,7,8,10\r\n"
+                                                       ",5,,,\r\n"
+                                                       "0.1,,,9,11\r\n"
+                                                       "0.30000000000000004,,,,\r\n"
+                                                       "1.2345678901234567,,,,\r\n"
+                                                       "1e+20,,,,\r\n");
     EXPECT_EQ(workbench::data_sets_csv(kSets, {';', ','}),
               "score, first;\"say \"\"hi\"\"\";öğrenci ışık;العمر;\"two\nlines\"\r\n"
               "1,5;4;7;8;10\r\n"
@@ -210,9 +208,13 @@ TEST(DataSetsWorkbook, WhatASheetCannotHoldIsRefused) {
 }
 
 TEST(DataSetsWorkbook, ColumnLetters) {
-    for (const auto& [column, letters] :
-         {std::pair<std::size_t, const char*>{0, "A"}, {25, "Z"}, {26, "AA"}, {51, "AZ"},
-          {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}}) {
+    for (const auto& [column, letters] : {std::pair<std::size_t, const char*>{0, "A"},
+                                          {25, "Z"},
+                                          {26, "AA"},
+                                          {51, "AZ"},
+                                          {701, "ZZ"},
+                                          {702, "AAA"},
+                                          {16383, "XFD"}}) {
         EXPECT_EQ(workbench::column_letters(column), letters) << column;
     }
 }
@@ -277,8 +279,10 @@ std::string column_values(const std::vector<std::vector<std::string>>& rows, std
     std::string values;
     for (const auto& row : rows) {
         if (!values.empty()) values += ' ';
-        if (column < row.size() && row[column].starts_with("n:")) values += row[column].substr(2);
-        else values += "999999999999";
+        if (column < row.size() && row[column].starts_with("n:"))
+            values += row[column].substr(2);
+        else
+            values += "999999999999";
     }
     return values;
 }
@@ -286,8 +290,10 @@ std::string column_values(const std::vector<std::vector<std::string>>& rows, std
 std::string escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -376,7 +382,8 @@ TEST(DataExports, RefusalsWriteNothingAndSayWhy) {
     k.otoac2dialog();  // an empty workbench
     for (auto export_sets : {&workbench::kod::export_sets_xlsx, &workbench::kod::export_sets_csv}) {
         EXPECT_EQ((k.*export_sets)(), StorageStatus::NothingToSave);
-        EXPECT_EQ(k.kayitadi.text(), "NOT SAVED: there are no data sets to export; add a row first.");
+        EXPECT_EQ(k.kayitadi.text(),
+                  "NOT SAVED: there are no data sets to export; add a row first.");
     }
     screen.add_row("a", "1");
     k.dad = "../up";
