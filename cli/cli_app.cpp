@@ -177,10 +177,12 @@ export
   workbook of one sheet, "Data sets" (at most 16384 data sets of 1048575
   values each, or nothing is written); FILE.csv is comma-separated text
   (RFC 4180: commas, decimal points, CR LF line ends, a name with a comma, a
-  double quote or a line break in double quotes), or with --in-culture and a
-  --culture that writes decimal commas (de-DE, tr-TR, ...) semicolons and
-  decimal commas. FILE follows the rules of a save NAME (see save) with its
-  extension; the file is replaced whole or not at all. Prints "SAVED: " and
+  double quote or a line break in double quotes, as is a first name starting
+  with "ID", which a spreadsheet program takes for another format), or with
+  --in-culture and a --culture that writes decimal commas (de-DE, tr-TR,
+  ...) semicolons and decimal commas. FILE follows the rules of a save NAME
+  (see save) with its extension, and is never mySheet.csv, the sheet of the
+  rows' numbers; the file is replaced whole or not at all. Prints "SAVED: " and
   the file's path on standard error; no data sets, a refused name or a failed
   write is exit 1 with the reason.
 

@@ -8,8 +8,16 @@ namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
 
-void append_header(std::string& out, std::string_view name, char separator) {
-    if (name.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+// A file that starts with "ID" is taken for another format (SYLK) by a
+// widely used spreadsheet program, which then will not open it: a first
+// header such as "ID" or "IDs" is quoted, which every reader takes alike.
+bool needs_quotes(std::string_view name, char separator, bool first) {
+    return name.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
+           (first && name.starts_with("ID"));
+}
+
+void append_header(std::string& out, std::string_view name, char separator, bool first) {
+    if (!needs_quotes(name, separator, first)) {
         out += name;
         return;
     }
@@ -52,7 +60,7 @@ std::string data_sets_csv(std::span<const ExportColumn> sets, CsvForm form) {
     out.reserve(expected + (rows + 1) * (sets.size() + kRowEnd.size()));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (i > 0) out += form.separator;
-        append_header(out, sets[i].name, form.separator);
+        append_header(out, sets[i].name, form.separator, i == 0);
     }
     out += kRowEnd;
     for (std::size_t row = 0; row < rows; ++row) {

@@ -90,6 +90,9 @@ TEST(DataSetsCsv, WritesTheStandardFormAndTheCultureForm) {
     // A name of nothing but a separator is still one cell; no values, one row.
     const std::vector<ExportColumn> bare = {{";", ""}, {"", "NaN -Infinity"}};
     EXPECT_EQ(workbench::data_sets_csv(bare, {';', ','}), "\";\";\r\n;NaN\r\n;-Infinity\r\n");
+    // A file must not start with "ID" (it would be taken for another format).
+    const std::vector<ExportColumn> ids = {{"IDs", "1"}, {"ID", "2"}};
+    EXPECT_EQ(workbench::data_sets_csv(ids, {}), "\"IDs\",ID\r\n1,2\r\n");
 }
 
 TEST(DataSetsCsv, TheCultureFormOnlyWhereTheCultureWritesDecimalCommas) {
