@@ -26,6 +26,9 @@ Usage:
                          [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli list [--data-folder DIR]
   hypotest-cli agree [--data-folder DIR]
+  hypotest-cli export FILE.xlsx|FILE.csv [--in-culture] [--culture TAG]
+                         [--open NAME] [--values-file NAME=PATH]...
+                         [--data-folder DIR] [ROWNAME=VALUES]...
   hypotest-cli call CLASS [--culture TAG] [--seed N] [--system-language NAME]
                           [--setting KEY=VALUE]... [--set FIELD=VALUE]...
                           OPERATION... [--show FIELD]...
@@ -165,6 +168,24 @@ agree
   Accepts the agreement: writes agreement.txt and empties the saved-names
   list (the saved files stay).
 
+export
+  Writes the data sets (those saved under --open NAME, then the ROWNAME=VALUES
+  of the command line) to FILE in the data folder as the app's export
+  controls do: one column for each data set, its name in the first row, one
+  value a cell, a missing value (or a piece that does not read) an empty
+  cell, numbers in the shortest form that reads back exactly. FILE.xlsx is a
+  workbook of one sheet, "Data sets" (at most 16384 data sets of 1048575
+  values each, or nothing is written); FILE.csv is comma-separated text
+  (RFC 4180: commas, decimal points, CR LF line ends, a name with a comma, a
+  double quote or a line break in double quotes, as is a first name starting
+  with "ID", which a spreadsheet program takes for another format), or with
+  --in-culture and a --culture that writes decimal commas (de-DE, tr-TR,
+  ...) semicolons and decimal commas. FILE follows the rules of a save NAME
+  (see save) with its extension, and is never mySheet.csv, the sheet of the
+  rows' numbers; the file is replaced whole or not at all. Prints "SAVED: " and
+  the file's path on standard error; no data sets, a refused name or a failed
+  write is exit 1 with the reason.
+
 call
   Makes one behaviour object of CLASS (a class of the app's screens: see the
   list at the end of this help) with in-memory services, as its screen
@@ -220,6 +241,7 @@ Examples
   hypotest-cli run Ki_kare --set at=10 --set af=20 --set bt=30 --set bf=40
   hypotest-cli agree
   hypotest-cli save s1 group_1='1 2 3 4'
+  hypotest-cli export s1.xlsx --open s1
   hypotest-cli run Descriptivestatistics --open s1 --save-result
   hypotest-cli call resimdegis --set resimadedigir=3 --set 'liste=a|b|c' \
       sonraki sonraki sonraki --show ekrandaki --show sira
@@ -265,6 +287,7 @@ int run_cli(std::span<const std::string_view> args, std::ostream& out, std::ostr
         if (args[0] == "save") return save_command(args.subspan(1), out, err);
         if (args[0] == "list") return list_command(args.subspan(1), out, err);
         if (args[0] == "agree") return agree_command(args.subspan(1), out, err);
+        if (args[0] == "export") return export_command(args.subspan(1), out, err);
     } catch (const InputError& error) {
         err << "hypotest-cli: " << error.message << "\n";
         return kExitFailedRun;

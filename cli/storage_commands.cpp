@@ -1,6 +1,7 @@
 #include "storage_commands.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "cli_app.h"
 #include "platform/files.h"
 #include "session.h"
+#include "workbench/result_files.h"
 #include "workbench/texts.h"
 
 namespace cli {
@@ -51,6 +53,44 @@ bool folder_there(const std::string& folder, std::ostream& err) {
 int usage_error(const UsageError& error, std::ostream& err) {
     err << "hypotest-cli: " << error.message << "\n(see hypotest-cli --help)\n";
     return kExitUsage;
+}
+
+// The export's file: its name without the extension (the workbench's save
+// name) and whether the extension asks for a workbook.
+struct ExportTarget {
+    std::string name;
+    bool workbook = false;
+};
+
+ExportTarget export_target(std::string_view file) {
+    for (const auto& [extension, workbook] : {std::pair{workbench::texts::kWorkbookExtension, true},
+                                              std::pair{workbench::texts::kCsvExtension, false}}) {
+        if (workbench::ends_with_file(file, extension))
+            return {std::string(file.substr(0, file.size() - extension.size())), workbook};
+    }
+    throw UsageError{"export needs a file name ending in .xlsx or .csv, not '" + std::string(file) +
+                     "'"};
+}
+
+// An export names its data sets on the command line or opens them saved.
+struct ExportRequest {
+    WorkbenchOptions options;
+    bool in_culture = false;
+    std::optional<std::string> open;
+};
+
+ExportRequest parse_export(std::span<const std::string_view> args) {
+    ExportRequest request;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--in-culture") {
+            request.in_culture = true;
+        } else if (auto open = option_value(args, i, "--open")) {
+            request.open = *open;
+        } else if (!read_workbench_argument(args, i, request.options)) {
+            throw UsageError{"unknown option '" + std::string(args[i]) + "'"};
+        }
+    }
+    return request;
 }
 
 }  // namespace
@@ -124,6 +164,44 @@ int agree_command(std::span<const std::string_view> args, std::ostream&, std::os
             return kExitFailedRun;
         }
         return session.settings_kept(err) ? kExitOk : kExitFailedRun;
+    } catch (const UsageError& error) {
+        return usage_error(error, err);
+    }
+}
+
+int export_command(std::span<const std::string_view> args, std::ostream&, std::ostream& err) {
+    try {
+        if (args.empty()) throw UsageError{"export needs a file name ending in .xlsx or .csv"};
+        const ExportTarget target = export_target(args[0]);
+        ExportRequest request = parse_export(args);
+        if (request.in_culture && target.workbook)
+            throw UsageError{"--in-culture is for a .csv file"};
+        Session session(request.options);
+        workbench::kod& workbench = session.workbench();
+        // Exactly the data sets asked for, none of the screen's first row.
+        workbench.otoac2dialog();
+        if (request.open && !workbench.otoac2e(*request.open)) {
+            err << "hypotest-cli: no saved data set '" << *request.open << "' in "
+                << session.data_folder() << "\n";
+            return kExitFailedRun;
+        }
+        for (NamedValues& row : request.options.rows) session.add_row(std::move(row), false);
+        if (request.in_culture) {
+            if (!workbench.csv_culture_choice.is_shown())
+                throw UsageError{"--in-culture needs a --culture that writes decimal commas"};
+            workbench.csv_in_culture.set_on(true);
+        }
+        workbench.dad = target.name;
+        const workbench::StorageStatus status =
+            target.workbook ? workbench.export_sets_xlsx() : workbench.export_sets_csv();
+        if (status != workbench::StorageStatus::Done) {
+            err << "hypotest-cli: " << workbench.kayitadi.text() << "\n";
+            return kExitFailedRun;
+        }
+        err << workbench::texts::kSavedPrefix
+            << (std::filesystem::path(session.data_folder()) / std::string(args[0])).string()
+            << "\n";
+        return kExitOk;
     } catch (const UsageError& error) {
         return usage_error(error, err);
     }

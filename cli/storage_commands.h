@@ -12,5 +12,8 @@ int save_command(std::span<const std::string_view> args, std::ostream& out, std:
 int list_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 // hypotest-cli agree [--data-folder DIR]
 int agree_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// hypotest-cli export FILE.xlsx|FILE.csv [--in-culture] [--open NAME] [options]
+//                    [ROWNAME=VALUES]...
+int export_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -339,6 +339,11 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
                                            "ties_note",      "verdicts_differ", "cannot_compute",
                                            "interval_note",  "end"};
 
+// The data sets' exports beside the sheet: each control's caption and the
+// name a screen reader says, then the choice of the culture's form.
+constexpr std::array<Keys, 5> kDataExports = {"export_xlsx", "export_xlsx_name", "export_csv",
+                                              "export_csv_name", "culture_csv"};
+
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
     CaptionRecord{"wizard_difference", kWizardDifference},
@@ -357,6 +362,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"workbench_profile", kWorkbenchProfile},
     CaptionRecord{"assumption_checks", kAssumptionChecks},
     CaptionRecord{"apa_line", kApaLine},
+    CaptionRecord{"data_exports", kDataExports},
 };
 
 }  // namespace

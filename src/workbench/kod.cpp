@@ -37,6 +37,7 @@ kod::kod(platform::ScreenContext& context) : context_(context) {
         typed_notes_.emplace_back();
     }
     watch_typed_values();
+    if (context_.culture.decimal_separator() == ",") csv_culture_choice.show();
     for (const WorkbenchTest& test : workbench_tests()) {
         TestEntry entry;
         entry.name = std::string(test.list_name);

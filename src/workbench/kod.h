@@ -385,7 +385,24 @@ class kod {
 
     const platform::ScreenContext& context() const { return context_; }
 
+    // The data sets, each a column under its name, as a workbook or as
+    // comma-separated text in the data folder, named by the save name (or
+    // "data_sets" while it is blank); kayitadi says where the file went.
+    StorageStatus export_sets_xlsx();
+    StorageStatus export_sets_csv();
+    // Whether export_sets_csv writes semicolons and decimal commas rather
+    // than the standard commas and decimal points.
+    platform::Toggle csv_in_culture;
+    // Shown where the device's culture writes decimal commas: only there
+    // does csv_in_culture change the file.
+    platform::Panel csv_culture_choice{false};
+
   private:
+    // The file an export of that extension goes to; nullopt (after telling
+    // why) when the save name cannot be a file's.
+    std::optional<std::string> export_file(std::string_view extension);
+    StorageStatus write_export(const std::string& file, std::string_view bytes);
+
     void remove_all_rows();
     // otoac2 (with the cells) and otoac2e (without).
     bool open_under_lock(std::string_view dosyaad, bool with_cells);

@@ -797,4 +797,30 @@ inline constexpr std::string_view kMethodWald =
 inline constexpr std::string_view kMethodModelChiSquare =
     "p of the model from the chi-square distribution of the drop in deviance with ";
 
+// The data sets exported as a workbook or as comma-separated text.
+inline constexpr std::string_view kExportDefaultName = "data_sets";
+inline constexpr std::string_view kWorkbookExtension = ".xlsx";
+inline constexpr std::string_view kCsvExtension = ".csv";
+inline constexpr std::string_view kWorkbookSheetName = "Data sets";
+inline constexpr std::string_view kSetsExportedStart = "SAVED: the data sets as ";
+inline constexpr std::string_view kSetsExportedEnd =
+    ", which a spreadsheet program opens. It is in this app's own folder on this device:";
+inline constexpr std::string_view kNoSetsToExport =
+    "NOT SAVED: there are no data sets to export; add a row first.";
+inline constexpr std::string_view kWorkbookColumnsStart =
+    "NOT SAVED: a workbook sheet holds at most 16384 columns, one for each data set, and there "
+    "are ";
+inline constexpr std::string_view kWorkbookColumnsEnd = " data sets. Export them as .csv instead.";
+inline constexpr std::string_view kWorkbookRowsStart = "NOT SAVED: the data set \"";
+inline constexpr std::string_view kWorkbookRowsMiddle = "\" has ";
+inline constexpr std::string_view kWorkbookRowsEnd =
+    " values, and a workbook sheet holds at most 1048575 under the name. Export it as .csv "
+    "instead.";
+inline constexpr std::string_view kWorkbookNotMade = "NOT SAVED: the workbook could not be made.";
+inline constexpr std::string_view kWorkbookNameStart = "NOT SAVED: the name of data set ";
+inline constexpr std::string_view kWorkbookNameEnd =
+    " is longer than the 32767 characters a workbook cell holds. Export it as .csv instead.";
+inline constexpr std::string_view kExportOverSheet =
+    "NOT SAVED: mySheet.csv is the sheet of the rows' numbers; give the export another name.";
+
 }  // namespace workbench::texts

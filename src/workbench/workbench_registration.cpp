@@ -161,6 +161,11 @@ void register_workbench(platform::Registry& registry) {
         .op("clear_report", &kod::clear_report)
         .op("undo", &kod::undo)
         .op("hide_undo", &kod::hide_undo);
+    // The data sets exported as a workbook or as comma-separated text.
+    builder.field("csv_in_culture", &kod::csv_in_culture)
+        .field("csv_culture_choice", &kod::csv_culture_choice)
+        .op("export_sets_xlsx", &kod::export_sets_xlsx)
+        .op("export_sets_csv", &kod::export_sets_csv);
     // Each test's panel, typed values and runner, and the run-all sequence,
     // from the tests' rows: a test added there is reachable from the screen
     // and the command line at once.

@@ -149,6 +149,8 @@ TEST_F(WorkbenchLanguages, EveryCaptionIsInTheCurrentLanguage) {
         {"openSet", "workbench.open"},
         {"saveResult", "workbench.save_result"},
         {"exportSheet", "workbench.export_sheet"},
+        {"exportSetsXlsx", "data_exports.export_xlsx"},
+        {"exportSetsCsv", "data_exports.export_csv"},
         {"agreementText", "workbench.agreement_text"},
         {"accept", "workbench.accept"},
         {"usageText", "workbench.how_to_text"},

@@ -557,14 +557,14 @@ TEST_F(ForgivingRowsTest, TabGoesDownTheDataColumnThenTheReports) {
     item("rowDelete_12")->forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([&] { return data->property("contentY").toDouble() > 0; }, 2000));
     QStringList order;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(window, Qt::Key_Tab);
         order << (window->activeFocusItem() ? window->activeFocusItem()->objectName() : "");
     }
     // The last row's categorical switch stands after its delete control.
     EXPECT_EQ(order, (QStringList{"rowCategorical_12", "saveName", "savedSets", "listSets",
-                                  "openSet", "saveResult", "exportSheet", "openFolder", "tests",
-                                  "alpha"}));
+                                  "openSet", "saveResult", "exportSheet", "exportSetsXlsx",
+                                  "exportSetsCsv", "openFolder", "tests", "alpha"}));
 }
 
 class DecimalCommaWorkbenchTest : public WorkbenchLayoutTest {

@@ -3,11 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Hypotest
 
-// Saving and opening the data sets, saving the result and exporting the
-// sheet.
+// Saving and opening the data sets, saving the result, exporting the sheet
+// and the data sets.
 WorkbenchSection {
     id: section
     objectName: "storage"
+    // The captions of the data sets' exports.
+    Behaviour {
+        id: exportTexts
+        objectName: "exportTexts"
+        className: "dil_kontrol"
+        init: ScreenHost.captions("data_exports")
+    }
     ColumnLayout {
         anchors.fill: parent
         spacing: 6
@@ -117,6 +124,18 @@ WorkbenchSection {
                 CaptionField { id: exportText; behaviour: section.page.texts; key: "workbench.export_sheet" }
             }
             OperationButton {
+                objectName: "exportSetsXlsx"; text: xlsxText.text; behaviour: section.workbench; operation: "export_sets_xlsx"
+                Accessible.name: xlsxName.text
+                CaptionField { id: xlsxText; behaviour: exportTexts; key: "data_exports.export_xlsx" }
+                CaptionField { id: xlsxName; behaviour: exportTexts; key: "data_exports.export_xlsx_name" }
+            }
+            OperationButton {
+                objectName: "exportSetsCsv"; text: csvText.text; behaviour: section.workbench; operation: "export_sets_csv"
+                Accessible.name: csvName.text
+                CaptionField { id: csvText; behaviour: exportTexts; key: "data_exports.export_csv" }
+                CaptionField { id: csvName; behaviour: exportTexts; key: "data_exports.export_csv_name" }
+            }
+            OperationButton {
                 objectName: "openFolder"
                 text: folderText.text
                 CaptionField { id: folderText; behaviour: section.page.texts; key: "workbench.open_folder" }
@@ -124,6 +143,26 @@ WorkbenchSection {
                 visible: section.page.desktop
                 behaviour: section.workbench
                 operation: "open_data_folder"
+            }
+        }
+        // Only where the device writes decimal commas does the .csv differ.
+        // The caption wraps beside the switch, which would cut it short.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: cultureChoice.flag
+            Field { id: cultureChoice; behaviour: section.workbench; path: "csv_culture_choice" }
+            CaptionField { id: cultureText; behaviour: exportTexts; key: "data_exports.culture_csv" }
+            BoundToggle {
+                objectName: "csvInCulture"
+                behaviour: section.workbench
+                path: "csv_in_culture"
+                Accessible.name: cultureText.text
+            }
+            Label {
+                objectName: "csvInCultureText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: cultureText.text
             }
         }
         BoundLabel {
