@@ -69,10 +69,17 @@ Ticks end_ticks(double low, double high, const platform::NumberCulture& culture)
     return {{0.0, printed(low)}, {1.0, printed(high)}};
 }
 
-void set_text_font(QPainter& painter, double unit, double points = kTextPoints) {
+// Any letter spacing turns ligatures off, so that a reader copying a title
+// ("fitted") from a PDF or an SVG gets its letters.
+QFont drawing_font(double pixels) {
     QFont font(QStringLiteral("Noto Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(points * unit + 0.5)));
-    painter.setFont(font);
+    font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.05, pixels * 0.005));
+    return font;
+}
+
+void set_text_font(QPainter& painter, double unit, double points = kTextPoints) {
+    painter.setFont(drawing_font(points * unit));
 }
 
 QPen pen(const QColor& colour, double width_points, double unit) {
@@ -402,8 +409,7 @@ QSizeF titled_size(const Figure& figure) {
 
 void paint_titled(QPainter& painter, const Figure& figure, const QRectF& area, double unit) {
     painter.save();
-    QFont font(QStringLiteral("Noto Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(10 * unit + 0.5)));
+    QFont font = drawing_font(10 * unit);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(kInk);

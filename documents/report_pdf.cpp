@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <string_view>
 
 namespace documents {
@@ -21,6 +22,7 @@ namespace {
 // stand where they are meant, the drawing stays vectors at any size.
 constexpr int kResolution = 300;
 constexpr double kMarginMillimetres = 18;
+constexpr double kPlotsHeadingPoints = 22;
 
 QString escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
@@ -42,11 +44,34 @@ QString paragraph(std::string_view text) {
            QStringLiteral("</p>");
 }
 
-// Where the last line of the text ends on its last page.
+// Where the last line of the text ends on its last page. A line that the
+// page break moved down stands at its new place; the block around it may
+// not say so.
 double text_end_on_last_page(QTextDocument& document, double page_height) {
-    const QRectF last = document.documentLayout()->blockBoundingRect(document.lastBlock());
+    double bottom = 0;
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0) continue;
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        const QRectF frame = document.documentLayout()->blockBoundingRect(block);
+        bottom = frame.top() + last.y() + last.height();
+        break;
+    }
     const double pages_before = static_cast<double>(document.pageCount() - 1);
-    return last.bottom() - pages_before * page_height;
+    return bottom - pages_before * page_height;
+}
+
+// The heading over the plots, drawn with the first of them so that the two
+// stay on one page.
+void paint_plots_heading(QPainter& painter, const QString& text, const QRectF& area) {
+    painter.save();
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(static_cast<int>(area.height() * 0.6));
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, area.height() * 0.002);
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
 }
 
 // Any letter spacing turns ligatures off: a reader copying "significant"
@@ -82,7 +107,6 @@ QString report_html(const ReportContent& content) {
         html += paragraph(content.results_line->line);
         if (!content.results_line->note.empty()) html += paragraph(content.results_line->note);
     }
-    if (!content.figures.empty()) html += heading(words.plots);
     return html;
 }
 
@@ -123,16 +147,25 @@ QByteArray report_pdf(const ReportContent& content) {
     }
 
     double y = text_end_on_last_page(document, page.height());
-    for (const Figure& figure : content.figures) {
-        const QSizeF size = titled_size(figure);
+    for (std::size_t i = 0; i < content.figures.size(); ++i) {
+        const QSizeF size = titled_size(content.figures[i]);
         const double unit = page.width() / size.width();
+        const double heading = i == 0 ? kPlotsHeadingPoints * unit : 0;
+        const double gap = (i == 0 ? 8 : 12) * unit;
         const double height = size.height() * unit;
-        if (y + height > page.height() && y > 0) {
+        if (y + gap + heading + height > page.height() && y > 0) {
             writer.newPage();
             y = 0;
+        } else {
+            y += gap;
         }
-        paint_titled(painter, figure, QRectF(0, y, page.width(), height), unit);
-        y += height + 12 * unit;
+        if (i == 0) {
+            paint_plots_heading(painter, QString::fromStdString(content.words.plots),
+                                QRectF(0, y, page.width(), heading));
+            y += heading;
+        }
+        paint_titled(painter, content.figures[i], QRectF(0, y, page.width(), height), unit);
+        y += height;
     }
     painter.end();
     return bytes;
