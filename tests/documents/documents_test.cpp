@@ -169,6 +169,48 @@ TEST(ReportPdf, ALongReportRunsOverPagesAndKeepsEachPlotWhole) {
     EXPECT_TRUE(together);
 }
 
+// Every kind of plot beside a report reaches the PDF under its title, its
+// letters as letters ("fitted", not a ligature glyph).
+TEST(ReportPdf, EveryKindOfPlotStandsUnderItsTitle) {
+    if (!have_pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    struct Case {
+        std::vector<std::string> run;
+        std::vector<const char*> titles;
+    };
+    const std::vector<Case> cases = {
+        {{"Descriptivestatistics", "a=1 2 3 4 5"}, {"Histogram and box plot: a"}},
+        {{"PearsonRTest", "a=1 2 3 4 5 6", "b=2 4 5 4 6 7"}, {"Scatter plot"}},
+        {{"Ki_kare", "--set", "at=10", "--set", "af=20", "--set", "bt=30", "--set", "bf=40"},
+         {"The four counts"}},
+        {{"OneWayAnovaTest", "a=1 2 3", "b=4 5 6", "c=7 8 9"},
+         {"Histogram and box plot: c", "Means with their 95% intervals"}},
+        {{"RepeatedMeasuresAnovaTest", "V1=3 2 4 1", "V2=4 3 3 2", "V3=5 4 5 3"},
+         {"Profile: condition means and subjects"}},
+        {{"ShapiroWilkTest", "a=2.1 3.4 1.9 5.6 4.4 3.3"},
+         {"Histogram and box plot: a", "Normal quantile plot: a"}},
+        {{"ChiSquareIndependenceTest", "a=10 20 30", "b=15 25 5"},
+         {"Counts of the table, one bar per row"}},
+        {{"MultipleLinearRegression", "y=3 5 4 6 8 7 9 10", "x1=1 2 3 4 5 6 7 8",
+          "x2=2 1 4 3 6 5 8 7"},
+         {"Residuals against fitted values"}},
+        {{"LogisticRegression", "passed=0 1 1 0 1 0 1 1 0 1 1 0", "hours=2 5 3 1 6 4 5 2 3 6 4 1"},
+         {"Outcomes and fitted probability"}},
+    };
+    TempFolder folder;
+    const std::string pdf = (folder.path() / "kind.pdf").string();
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"run"};
+        args.insert(args.end(), c.run.begin(), c.run.end());
+        args.insert(args.end(), {"--pdf", pdf});
+        std::vector<std::string_view> views(args.begin(), args.end());
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::run_cli(views, out, err), 0) << c.run[0] << ": " << err.str();
+        const std::string text = squeezed(pdf_text(pdf));
+        for (const char* title : c.titles)
+            EXPECT_NE(text.find(title), std::string::npos) << c.run[0] << ": " << title;
+    }
+}
+
 // Each plot as SVG is XML drawn with vector elements, no picture inside.
 TEST(PlotPictures, SvgIsVectorDrawingAndParses) {
     TwoSampleRun run;
