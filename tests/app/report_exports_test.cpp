@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
+#include <QDate>
 #include <QMimeData>
 #include <QProcess>
 #include <QQuickItem>
@@ -118,6 +120,30 @@ TEST_F(ReportExportsTest, CopyAsTablePutsHtmlAndPlainText) {
     EXPECT_TRUE(copied->html().contains("<tr><td>Mean:</td><td>5.675</td></tr>"))
         << copied->html().toStdString();
     EXPECT_EQ(text_of("exportNote"), "Copied as a table");
+}
+
+// In German the PDF's headings, its plots' titles and the line under the
+// controls are German, and the date stands as German writes it beside the
+// ISO form.
+TEST_F(ReportExportsTest, TheDocumentIsInTheScreensLanguage) {
+    behaviour("texts")->call("dilsec", {0});
+    run_student_t();
+    EXPECT_EQ(text_of("exportPdf"), "Als PDF speichern");
+    tap("exportPdf");
+    EXPECT_EQ(text_of("exportNote"), "Gespeichert: " + data_file("report_1.pdf"));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess reader;
+    reader.start(pdftotext, {"-layout", data_file("report_1.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished(20000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    const QDate today = QDate::currentDate();
+    for (const QString& line :
+         {QString("Hypotest-Bericht"), QString("Datensätze: group_1, group_2"),
+          "Datum: " + today.toString(Qt::ISODate) + " (" +
+              QLocale("de").toString(today, QLocale::LongFormat) + ")",
+          QString("Ergebniszeile (APA-Stil)"), QString("Histogramm und Boxplot: group_1")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
 }
 
 // A data folder that cannot be written is said so; nothing claims a file.
