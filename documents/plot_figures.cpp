@@ -1,5 +1,7 @@
 #include "plot_figures.h"
 
+#include "fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -72,7 +74,7 @@ Ticks end_ticks(double low, double high, const platform::NumberCulture& culture)
 // Any letter spacing turns ligatures off, so that a reader copying a title
 // ("fitted") from a PDF or an SVG gets its letters.
 QFont drawing_font(double pixels) {
-    QFont font(QStringLiteral("Noto Sans"));
+    QFont font = document_font();
     font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
     font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.05, pixels * 0.005));
     return font;

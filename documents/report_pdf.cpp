@@ -1,5 +1,7 @@
 #include "report_pdf.h"
 
+#include "fonts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
@@ -34,7 +36,7 @@ QString heading(const std::string& text) {
 
 // Kept as typed: its line breaks and its runs of spaces line the figures up.
 QString monospace(std::string_view text) {
-    return QStringLiteral("<p style=\"white-space: pre-wrap; font-family: 'Noto Sans Mono'; "
+    return QStringLiteral("<p style=\"white-space: pre-wrap; font-family: 'Noto Sans Mono', 'Noto Sans Mono CJK SC'; "
                           "font-size: 9pt;\">") +
            escaped(text) + QStringLiteral("</p>");
 }
@@ -65,7 +67,7 @@ double text_end_on_last_page(QTextDocument& document, double page_height) {
 // stay on one page.
 void paint_plots_heading(QPainter& painter, const QString& text, const QRectF& area) {
     painter.save();
-    QFont font(QStringLiteral("Noto Sans"));
+    QFont font = document_font();
     font.setPixelSize(static_cast<int>(area.height() * 0.6));
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, area.height() * 0.002);
@@ -126,7 +128,7 @@ QByteArray report_pdf(const ReportContent& content) {
 
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
-    QFont font(QStringLiteral("Noto Sans"));
+    QFont font = document_font();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     // The plots under the text start at the page's margin; so does the text.
