@@ -38,9 +38,9 @@ constexpr std::string_view kG2 = "4.1 4.5 3.9 5.0 4.2 4.8 4.4";
 // How English writes the results line, from its shipped table.
 workbench::ApaStyle english_style() {
     const platform::DiskResources resources(HYPOTEST_RESOURCE_DIR);
-    const std::optional<std::string> table = resources.read("text/7.txt");
-    EXPECT_TRUE(table);
-    for (std::string_view record : guide::table_records(table.value_or(""))) {
+    const std::string table = resources.read("text/7.txt").value_or("");
+    EXPECT_FALSE(table.empty());
+    for (std::string_view record : guide::table_records(table)) {
         const std::vector<std::string_view> fields = guide::record_fields(record);
         if (!fields.empty() && fields.front() == "apa_line") return *workbench::apa_style(fields);
     }
