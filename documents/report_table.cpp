@@ -39,10 +39,27 @@ bool is_value(std::string_view word, const platform::NumberCulture& culture) {
            platform::NumberCulture::invariant().parse(word).has_value();
 }
 
+// "p:0.001" as "p:" and "0.001", the way "p: 0.001" reads.
+std::vector<std::string_view> with_labels_apart(std::vector<std::string_view> words,
+                                                const platform::NumberCulture& culture) {
+    std::vector<std::string_view> apart;
+    for (std::string_view word : words) {
+        const std::size_t colon = word.find(':');
+        if (colon != std::string_view::npos && colon > 0 && colon + 1 < word.size() &&
+            is_value(word.substr(colon + 1), culture)) {
+            apart.push_back(word.substr(0, colon + 1));
+            apart.push_back(word.substr(colon + 1));
+        } else {
+            apart.push_back(word);
+        }
+    }
+    return apart;
+}
+
 // The label-and-value pairs of a line, in order; none when the line holds
 // text that is no such pair (a sentence, a name, a value without a label).
 std::vector<Pair> pairs_of(std::string_view line, const platform::NumberCulture& culture) {
-    const std::vector<std::string_view> words = words_of(line);
+    const std::vector<std::string_view> words = with_labels_apart(words_of(line), culture);
     std::vector<Pair> pairs;
     std::string label;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -55,6 +72,15 @@ std::vector<Pair> pairs_of(std::string_view line, const platform::NumberCulture&
         if (i + 2 < words.size() && words[i + 1] == "±") {
             value += " ± " + std::string(words[i + 2]);
             i += 2;
+        }
+        // What the value is of, in brackets after it: "0.8832 (5 dof)".
+        if (i + 1 < words.size() && words[i + 1].starts_with('(')) {
+            std::size_t end = i + 1;
+            while (end + 1 < words.size() && !words[end].ends_with(')')) ++end;
+            if (words[end].ends_with(')')) {
+                for (std::size_t k = i + 1; k <= end; ++k) value += " " + std::string(words[k]);
+                i = end;
+            }
         }
         pairs.push_back({std::move(label), std::move(value)});
         label.clear();

@@ -281,6 +281,12 @@ TEST(ReportTable, ARowForEachLabelAndValueOfTheReport) {
          {"<tr><td colspan=\"2\" align=\"left\">There was a significant "
           "differences.(a=0,05)</td></tr>"}},
         {"a < b & c 2", "en-US", {"<tr><td>a &lt; b &amp; c</td><td>2</td></tr>"}},
+        {"t: 3.1709  p:0.0248", "en-US",
+         {"<tr><td>t:</td><td>3.1709</td></tr>", "<tr><td>p:</td><td>0.0248</td></tr>"}},
+        {"F 24.4231 (2 and 5 dof)  p:0.0026", "en-US",
+         {"<tr><td>F</td><td>24.4231 (2 and 5 dof)</td></tr>",
+          "<tr><td>p:</td><td>0.0026</td></tr>"}},
+        {"Outcome: y", "en-US", {"<tr><td colspan=\"2\" align=\"left\">Outcome: y</td></tr>"}},
     };
     for (const Case& c : cases) {
         const QString html =
