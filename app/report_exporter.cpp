@@ -18,6 +18,7 @@
 #include "report_content.h"
 #include "report_pdf.h"
 #include "report_table.h"
+#include "texts.h"
 #include "workbench/kod.h"
 
 namespace app {
@@ -39,22 +40,14 @@ QString caption_text(std::string_view key, std::string_view english) {
 documents::DocumentWords screen_words() {
     documents::DocumentWords words;
     const std::pair<std::string_view, std::string*> fields[] = {
-        {"doc_title", &words.title},
-        {"doc_data_sets", &words.data_sets},
-        {"doc_date", &words.date},
-        {"doc_report", &words.report},
-        {"doc_method", &words.method},
-        {"doc_results_line", &words.results_line},
-        {"doc_plots", &words.plots},
-        {"doc_none", &words.no_data_sets},
-        {"doc_histogram", &words.histogram},
-        {"doc_means", &words.means},
-        {"doc_scatter", &words.scatter},
-        {"doc_table_bars", &words.table_bars},
-        {"doc_profile", &words.profile},
-        {"doc_quantiles", &words.quantiles},
-        {"doc_residuals", &words.residuals},
-        {"doc_probability", &words.probability},
+        {"doc_title", &words.title},         {"doc_data_sets", &words.data_sets},
+        {"doc_date", &words.date},           {"doc_report", &words.report},
+        {"doc_method", &words.method},       {"doc_results_line", &words.results_line},
+        {"doc_plots", &words.plots},         {"doc_none", &words.no_data_sets},
+        {"doc_histogram", &words.histogram}, {"doc_means", &words.means},
+        {"doc_scatter", &words.scatter},     {"doc_table_bars", &words.table_bars},
+        {"doc_profile", &words.profile},     {"doc_quantiles", &words.quantiles},
+        {"doc_residuals", &words.residuals}, {"doc_probability", &words.probability},
     };
     for (const auto& [key, field] : fields) *field = caption_or(key, *field);
     return words;
@@ -106,7 +99,8 @@ workbench::kod* ReportExporter::workbench() const {
 bool ReportExporter::exportPdf() {
     const workbench::kod* bench = workbench();
     if (!bench || bench->sonuc.text().empty()) return false;
-    const QString name = QStringLiteral("report_%1.pdf").arg(free_number(QStringLiteral("report_%1.pdf")));
+    const QString name =
+        QStringLiteral("report_%1.pdf").arg(free_number(QStringLiteral("report_%1.pdf")));
     return write({{name.toStdString(), bytes_of(documents::report_pdf(content_of(*bench)))}});
 }
 
@@ -123,7 +117,7 @@ bool ReportExporter::export_pictures(Pictures kind) {
     if (!bench || bench->sonuc.text().empty()) return false;
     const documents::ReportContent content = content_of(*bench);
     if (content.figures.empty()) {
-        tell(caption_text("no_plots", "This report has no plots to save."));
+        tell(caption_text("no_plots", documents::texts::kNoPlots));
         return false;
     }
     const bool png = kind == Pictures::Png;
@@ -150,7 +144,7 @@ bool ReportExporter::copyTable() {
     mime->setHtml(documents::report_table_html(bench->sonuc.text(), behaviour_->culture()));
     mime->setText(QString::fromStdString(bench->sonuc.text()));
     clipboard->setMimeData(mime);
-    tell(caption_text("copied", "Copied as a table"));
+    tell(caption_text("copied", documents::texts::kCopiedAsTable));
     return true;
 }
 
@@ -168,10 +162,11 @@ bool ReportExporter::write(const std::vector<std::pair<std::string, std::string>
     const std::vector<platform::FileText> files(named.begin(), named.end());
     platform::WriteFailure failure;
     if (!bench->context().files.write_texts(std::span(files), &failure)) {
-        const std::string why = failure.reason.empty() ? failure.file : failure.file + ": " + failure.reason;
+        const std::string why =
+            failure.reason.empty() ? failure.file : failure.file + ": " + failure.reason;
         bench->context().log.write("export: not written: " + why);
-        tell(caption_text("not_saved", "Not saved: {0}").replace(QStringLiteral("{0}"),
-                                                                QString::fromStdString(why)));
+        tell(caption_text("not_saved", documents::texts::kNotSaved)
+                 .replace(QStringLiteral("{0}"), QString::fromStdString(why)));
         return false;
     }
     const QDir folder(QString::fromStdString(bench->context().data_folder.path()));
@@ -180,10 +175,12 @@ bool ReportExporter::write(const std::vector<std::pair<std::string, std::string>
         paths << folder.filePath(QString::fromStdString(file.first));
         names << QString::fromStdString(file.first);
     }
-    const QString where = paths.size() == 1 ? paths.front()
-                                            : QDir::toNativeSeparators(folder.path()) +
-                                                  QStringLiteral(": ") + names.join(QStringLiteral(", "));
-    tell(caption_text("saved", "Saved: {0}").replace(QStringLiteral("{0}"), where), paths);
+    const QString where = paths.size() == 1
+                              ? paths.front()
+                              : QDir::toNativeSeparators(folder.path()) + QStringLiteral(": ") +
+                                    names.join(QStringLiteral(", "));
+    tell(caption_text("saved", documents::texts::kSaved).replace(QStringLiteral("{0}"), where),
+         paths);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "plot_figures.h"
 
-#include "fonts.h"
-
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fonts.h"
 #include "platform/number_culture.h"
 #include "workbench/kod.h"
 #include "workbench/plot_data.h"
@@ -167,16 +166,20 @@ void paint_data_set(QPainter& painter, const QRectF& area, double unit,
         const double middle = box_band.center().y();
         const double half = std::min(box_band.height() * 0.35, 10 * unit);
         painter.setPen(pen(kInk, 1, unit));
-        painter.drawLine(QPointF(x(box.lower_whisker), middle), QPointF(x(box.lower_quartile), middle));
-        painter.drawLine(QPointF(x(box.upper_quartile), middle), QPointF(x(box.upper_whisker), middle));
+        painter.drawLine(QPointF(x(box.lower_whisker), middle),
+                         QPointF(x(box.lower_quartile), middle));
+        painter.drawLine(QPointF(x(box.upper_quartile), middle),
+                         QPointF(x(box.upper_whisker), middle));
         for (double end : {box.lower_whisker, box.upper_whisker})
-            painter.drawLine(QPointF(x(end), middle - half / 2), QPointF(x(end), middle + half / 2));
+            painter.drawLine(QPointF(x(end), middle - half / 2),
+                             QPointF(x(end), middle + half / 2));
         painter.setBrush(kAccentFaint);
         painter.drawRect(QRectF(QPointF(x(box.lower_quartile), middle - half),
                                 QPointF(x(box.upper_quartile), middle + half)));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(pen(kAccent, 2, unit));
-        painter.drawLine(QPointF(x(box.median), middle - half), QPointF(x(box.median), middle + half));
+        painter.drawLine(QPointF(x(box.median), middle - half),
+                         QPointF(x(box.median), middle + half));
         painter.setPen(Qt::NoPen);
         painter.setBrush(kAmber);
         painter.drawEllipse(QPointF(x(box.mean), middle), 2.5 * unit, 2.5 * unit);
@@ -261,8 +264,8 @@ void paint_bars(QPainter& painter, const QRectF& area, double unit,
         const double bar = slot * 0.8 / static_cast<double>(count);
         for (std::size_t s = 0; s < values[g].size(); ++s) {
             const double height = tallest > 0 ? std::clamp(values[g][s] / tallest, 0.0, 1.0) : 0;
-            const double left = plot.left() + slot * (static_cast<double>(g) + 0.1) +
-                                bar * static_cast<double>(s);
+            const double left =
+                plot.left() + slot * (static_cast<double>(g) + 0.1) + bar * static_cast<double>(s);
             painter.setPen(Qt::NoPen);
             painter.setBrush(colours[s % colours.size()]);
             painter.drawRect(QRectF(QPointF(left, plot.bottom() - height * plot.height()),
@@ -315,8 +318,9 @@ void paint_profile(QPainter& painter, const QRectF& area, double unit,
         means << at(plot, x_share(i), y_share(profile.means[i]));
         painter.setPen(kQuiet);
         const QPointF bottom = at(plot, x_share(i), 0);
-        painter.drawText(QRectF(bottom.x() - 40 * unit, bottom.y() + 4 * unit, 80 * unit, 12 * unit),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(profile.names[i]));
+        painter.drawText(
+            QRectF(bottom.x() - 40 * unit, bottom.y() + 4 * unit, 80 * unit, 12 * unit),
+            Qt::AlignHCenter | Qt::AlignTop, QString::fromStdString(profile.names[i]));
     }
     painter.setPen(pen(kAmber, 1.5, unit));
     painter.drawPolyline(means);
@@ -358,11 +362,11 @@ Figure figure(std::string title, double height, Figure::Paint paint) {
 void add_data_set_figures(std::vector<Figure>& figures, const workbench::PlotSet& plots,
                           const platform::NumberCulture& culture, const DocumentWords& words) {
     for (const workbench::DataSetPlot& plot : plots.data_sets) {
-        figures.push_back(figure(words.histogram + ": " + plot.name, 200,
-                                 [plot, axis = plots.value_axis, culture](
-                                     QPainter& p, const QRectF& area, double unit) {
-                                     paint_data_set(p, area, unit, plot, axis, culture);
-                                 }));
+        figures.push_back(figure(
+            words.histogram + ": " + plot.name, 200,
+            [plot, axis = plots.value_axis, culture](QPainter& p, const QRectF& area, double unit) {
+                paint_data_set(p, area, unit, plot, axis, culture);
+            }));
     }
     if (plots.means) {
         const double height = 40 + 24 * static_cast<double>(plots.data_sets.size());
@@ -385,7 +389,7 @@ Figure table_figure(const workbench::TableCounts& table, const platform::NumberC
     return figure(words.table_bars, 200,
                   [groups, values, tallest = table.count_axis.high,
                    ticks = ticks_of(table.count_axis, culture)](QPainter& p, const QRectF& area,
-                                                                 double unit) {
+                                                                double unit) {
                       paint_bars(p, area, unit, groups, {}, values, tallest, ticks);
                   });
 }
@@ -446,37 +450,37 @@ std::vector<Figure> report_figures(const workbench::kod& workbench,
             }
             break;
         case workbench::PlotKind::Pairs:
-            figures.push_back(figure(words.scatter, 260,
-                                     [plot = plots.scatter, culture](QPainter& p,
-                                                                      const QRectF& area,
-                                                                      double unit) {
-                                         paint_scatter(p, area, unit, plot, culture);
-                                     }));
+            figures.push_back(figure(
+                words.scatter, 260,
+                [plot = plots.scatter, culture](QPainter& p, const QRectF& area, double unit) {
+                    paint_scatter(p, area, unit, plot, culture);
+                }));
             break;
         case workbench::PlotKind::Table:
             if (plots.table.read) figures.push_back(table_figure(plots.table, culture, words));
             break;
         case workbench::PlotKind::Profile:
             if (plots.profile.drawn) {
-                figures.push_back(figure(words.profile, 240,
-                                         [plot = plots.profile, culture](
-                                             QPainter& p, const QRectF& area, double unit) {
-                                             paint_profile(p, area, unit, plot, culture);
-                                         }));
+                figures.push_back(figure(
+                    words.profile, 240,
+                    [plot = plots.profile, culture](QPainter& p, const QRectF& area, double unit) {
+                        paint_profile(p, area, unit, plot, culture);
+                    }));
             }
             break;
         case workbench::PlotKind::CountBars:
-            if (!plots.bars.groups.empty()) figures.push_back(count_bars_figure(plots.bars, culture));
+            if (!plots.bars.groups.empty())
+                figures.push_back(count_bars_figure(plots.bars, culture));
             break;
         case workbench::PlotKind::Residuals:
         case workbench::PlotKind::Probability:
             if (plots.model.drawn) {
                 const bool logistic = plots.kind == workbench::PlotKind::Probability;
-                figures.push_back(figure(logistic ? words.probability : words.residuals, 240,
-                                         [plot = plots.model, culture](
-                                             QPainter& p, const QRectF& area, double unit) {
-                                             paint_model(p, area, unit, plot, culture);
-                                         }));
+                figures.push_back(figure(
+                    logistic ? words.probability : words.residuals, 240,
+                    [plot = plots.model, culture](QPainter& p, const QRectF& area, double unit) {
+                        paint_model(p, area, unit, plot, culture);
+                    }));
             }
             break;
     }

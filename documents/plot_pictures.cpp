@@ -32,7 +32,8 @@ QByteArray figure_svg(const Figure& figure) {
 
 QSize png_size(const Figure& figure, int width) {
     const QSizeF size = titled_size(figure);
-    return {width, std::max(1, static_cast<int>(std::lround(width * size.height() / size.width())))};
+    return {width,
+            std::max(1, static_cast<int>(std::lround(width * size.height() / size.width())))};
 }
 
 QByteArray figure_png(const Figure& figure, QSize pixels) {
@@ -42,9 +43,9 @@ QByteArray figure_png(const Figure& figure, QSize pixels) {
     // The drawing keeps its shape, centred where the picture's differs.
     const double unit = std::min(pixels.width() / size.width(), pixels.height() / size.height());
     const QSizeF drawn = size * unit;
-    const QRectF area(QPointF((pixels.width() - drawn.width()) / 2,
-                              (pixels.height() - drawn.height()) / 2),
-                      drawn);
+    const QRectF area(
+        QPointF((pixels.width() - drawn.width()) / 2, (pixels.height() - drawn.height()) / 2),
+        drawn);
     {
         QPainter painter(&image);
         paint_titled(painter, figure, area, unit);

@@ -1,7 +1,5 @@
 #include "report_pdf.h"
 
-#include "fonts.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFont>
@@ -16,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <string_view>
+
+#include "fonts.h"
 
 namespace documents {
 namespace {
@@ -36,8 +36,10 @@ QString heading(const std::string& text) {
 
 // Kept as typed: its line breaks and its runs of spaces line the figures up.
 QString monospace(std::string_view text) {
-    return QStringLiteral("<p style=\"white-space: pre-wrap; font-family: 'Noto Sans Mono', 'Noto Sans Mono CJK SC'; "
-                          "font-size: 9pt;\">") +
+    return QStringLiteral(
+               "<p style=\"white-space: pre-wrap; font-family: 'Noto Sans Mono', 'Noto Sans Mono "
+               "CJK SC'; "
+               "font-size: 9pt;\">") +
            escaped(text) + QStringLiteral("</p>");
 }
 
@@ -97,7 +99,8 @@ QString report_html(const ReportContent& content) {
     html += QStringLiteral("<p><b>") + escaped(words.data_sets) + QStringLiteral(":</b> ") +
             escaped(names.empty() ? words.no_data_sets : names) + QStringLiteral("</p>");
     QString date = content.date.toString(Qt::ISODate);
-    if (!content.local_date.empty()) date += QStringLiteral(" (") + escaped(content.local_date) + ')';
+    if (!content.local_date.empty())
+        date += QStringLiteral(" (") + escaped(content.local_date) + ')';
     html += QStringLiteral("<p><b>") + escaped(words.date) + QStringLiteral(":</b> ") + date +
             QStringLiteral("</p>");
     html += heading(words.report) + monospace(content.report);
@@ -118,10 +121,10 @@ QByteArray report_pdf(const ReportContent& content) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                               kMarginMillimetres, kMarginMillimetres),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
     writer.setTitle(QString::fromStdString(content.words.title));
     writer.setCreator(QStringLiteral("Hypotest"));
     const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(kResolution).size());

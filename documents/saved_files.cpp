@@ -24,8 +24,7 @@ std::optional<std::string> write_whole_file(const QString& path, const QByteArra
 
 std::optional<std::string> write_into_folder(
     const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
-    if (!QDir().mkpath(folder))
-        return std::string(texts::kCannotMakeFolder) + folder.toStdString();
+    if (!QDir().mkpath(folder)) return std::string(texts::kCannotMakeFolder) + folder.toStdString();
     const QDir dir(folder);
     for (const auto& [name, bytes] : files) {
         if (std::optional<std::string> refused = write_whole_file(dir.filePath(name), bytes))

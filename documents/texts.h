@@ -31,4 +31,11 @@ inline constexpr std::string_view kValueHeading = "Value";
 inline constexpr std::string_view kCannotWrite = "cannot write ";
 inline constexpr std::string_view kCannotMakeFolder = "cannot make the folder ";
 
+// What the app's exports say under their controls when the screen's
+// language gives no words of its own ("{0}" the files or the reason).
+inline constexpr std::string_view kSaved = "Saved: {0}";
+inline constexpr std::string_view kNotSaved = "Not saved: {0}";
+inline constexpr std::string_view kNoPlots = "This report has no plots to save.";
+inline constexpr std::string_view kCopiedAsTable = "Copied as a table";
+
 }  // namespace documents::texts

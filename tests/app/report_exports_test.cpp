@@ -1,12 +1,12 @@
 // The report card's exports in the running app: the PDF, the plots as PNG
 // and SVG, and the report copied as a table, as a user taps them.
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
-#include <QDate>
 #include <QMimeData>
 #include <QProcess>
 #include <QQuickItem>
@@ -154,7 +154,8 @@ TEST_F(ReportExportsTest, AFolderThatCannotBeWrittenIsTold) {
     ASSERT_TRUE(QFile(data).open(QIODevice::WriteOnly));  // a file where the folder was
     tap("exportPdf");
     EXPECT_TRUE(written().isEmpty());
-    EXPECT_TRUE(text_of("exportNote").startsWith("Not saved: ")) << text_of("exportNote").toStdString();
+    EXPECT_TRUE(text_of("exportNote").startsWith("Not saved: "))
+        << text_of("exportNote").toStdString();
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ int pdf_pages(const std::filesystem::path& pdf) {
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
-std::filesystem::path written_pdf(const TempFolder& folder, const documents::ReportContent& content) {
+std::filesystem::path written_pdf(const TempFolder& folder,
+                                  const documents::ReportContent& content) {
     const std::filesystem::path path = folder.path() / "report.pdf";
     EXPECT_FALSE(documents::write_whole_file(QString::fromStdString(path.string()),
                                              documents::report_pdf(content)));
@@ -128,8 +129,7 @@ TEST(ReportPdf, ReadsBackWithTheReportMethodResultsLineNamesAndDate) {
 
     expect_every_report_line(run.screen.kod().sonuc.text(), read);
     const std::string text = squeezed(read);
-    EXPECT_NE(text.find(squeezed(run.screen.kod().method_text.text())), std::string::npos)
-        << read;
+    EXPECT_NE(text.find(squeezed(run.screen.kod().method_text.text())), std::string::npos) << read;
     // The results line as English writes it, its letters as letters (no
     // ligature glyph for "fi").
     EXPECT_NE(text.find("t(11) = 4.68, p = .001, d = 2.60, 95% CI [1.04, 4.11], significant"),
@@ -265,25 +265,32 @@ TEST(ReportTable, ARowForEachLabelAndValueOfTheReport) {
     };
     const std::vector<Case> cases = {
         {"Mean:  5.5833", "en-US", {"<tr><td>Mean:</td><td>5.5833</td></tr>"}},
-        {"n:  6  Missing: 0", "en-US",
+        {"n:  6  Missing: 0",
+         "en-US",
          {"<tr><td>n:</td><td>6</td></tr>", "<tr><td>Missing:</td><td>0</td></tr>"}},
         {"t 4.6807", "en-US", {"<tr><td>t</td><td>4.6807</td></tr>"}},
         {"Mean:  5,5833", "de-DE", {"<tr><td>Mean:</td><td>5,5833</td></tr>"}},
-        {"Interval (95%): [3.4947,8.5052]", "en-US",
+        {"Interval (95%): [3.4947,8.5052]",
+         "en-US",
          {"<tr><td>Interval (95%):</td><td>[3.4947,8.5052]</td></tr>"}},
         {"Estimate 1.25 ± 0.3", "en-US", {"<tr><td>Estimate</td><td>1.25 ± 0.3</td></tr>"}},
-        {"---------StudentTTest---------", "en-US",
+        {"---------StudentTTest---------",
+         "en-US",
          {"<tr><th colspan=\"2\" align=\"left\">---------StudentTTest---------</th></tr>"}},
-        {"# g1 descriptives:", "en-US",
+        {"# g1 descriptives:",
+         "en-US",
          {"<tr><th colspan=\"2\" align=\"left\"># g1 descriptives:</th></tr>"}},
         {"1-g1", "en-US", {"<tr><td colspan=\"2\" align=\"left\">1-g1</td></tr>"}},
-        {"There was a significant differences.(a=0,05)", "en-US",
+        {"There was a significant differences.(a=0,05)",
+         "en-US",
          {"<tr><td colspan=\"2\" align=\"left\">There was a significant "
           "differences.(a=0,05)</td></tr>"}},
         {"a < b & c 2", "en-US", {"<tr><td>a &lt; b &amp; c</td><td>2</td></tr>"}},
-        {"t: 3.1709  p:0.0248", "en-US",
+        {"t: 3.1709  p:0.0248",
+         "en-US",
          {"<tr><td>t:</td><td>3.1709</td></tr>", "<tr><td>p:</td><td>0.0248</td></tr>"}},
-        {"F 24.4231 (2 and 5 dof)  p:0.0026", "en-US",
+        {"F 24.4231 (2 and 5 dof)  p:0.0026",
+         "en-US",
          {"<tr><td>F</td><td>24.4231 (2 and 5 dof)</td></tr>",
           "<tr><td>p:</td><td>0.0026</td></tr>"}},
         {"Outcome: y", "en-US", {"<tr><td colspan=\"2\" align=\"left\">Outcome: y</td></tr>"}},
@@ -293,7 +300,8 @@ TEST(ReportTable, ARowForEachLabelAndValueOfTheReport) {
             documents::report_table_html(c.line, *platform::NumberCulture::for_tag(c.culture));
         EXPECT_EQ(rows_of(html), static_cast<int>(c.rows.size())) << c.line;
         for (const char* row : c.rows)
-            EXPECT_TRUE(html.contains(QString::fromUtf8(row))) << c.line << "\n" << html.toStdString();
+            EXPECT_TRUE(html.contains(QString::fromUtf8(row))) << c.line << "\n"
+                                                               << html.toStdString();
     }
 }
 
