@@ -32,7 +32,8 @@ const QColor kAccentFaint(0xb2, 0xdf, 0xdb);
 const QColor kAmber(0x8d, 0x4f, 0x00);
 
 constexpr double kTextPoints = 8;
-constexpr double kWidth = 480;  // points: a page's width within its margins
+constexpr double kWidth = 480;          // points: a page's width within its margins
+constexpr double kTallestFigure = 600;  // points: well within a page's height
 
 QString text_of(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -369,7 +370,9 @@ void add_data_set_figures(std::vector<Figure>& figures, const workbench::PlotSet
             }));
     }
     if (plots.means) {
-        const double height = 40 + 24 * static_cast<double>(plots.data_sets.size());
+        // A row each, up to what a page holds; beyond, the rows close up.
+        const double height =
+            std::min(kTallestFigure, 40 + 24 * static_cast<double>(plots.data_sets.size()));
         figures.push_back(figure(words.means, height,
                                  [sets = plots.data_sets, axis = plots.means_axis, culture](
                                      QPainter& p, const QRectF& area, double unit) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +101,27 @@ int pdf_pages(const std::filesystem::path& pdf) {
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
+// Whether one page of the PDF holds every one of the texts.
+bool on_one_page(const std::filesystem::path& pdf, const std::vector<std::string>& texts) {
+    const int pages = pdf_pages(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        const std::filesystem::path text = pdf.string() + ".page";
+        const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                    std::to_string(page) + " '" + pdf.string() + "' '" +
+                                    text.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(text);
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string found = read.str();
+        if (std::all_of(texts.begin(), texts.end(), [&](const std::string& wanted) {
+                return found.find(wanted) != std::string::npos;
+            }))
+            return true;
+    }
+    return false;
+}
+
 std::filesystem::path written_pdf(const TempFolder& folder,
                                   const documents::ReportContent& content) {
     const std::filesystem::path path = folder.path() / "report.pdf";
@@ -156,17 +178,24 @@ TEST(ReportPdf, ALongReportRunsOverPagesAndKeepsEachPlotWhole) {
     ASSERT_GE(pages, 3);
     expect_every_report_line(run.screen.kod().sonuc.text(), pdf_text(pdf));
     // The means plot is the last: its title and both names stand on one page.
-    bool together = false;
-    for (int page = 1; page <= pages; ++page) {
-        const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                    std::to_string(page) + " '" + pdf.string() + "' '" +
-                                    pdf.string() + ".page'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string text = folder.read("report.pdf.page");
-        if (text.find("Means with their 95% intervals") == std::string::npos) continue;
-        together = text.find("g1") != std::string::npos && text.find("g2") != std::string::npos;
-    }
-    EXPECT_TRUE(together);
+    EXPECT_TRUE(on_one_page(pdf, {"Means with their 95% intervals", "g1", "g2"}));
+}
+
+// Forty data sets make the means plot taller than a page would hold: its
+// rows close up and it stays on one page, the first name and the last.
+TEST(ReportPdf, APlotOfManyDataSetsStaysOnOnePage) {
+    if (!have_pdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TempFolder folder;
+    const std::string pdf = (folder.path() / "many.pdf").string();
+    std::vector<std::string> args{"run", "OneWayAnovaTest"};
+    for (int i = 1; i <= 40; ++i)
+        args.push_back("s" + std::to_string(i) + "=" + std::to_string(i) + " " +
+                       std::to_string(i + 1) + " " + std::to_string(i + 3));
+    args.insert(args.end(), {"--pdf", pdf});
+    std::vector<std::string_view> views(args.begin(), args.end());
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::run_cli(views, out, err), 0) << err.str();
+    EXPECT_TRUE(on_one_page(pdf, {"Means with their 95% intervals", "s1\n", "s40"}));
 }
 
 // Every kind of plot beside a report reaches the PDF under its title, its
