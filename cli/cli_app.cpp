@@ -21,6 +21,7 @@ Usage:
                           [--column NAME=FILE#COLUMN]... [--open NAME]
                           [--save-result] [--method] [--apa]
                           [--language CODE] [--data-folder DIR]
+                          [--pdf FILE] [--svg-plots FOLDER]
                           [--categorical NAME]... [NAME=VALUES]...
   hypotest-cli save NAME [--set FIELD=TEXT]... [--values-file NAME=PATH]...
                          [--data-folder DIR] [ROWNAME=VALUES]...
@@ -128,6 +129,20 @@ run
                     verdict differs from the report's
   --language CODE   the language of the results line: de, tr, es, zh, fr,
                     ru, ar or en (default)
+  --pdf FILE        after a run that completed, writes the report card as
+                    an A4 PDF to FILE: the title, the data sets' names, the
+                    date, the report, the method line, the results line
+                    where the run has one (in --language) and the plots as
+                    vector drawings, the same document the app exports.
+                    Standard output stays the report alone; standard error
+                    says "WRITTEN: FILE". The file is written whole or not
+                    at all (a temporary file beside it, then a rename); a
+                    path that cannot be written is refused with the reason
+                    (exit 1), as is a run that failed
+  --svg-plots FOLDER
+                    the same for the plots alone: one SVG picture each,
+                    plot_1.svg, plot_2.svg, ... in FOLDER (made when
+                    missing); a run without plots writes none and says so
   --data-folder DIR the data folder (default: the app's data folder for this
                     user, $XDG_DATA_HOME/Hypotest/Hypotest or
                     ~/.local/share/Hypotest/Hypotest)

@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "arguments.h"
 #include "cli_app.h"
+#include "document_exports.h"
 #include "platform/files.h"
 #include "session.h"
 #include "guide/languages.h"
@@ -29,6 +31,7 @@ struct RunRequest {
     bool apa = false;
     std::string language = "en";
     std::vector<std::string> categorical;
+    DocumentRequest documents;
 };
 
 RunRequest parse_request(std::span<const std::string_view> args) {
@@ -48,12 +51,21 @@ RunRequest parse_request(std::span<const std::string_view> args) {
             if (!guide::language_coded(*language))
                 throw UsageError{"unknown language '" + std::string(*language) + "'"};
             request.language = *language;
+        } else if (auto pdf = option_value(args, i, "--pdf")) {
+            if (pdf->empty()) throw UsageError{"--pdf needs a file"};
+            request.documents.pdf = *pdf;
+        } else if (auto folder = option_value(args, i, "--svg-plots")) {
+            if (folder->empty()) throw UsageError{"--svg-plots needs a folder"};
+            request.documents.svg_folder = *folder;
         } else if (auto name = option_value(args, i, "--categorical")) {
             request.categorical.push_back(*name);
         } else if (!read_workbench_argument(args, i, request.options)) {
             throw UsageError{"unknown option '" + std::string(args[i]) + "'"};
         }
     }
+    if (request.documents.any() && !documents_available())
+        throw UsageError{"this hypotest-cli was built without Qt: --pdf and --svg-plots "
+                         "are not available"};
     return request;
 }
 
@@ -71,18 +83,25 @@ std::optional<workbench::ApaStyle> apa_style_of(const platform::Resources& resou
     return std::nullopt;
 }
 
-// The results line of the run, after the report and the method line.
-void print_apa_line(const workbench::kod& workbench, std::string_view language,
-                    std::ostream& err) {
-    if (workbench.run_records.empty()) return;
+// The results line of the last run in the language; none for a run
+// without one, or when the language's table holds no way of writing it
+// (said on err).
+std::optional<workbench::ApaLine> results_line_of(const workbench::kod& workbench,
+                                                  std::string_view language, std::ostream& err) {
+    if (workbench.run_records.empty()) return std::nullopt;
     const std::optional<workbench::ApaStyle> style =
         apa_style_of(workbench.context().resources, language);
     if (!style) {
         err << "hypotest-cli: the text table of '" << language << "' has no results line\n";
-        return;
+        return std::nullopt;
     }
-    const std::optional<workbench::ApaLine> line =
-        workbench::apa_line(workbench.run_records.back(), *style);
+    return workbench::apa_line(workbench.run_records.back(), *style);
+}
+
+// The results line of the run, after the report and the method line.
+void print_apa_line(const workbench::kod& workbench, std::string_view language,
+                    std::ostream& err) {
+    const std::optional<workbench::ApaLine> line = results_line_of(workbench, language, err);
     if (!line) return;
     if (!line->warning.empty()) err << line->warning << '\n';
     err << line->line << '\n';
@@ -201,6 +220,17 @@ int run_command(std::span<const std::string_view> args, std::ostream& out, std::
             const std::vector<std::string>& lines = session.log_lines();
             for (std::size_t i = logged_before; i < lines.size(); ++i)
                 err << "hypotest-cli: " << lines[i] << '\n';
+        }
+        if (request.documents.any()) {
+            if (status != workbench::RunStatus::Completed) {
+                err << "hypotest-cli: the run failed, so no document is written\n";
+                return kExitFailedRun;
+            }
+            std::ostringstream unheard;  // the line's own problems are told once, above
+            std::ostream& line_err = request.apa ? static_cast<std::ostream&>(unheard) : err;
+            if (!write_documents(workbench, request.documents,
+                                 results_line_of(workbench, request.language, line_err), err))
+                return kExitFailedRun;
         }
         if (request.save_result) return save_result(session, status, err);
         return status == workbench::RunStatus::Completed ? kExitOk : kExitFailedRun;

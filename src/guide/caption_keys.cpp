@@ -343,6 +343,39 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
 // name a screen reader says, then the choice of the culture's form.
 constexpr std::array<Keys, 5> kDataExports = {"export_xlsx", "export_xlsx_name", "export_csv",
                                               "export_csv_name", "culture_csv"};
+// The report card's exports: the controls and what they say, then the
+// headings and plot titles of the documents they write.
+constexpr std::array<Keys, 29> kReportExports = {
+    "heading",
+    "pdf",
+    "png",
+    "svg",
+    "copy_table",
+    "pdf_name",
+    "png_name",
+    "svg_name",
+    "copy_table_name",
+    "saved",
+    "not_saved",
+    "no_plots",
+    "copied",
+    "doc_title",
+    "doc_data_sets",
+    "doc_date",
+    "doc_report",
+    "doc_method",
+    "doc_results_line",
+    "doc_plots",
+    "doc_none",
+    "doc_histogram",
+    "doc_means",
+    "doc_scatter",
+    "doc_table_bars",
+    "doc_profile",
+    "doc_quantiles",
+    "doc_residuals",
+    "doc_probability",
+};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
@@ -363,6 +396,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"assumption_checks", kAssumptionChecks},
     CaptionRecord{"apa_line", kApaLine},
     CaptionRecord{"data_exports", kDataExports},
+    CaptionRecord{"report_exports", kReportExports},
 };
 
 }  // namespace

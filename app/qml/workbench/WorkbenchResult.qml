@@ -40,6 +40,8 @@ WorkbenchSection {
                 Timer { id: copiedFor; interval: 2000; onTriggered: copyReport.copied = false }
             }
         }
+        // The report as a PDF, its plots as pictures, the report as a table.
+        ReportExports { objectName: "reportExports"; Layout.fillWidth: true; workbench: section.workbench; reportShown: result.text.length > 0 }
         KeyButton {
             objectName: "openGuidePage"
             Layout.fillWidth: true
