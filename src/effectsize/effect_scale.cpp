@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace effectsize {
 namespace {
@@ -102,8 +104,8 @@ class Scale {
 
 void add_zones(BandGeometry& band, const Scale& scale, const EffectConvention& convention,
                bool other_side) {
-    const std::array<double, 4> edges = {convention.cuts[0], convention.cuts[1],
-                                         convention.cuts[2], HUGE_VAL};
+    const std::array<double, 4> edges = {convention.cuts[0], convention.cuts[1], convention.cuts[2],
+                                         HUGE_VAL};
     const EffectSize sizes[] = {EffectSize::small, EffectSize::medium, EffectSize::large};
     for (std::size_t i = 0; i < 3; ++i) {
         double from = scale.at(edges[i]), to = scale.at(edges[i + 1]);
@@ -115,9 +117,22 @@ void add_zones(BandGeometry& band, const Scale& scale, const EffectConvention& c
     }
 }
 
+// How many characters a tick's figure takes at most: two decimals, a
+// leading zero and a sign.
+double figure_length(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::string text = buffer;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return static_cast<double>(text.size());
+}
+
 // The cuts' figures first, from the large one in, then "no effect" and the
-// ends: a figure is written where it keeps clear of those already written.
-void add_ticks(BandGeometry& band, const Scale& scale, const EffectConvention& convention) {
+// ends: a figure is written where it keeps a character's room from those
+// already written.
+void add_ticks(BandGeometry& band, const Scale& scale, const EffectConvention& convention,
+               double characters_across) {
     const bool both_sides = convention.two_sided || convention.ratio;
     std::vector<double> values;
     for (auto cut = convention.cuts.rbegin(); cut != convention.cuts.rend(); ++cut) {
@@ -130,12 +145,15 @@ void add_ticks(BandGeometry& band, const Scale& scale, const EffectConvention& c
         if (scale.inside(value)) ticks.push_back({scale.at(value), value, true});
     ticks.push_back({0, scale.value_of_start(), true});
     ticks.push_back({1, scale.value_of_end(), true});
-    std::vector<double> written;
+    std::vector<const BandGeometry::Tick*> written;
     for (BandGeometry::Tick& tick : ticks) {
-        tick.labelled = std::all_of(written.begin(), written.end(), [&](double at) {
-            return std::abs(at - tick.at) >= kTickLabelRoom;
+        tick.labelled = std::all_of(written.begin(), written.end(), [&](const auto* other) {
+            const double room =
+                ((figure_length(tick.value) + figure_length(other->value)) / 2 + 1) /
+                characters_across;
+            return std::abs(other->at - tick.at) >= room;
         });
-        if (tick.labelled) written.push_back(tick.at);
+        if (tick.labelled) written.push_back(&tick);
     }
     std::sort(ticks.begin(), ticks.end(),
               [](const auto& a, const auto& b) { return a.at < b.at; });
@@ -164,14 +182,14 @@ EffectSize size_of(double value, const EffectConvention& convention) {
 }
 
 BandGeometry band_geometry(const stats::EffectEstimate& estimate,
-                           const EffectConvention& convention) {
+                           const EffectConvention& convention, double characters_across) {
     double low = estimate.value, high = estimate.value;
     if (estimate.interval) {
         low = std::min(low, estimate.interval->left);
         high = std::max(high, estimate.interval->right);
     }
-    const Span span = convention.ratio ? ratio_span(low, high, convention)
-                                       : linear_span(low, high, convention);
+    const Span span =
+        convention.ratio ? ratio_span(low, high, convention) : linear_span(low, high, convention);
     const Scale scale(span, convention.ratio);
     BandGeometry band;
     band.start = scale.value_of_start();
@@ -183,7 +201,7 @@ BandGeometry band_geometry(const stats::EffectEstimate& estimate,
     if (convention.two_sided || convention.ratio) add_zones(band, scale, convention, true);
     std::sort(band.zones.begin(), band.zones.end(),
               [](const auto& a, const auto& b) { return a.from < b.from; });
-    add_ticks(band, scale, convention);
+    add_ticks(band, scale, convention, characters_across);
     band.size = size_of(estimate.value, convention);
     return band;
 }

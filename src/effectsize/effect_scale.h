@@ -28,7 +28,8 @@ struct EffectConvention {
 // The convention of an effect size by its symbol as the results line writes
 // it; `smaller_side` is the smaller of the rows and columns of the table of
 // a Cramér's V. None for a measure with no conventional cuts.
-std::optional<EffectConvention> convention_of(std::string_view symbol, std::size_t smaller_side = 2);
+std::optional<EffectConvention> convention_of(std::string_view symbol,
+                                              std::size_t smaller_side = 2);
 
 // The size a value's magnitude reaches: below the small cut, small, medium,
 // large.
@@ -54,8 +55,8 @@ struct BandGeometry {
     };
     std::vector<Zone> zones;
     // A tick under the scale with the figure it stands for: the scale's
-    // ends and the cuts within it. `labelled` is false where its figure
-    // would run into a figure nearer the cuts' side.
+    // ends, "no effect" and the cuts within it. `labelled` is false where
+    // its figure would run into one nearer the cuts' side.
     struct Tick {
         double at = 0;
         double value = 0;
@@ -65,14 +66,17 @@ struct BandGeometry {
     EffectSize size = EffectSize::negligible;
 };
 
+// How many characters of the figures' font fit across a scale on a
+// phone-wide card: the layout gives its own.
+inline constexpr double kPhoneCharactersAcross = 48;
+
 // The band of `estimate` (its value finite) on a scale that holds the value,
 // its interval and the large cut with room beside it, its ends round
-// figures within the measure's range.
+// figures within the measure's range. A tick's figure is written where it
+// keeps clear of the figures nearer the cuts' side, with
+// `characters_across` characters of their font across the scale.
 BandGeometry band_geometry(const stats::EffectEstimate& estimate,
-                           const EffectConvention& convention);
-
-// How far apart two labelled ticks stand at least, as a fraction of the
-// scale: room for a figure of four characters on a phone-wide card.
-inline constexpr double kTickLabelRoom = 0.11;
+                           const EffectConvention& convention,
+                           double characters_across = kPhoneCharactersAcross);
 
 }  // namespace effectsize

@@ -51,7 +51,7 @@ const std::array<Placement, 18> kPlacements = {{
      kEtaLarge,
      kEtaLarge,
      "η²"},
-    {"3_nonpar", "es_kruskal_2", {kH, kN}, kEtaMedium, kEtaLarge, kEtaLarge, "η²"},
+    {"3_nonpar", "es_kruskal_2", {kH, kN}, kEtaMedium, kEtaLarge, kEtaLarge, "ε²"},
     {"3_kat", "es_ki_kare_coklu2", {kChiSquare, kSmallN}, kRMedium, kRLarge, kRLarge, "w"},
     {"3b_par", "es_ranova_1", {kPartialEtaSquared}, kEtaMedium, kEtaLarge, kEtaLarge, "ηp²"},
     {"3b_par",
@@ -63,7 +63,7 @@ const std::array<Placement, 18> kPlacements = {{
      "ηp²"},
     {"3b_nonpar", "es_friedman_1", {kKendallW}, kRMedium, kRLarge, kRLarge, "W"},
     // Its third input is k - 1, used as entered.
-    {"3b_kar", "es_cochran_3", {kQ, kN, kConditionsLessOne}, kRMedium, kRLarge, kRLarge, "η²"},
+    {"3b_kar", "es_cochran_3", {kQ, kN, kConditionsLessOne}, kRMedium, kRLarge, kRLarge, "η²_Q"},
     // A correlation is its own effect size: the sum of it alone.
     {"il_par", "hesapla", {kR}, kRMedium, kRLarge, kRLarge, "r"},
     {"il_nonpar", "hesapla", {kRho}, kRMedium, kRLarge, kRLarge, "r_s"},

@@ -1,5 +1,6 @@
 #include "effectsize/results_band.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -86,10 +87,14 @@ std::size_t smaller_side(const workbench::RunRecord& record) {
 
 Word effect_word(EffectSize size) {
     switch (size) {
-        case EffectSize::negligible: return kNegligibleEffect;
-        case EffectSize::small: return kSmallEffect;
-        case EffectSize::medium: return kMediumEffect;
-        case EffectSize::large: return kLargeEffect;
+        case EffectSize::negligible:
+            return kNegligibleEffect;
+        case EffectSize::small:
+            return kSmallEffect;
+        case EffectSize::medium:
+            return kMediumEffect;
+        case EffectSize::large:
+            return kLargeEffect;
     }
     return kNegligibleEffect;
 }
@@ -139,6 +144,7 @@ void ResultsBand::clear_band() {
     interval_at.clear();
     zones_at.clear();
     zone_names.clear();
+    zone_sizes.clear();
     ticks_at.clear();
     tick_texts.clear();
 }
@@ -148,9 +154,12 @@ void ResultsBand::clear_band() {
 void ResultsBand::follow_run() {
     const std::size_t runs = workbench->run_records.size();
     const std::string& line_text = workbench->results_line.text();
-    if (!words_changed_ && runs == runs_seen_ && line_text == line_seen_) return;
+    if (!words_changed_ && runs == runs_seen_ && line_text == line_seen_ &&
+        characters_across == characters_seen_)
+        return;
     runs_seen_ = runs;
     line_seen_ = line_text;
+    characters_seen_ = characters_across;
     clear_band();
     const auto& style = workbench->results_style();
     if (!style || runs == 0) return;
@@ -160,17 +169,18 @@ void ResultsBand::follow_run() {
     const auto convention = convention_of(line->effect->symbol, smaller_side(record));
     if (!convention) return;
     const stats::EffectEstimate& estimate = line->effect->estimate;
-    const BandGeometry band = band_geometry(estimate, *convention);
+    const BandGeometry band =
+        band_geometry(estimate, *convention, std::max(characters_across, 1.0));
 
     const bool bounded = convention->bounded;
-    std::string formula = line->effect->symbol + " = " +
-                          figure(estimate.value, 2, true, bounded, *style);
+    std::string formula =
+        line->effect->symbol + " = " + figure(estimate.value, 2, true, bounded, *style);
     if (estimate.interval) {
-        formula = filled(style->join, {formula, filled(style->interval,
-                                                       {figure(estimate.interval->left, 2, true,
-                                                               bounded, *style),
-                                                        figure(estimate.interval->right, 2, true,
-                                                               bounded, *style)})});
+        formula =
+            filled(style->join,
+                   {formula, filled(style->interval,
+                                    {figure(estimate.interval->left, 2, true, bounded, *style),
+                                     figure(estimate.interval->right, 2, true, bounded, *style)})});
     }
     const std::string isolated =
         std::string(kLeftToRightIsolate) + formula + std::string(kPopDirectionalIsolate);
@@ -183,6 +193,7 @@ void ResultsBand::follow_run() {
         zones_at.push_back(zone.from);
         zones_at.push_back(zone.to);
         zone_names.push_back(words_[name_word(zone.size)]);
+        zone_sizes.push_back(static_cast<std::int32_t>(zone.size));
     }
     for (const BandGeometry::Tick& tick : band.ticks) {
         ticks_at.push_back(tick.at);
@@ -193,9 +204,9 @@ void ResultsBand::follow_run() {
     std::string cuts;
     const EffectSize sizes[] = {EffectSize::small, EffectSize::medium, EffectSize::large};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::string cut = filled(words_[kCut], {words_[name_word(sizes[i])],
-                                                      figure(convention->cuts[i], 2, false,
-                                                             bounded, *style)});
+        const std::string cut = filled(
+            words_[kCut],
+            {words_[name_word(sizes[i])], figure(convention->cuts[i], 2, false, bounded, *style)});
         cuts = cuts.empty() ? cut : filled(style->join, {cuts, cut});
     }
     description = filled(words_[kDescription],
@@ -210,8 +221,8 @@ void ResultsBand::follow_page() {
     if (!words_changed_ && seen == page_seen_) return;
     page_seen_ = seen;
     const std::string_view symbol = calculator_symbol(page, *workbench, context_.culture);
-    guide_caption = symbol.empty() ? words_[kGuideOnly]
-                                   : filled(words_[kGuideWithEffect], {symbol});
+    guide_caption =
+        symbol.empty() ? words_[kGuideOnly] : filled(words_[kGuideWithEffect], {symbol});
 }
 
 }  // namespace effectsize

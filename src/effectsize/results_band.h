@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "effectsize/effect_scale.h"
 #include "platform/screen_context.h"
 
 namespace workbench {
@@ -26,6 +28,9 @@ class ResultsBand {
 
     workbench::kod* workbench = nullptr;
     workbench::GuideLink* guide_link = nullptr;
+    // Set by the layout: how many characters of the ticks' font fit across
+    // the scale, which decides which ticks have room for their figures.
+    double characters_across = kPhoneCharactersAcross;
 
     // Whether there is a band: the last run's line states an effect size
     // with a value and conventional cuts.
@@ -40,6 +45,8 @@ class ResultsBand {
     // From and to of each named stretch, in pairs, and each one's name.
     std::vector<double> zones_at;
     std::vector<std::string> zone_names;
+    // Each one's size: 1 small, 2 medium, 3 large.
+    std::vector<std::int32_t> zone_sizes;
     // The ticks under the scale and their figures (empty where a figure would
     // run into another).
     std::vector<double> ticks_at;
@@ -63,6 +70,7 @@ class ResultsBand {
     // What the band and the caption were last made for.
     std::size_t runs_seen_ = static_cast<std::size_t>(-1);
     std::string line_seen_;
+    double characters_seen_ = 0;
     std::string page_seen_;
     bool words_changed_ = false;
 };

@@ -339,6 +339,14 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
                                            "ties_note",      "verdicts_differ", "cannot_compute",
                                            "interval_note",  "end"};
 
+// The effect size's band under the workbench's results line and the caption
+// of the link to the guide page (read by the band object, which writes the
+// band's words itself); then the band's heading.
+constexpr std::array<Keys, 13> kResultsCard = {
+    "guide_with_effect", "guide_only",    "small",          "medium",       "large",
+    "negligible_effect", "small_effect",  "medium_effect",  "large_effect", "summary",
+    "description",       "cut",           "heading"};
+
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
     CaptionRecord{"wizard_difference", kWizardDifference},
@@ -357,6 +365,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"workbench_profile", kWorkbenchProfile},
     CaptionRecord{"assumption_checks", kAssumptionChecks},
     CaptionRecord{"apa_line", kApaLine},
+    CaptionRecord{"results_card", kResultsCard},
 };
 
 }  // namespace
