@@ -79,7 +79,7 @@ ColumnLayout {
         color: Theme.ink
     }
     Item {
-        id: scale
+        id: scaleArea
         objectName: "bandScale"
         Layout.fillWidth: true
         Layout.topMargin: 4
@@ -90,21 +90,30 @@ ColumnLayout {
         Accessible.role: Accessible.Graphic
         Accessible.name: description.text
         readonly property int nameSize: Theme.smallSize
+        // Which ticks have room for their figures is the core's to say, from
+        // how many of the figures' characters fit across.
+        FontMetrics { id: figures; font.pixelSize: scaleArea.nameSize }
+        function giveRoom() {
+            if (bandObject.ready && width > 0)
+                bandObject.set("characters_across", width / figures.averageCharacterWidth)
+        }
+        onWidthChanged: giveRoom()
+        Connections { target: bandObject; function onReadyChanged() { scaleArea.giveRoom() } }
 
         // The names of the stretches, over them, where they fit.
         Repeater {
             model: zoneNames.items.length
             delegate: Item {
                 required property int index
-                x: band.zones[2 * index] * scale.width
-                width: (band.zones[2 * index + 1] - band.zones[2 * index]) * scale.width
-                height: scale.nameSize + 4
+                x: band.zones[2 * index] * scaleArea.width
+                width: (band.zones[2 * index + 1] - band.zones[2 * index]) * scaleArea.width
+                height: scaleArea.nameSize + 5
                 Label {
                     objectName: "bandZoneName_" + parent.index
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: zoneNames.items[parent.index]
                     visible: implicitWidth + 4 <= parent.width
-                    font.pixelSize: scale.nameSize
+                    font.pixelSize: scaleArea.nameSize
                     color: Theme.strongQuietText
                 }
             }
@@ -112,8 +121,8 @@ ColumnLayout {
         Rectangle {
             id: track
             objectName: "bandTrack"
-            y: scale.nameSize + 6
-            width: scale.width
+            y: scaleArea.nameSize + 9
+            width: scaleArea.width
             height: 16
             color: Theme.shade
             radius: 2
@@ -123,9 +132,9 @@ ColumnLayout {
             delegate: Rectangle {
                 required property int index
                 objectName: "bandZone_" + index
-                x: band.zones[2 * index] * scale.width
+                x: band.zones[2 * index] * scaleArea.width
                 y: track.y
-                width: (band.zones[2 * index + 1] - band.zones[2 * index]) * scale.width
+                width: (band.zones[2 * index + 1] - band.zones[2 * index]) * scaleArea.width
                 height: track.height
                 color: band.zoneShades[band.sizes[index] - 1] || Theme.shade
                 border.color: Theme.white
@@ -136,8 +145,8 @@ ColumnLayout {
         Rectangle {
             objectName: "bandInterval"
             visible: band.interval.length === 2
-            x: visible ? band.interval[0] * scale.width : 0
-            width: visible ? Math.max(2, (band.interval[1] - band.interval[0]) * scale.width) : 0
+            x: visible ? band.interval[0] * scaleArea.width : 0
+            width: visible ? Math.max(2, (band.interval[1] - band.interval[0]) * scaleArea.width) : 0
             y: track.y + (track.height - height) / 2
             height: 6
             radius: 3
@@ -146,10 +155,10 @@ ColumnLayout {
         // The value.
         Rectangle {
             objectName: "bandValue"
-            x: valueAt.value * scale.width - width / 2
-            y: track.y - 4
+            x: valueAt.value * scaleArea.width - width / 2
+            y: track.y - 3
             width: 4
-            height: track.height + 8
+            height: track.height + 6
             radius: 1
             color: Theme.plotInk
             border.color: Theme.white
@@ -158,13 +167,13 @@ ColumnLayout {
         Item {
             id: tickRow
             y: track.y + track.height
-            width: scale.width
-            height: 4 + scale.nameSize + 4
+            width: scaleArea.width
+            height: 4 + scaleArea.nameSize + 4
             Repeater {
                 model: band.ticks.length
                 delegate: Item {
                     required property int index
-                    readonly property real at: band.ticks[index] * scale.width
+                    readonly property real at: band.ticks[index] * scaleArea.width
                     Rectangle { x: parent.at - 0.5; width: 1; height: 4; color: Theme.quietText }
                     Label {
                         objectName: "bandTick_" + parent.index
@@ -172,8 +181,8 @@ ColumnLayout {
                         visible: text.length > 0
                         text: tickTexts.items[parent.index] || ""
                         // Centred on its tick, kept inside the scale at its ends.
-                        x: Math.max(0, Math.min(scale.width - implicitWidth, parent.at - implicitWidth / 2))
-                        font.pixelSize: scale.nameSize
+                        x: Math.max(0, Math.min(scaleArea.width - implicitWidth, parent.at - implicitWidth / 2))
+                        font.pixelSize: scaleArea.nameSize
                         color: Theme.quietText
                     }
                 }
