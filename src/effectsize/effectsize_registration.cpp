@@ -47,6 +47,7 @@ void register_classes(platform::Registry& registry) {
         .field("zones_at", &ResultsBand::zones_at)
         .field("zone_names", &ResultsBand::zone_names)
         .field("zone_sizes", &ResultsBand::zone_sizes)
+        .field("size_names", &ResultsBand::size_names)
         .field("ticks_at", &ResultsBand::ticks_at)
         .field("tick_texts", &ResultsBand::tick_texts)
         .field("guide_caption", &ResultsBand::guide_caption)

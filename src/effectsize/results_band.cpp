@@ -145,6 +145,7 @@ void ResultsBand::clear_band() {
     zones_at.clear();
     zone_names.clear();
     zone_sizes.clear();
+    size_names.clear();
     ticks_at.clear();
     tick_texts.clear();
 }
@@ -200,6 +201,7 @@ void ResultsBand::follow_run() {
         tick_texts.push_back(tick.labelled ? figure(tick.value, 2, false, bounded, *style)
                                            : std::string());
     }
+    size_names = {words_[kSmallName], words_[kMediumName], words_[kLargeName]};
     // The cuts in words: "small from 0.2, medium from 0.5, large from 0.8".
     std::string cuts;
     const EffectSize sizes[] = {EffectSize::small, EffectSize::medium, EffectSize::large};

@@ -47,6 +47,9 @@ class ResultsBand {
     std::vector<std::string> zone_names;
     // Each one's size: 1 small, 2 medium, 3 large.
     std::vector<std::int32_t> zone_sizes;
+    // The names of the three sizes, for the key under the scale that names
+    // every shade even where a stretch is too narrow for its name.
+    std::vector<std::string> size_names;
     // The ticks under the scale and their figures (empty where a figure would
     // run into another).
     std::vector<double> ticks_at;

@@ -96,6 +96,10 @@ TEST_F(ResultsBandScreenTest, TheBandShowsTheRunsEffectSizeAndTheLinkItsCalculat
     EXPECT_TRUE(visible("bandZoneName_2"));
     EXPECT_NEAR(at_on_scale("bandZone_2", false), 0.8 / 3.5, 0.01);
     EXPECT_EQ(text_of("bandTick_4"), "3.5");
+    // The small stretch is too narrow for its name on a phone: the key
+    // under the scale names it.
+    EXPECT_FALSE(visible("bandZoneName_0"));
+    EXPECT_EQ(text_of("bandKey_0"), "small");
     QAccessibleInterface* described = QAccessible::queryAccessibleInterface(item("bandScale"));
     ASSERT_NE(described, nullptr);
     const QString words = without_direction_marks(described->text(QAccessible::Name));
@@ -160,7 +164,9 @@ class ResultsBandLanguageTest : public ResultsBandScreenTest {
         run_on("Student T Test", "StudentTTest", kA, kB);
         ASSERT_TRUE(visible("effectBand"));
         EXPECT_EQ(without_direction_marks(text_of("bandSummary")), c.summary);
-        EXPECT_EQ(text_of("bandZoneName_0"), c.small_name);
+        // The key names each shade, however narrow its stretch.
+        EXPECT_EQ(text_of("bandKey_0"), c.small_name);
+        EXPECT_TRUE(visible("bandKey_0"));
         EXPECT_EQ(text_of("openGuidePage"), c.link);
         // Smaller figures to the left, in either direction of reading.
         EXPECT_LT(at_on_scale("bandTick_1", false), at_on_scale("bandTick_4", false));

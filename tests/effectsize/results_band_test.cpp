@@ -292,6 +292,7 @@ TEST_F(ResultsBandTest, TheBandFollowsTheLastRunAndGoesWithTheReport) {
               "runs from 0 to 3.5.");
     EXPECT_EQ(s_.band.zone_names, (std::vector<std::string>{"small", "medium", "large"}));
     EXPECT_EQ(s_.band.zone_sizes, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(s_.band.size_names, (std::vector<std::string>{"small", "medium", "large"}));
     EXPECT_EQ(s_.band.tick_texts, (std::vector<std::string>{"", "0.2", "0.5", "0.8", "3.5"}));
     ASSERT_EQ(s_.band.interval_at.size(), 2u);
     EXPECT_NEAR(s_.band.interval_at[1], 3.11 / 3.5, 0.002);

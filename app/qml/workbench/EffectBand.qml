@@ -46,6 +46,7 @@ ColumnLayout {
     Field { id: zonesAt; behaviour: bandObject; path: "zones_at" }
     Field { id: zoneNames; behaviour: bandObject; path: "zone_names" }
     Field { id: zoneSizes; behaviour: bandObject; path: "zone_sizes" }
+    Field { id: sizeNames; behaviour: bandObject; path: "size_names" }
     Field { id: ticksAt; behaviour: bandObject; path: "ticks_at" }
     Field { id: tickTexts; behaviour: bandObject; path: "tick_texts" }
     Field { id: guideCaptionField; behaviour: bandObject; path: "guide_caption" }
@@ -185,6 +186,36 @@ ColumnLayout {
                         font.pixelSize: scaleArea.nameSize
                         color: Theme.quietText
                     }
+                }
+            }
+        }
+    }
+    // A key to the shades, which names each even where its stretch is too
+    // narrow for its name.
+    Flow {
+        objectName: "bandKey"
+        Layout.fillWidth: true
+        Layout.topMargin: 2
+        spacing: 12
+        Repeater {
+            model: sizeNames.items
+            delegate: Row {
+                required property string modelData
+                required property int index
+                spacing: 4
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 10
+                    radius: 2
+                    color: band.zoneShades[index]
+                    border.color: Theme.rule
+                }
+                Label {
+                    objectName: "bandKey_" + index
+                    text: modelData
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.quietText
                 }
             }
         }
