@@ -184,7 +184,10 @@ EffectSize size_of(double value, const EffectConvention& convention) {
 BandGeometry band_geometry(const stats::EffectEstimate& estimate,
                            const EffectConvention& convention, double characters_across) {
     double low = estimate.value, high = estimate.value;
-    if (estimate.interval) {
+    // An interval whose limits could not be found is drawn as none.
+    const bool interval = estimate.interval && std::isfinite(estimate.interval->left) &&
+                          std::isfinite(estimate.interval->right);
+    if (interval) {
         low = std::min(low, estimate.interval->left);
         high = std::max(high, estimate.interval->right);
     }
@@ -195,7 +198,7 @@ BandGeometry band_geometry(const stats::EffectEstimate& estimate,
     band.start = scale.value_of_start();
     band.end = scale.value_of_end();
     band.value_at = scale.at(estimate.value);
-    if (estimate.interval)
+    if (interval)
         band.interval_at = {scale.at(estimate.interval->left), scale.at(estimate.interval->right)};
     add_zones(band, scale, convention, false);
     if (convention.two_sided || convention.ratio) add_zones(band, scale, convention, true);

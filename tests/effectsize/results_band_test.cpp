@@ -200,6 +200,15 @@ TEST(EffectScale, AnOddsRatioIsDrawnOnTheScaleOfItsLogarithm) {
     EXPECT_EQ(band.size, EffectSize::medium);
 }
 
+// Limits that could not be found leave the value alone on its scale.
+TEST(EffectScale, AnIntervalWithoutLimitsIsDrawnAsNone) {
+    const BandGeometry band = effectsize::band_geometry(
+        {0.6, stats::ValueInterval{NAN, 1.4}}, *effectsize::convention_of("d"));
+    EXPECT_FALSE(band.interval_at);
+    EXPECT_NEAR(band.end, 1, 1e-12);
+    EXPECT_NEAR(band.value_at, 0.6, 1e-12);
+}
+
 // The fields of record `record` of a shipped table, joined as a layout
 // gives them.
 std::string record_text(std::string_view table_file, std::string_view record) {
