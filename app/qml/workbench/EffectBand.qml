@@ -94,11 +94,12 @@ ColumnLayout {
         // Which ticks have room for their figures is the core's to say, from
         // how many of the figures' characters fit across.
         FontMetrics { id: figures; font.pixelSize: scaleArea.nameSize }
+        readonly property real charactersAcross: width / figures.averageCharacterWidth
         function giveRoom() {
-            if (bandObject.ready && width > 0)
-                bandObject.set("characters_across", width / figures.averageCharacterWidth)
+            if (bandObject.ready && width > 0) bandObject.set("characters_across", charactersAcross)
         }
-        onWidthChanged: giveRoom()
+        // A wider card or a larger text size.
+        onCharactersAcrossChanged: giveRoom()
         Connections { target: bandObject; function onReadyChanged() { scaleArea.giveRoom() } }
 
         // The names of the stretches, over them, where they fit.
