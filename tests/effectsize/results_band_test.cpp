@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "effectsize/effect_scale.h"
+#include "guide/languages.h"
 #include "guide/text_table.h"
 #include "platform/disk_resources.h"
+#include "platform/text.h"
 #include "support/workbench_fixture.h"
 #include "workbench/guide_link.h"
 #include "workbench/kod.h"
@@ -202,8 +204,8 @@ TEST(EffectScale, AnOddsRatioIsDrawnOnTheScaleOfItsLogarithm) {
 
 // Limits that could not be found leave the value alone on its scale.
 TEST(EffectScale, AnIntervalWithoutLimitsIsDrawnAsNone) {
-    const BandGeometry band = effectsize::band_geometry(
-        {0.6, stats::ValueInterval{NAN, 1.4}}, *effectsize::convention_of("d"));
+    const BandGeometry band = effectsize::band_geometry({0.6, stats::ValueInterval{NAN, 1.4}},
+                                                        *effectsize::convention_of("d"));
     EXPECT_FALSE(band.interval_at);
     EXPECT_NEAR(band.end, 1, 1e-12);
     EXPECT_NEAR(band.value_at, 0.6, 1e-12);
@@ -360,6 +362,35 @@ TEST_F(ResultsBandTest, ALinkToAPageWithoutACalculatorNamesOnlyTheGuide) {
     EXPECT_EQ(s_.band.guide_caption, "Guide for this test");
     s_.choose("OneWayAnovaTest");
     EXPECT_EQ(s_.band.guide_caption, "Effect size (η²) and guide for this test");
+}
+
+// A translation that loses a placeholder loses a figure from the screen:
+// every table's band words hold each piece their English holds.
+TEST(ResultsBandWords, EveryTableHoldsEveryPiece) {
+    const std::vector<std::vector<std::string_view>> pieces = {{"{1}"},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {},
+                                                               {"{1}", "{2}"},
+                                                               {"{1}", "{2}", "{3}", "{4}", "{5}"},
+                                                               {"{1}", "{2}"},
+                                                               {}};
+    for (const guide::LanguageRow& language : guide::kLanguages) {
+        const std::string text = record_text(language.table, "results_card");
+        const std::vector<std::string_view> fields = platform::split_at(text, '@');
+        ASSERT_EQ(fields.size(), pieces.size()) << language.code;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_FALSE(fields[i].empty()) << language.code << " field " << i + 1;
+            for (std::string_view piece : pieces[i])
+                EXPECT_NE(fields[i].find(piece), std::string_view::npos)
+                    << language.code << " field " << i + 1 << " lacks " << piece;
+        }
+    }
 }
 
 }  // namespace
