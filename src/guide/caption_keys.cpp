@@ -343,9 +343,9 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
 // of the link to the guide page (read by the band object, which writes the
 // band's words itself); then the band's heading.
 constexpr std::array<Keys, 13> kResultsCard = {
-    "guide_with_effect", "guide_only",    "small",          "medium",       "large",
-    "negligible_effect", "small_effect",  "medium_effect",  "large_effect", "summary",
-    "description",       "cut",           "heading"};
+    "guide_with_effect", "guide_only",   "small",         "medium",       "large",
+    "negligible_effect", "small_effect", "medium_effect", "large_effect", "summary",
+    "description",       "cut",          "heading"};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
