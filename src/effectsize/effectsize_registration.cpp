@@ -3,6 +3,9 @@
 #include <string>
 
 #include "effectsize/effect_size.h"
+#include "effectsize/results_band.h"
+#include "workbench/guide_link.h"
+#include "workbench/kod.h"
 
 namespace effectsize {
 
@@ -30,6 +33,25 @@ void register_classes(platform::Registry& registry) {
     // line reach the same ones.
     for (const Operation& operation : operations())
         builder.op(std::string(operation.name), operation.run);
+
+    registry.add<ResultsBand>("results_band")
+        .frame_end(&ResultsBand::frame_end)
+        .link("workbench", &ResultsBand::workbench, "kod")
+        .link("guide_link", &ResultsBand::guide_link, "GuideLink")
+        .field("characters_across", &ResultsBand::characters_across)
+        .field("shown", &ResultsBand::shown)
+        .field("summary", &ResultsBand::summary)
+        .field("description", &ResultsBand::description)
+        .field("value_at", &ResultsBand::value_at)
+        .field("interval_at", &ResultsBand::interval_at)
+        .field("zones_at", &ResultsBand::zones_at)
+        .field("zone_names", &ResultsBand::zone_names)
+        .field("zone_sizes", &ResultsBand::zone_sizes)
+        .field("size_names", &ResultsBand::size_names)
+        .field("ticks_at", &ResultsBand::ticks_at)
+        .field("tick_texts", &ResultsBand::tick_texts)
+        .field("guide_caption", &ResultsBand::guide_caption)
+        .op("give_words", &ResultsBand::give_words);
 }
 
 }  // namespace effectsize

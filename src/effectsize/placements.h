@@ -24,6 +24,8 @@ struct Placement {
     double sinir_alt;
     double sinir_ort;
     double sinir_ust;
+    // The effect size it works out, as a results line writes its symbol.
+    std::string_view symbol;
 
     std::size_t shown_inputs() const;
 };

@@ -376,6 +376,13 @@ constexpr std::array<Keys, 29> kReportExports = {
     "doc_residuals",
     "doc_probability",
 };
+// The effect size's band under the workbench's results line and the caption
+// of the link to the guide page (read by the band object, which writes the
+// band's words itself); then the band's heading.
+constexpr std::array<Keys, 13> kResultsCard = {
+    "guide_with_effect", "guide_only",   "small",         "medium",       "large",
+    "negligible_effect", "small_effect", "medium_effect", "large_effect", "summary",
+    "description",       "cut",          "heading"};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
@@ -397,6 +404,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"apa_line", kApaLine},
     CaptionRecord{"data_exports", kDataExports},
     CaptionRecord{"report_exports", kReportExports},
+    CaptionRecord{"results_card", kResultsCard},
 };
 
 }  // namespace

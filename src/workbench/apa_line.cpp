@@ -106,7 +106,15 @@ class Pieces {
         }
         statistic(name, estimate.value, 2, bounded);
         if (estimate.interval) interval(*estimate.interval, bounded);
+        remember(name, estimate);
     }
+
+    // The effect size the line states first, for what draws it beside the line.
+    void remember(std::string_view name, const stats::EffectEstimate& estimate) {
+        if (!effect_ && std::isfinite(estimate.value))
+            effect_ = ApaLine::Effect{std::string(name), estimate};
+    }
+    const std::optional<ApaLine::Effect>& effect() const { return effect_; }
 
     void interval(const stats::ValueInterval& bounds, bool bounded) {
         add(filled(style_.interval, numbers_.fixed(bounds.left, 2, bounded),
@@ -125,6 +133,7 @@ class Pieces {
     const ApaStyle& style_;
     Numbers numbers_;
     std::vector<std::string> pieces_;
+    std::optional<ApaLine::Effect> effect_;
 };
 
 double size_at(const RunRecord& record, std::size_t i) {
@@ -240,9 +249,13 @@ void correlation_line(Pieces& line, const RunRecord& record) {
              line.numbers().fixed(figure.statistic, 2, true));
     line.p(figure.p);
     // r is its own effect size: its interval follows it.
-    if (!pearson) return;
+    if (!pearson) {
+        line.remember("r_s", {figure.statistic, std::nullopt});
+        return;
+    }
     const stats::EffectEstimate r = stats::correlation_interval(figure.statistic, n, kLevel);
     if (r.interval) line.interval(*r.interval, true);
+    line.remember("r", r);
 }
 
 void two_by_two_line(Pieces& line, const RunRecord& record) {
@@ -403,6 +416,7 @@ std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style) 
             result.warning = filled(style.verdicts_differ, alpha);
     }
     result.line = line.joined() + style.end;
+    result.effect = line.effect();
     if (record.tie_corrected) result.note = style.ties_note;
     const bool noncentral_interval =
         runner == "OneWayAnovaTest" || record.two_by_two.has_value() ||

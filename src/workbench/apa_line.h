@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/stats/effect_sizes.h"
 #include "workbench/run_record.h"
 
 namespace workbench {
@@ -41,6 +42,14 @@ struct ApaLine {
     std::string warning;
     // Under the line: how its figures were found.
     std::string note;
+    // The first effect size the line states with a value, as computed: its
+    // symbol as the line writes it ("d", "η²") and its interval where it
+    // has one; none when the line states none or it could not be computed.
+    struct Effect {
+        std::string symbol;
+        stats::EffectEstimate estimate;
+    };
+    std::optional<Effect> effect;
 };
 
 // None for a run without a test (the descriptive statistics) or one that

@@ -56,6 +56,7 @@ void GuideLink::setup() {
         back_screen = handed->from;
         handed_report = std::move(handed->report);
         handed_record = std::move(handed->record);
+        open_at_calculator = !workbench && handed->from == texts::kWorkbenchScreen;
         if (workbench) pending_runner_ = handed->runner;
     }
     follow_choice();

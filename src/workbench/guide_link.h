@@ -62,6 +62,9 @@ class GuideLink {
     std::string handed_report;
     // Beside it: the record of its last run.
     std::optional<RunRecord> handed_record;
+    // On a page the workbench's link opened: the page opens at its
+    // effect-size calculator, where it has one, rather than at the top.
+    bool open_at_calculator = false;
     // The screen the last link operation handed over to; empty when it had
     // nothing to open.
     std::string target;

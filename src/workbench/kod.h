@@ -365,6 +365,8 @@ class kod {
     // "apa_line" record, the fields joined by "@" (no field holds one).
     void give_results_style(std::string fields);
     void copy_results_line();
+    // The style given last; none while none was (the command line).
+    const std::optional<ApaStyle>& results_style() const { return results_style_; }
 
     // A row's name or values changed, or rows came or went.
     void rows_edited() { draft_stale_ = true; }

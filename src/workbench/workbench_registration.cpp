@@ -201,6 +201,7 @@ void register_guide_link(platform::Registry& registry) {
         .field("workbench_link", &GuideLink::workbench_link)
         .field("back_screen", &GuideLink::back_screen)
         .field("handed_report", &GuideLink::handed_report)
+        .field("open_at_calculator", &GuideLink::open_at_calculator)
         .field("target", &GuideLink::target)
         .field("page_link", &GuideLink::page_link)
         .op("open_workbench", &GuideLink::open_workbench)

@@ -142,7 +142,7 @@ TEST(CliCall, RefusesWhatItDoesNotKnow) {
         {{"nosuchclass"},
          "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod "
          "GuideLink follow_ups dil_kontrol csv testsecici iliskisecici modelseliliski "
-         "effect_size kupuret toplamakodu"},
+         "effect_size results_band kupuret toplamakodu"},
         {{"sayvever"}, "unknown class 'sayvever'"},
         {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},
         {{"resimdegis", "nosuchoperation"}, "its operations: sonraki onceki"},

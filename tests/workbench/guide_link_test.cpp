@@ -131,9 +131,9 @@ TEST(GuideLink, TheWorkbenchOpensThePageOfTheChosenTestOnly) {
 }
 
 // The report and the record of its last run go with the link to the page, as
-// they stood when the user tapped, for the page's calculators; the page's
-// link to the workbench takes neither along, and a page opened another way
-// has none.
+// they stood when the user tapped, for the page's calculators, and the page
+// opens at them; the page's link to the workbench takes neither along, and a
+// page opened another way has none and opens at its top.
 // The logistic panel leads to the page on categorical predictors once its
 // report came of a predictor marked categorical, else to the plain page.
 TEST(GuideLink, TheLogisticPanelOpensThePageItsLastReportFollows) {
@@ -176,13 +176,18 @@ TEST(GuideLink, TheReportAndItsRecordGoWithTheLinkToThePage) {
     ASSERT_TRUE(on_page->handed_record);
     EXPECT_EQ(on_page->handed_record->runner, "StudentTTest");
     EXPECT_EQ(on_page->handed_record->group_sizes, (std::vector<std::size_t>{6, 7}));
+    // The page opens at its calculator, which the record fills.
+    EXPECT_TRUE(on_page->open_at_calculator);
 
     on_page->open_workbench();
     WorkbenchLink back(screen);
     EXPECT_EQ(back.link.handed_report, "");
     EXPECT_FALSE(back.link.handed_record);
-    EXPECT_EQ(page_link(screen.platform().context(), "2_par")->handed_report, "");
-    EXPECT_FALSE(page_link(screen.platform().context(), "2_par")->handed_record);
+    EXPECT_FALSE(back.link.open_at_calculator);
+    const auto from_a_menu = page_link(screen.platform().context(), "2_par");
+    EXPECT_EQ(from_a_menu->handed_report, "");
+    EXPECT_FALSE(from_a_menu->handed_record);
+    EXPECT_FALSE(from_a_menu->open_at_calculator);
 }
 
 // A link left unopened, or meant for another screen, does not act later.

@@ -109,10 +109,11 @@ ColumnLayout {
                 path: "handed_report"
                 onTextChanged: Qt.callLater(calculator.fillFromReport)
             }
+            // The report's figures filled in are worked out at once.
             function fillFromReport() {
-                if (handedReport.text.length > 0)
-                    filled = GuideCalculators.fillFromReport(es, panel.pageName, index,
-                                                             panel.link)
+                if (handedReport.text.length === 0) return
+                filled = GuideCalculators.fillFromReport(es, panel.pageName, index, panel.link)
+                if (filled) es.call(calculator.modelData.operation)
             }
 
             BoundLabel {

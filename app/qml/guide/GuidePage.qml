@@ -53,6 +53,26 @@ ScreenPage {
     Field { id: backTo; behaviour: link; path: "back_screen" }
     Field { id: linkShown; behaviour: link; path: "workbench_link" }
     Field { id: backCaption; behaviour: captions; path: ScreenHost.caption("guide_controls.back") }
+    // Opened by the workbench's link: the page shows its effect-size
+    // calculator, worked out from the report, rather than its top. The
+    // layout settles over the first frames: the page follows it while it does.
+    Field {
+        id: openAtCalculator
+        behaviour: link
+        path: "open_at_calculator"
+        onFlagChanged: if (flag) { calculatorSettling.restart(); Qt.callLater(page.showCalculator) }
+    }
+    Timer { id: calculatorSettling; interval: 800 }
+    function showCalculator() {
+        if (!calculatorPanel.visible) return
+        const flick = scroller.contentItem
+        const top = calculatorPanel.mapToItem(flick.contentItem, 0, 0).y - 8
+        flick.contentY = Math.max(0, Math.min(top, flick.contentHeight - flick.height))
+    }
+    Connections {
+        target: column
+        function onHeightChanged() { if (calculatorSettling.running) page.showCalculator() }
+    }
 
     // Ctrl+plus and Ctrl+minus change the app's one size: the page's
     // labels take it up as they do when a screen opens.
@@ -250,6 +270,7 @@ ScreenPage {
             Band { objectName: "b7_ust"; path: "b7_ust" }
             Body { objectName: "b7_orn"; path: "b7_orn" }
             EffectSizePanel {
+                id: calculatorPanel
                 Layout.fillWidth: true
                 pageName: page.pageName
                 link: link

@@ -47,10 +47,12 @@ WorkbenchSection {
             Layout.fillWidth: true
             visible: pageLink.flag
             flat: true
-            text: pageCaption.text
+            // Names the effect size the page's calculator works out, where
+            // the page has one.
+            text: effectBand.guideCaption.length > 0 ? effectBand.guideCaption : pageCaption.text
             Accessible.name: text
             contentItem: Label {
-                text: pageCaption.text
+                text: parent.text
                 wrapMode: Text.WordWrap
                 font: parent.font
                 color: Theme.accent
@@ -187,6 +189,14 @@ WorkbenchSection {
                 font.pixelSize: Theme.noteSize
                 color: Theme.quietText
                 text: resultsNote.text
+            }
+            // The effect size the line states, as a band on its scale.
+            EffectBand {
+                id: effectBand
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                workbench: section.workbench
+                guideLink: section.guideLink
             }
         }
         // What the report's test offers next.
