@@ -65,7 +65,7 @@ std::string local_date(const QDate& date) {
 std::optional<workbench::ApaLine> shown_results_line(const workbench::kod& workbench) {
     if (workbench.results_line.text().empty()) return std::nullopt;
     return workbench::ApaLine{workbench.results_line.text(), workbench.results_warning.text(),
-                              workbench.results_note.text()};
+                              workbench.results_note.text(), std::nullopt};
 }
 
 documents::ReportContent content_of(const workbench::kod& workbench) {
