@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/stats/one_way_anova.h"
@@ -24,6 +25,9 @@ struct CheckRecord {
     std::optional<stats::TukeyHsdResult> tukey;
     // The pairwise tests: every pair with its Holm-adjusted p.
     std::vector<stats::PairwiseComparison> pairs;
+    // The selected data sets' names, in selection order, for whatever names
+    // one set or one pair of them.
+    std::vector<std::string> names;
 };
 
 }  // namespace workbench

@@ -85,6 +85,7 @@ RunStatus run_shapiro_wilk(kod& workbench) {
     note_check_method(frame, title, texts::kMethodShapiroWilk);
     RunRecord& record = frame.complete(definitions::kShapiroWilk, title, data);
     if (checks.normality.size() == 1) record.outcome = checks.normality.front();
+    checks.names = workbench.ad;
     record.checks = std::move(checks);
     return RunStatus::Completed;
 }

@@ -53,12 +53,14 @@ TEST(ApaLine, StatesEachTestAsRAndEffectsizeFindIt) {
         {{"MannWhitneyTest", kA, kB},
          "U = 58.5, p = .005, r_rb = .83, 95% CI [.54, .94], significant at α = .05.\n"
          "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
-         "reports them, not the report's.\n"},
+         "reports them, not the report's. R gives this p with wilcox.test(…, correct = FALSE); "
+         "by default it also applies a continuity correction.\n"},
         // A zero difference: dropped, as R drops it (V = 15 over five pairs).
         {{"WilcoxonSignedRankTest", "x=5 6 7 8 9 10", "y=5 4 4 5 6 7"},
          "W = 15.0, p = .034, r_rb = 1.00, 95% CI [1.00, 1.00], significant at α = .05.\n"
          "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
-         "reports them, not the report's.\n"},
+         "reports them, not the report's. R gives this p with wilcox.test(…, correct = FALSE); "
+         "by default it also applies a continuity correction.\n"},
         {{"PearsonRTest", kA, kB},
          "r(6) = .44, p = .271, 95% CI [−.38, .87], not significant at α = .05.\n"},
         {{"OneWayAnovaTest", kA, kB, "c=3 4 5 4 3 6"},
@@ -77,7 +79,9 @@ TEST(ApaLine, StatesEachTestAsRAndEffectsizeFindIt) {
         //   mcnemar.test(matrix(c(20, 15, 5, 10), 2)); the odds ratio b / c with
         //   exp(log(5/15) + c(-1, 1) * qnorm(.975) * sqrt(1/5 + 1/15))
         //   summary(aov(y ~ c + Error(s/c))) and F_to_eta2(57.05, 2, 8,
-        //   alternative = "two.sided") for the three conditions below
+        //   alternative = "two.sided") for the three conditions below;
+        //   eta_squared(aov_ez("s", "y", d, within = "c"), generalized = TRUE,
+        //   alternative = "two.sided") for η²G
         {{"ChiSquareGoodnessOfFitTest", "menus=35 28 22 35"},
          "χ²(3, N = 120) = 3.93, p = .269, w = 0.18, 95% CI [0.00, 0.33], not significant at "
          "α = .05.\n"
@@ -91,7 +95,8 @@ TEST(ApaLine, StatesEachTestAsRAndEffectsizeFindIt) {
          "χ²(1, N = 50) = 4.05, p = .044, OR = 0.33, 95% CI [0.12, 0.92], significant at α = "
          ".05.\n"},
         {{"RepeatedMeasuresAnovaTest", "a=5 6 7 8 6", "b=7 8 8 9 9", "c=9 9 10 12 11"},
-         "F(2, 8) = 57.05, p < .001, ηp² = .93, 95% CI [.76, .97], significant at α = .05.\n"
+         "F(2, 8) = 57.05, p < .001, ηp² = .93, 95% CI [.76, .97], η²G = .71, 95% CI [.15, .87], "
+         "significant at α = .05.\n"
          "The intervals are two-sided 95% intervals (R's effectsize package gives one-sided "
          "ones for η², φ and V by default).\n"},
         // The verdict follows the chosen level.
@@ -110,7 +115,8 @@ TEST(ApaLine, WarnsWhenTheReportAndTheTextbookTestDisagree) {
               "U = 8.0, p cannot be computed from these data, r_rb = .00, 95% CI [−.69, .69], not "
               "significant at α = .05.\n"
               "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
-              "reports them, not the report's.\n");
+              "reports them, not the report's. R gives this p with wilcox.test(…, correct = "
+              "FALSE); by default it also applies a continuity correction.\n");
 }
 
 // Zero variance in both groups: t is infinite, d is not a number.
