@@ -608,7 +608,7 @@ std::string line_note(const RunRecord& record, const ApaStyle& style) {
         notes.push_back(style.continuity_note);
     if (runner == "SignTest" && record.at_reference.value_or(0) > 0)
         notes.push_back(style.sign_ties_note);
-    if (!record.tie_corrected && (is_rank_test(runner) || is_friedman(record)))
+    if ((is_rank_test(runner) && !record.tie_corrected) || (is_friedman(record) && !friedman_ties))
         notes.push_back(style.rank_p_note);
     if (is_friedman(record)) notes.push_back(style.bootstrap_note);
     const bool noncentral_interval =
