@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/stats/effect_sizes.h"
 #include "platform/stats/distributions.h"
+#include "platform/stats/effect_sizes.h"
 #include "platform/stats/noncentral_intervals.h"
 #include "platform/stats/studentized_range.h"
 #include "platform/stats/textbook_p.h"
@@ -192,13 +192,17 @@ stats::TestOutcome stated(const RunRecord& record) {
     stats::TestOutcome figure = *record.outcome;
     const std::string& runner = record.runner;
     const std::size_t n1 = count_at(record, 0), n2 = count_at(record, 1);
-    if (runner == "MannWhitneyTest") figure.p = stats::mann_whitney_textbook_p(figure.statistic, n1, n2);
+    if (runner == "MannWhitneyTest")
+        figure.p = stats::mann_whitney_textbook_p(figure.statistic, n1, n2);
     else if (runner == "WilcoxonSignedRankTest")
         figure.p = stats::signed_rank_textbook_p(figure.statistic, n1);
-    else if (runner == "SpearmanRhoTest") figure.p = stats::spearman_textbook_p(figure.statistic, n1);
-    else if (runner == "KendallTauTest") figure.p = stats::kendall_textbook_p(figure.statistic, n1);
+    else if (runner == "SpearmanRhoTest")
+        figure.p = stats::spearman_textbook_p(figure.statistic, n1);
+    else if (runner == "KendallTauTest")
+        figure.p = stats::kendall_textbook_p(figure.statistic, n1);
     else if (runner == "SignTest")
-        figure.p = stats::sign_textbook_p(static_cast<std::size_t>(figure.statistic), sign_trials(record));
+        figure.p =
+            stats::sign_textbook_p(static_cast<std::size_t>(figure.statistic), sign_trials(record));
     return figure;
 }
 
@@ -294,7 +298,8 @@ void linear_model_line(Pieces& line, const RunRecord& record, const ApaStyle& st
     const auto& degrees = record.degrees_of_freedom;
     f_statistic(line, f, as_doubles(degrees), style);
     double r_squared = NAN;
-    if (record.regression) r_squared = record.regression->r_squared;
+    if (record.regression)
+        r_squared = record.regression->r_squared;
     else if (record.sums_of_squares)
         r_squared = record.sums_of_squares->fit.sum_of_squares /
                     record.sums_of_squares->total.sum_of_squares;
@@ -428,7 +433,8 @@ void repeated_line(Pieces& line, const RepeatedMeasuresRecord& r, const ApaStyle
         const double df2 = double(a.error_row.degrees_of_freedom);
         const bool corrected = sphericity_corrected(r);
         const double epsilon = corrected ? a.sphericity.greenhouse_geisser : 1.0;
-        line.add(with_degrees("F", std::vector<double>{df1 * epsilon, df2 * epsilon}, line.numbers(), style) +
+        line.add(with_degrees("F", std::vector<double>{df1 * epsilon, df2 * epsilon},
+                              line.numbers(), style) +
                  " = " + line.numbers().fixed(a.f_test.statistic, 2));
         line.p(r.verdict_p);
         if (corrected) line.statistic("ε", a.sphericity.greenhouse_geisser, 2, true);
@@ -519,15 +525,14 @@ void welch_t_line(Pieces& line, const stats::WelchTResult& w, const ApaStyle& st
     line.add(with_degrees("t", std::vector<double>{w.degrees_of_freedom}, line.numbers(), style) +
              " = " + line.numbers().fixed(w.t_test.statistic, 2));
     line.p(w.t_test.p);
-    const double half = stats::student_t_upper_quantile((1 - kLevel) / 2, w.degrees_of_freedom) *
-                        w.standard_error;
+    const double half =
+        stats::student_t_upper_quantile((1 - kLevel) / 2, w.degrees_of_freedom) * w.standard_error;
     line.effect("M_diff",
                 {w.difference, stats::ValueInterval{w.difference - half, w.difference + half}},
                 false);
 }
 
-std::string tukey_lines(const RunRecord& record, const CheckRecord& checks,
-                        const ApaStyle& style) {
+std::string tukey_lines(const RunRecord& record, const CheckRecord& checks, const ApaStyle& style) {
     const stats::TukeyHsdResult& t = *checks.tukey;
     const double means = double(record.group_sizes.size());
     const double q = stats::studentized_range_quantile(kLevel, means, t.residual_df);
@@ -536,8 +541,8 @@ std::string tukey_lines(const RunRecord& record, const CheckRecord& checks,
         Pieces pieces(style);
         const double ni = size_at(record, pair.earlier), nj = size_at(record, pair.later);
         const double half = q / std::sqrt(2.0) * std::sqrt(t.mean_square * (1 / ni + 1 / nj));
-        pieces.add(pair_name(checks, pair.earlier, pair.later) + "M_diff = " +
-                   pieces.numbers().fixed(pair.difference, 2));
+        pieces.add(pair_name(checks, pair.earlier, pair.later) +
+                   "M_diff = " + pieces.numbers().fixed(pair.difference, 2));
         if (std::isfinite(half))
             pieces.interval({pair.difference - half, pair.difference + half}, false);
         pieces.add(pieces.numbers().p(pair.p).insert(1, "_adj"));
@@ -548,7 +553,7 @@ std::string tukey_lines(const RunRecord& record, const CheckRecord& checks,
 
 std::string pairwise_lines(const RunRecord& record, const CheckRecord& checks,
                            const ApaStyle& style) {
-    const std::string_view name = record.runner == "PairwiseWilcoxonTest"   ? "W"
+    const std::string_view name = record.runner == "PairwiseWilcoxonTest"     ? "W"
                                   : record.runner == "PairwiseSignedRankTest" ? "V"
                                                                               : "t";
     std::vector<std::string> sentences;
@@ -556,8 +561,10 @@ std::string pairwise_lines(const RunRecord& record, const CheckRecord& checks,
         Pieces pieces(style);
         pieces.add(pair_name(checks, pair.earlier, pair.later) + std::string(name) + " = " +
                    pieces.numbers().fixed(pair.statistic, name == "t" ? 2 : 1));
-        if (std::isnan(pair.adjusted)) pieces.p(pair.adjusted);
-        else pieces.add(pieces.numbers().p(pair.adjusted).insert(1, "_Holm"));
+        if (std::isnan(pair.adjusted))
+            pieces.p(pair.adjusted);
+        else
+            pieces.add(pieces.numbers().p(pair.adjusted).insert(1, "_Holm"));
         sentences.push_back(sentence(pieces, pair.adjusted, record, style));
     }
     return joined_sentences(sentences);
@@ -601,10 +608,10 @@ bool is_friedman(const RunRecord& record) {
 std::string line_note(const RunRecord& record, const ApaStyle& style) {
     std::vector<std::string_view> notes;
     const std::string& runner = record.runner;
-    const bool friedman_ties = is_friedman(record) && record.repeated_measures->friedman->tie_sum > 0;
+    const bool friedman_ties =
+        is_friedman(record) && record.repeated_measures->friedman->tie_sum > 0;
     if (record.tie_corrected || friedman_ties) notes.push_back(style.ties_note);
-    if (record.tie_corrected &&
-        (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest"))
+    if (record.tie_corrected && (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest"))
         notes.push_back(style.continuity_note);
     if (runner == "SignTest" && record.at_reference.value_or(0) > 0)
         notes.push_back(style.sign_ties_note);
@@ -630,22 +637,33 @@ std::string line_note(const RunRecord& record, const ApaStyle& style) {
 // The line of a run with one test and one verdict.
 void single_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
     const std::string& runner = record.runner;
-    if (record.two_by_two) two_by_two_line(line, record);
-    else if (record.counts) counts_line(line, *record.counts);
-    else if (record.repeated_measures) repeated_line(line, *record.repeated_measures, style);
-    else if (record.regression && record.regression->logistic) logistic_line(line, record);
-    else if (record.regression || runner == "LinearRegression") linear_model_line(line, record, style);
-    else if (record.checks && record.checks->welch_t) welch_t_line(line, *record.checks->welch_t, style);
+    if (record.two_by_two)
+        two_by_two_line(line, record);
+    else if (record.counts)
+        counts_line(line, *record.counts);
+    else if (record.repeated_measures)
+        repeated_line(line, *record.repeated_measures, style);
+    else if (record.regression && record.regression->logistic)
+        logistic_line(line, record);
+    else if (record.regression || runner == "LinearRegression")
+        linear_model_line(line, record, style);
+    else if (record.checks && record.checks->welch_t)
+        welch_t_line(line, *record.checks->welch_t, style);
     else if (record.checks && record.checks->welch_anova) {
         const stats::WelchAnovaResult& w = *record.checks->welch_anova;
         f_statistic(line, w.f_test, {w.numerator_df, w.denominator_df}, style);
-    } else if (runner == "StudentTTest" || runner == "PairedStudentTTest") t_line(line, record, style);
-    else if (runner == "ZTest") z_line(line, record);
-    else if (runner == "OneWayAnovaTest") anova_line(line, record, style);
+    } else if (runner == "StudentTTest" || runner == "PairedStudentTTest")
+        t_line(line, record, style);
+    else if (runner == "ZTest")
+        z_line(line, record);
+    else if (runner == "OneWayAnovaTest")
+        anova_line(line, record, style);
     else if (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest")
         rank_line(line, record);
-    else if (runner == "SignTest") sign_line(line, record);
-    else if (runner == "KruskalWallisTest") kruskal_line(line, record, style);
+    else if (runner == "SignTest")
+        sign_line(line, record);
+    else if (runner == "KruskalWallisTest")
+        kruskal_line(line, record, style);
     else if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest")
         correlation_line(line, record);
     else {

@@ -23,8 +23,8 @@ TEST(TextbookP, SpearmanCountsSmallSamplesAndTakesTheSeriesBeyond) {
     // R: cor.test(x, y, method = "spearman") with x <- rnorm(n); y <- x + 2 * rnorm(n)
     const Row rows[] = {
         {-0.099999999999999978, 5, 0.94999999999999996},
-        {0.6166666666666667, 9, 0.085725308641975306},     // last counted size
-        {0.16363636363636361, 10, 0.65672142152319901},    // first of the series
+        {0.6166666666666667, 9, 0.085725308641975306},   // last counted size
+        {0.16363636363636361, 10, 0.65672142152319901},  // first of the series
         {0.7622377622377623, 12, 0.0058974759903343936},
         {0.39699248120300751, 20, 0.084122149619118597},
         {0.51980798079807988, 100, 4.850297745782511e-08},
@@ -79,10 +79,10 @@ TEST(TextbookP, SignTestIsTheExactBinomial) {
         double p;
     };
     const Row rows[] = {
-        {4, 4, 0.125},                // R: binom.test(4, 4)
-        {3, 10, 0.34375000000000011}, // R: binom.test(3, 10)
-        {0, 5, 0.0625},               // R: binom.test(0, 5)
-        {7, 9, 0.17968750000000006},  // R: binom.test(7, 9)
+        {4, 4, 0.125},                 // R: binom.test(4, 4)
+        {3, 10, 0.34375000000000011},  // R: binom.test(3, 10)
+        {0, 5, 0.0625},                // R: binom.test(0, 5)
+        {7, 9, 0.17968750000000006},   // R: binom.test(7, 9)
     };
     for (const Row& row : rows) expect_p(stats::sign_textbook_p(row.above, row.n), row.p);
 }

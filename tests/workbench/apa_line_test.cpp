@@ -126,7 +126,8 @@ TEST(ApaLine, StatesTheLaterAnalysesAsRFindsThem) {
         // summary(lm(y ~ x1 + x2)); F_to_eta2(43.37, 2, 7, alternative = "two.sided")
         {{"MultipleLinearRegression", y, x1, x2},
          "F(2, 7) = 43.37, p < .001, R² = .93, 95% CI [.70, .97], R²adj = .90, significant at α = "
-         ".05.\n" + std::string(kNoncentralNote)},
+         ".05.\n" +
+             std::string(kNoncentralNote)},
         // summary(lm(y ~ x1)); F_to_eta2(50.22, 1, 8, alternative = "two.sided")
         {{"LinearRegression", x1, y},
          "F(1, 8) = 50.22, p < .001, R² = .86, 95% CI [.55, .94], significant at α = .05.\n" +
@@ -145,7 +146,8 @@ TEST(ApaLine, StatesTheLaterAnalysesAsRFindsThem) {
          "2.41, p = .115, not significant at α = .05.\n"},
         // t.test(a, b)
         {{"WelchTTest", kA, kB},
-         "t(12.55) = 3.84, p = .002, M_diff = 1.15, 95% CI [0.50, 1.80], significant at α = .05.\n"},
+         "t(12.55) = 3.84, p = .002, M_diff = 1.15, 95% CI [0.50, 1.80], significant at α = "
+         ".05.\n"},
         // oneway.test(v ~ g)
         {{"WelchAnovaTest", kA, kB, kC}, "F(2, 12.80) = 9.80, p = .003, significant at α = .05.\n"},
         // TukeyHSD(aov(v ~ g)): the 95% intervals whatever the level
@@ -209,12 +211,14 @@ TEST(ApaLine, RankTestsWithoutTiesStateRsDefaultP) {
         {{"SignTest", "a=5 6 7 8", "--set", "singin=1", "--alpha", "a=0,1"},
          "Careful: at α = .10 the report's verdict and the textbook test's differ; the line "
          "follows the textbook test.\n"
-         "W = 4, n = 4, p = .125, not significant at α = .10.\n" + std::string(kRankPNote)},
+         "W = 4, n = 4, p = .125, not significant at α = .10.\n" +
+             std::string(kRankPNote)},
         // The two values at the median leave n: binom.test(4, 4) again.
         {{"SignTest", "a=1 5 6 7 8 1", "--set", "singin=1"},
          "W = 4, n = 4, p = .125, not significant at α = .05.\n"
          "The values equal to the reference median are left out of n (as binom.test in R leaves "
-         "them out); the report keeps them. " + std::string(kRankPNote)},
+         "them out); the report keeps them. " +
+             std::string(kRankPNote)},
         // A subject with ties: friedman.test's tie-corrected chi-square.
         {{"FriedmanTest", "a=5 6 7 8 6", "b=7 6 8 9 9", "c=9 9 10 12 11"},
          "χ²F(2, N = 5) = 9.58, p = .008, W = .96, significant at α = .05.\n"
@@ -279,22 +283,30 @@ TEST(ApaLine, SpeaksEveryLanguageWithCorrectedDegreesOfFreedom) {
         std::string_view line;
     };
     const Case cases[] = {
-        {"en", "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, 95% CI [.00, .71], η²G = .32, "
-               "95% CI [.00, .63], not significant at α = .05."},
-        {"de", "F(1,01; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, 95-%-KI [,00; ,71], η²G = ,32, "
-               "95-%-KI [,00; ,63], nicht signifikant bei α = ,05."},
-        {"tr", "F(1,01; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, %95 GA [,00; ,71], η²G = ,32, "
-               "%95 GA [,00; ,63], α = ,05 düzeyinde anlamlı değil."},
-        {"es", "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, IC 95 % [.00, .71], η²G = .32, "
-               "IC 95 % [.00, .63], no significativo con α = .05."},
-        {"zh", "F(1.01, 5.06) = 3.89，p = .105，ε = .51，ηp² = .44，95% CI [.00, .71]，η²G = .32，"
-               "95% CI [.00, .63]，在 α = .05 水平上不显著。"},
-        {"fr", "F(1,01 ; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, IC à 95 % [,00 ; ,71], η²G = "
-               ",32, IC à 95 % [,00 ; ,63], non significatif au seuil α = ,05."},
-        {"ru", "F(1,01; 5,06) = 3,89; p = 0,105; ε = 0,51; ηp² = 0,44; 95% ДИ [0,00; 0,71]; η²G = "
-               "0,32; 95% ДИ [0,00; 0,63]; незначимо при α = 0,05."},
-        {"ar", "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, 95% CI [.00, .71], η²G = .32, "
-               "95% CI [.00, .63], غير دالّ إحصائيًا عند α = .05."},
+        {"en",
+         "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, 95% CI [.00, .71], η²G = .32, "
+         "95% CI [.00, .63], not significant at α = .05."},
+        {"de",
+         "F(1,01; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, 95-%-KI [,00; ,71], η²G = ,32, "
+         "95-%-KI [,00; ,63], nicht signifikant bei α = ,05."},
+        {"tr",
+         "F(1,01; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, %95 GA [,00; ,71], η²G = ,32, "
+         "%95 GA [,00; ,63], α = ,05 düzeyinde anlamlı değil."},
+        {"es",
+         "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, IC 95 % [.00, .71], η²G = .32, "
+         "IC 95 % [.00, .63], no significativo con α = .05."},
+        {"zh",
+         "F(1.01, 5.06) = 3.89，p = .105，ε = .51，ηp² = .44，95% CI [.00, .71]，η²G = .32，"
+         "95% CI [.00, .63]，在 α = .05 水平上不显著。"},
+        {"fr",
+         "F(1,01 ; 5,06) = 3,89, p = ,105, ε = ,51, ηp² = ,44, IC à 95 % [,00 ; ,71], η²G = "
+         ",32, IC à 95 % [,00 ; ,63], non significatif au seuil α = ,05."},
+        {"ru",
+         "F(1,01; 5,06) = 3,89; p = 0,105; ε = 0,51; ηp² = 0,44; 95% ДИ [0,00; 0,71]; η²G = "
+         "0,32; 95% ДИ [0,00; 0,63]; незначимо при α = 0,05."},
+        {"ar",
+         "F(1.01, 5.06) = 3.89, p = .105, ε = .51, ηp² = .44, 95% CI [.00, .71], η²G = .32, "
+         "95% CI [.00, .63], غير دالّ إحصائيًا عند α = .05."},
     };
     ASSERT_EQ(std::size(cases), guide::kLanguages.size());
     for (const Case& c : cases) {

@@ -1,12 +1,11 @@
 #include "platform/stats/textbook_p.h"
 
 #include <algorithm>
+#include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <vector>
-
-#include <boost/math/distributions/binomial.hpp>
 
 #include "platform/stats/distributions.h"
 #include "platform/stats/mann_whitney_distribution.h"
@@ -50,17 +49,16 @@ double spearman_counted_upper(std::size_t n, double s) {
 
 // P(S >= s) by the Edgeworth series of AS 89.
 double spearman_series_upper(std::size_t count, double s) {
-    constexpr double c1 = 0.2274, c2 = 0.2531, c3 = 0.1745, c4 = 0.0758, c5 = 0.1033,
-                     c6 = 0.3932, c7 = 0.0879, c8 = 0.0151, c9 = 0.0072, c10 = 0.0831,
-                     c11 = 0.0131, c12 = 4.6e-4;
+    constexpr double c1 = 0.2274, c2 = 0.2531, c3 = 0.1745, c4 = 0.0758, c5 = 0.1033, c6 = 0.3932,
+                     c7 = 0.0879, c8 = 0.0151, c9 = 0.0072, c10 = 0.0831, c11 = 0.0131,
+                     c12 = 4.6e-4;
     const double n = static_cast<double>(count), b = 1 / n;
     const double x = (6 * (s - 1) * b / (n * n - 1) - 1) * std::sqrt(1 / b - 1);
     double y = x * x;
-    const double u =
-        x * b *
-        (c1 + b * (c2 + c3 * b) +
-         y * (-c4 + b * (c5 + c6 * b) -
-              y * b * (c7 + c8 * b - y * (c9 - c10 * b + y * b * (c11 - c12 * y)))));
+    const double u = x * b *
+                     (c1 + b * (c2 + c3 * b) +
+                      y * (-c4 + b * (c5 + c6 * b) -
+                           y * b * (c7 + c8 * b - y * (c9 - c10 * b + y * b * (c11 - c12 * y)))));
     y = u / std::exp(y / 2);
     return std::clamp(y + normal_tails(x).at_least, 0.0, 1.0);
 }
@@ -95,7 +93,8 @@ double mann_whitney_textbook_p(double u, std::size_t n1, std::size_t n2) {
     if (n1 == 0 || n2 == 0 || !std::isfinite(u)) return NAN;
     const double n1n2 = static_cast<double>(n1) * static_cast<double>(n2);
     if (n1 < kExactBelow && n2 < kExactBelow) {
-        const auto tail = mann_whitney_exact_tail(n1, n2, static_cast<std::uint64_t>(std::round(u)));
+        const auto tail =
+            mann_whitney_exact_tail(n1, n2, static_cast<std::uint64_t>(std::round(u)));
         if (tail) return doubled(tail->below + tail->equal, tail->above + tail->equal);
     }
     const double total = static_cast<double>(n1 + n2);
@@ -105,7 +104,8 @@ double mann_whitney_textbook_p(double u, std::size_t n1, std::size_t n2) {
 double signed_rank_textbook_p(double v, std::size_t n) {
     if (n == 0 || !std::isfinite(v)) return NAN;
     if (n < kExactBelow) {
-        const DiscreteTail tail = signed_rank_exact_tail(n, static_cast<std::uint64_t>(std::round(v)));
+        const DiscreteTail tail =
+            signed_rank_exact_tail(n, static_cast<std::uint64_t>(std::round(v)));
         return doubled(tail.below + tail.equal, tail.above + tail.equal);
     }
     const double size = static_cast<double>(n);
@@ -123,7 +123,8 @@ double spearman_textbook_p(double rho, std::size_t n) {
     const double cube = size * (size * size - 1);
     const double s = cube * (1 - rho) / 6;
     // Above the mean of S the correlation is negative: the upper tail of S.
-    const double one_tail = s > cube / 6 ? spearman_upper(n, s) : 1 - spearman_upper(n, std::round(s) + 2);
+    const double one_tail =
+        s > cube / 6 ? spearman_upper(n, s) : 1 - spearman_upper(n, std::round(s) + 2);
     return std::min(1.0, 2 * one_tail);
 }
 
@@ -150,7 +151,8 @@ double sign_textbook_p(std::size_t above, std::size_t n) {
     const boost::math::binomial_distribution<double> trials(static_cast<double>(n), 0.5);
     const double k = static_cast<double>(above);
     const double at_most = boost::math::cdf(trials, k);
-    const double at_least = above == 0 ? 1.0 : boost::math::cdf(boost::math::complement(trials, k - 1));
+    const double at_least =
+        above == 0 ? 1.0 : boost::math::cdf(boost::math::complement(trials, k - 1));
     return doubled(at_most, at_least);
 }
 
