@@ -519,17 +519,30 @@ std::string levene_lines(const RunRecord& record, const CheckRecord& checks,
     return joined_sentences(sentences);
 }
 
-// The mean difference with its 95% interval, whatever level the report's
-// own interval took.
-void welch_t_line(Pieces& line, const stats::WelchTResult& w, const ApaStyle& style) {
+// Cohen's d with the unpooled standard deviation sqrt((s1² + s2²) / 2), its
+// interval the noncentral t's at Welch's degrees of freedom, scaled as d is.
+void welch_t_line(Pieces& line, const CheckRecord& checks, const ApaStyle& style) {
+    const stats::WelchTResult& w = *checks.welch_t;
     line.add(with_degrees("t", std::vector<double>{w.degrees_of_freedom}, line.numbers(), style) +
              " = " + line.numbers().fixed(w.t_test.statistic, 2));
     line.p(w.t_test.p);
-    const double half =
-        stats::student_t_upper_quantile((1 - kLevel) / 2, w.degrees_of_freedom) * w.standard_error;
-    line.effect("M_diff",
-                {w.difference, stats::ValueInterval{w.difference - half, w.difference + half}},
-                false);
+    stats::EffectEstimate d{NAN, std::nullopt};
+    if (checks.variances.size() == 2) {
+        const double spread = std::sqrt((checks.variances[0] + checks.variances[1]) / 2);
+        const double scale = w.standard_error / spread;
+        d.value = w.difference / spread;
+        if (const auto ncp = stats::t_noncentrality_interval(w.t_test.statistic,
+                                                             w.degrees_of_freedom, kLevel))
+            d.interval = stats::ValueInterval{ncp->left * scale, ncp->right * scale};
+    }
+    line.effect("d", d, false);
+}
+
+// η² from Welch's F and its degrees of freedom, as effectsize finds it.
+void welch_anova_line(Pieces& line, const stats::WelchAnovaResult& w, const ApaStyle& style) {
+    f_statistic(line, w.f_test, {w.numerator_df, w.denominator_df}, style);
+    line.effect("η²", stats::eta_squared(w.f_test.statistic, w.numerator_df, w.denominator_df, kLevel),
+                true);
 }
 
 std::string tukey_lines(const RunRecord& record, const CheckRecord& checks, const ApaStyle& style) {
@@ -620,6 +633,7 @@ std::string line_note(const RunRecord& record, const ApaStyle& style) {
     if (is_friedman(record)) notes.push_back(style.bootstrap_note);
     const bool noncentral_interval =
         runner == "OneWayAnovaTest" || runner == "LinearRegression" ||
+        (record.checks && record.checks->welch_anova) ||
         (record.regression && !record.regression->logistic) || record.two_by_two.has_value() ||
         (record.repeated_measures && record.repeated_measures->anova) ||
         (record.counts && (record.counts->analysis == CountAnalysis::GoodnessOfFit ||
@@ -647,12 +661,10 @@ void single_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
         logistic_line(line, record);
     else if (record.regression || runner == "LinearRegression")
         linear_model_line(line, record, style);
-    else if (record.checks && record.checks->welch_t)
-        welch_t_line(line, *record.checks->welch_t, style);
-    else if (record.checks && record.checks->welch_anova) {
-        const stats::WelchAnovaResult& w = *record.checks->welch_anova;
-        f_statistic(line, w.f_test, {w.numerator_df, w.denominator_df}, style);
-    } else if (runner == "StudentTTest" || runner == "PairedStudentTTest")
+    else if (record.checks && record.checks->welch_t) welch_t_line(line, *record.checks, style);
+    else if (record.checks && record.checks->welch_anova)
+        welch_anova_line(line, *record.checks->welch_anova, style);
+    else if (runner == "StudentTTest" || runner == "PairedStudentTTest")
         t_line(line, record, style);
     else if (runner == "ZTest")
         z_line(line, record);

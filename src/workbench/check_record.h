@@ -21,6 +21,9 @@ struct CheckRecord {
     std::optional<stats::OneWayAnovaResult> levene_mean;
     std::optional<stats::OneWayAnovaResult> levene_median;
     std::optional<stats::WelchTResult> welch_t;
+    // Of Welch's t: each sample's variance (divisor n - 1), for Cohen's d
+    // with the unpooled standard deviation.
+    std::vector<double> variances;
     std::optional<stats::WelchAnovaResult> welch_anova;
     std::optional<stats::TukeyHsdResult> tukey;
     // The pairwise tests: every pair with its Holm-adjusted p.

@@ -144,12 +144,17 @@ TEST(ApaLine, StatesTheLaterAnalysesAsRFindsThem) {
         {{"LeveneTest", kA, kB, kC},
          "Levene F(2, 21) = 2.60, p = .098, not significant at α = .05. Brown–Forsythe F(2, 21) = "
          "2.41, p = .115, not significant at α = .05.\n"},
-        // t.test(a, b)
+        // t.test(a, b); effectsize::cohens_d(a, b, pooled_sd = FALSE), and the
+        // same with b's first six values
         {{"WelchTTest", kA, kB},
-         "t(12.55) = 3.84, p = .002, M_diff = 1.15, 95% CI [0.50, 1.80], significant at α = "
-         ".05.\n"},
-        // oneway.test(v ~ g)
-        {{"WelchAnovaTest", kA, kB, kC}, "F(2, 12.80) = 9.80, p = .003, significant at α = .05.\n"},
+         "t(12.55) = 3.84, p = .002, d = 1.92, 95% CI [0.67, 3.13], significant at α = .05.\n"},
+        {{"WelchTTest", kA, "b=4.2 4.9 5.0 3.8 4.4 5.2"},
+         "t(11.96) = 3.32, p = .006, d = 1.76, 95% CI [0.48, 2.99], significant at α = .05.\n"},
+        // w <- oneway.test(v ~ g); F_to_eta2(w$statistic, w$parameter[1],
+        // w$parameter[2], alternative = "two.sided")
+        {{"WelchAnovaTest", kA, kB, kC},
+         "F(2, 12.80) = 9.80, p = .003, η² = .61, 95% CI [.16, .79], significant at α = .05.\n" +
+             std::string(kNoncentralNote)},
         // TukeyHSD(aov(v ~ g)): the 95% intervals whatever the level
         {{"TukeyHsdTest", kA, kB, kC, "--alpha", "a=0,1"},
          "b–a: M_diff = −1.15, 95% CI [−2.20, −0.10], p_adj = .030, significant at α = .10. c–a: "
