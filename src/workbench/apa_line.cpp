@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/stats/distributions.h"
+#include "platform/stats/kolmogorov.h"
 #include "platform/stats/effect_sizes.h"
 #include "platform/stats/noncentral_intervals.h"
 #include "platform/stats/studentized_range.h"
@@ -172,9 +173,20 @@ std::string with_degrees(std::string_view name, const std::vector<std::size_t>& 
     return with_degrees(name, std::vector<double>(degrees.begin(), degrees.end()), numbers, style);
 }
 
-bool is_rank_test(std::string_view runner) {
+// The tests whose line, without ties, restates p as R gives it by default.
+bool takes_r_default_p(std::string_view runner) {
     return runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest" ||
-           runner == "SpearmanRhoTest" || runner == "KendallTauTest" || runner == "SignTest";
+           runner == "SpearmanRhoTest" || runner == "KendallTauTest" || runner == "SignTest" ||
+           runner == "KolmogorovSmirnovTest";
+}
+
+// R's ks.test counts the exact distribution below 100 values without
+// repeats; the report's exact count stops sooner.
+double kolmogorov_default_p(const RunRecord& record, double d) {
+    const std::size_t n = count_at(record, 0);
+    if (n < 100 && !record.repeated_values.value_or(true))
+        return stats::kolmogorov_exact_at_least(n, d);
+    return stats::kolmogorov_asymptotic_at_least(n, d);
 }
 
 // The sign test's textbook n: the values equal to the reference median
@@ -200,6 +212,7 @@ stats::TestOutcome stated(const RunRecord& record) {
         figure.p = stats::spearman_textbook_p(figure.statistic, n1);
     else if (runner == "KendallTauTest")
         figure.p = stats::kendall_textbook_p(figure.statistic, n1);
+    else if (runner == "KolmogorovSmirnovTest") figure.p = kolmogorov_default_p(record, figure.statistic);
     else if (runner == "SignTest")
         figure.p =
             stats::sign_textbook_p(static_cast<std::size_t>(figure.statistic), sign_trials(record));
@@ -628,7 +641,7 @@ std::string line_note(const RunRecord& record, const ApaStyle& style) {
         notes.push_back(style.continuity_note);
     if (runner == "SignTest" && record.at_reference.value_or(0) > 0)
         notes.push_back(style.sign_ties_note);
-    if ((is_rank_test(runner) && !record.tie_corrected) || (is_friedman(record) && !friedman_ties))
+    if ((takes_r_default_p(runner) && !record.tie_corrected) || (is_friedman(record) && !friedman_ties))
         notes.push_back(style.rank_p_note);
     if (is_friedman(record)) notes.push_back(style.bootstrap_note);
     const bool noncentral_interval =
@@ -679,9 +692,10 @@ void single_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
     else if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest")
         correlation_line(line, record);
     else {
-        const bool bounded = record.outcome->statistic_name == "D";
-        line.statistic(record.outcome->statistic_name, record.outcome->statistic, 2, bounded);
-        line.p(record.outcome->p);
+        const stats::TestOutcome figure = stated(record);
+        const bool bounded = figure.statistic_name == "D";
+        line.statistic(figure.statistic_name, figure.statistic, 2, bounded);
+        line.p(figure.p);
     }
 }
 

@@ -111,6 +111,9 @@ RunStatus kod::KolmogorovSmirnovTest() {
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
     frame.note_method(definitions::kKolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data,
                       *outcome);
+    const std::span<const double> sorted = data.front()->sorted();
+    run_records.back().repeated_values =
+        std::ranges::adjacent_find(sorted) != sorted.end();
     return RunStatus::Completed;
 }
 

@@ -56,6 +56,9 @@ struct RunRecord {
     // Of the sign test: the values equal to the reference median, which the
     // report keeps in n and the textbook test leaves out.
     std::optional<std::size_t> at_reference;
+    // Of the normality check: whether some value repeats, which keeps R from
+    // its exact p.
+    std::optional<bool> repeated_values;
     // The significance level the run's verdict used; none for an option
     // that names no level.
     std::optional<double> alpha;

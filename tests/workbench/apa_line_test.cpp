@@ -224,6 +224,17 @@ TEST(ApaLine, RankTestsWithoutTiesStateRsDefaultP) {
          "The values equal to the reference median are left out of n (as binom.test in R leaves "
          "them out); the report keeps them. " +
              std::string(kRankPNote)},
+        // Not a rank test, but its report counts the exact distribution only
+        // to 31 values: ks.test((-17:17) / 10, "pnorm") gives the exact 0.9835
+        // where the report's asymptotic p is 0.991.
+        {{"KolmogorovSmirnovTest",
+          "x=-1.7 -1.6 -1.5 -1.4 -1.3 -1.2 -1.1 -1 -0.9 -0.8 -0.7 -0.6 -0.5 -0.4 -0.3 -0.2 -0.1 0 "
+          "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1 1.1 1.2 1.3 1.4 1.5 1.6 1.7"},
+         "D = .07, p = .984, not significant at α = .05.\n" + std::string(kRankPNote)},
+        // A repeated value: R takes the asymptotic p, as ks.test(c(0.1, -0.5,
+        // 1.2, 0.3, 0.8, -1.1, 0.4, 0.4), "pnorm") does: 0.5124.
+        {{"KolmogorovSmirnovTest", "x=0.1 -0.5 1.2 0.3 0.8 -1.1 0.4 0.4"},
+         "D = .29, p = .512, not significant at α = .05.\n" + std::string(kRankPNote)},
         // A subject with ties: friedman.test's tie-corrected chi-square.
         {{"FriedmanTest", "a=5 6 7 8 6", "b=7 6 8 9 9", "c=9 9 10 12 11"},
          "χ²F(2, N = 5) = 9.58, p = .008, W = .96, significant at α = .05.\n"
