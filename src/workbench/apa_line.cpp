@@ -34,6 +34,7 @@ enum Field : std::size_t {
     kContinuityNote,
     kSignTiesNote,
     kBootstrapNote,
+    kPairwiseNote,
     kFieldCount,
 };
 
@@ -719,6 +720,7 @@ std::optional<ApaStyle> apa_style(std::span<const std::string_view> fields) {
     style.continuity_note = trimmed(fields[kContinuityNote]);
     style.sign_ties_note = trimmed(fields[kSignTiesNote]);
     style.bootstrap_note = trimmed(fields[kBootstrapNote]);
+    style.pairwise_note = trimmed(fields[kPairwiseNote]);
     return style;
 }
 
@@ -726,6 +728,8 @@ std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style) 
     ApaLine result;
     if (std::string several = check_sentences(record, style); !several.empty()) {
         result.line = std::move(several);
+        if (record.runner == "PairwiseWilcoxonTest" || record.runner == "PairwiseSignedRankTest")
+            result.note = style.pairwise_note;
         return result;
     }
     if (!record.outcome && !record.two_by_two && !record.counts && !record.repeated_measures)

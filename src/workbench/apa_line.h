@@ -34,6 +34,9 @@ struct ApaStyle {
     std::string sign_ties_note;
     // Kendall's W has no interval: R's effectsize finds one by bootstrap.
     std::string bootstrap_note;
+    // The pairwise rank tests take the normal approximation without
+    // continuity correction.
+    std::string pairwise_note;
 };
 
 // The style of the record's fields (field 0 its name); none when a field

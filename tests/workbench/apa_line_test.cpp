@@ -163,7 +163,9 @@ TEST(ApaLine, StatesTheLaterAnalysesAsRFindsThem) {
         // pairwise.wilcox.test(v, g, p.adjust.method = "holm", exact = FALSE, correct = FALSE)
         {{"PairwiseWilcoxonTest", kA, kB, kC},
          "b–a: W = 5.5, p_Holm = .016, significant at α = .05. c–a: W = 6.5, p_Holm = .016, "
-         "significant at α = .05. c–b: W = 16.5, p_Holm = .103, not significant at α = .05.\n"},
+         "significant at α = .05. c–b: W = 16.5, p_Holm = .103, not significant at α = .05.\n"
+         "R's pairwise.wilcox.test gives these p with exact = FALSE and correct = FALSE; by "
+         "default it takes exact p where there are no ties and a continuity correction.\n"},
         // pairwise.t.test(v, g, p.adjust.method = "holm", paired = TRUE)
         {{"PairwisePairedTTest", kA, kB, kC},
          "b–a: t = −5.04, p_Holm = .003, significant at α = .05. c–a: t = −6.49, p_Holm = .001, "
