@@ -356,7 +356,7 @@ void correlation_line(Pieces& line, const RunRecord& record) {
         return;
     }
     const bool pearson = record.runner == "PearsonRTest";
-    line.add(std::string(pearson ? "r" : "r_s") + df + " = " +
+    line.add(std::string(pearson ? "r" : "rₛ") + df + " = " +
              line.numbers().fixed(figure.statistic, 2, true));
     line.p(figure.p);
     // r is its own effect size: its interval follows it.
@@ -425,7 +425,7 @@ void counts_line(Pieces& line, const CountRecord& c) {
             return;
         }
         case CountAnalysis::CochranQ:
-            line.add("Q(" + df + ") = " + line.numbers().fixed(c.statistic, 2));
+            line.add("Q(" + df + ", N = " + n + ") = " + line.numbers().fixed(c.statistic, 2));
             line.p(c.p);
             line.effect("η²Q", {c.eta_squared_q, std::nullopt}, true);
             return;
@@ -469,7 +469,7 @@ void repeated_line(Pieces& line, const RepeatedMeasuresRecord& r, const ApaStyle
     }
     if (!r.friedman) return;
     const stats::FriedmanResult& f = *r.friedman;
-    line.add("χ²F(" + std::to_string(f.conditions - 1) + ", N = " + std::to_string(f.subjects) +
+    line.add("χ²(" + std::to_string(f.conditions - 1) + ", N = " + std::to_string(f.subjects) +
              ") = " + line.numbers().fixed(f.chi_square.statistic, 2));
     line.p(f.chi_square.p);
     line.effect("W", {f.kendall_w, std::nullopt}, true);

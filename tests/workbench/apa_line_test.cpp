@@ -173,10 +173,10 @@ TEST(ApaLine, StatesTheLaterAnalysesAsRFindsThem) {
         // X <- cbind(t1, t2, t3); r <- rowSums(X); Q <- 2 * (3 * sum(colSums(X)^2) -
         // sum(r)^2) / (3 * sum(r) - sum(r^2)); pchisq(Q, 2, lower.tail = FALSE); Q / (6 * 2)
         {{"CochranQTest", "t1=1 1 0 1 0 1", "t2=0 1 0 0 0 1", "t3=1 1 1 1 0 1"},
-         "Q(2) = 4.67, p = .097, η²Q = .39, not significant at α = .05.\n"},
+         "Q(2, N = 6) = 4.67, p = .097, η²Q = .39, not significant at α = .05.\n"},
         // friedman.test(m); effectsize::kendalls_w(m, ci = NULL), m the three columns
         {{"FriedmanTest", "a=5 6 7 8 6", "b=7 8 8 9 9", "c=9 9 10 12 11"},
-         "χ²F(2, N = 5) = 10.00, p = .007, W = 1.00, significant at α = .05.\n"
+         "χ²(2, N = 5) = 10.00, p = .007, W = 1.00, significant at α = .05.\n"
          "The p is the one R gives by default for these data, not the report's. Kendall's W has "
          "no interval here: R's effectsize package finds one by bootstrap, which changes from run "
          "to run.\n"},
@@ -211,7 +211,7 @@ TEST(ApaLine, RankTestsWithoutTiesStateRsDefaultP) {
              std::string(kRankPNote)},
         // cor.test(a, b, method = "spearman"); cor.test(a, b, method = "kendall")
         {{"SpearmanRhoTest", kA, kB},
-         "r_s(6) = .50, p = .216, not significant at α = .05.\n" + std::string(kRankPNote)},
+         "rₛ(6) = .50, p = .216, not significant at α = .05.\n" + std::string(kRankPNote)},
         {{"KendallTauTest", kA, kB},
          "τ = .43, p = .179, not significant at α = .05.\n" + std::string(kRankPNote)},
         // binom.test(4, 4): p = 0.125; the report's mid-p 0.0625 is below .10
@@ -239,7 +239,7 @@ TEST(ApaLine, RankTestsWithoutTiesStateRsDefaultP) {
          "D = .29, p = .512, not significant at α = .05.\n" + std::string(kRankPNote)},
         // A subject with ties: friedman.test's tie-corrected chi-square.
         {{"FriedmanTest", "a=5 6 7 8 6", "b=7 6 8 9 9", "c=9 9 10 12 11"},
-         "χ²F(2, N = 5) = 9.58, p = .008, W = .96, significant at α = .05.\n"
+         "χ²(2, N = 5) = 9.58, p = .008, W = .96, significant at α = .05.\n"
          "The rank figures are the textbook ones (mid-ranks with the tie correction), as R "
          "reports them, not the report's. Kendall's W has no interval here: R's effectsize "
          "package finds one by bootstrap, which changes from run to run.\n"},
