@@ -334,10 +334,12 @@ constexpr std::array<Keys, 77> kWorkbench = {"title",
 
 // How the language writes a results line (read by the workbench, which
 // writes the line itself).
-constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "join",
+constexpr std::array<Keys, 16> kApaLine = {"decimal_mark",   "leading_zero",   "join",
                                            "interval",       "significant",    "not_significant",
                                            "ties_note",      "verdicts_differ", "cannot_compute",
-                                           "interval_note",  "end"};
+                                           "interval_note",  "end",
+                                           "rank_p_note",    "continuity_note", "sign_ties_note",
+                                           "bootstrap_note", "pairwise_note"};
 
 // The data sets' exports beside the sheet: each control's caption and the
 // name a screen reader says, then the choice of the culture's form.

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/stats/distributions.h"
+#include "platform/stats/kolmogorov.h"
 #include "platform/stats/effect_sizes.h"
 #include "platform/stats/noncentral_intervals.h"
+#include "platform/stats/studentized_range.h"
+#include "platform/stats/textbook_p.h"
 
 namespace workbench {
 namespace {
@@ -26,6 +30,11 @@ enum Field : std::size_t {
     kCannotCompute,
     kIntervalNote,
     kEnd,
+    kRankPNote,
+    kContinuityNote,
+    kSignTiesNote,
+    kBootstrapNote,
+    kPairwiseNote,
     kFieldCount,
 };
 
@@ -140,29 +149,91 @@ double size_at(const RunRecord& record, std::size_t i) {
     return i < record.group_sizes.size() ? static_cast<double>(record.group_sizes[i]) : 0;
 }
 
-std::string with_degrees(std::string_view name, const std::vector<std::size_t>& degrees) {
+std::size_t count_at(const RunRecord& record, std::size_t i) {
+    return i < record.group_sizes.size() ? record.group_sizes[i] : 0;
+}
+
+// Degrees of freedom in parentheses: whole ones as integers, a corrected or
+// Welch one to two decimals; where a decimal comma would make ", " ambiguous
+// the list is cut by the interval's separator.
+std::string with_degrees(std::string_view name, const std::vector<double>& degrees,
+                         const Numbers& numbers, const ApaStyle& style) {
     std::string text(name);
     if (degrees.empty()) return text;
+    bool whole = true;
+    for (double df : degrees) whole = whole && df == std::floor(df);
+    std::string separator = ", ";
+    if (!whole && style.decimal_mark == ",") {
+        const auto one = style.interval.find("{1}"), two = style.interval.find("{2}");
+        if (one != std::string::npos && two != std::string::npos && two > one + 3)
+            separator = style.interval.substr(one + 3, two - one - 3);
+    }
     text += '(';
     for (std::size_t i = 0; i < degrees.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += std::to_string(degrees[i]);
+        if (i > 0) text += separator;
+        const double df = degrees[i];
+        text += df == std::floor(df) ? std::to_string(static_cast<long long>(df))
+                                     : numbers.fixed(df, 2);
     }
     return text + ')';
 }
 
-// The figures the line states: the textbook figure where a rank test's
-// data hold ties.
-const stats::TestOutcome& stated(const RunRecord& record) {
-    return record.tie_corrected ? *record.tie_corrected : *record.outcome;
+std::string with_degrees(std::string_view name, const std::vector<std::size_t>& degrees,
+                         const Numbers& numbers, const ApaStyle& style) {
+    return with_degrees(name, std::vector<double>(degrees.begin(), degrees.end()), numbers, style);
+}
+
+// The tests whose line, without ties, restates p as R gives it by default.
+bool takes_r_default_p(std::string_view runner) {
+    return runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest" ||
+           runner == "SpearmanRhoTest" || runner == "KendallTauTest" || runner == "SignTest" ||
+           runner == "KolmogorovSmirnovTest";
+}
+
+// R's ks.test counts the exact distribution below 100 values without
+// repeats; the report's exact count stops sooner.
+double kolmogorov_default_p(const RunRecord& record, double d) {
+    const std::size_t n = count_at(record, 0);
+    if (n < 100 && !record.repeated_values.value_or(true))
+        return stats::kolmogorov_exact_at_least(n, d);
+    return stats::kolmogorov_asymptotic_at_least(n, d);
+}
+
+// The sign test's textbook n: the values equal to the reference median
+// left out.
+std::size_t sign_trials(const RunRecord& record) {
+    const std::size_t n = count_at(record, 0);
+    return n - std::min(n, record.at_reference.value_or(0));
+}
+
+// The figures the line states, as R reports them: the textbook figure where
+// a rank test's data hold ties, and without ties the report's statistic
+// with R's default p (an exact tail, not the mid-p).
+stats::TestOutcome stated(const RunRecord& record) {
+    if (record.tie_corrected) return *record.tie_corrected;
+    stats::TestOutcome figure = *record.outcome;
+    const std::string& runner = record.runner;
+    const std::size_t n1 = count_at(record, 0), n2 = count_at(record, 1);
+    if (runner == "MannWhitneyTest")
+        figure.p = stats::mann_whitney_textbook_p(figure.statistic, n1, n2);
+    else if (runner == "WilcoxonSignedRankTest")
+        figure.p = stats::signed_rank_textbook_p(figure.statistic, n1);
+    else if (runner == "SpearmanRhoTest")
+        figure.p = stats::spearman_textbook_p(figure.statistic, n1);
+    else if (runner == "KendallTauTest")
+        figure.p = stats::kendall_textbook_p(figure.statistic, n1);
+    else if (runner == "KolmogorovSmirnovTest") figure.p = kolmogorov_default_p(record, figure.statistic);
+    else if (runner == "SignTest")
+        figure.p =
+            stats::sign_textbook_p(static_cast<std::size_t>(figure.statistic), sign_trials(record));
+    return figure;
 }
 
 bool significant(double p, double alpha) { return p <= alpha; }
 
 void rank_line(Pieces& line, const RunRecord& record) {
-    const stats::TestOutcome& figure = stated(record);
-    const std::size_t n1 = record.group_sizes.size() > 0 ? record.group_sizes[0] : 0;
-    const std::size_t n2 = record.group_sizes.size() > 1 ? record.group_sizes[1] : 0;
+    const stats::TestOutcome figure = stated(record);
+    const std::size_t n1 = count_at(record, 0), n2 = count_at(record, 1);
     if (record.runner == "MannWhitneyTest") {
         line.statistic("U", figure.statistic, 1);
         line.p(figure.p);
@@ -182,9 +253,18 @@ void rank_line(Pieces& line, const RunRecord& record) {
                 true);
 }
 
-void t_line(Pieces& line, const RunRecord& record) {
+// The count above the reference median out of the values that differ from it.
+void sign_line(Pieces& line, const RunRecord& record) {
+    const stats::TestOutcome figure = stated(record);
+    line.statistic(figure.statistic_name, figure.statistic, 0);
+    line.add("n = " + std::to_string(sign_trials(record)));
+    line.p(figure.p);
+}
+
+void t_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
     const stats::TestOutcome& t = *record.outcome;
-    line.add(with_degrees("t", record.degrees_of_freedom) + " = " + line.numbers().fixed(t.statistic, 2));
+    line.add(with_degrees("t", record.degrees_of_freedom, line.numbers(), style) + " = " +
+             line.numbers().fixed(t.statistic, 2));
     line.p(t.p);
     if (record.runner == "PairedStudentTTest") {
         line.effect("d_z",
@@ -211,32 +291,72 @@ void z_line(Pieces& line, const RunRecord& record) {
     line.effect("d", d, false);
 }
 
-void f_line(Pieces& line, const RunRecord& record, bool regression) {
+// An F with its degrees of freedom, and p.
+void f_statistic(Pieces& line, const stats::TestOutcome& f, const std::vector<double>& degrees,
+                 const ApaStyle& style) {
+    line.add(with_degrees("F", degrees, line.numbers(), style) + " = " +
+             line.numbers().fixed(f.statistic, 2));
+    line.p(f.p);
+}
+
+std::vector<double> as_doubles(const std::vector<std::size_t>& degrees) {
+    return {degrees.begin(), degrees.end()};
+}
+
+void anova_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
     const stats::TestOutcome& f = *record.outcome;
     const auto& degrees = record.degrees_of_freedom;
-    if (regression && record.sums_of_squares) {
-        const auto& table = *record.sums_of_squares;
-        line.statistic("R²", table.fit.sum_of_squares / table.total.sum_of_squares, 2, true);
-    }
-    line.add(with_degrees("F", degrees) + " = " + line.numbers().fixed(f.statistic, 2));
-    line.p(f.p);
-    if (regression || degrees.size() != 2) return;
+    f_statistic(line, f, as_doubles(degrees), style);
+    if (degrees.size() != 2) return;
     line.effect("η²",
                 stats::eta_squared(f.statistic, static_cast<double>(degrees[0]),
                                    static_cast<double>(degrees[1]), kLevel),
                 true);
 }
 
-void kruskal_line(Pieces& line, const RunRecord& record) {
-    const stats::TestOutcome& h = stated(record);
-    line.add(with_degrees("H", record.degrees_of_freedom) + " = " + line.numbers().fixed(h.statistic, 2));
+// A linear model: F, p, R² with the interval of the noncentral F (R² is the
+// η² of the model's F) and, with more than one predictor, the adjusted R².
+void linear_model_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
+    const stats::TestOutcome& f = *record.outcome;
+    const auto& degrees = record.degrees_of_freedom;
+    f_statistic(line, f, as_doubles(degrees), style);
+    double r_squared = NAN;
+    if (record.regression)
+        r_squared = record.regression->r_squared;
+    else if (record.sums_of_squares)
+        r_squared = record.sums_of_squares->fit.sum_of_squares /
+                    record.sums_of_squares->total.sum_of_squares;
+    stats::EffectEstimate r2{r_squared, std::nullopt};
+    if (degrees.size() == 2 && std::isfinite(r_squared))
+        r2.interval = stats::eta_squared(f.statistic, static_cast<double>(degrees[0]),
+                                         static_cast<double>(degrees[1]), kLevel)
+                          .interval;
+    line.effect("R²", r2, true);
+    if (record.regression && !record.regression->logistic)
+        line.statistic("R²adj", record.regression->adjusted_r_squared, 2, true);
+}
+
+void logistic_line(Pieces& line, const RunRecord& record) {
+    const RegressionRecord& model = *record.regression;
+    const std::string df =
+        record.degrees_of_freedom.empty() ? "" : std::to_string(record.degrees_of_freedom.front());
+    line.add("χ²(" + df + ", N = " + std::to_string(model.observations) +
+             ") = " + line.numbers().fixed(model.chi_square, 2));
+    line.p(model.chi_square_p);
+    line.effect("Nagelkerke R²", {model.nagelkerke, std::nullopt}, true);
+}
+
+void kruskal_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
+    const stats::TestOutcome h = stated(record);
+    line.add(with_degrees("H", record.degrees_of_freedom, line.numbers(), style) + " = " +
+             line.numbers().fixed(h.statistic, 2));
     line.p(h.p);
     line.effect("ε²", {stats::epsilon_squared(h.statistic, record.total_size()), std::nullopt},
                 true);
 }
 
 void correlation_line(Pieces& line, const RunRecord& record) {
-    const stats::TestOutcome& figure = stated(record);
+    const stats::TestOutcome figure = stated(record);
     const std::size_t n = record.group_sizes.empty() ? 0 : record.group_sizes.front();
     const std::string df = n >= 2 ? "(" + std::to_string(n - 2) + ")" : "";
     if (record.runner == "KendallTauTest") {
@@ -245,7 +365,7 @@ void correlation_line(Pieces& line, const RunRecord& record) {
         return;
     }
     const bool pearson = record.runner == "PearsonRTest";
-    line.add(std::string(pearson ? "r" : "r_s") + df + " = " +
+    line.add(std::string(pearson ? "r" : "rₛ") + df + " = " +
              line.numbers().fixed(figure.statistic, 2, true));
     line.p(figure.p);
     // r is its own effect size: its interval follows it.
@@ -318,34 +438,187 @@ void counts_line(Pieces& line, const CountRecord& c) {
             return;
         }
         case CountAnalysis::CochranQ:
-            line.add("Q(" + df + ") = " + line.numbers().fixed(c.statistic, 2));
+            line.add("Q(" + df + ", N = " + n + ") = " + line.numbers().fixed(c.statistic, 2));
             line.p(c.p);
+            line.effect("η²Q", {c.eta_squared_q, std::nullopt}, true);
             return;
     }
 }
 
-void repeated_line(Pieces& line, const RepeatedMeasuresRecord& r) {
+// Whether the verdict read the Greenhouse-Geisser p: then the degrees of
+// freedom are the corrected ones.
+bool sphericity_corrected(const RepeatedMeasuresRecord& r) {
+    const stats::RepeatedMeasuresResult& a = *r.anova;
+    return a.sphericity.defined && r.verdict_p == a.sphericity.greenhouse_geisser_p &&
+           r.verdict_p != a.f_test.p;
+}
+
+void repeated_line(Pieces& line, const RepeatedMeasuresRecord& r, const ApaStyle& style) {
     if (r.anova) {
         const stats::RepeatedMeasuresResult& a = *r.anova;
         const double df1 = double(a.condition_row.degrees_of_freedom);
         const double df2 = double(a.error_row.degrees_of_freedom);
-        line.add("F(" + std::to_string(a.condition_row.degrees_of_freedom) + ", " +
-                 std::to_string(a.error_row.degrees_of_freedom) +
-                 ") = " + line.numbers().fixed(a.f_test.statistic, 2));
+        const bool corrected = sphericity_corrected(r);
+        const double epsilon = corrected ? a.sphericity.greenhouse_geisser : 1.0;
+        line.add(with_degrees("F", std::vector<double>{df1 * epsilon, df2 * epsilon},
+                              line.numbers(), style) +
+                 " = " + line.numbers().fixed(a.f_test.statistic, 2));
         line.p(r.verdict_p);
-        // The verdict read the Greenhouse-Geisser p: its epsilon goes beside it.
-        if (a.sphericity.defined && r.verdict_p == a.sphericity.greenhouse_geisser_p &&
-            r.verdict_p != a.f_test.p)
-            line.statistic("ε", a.sphericity.greenhouse_geisser, 2, true);
+        if (corrected) line.statistic("ε", a.sphericity.greenhouse_geisser, 2, true);
+        // The intervals take the uncorrected degrees of freedom; the
+        // generalised η² takes the subjects' spread into its denominator and
+        // its interval from the F that η² would have.
         line.effect("ηp²", stats::eta_squared(a.f_test.statistic, df1, df2, kLevel), true);
+        const double effect = a.condition_row.sum_of_squares;
+        const double generalised =
+            effect / (effect + a.subject_row.sum_of_squares + a.error_row.sum_of_squares);
+        stats::EffectEstimate g{generalised, std::nullopt};
+        if (std::isfinite(generalised) && generalised < 1 && df1 > 0 && df2 > 0)
+            g.interval = stats::eta_squared((generalised / df1) / ((1 - generalised) / df2), df1,
+                                            df2, kLevel)
+                             .interval;
+        line.effect("η²G", g, true);
         return;
     }
     if (!r.friedman) return;
     const stats::FriedmanResult& f = *r.friedman;
-    line.add("χ²F(" + std::to_string(f.conditions - 1) + ", N = " + std::to_string(f.subjects) +
+    line.add("χ²(" + std::to_string(f.conditions - 1) + ", N = " + std::to_string(f.subjects) +
              ") = " + line.numbers().fixed(f.chi_square.statistic, 2));
-    line.p(r.verdict_p);
+    line.p(f.chi_square.p);
     line.effect("W", {f.kendall_w, std::nullopt}, true);
+}
+
+std::string name_at(const CheckRecord& checks, std::size_t i) {
+    return i < checks.names.size() ? checks.names[i] : std::to_string(i + 1);
+}
+
+std::string pair_name(const CheckRecord& checks, std::size_t earlier, std::size_t later) {
+    return name_at(checks, later) + "\u2013" + name_at(checks, earlier) + ": ";
+}
+
+// One sentence of a check that reports several: its pieces, the verdict at
+// the run's level, the end.
+std::string sentence(Pieces& pieces, double p, const RunRecord& record, const ApaStyle& style) {
+    if (record.alpha)
+        pieces.add(filled(significant(p, *record.alpha) ? style.significant : style.not_significant,
+                          pieces.numbers().fixed(*record.alpha, 2, true)));
+    return pieces.joined() + style.end;
+}
+
+std::string joined_sentences(const std::vector<std::string>& sentences) {
+    std::string text;
+    for (const std::string& one : sentences) text += (text.empty() ? "" : " ") + one;
+    return text;
+}
+
+std::string shapiro_lines(const RunRecord& record, const CheckRecord& checks,
+                          const ApaStyle& style) {
+    std::vector<std::string> sentences;
+    for (std::size_t i = 0; i < checks.normality.size(); ++i) {
+        Pieces pieces(style);
+        const stats::TestOutcome& w = checks.normality[i];
+        pieces.add((checks.normality.size() > 1 ? name_at(checks, i) + ": " : std::string()) +
+                   "W = " + pieces.numbers().fixed(w.statistic, 2, true));
+        pieces.p(w.p);
+        sentences.push_back(sentence(pieces, w.p, record, style));
+    }
+    return joined_sentences(sentences);
+}
+
+std::string levene_lines(const RunRecord& record, const CheckRecord& checks,
+                         const ApaStyle& style) {
+    std::vector<std::string> sentences;
+    const std::pair<std::string_view, const std::optional<stats::OneWayAnovaResult>*> kinds[] = {
+        {"Levene", &checks.levene_mean}, {"Brown\u2013Forsythe", &checks.levene_median}};
+    for (const auto& [name, result] : kinds) {
+        if (!*result) continue;
+        const stats::OneWayAnovaResult& r = **result;
+        Pieces pieces(style);
+        pieces.add(std::string(name) + " " +
+                   with_degrees("F",
+                                std::vector<double>{double(r.table.fit.degrees_of_freedom),
+                                                    double(r.table.residual.degrees_of_freedom)},
+                                pieces.numbers(), style) +
+                   " = " + pieces.numbers().fixed(r.f_test.statistic, 2));
+        pieces.p(r.f_test.p);
+        sentences.push_back(sentence(pieces, r.f_test.p, record, style));
+    }
+    return joined_sentences(sentences);
+}
+
+// Cohen's d with the unpooled standard deviation sqrt((s1² + s2²) / 2), its
+// interval the noncentral t's at Welch's degrees of freedom, scaled as d is.
+void welch_t_line(Pieces& line, const CheckRecord& checks, const ApaStyle& style) {
+    const stats::WelchTResult& w = *checks.welch_t;
+    line.add(with_degrees("t", std::vector<double>{w.degrees_of_freedom}, line.numbers(), style) +
+             " = " + line.numbers().fixed(w.t_test.statistic, 2));
+    line.p(w.t_test.p);
+    stats::EffectEstimate d{NAN, std::nullopt};
+    if (checks.variances.size() == 2) {
+        const double spread = std::sqrt((checks.variances[0] + checks.variances[1]) / 2);
+        const double scale = w.standard_error / spread;
+        d.value = w.difference / spread;
+        if (const auto ncp = stats::t_noncentrality_interval(w.t_test.statistic,
+                                                             w.degrees_of_freedom, kLevel))
+            d.interval = stats::ValueInterval{ncp->left * scale, ncp->right * scale};
+    }
+    line.effect("d", d, false);
+}
+
+// η² from Welch's F and its degrees of freedom, as effectsize finds it.
+void welch_anova_line(Pieces& line, const stats::WelchAnovaResult& w, const ApaStyle& style) {
+    f_statistic(line, w.f_test, {w.numerator_df, w.denominator_df}, style);
+    line.effect("η²", stats::eta_squared(w.f_test.statistic, w.numerator_df, w.denominator_df, kLevel),
+                true);
+}
+
+std::string tukey_lines(const RunRecord& record, const CheckRecord& checks, const ApaStyle& style) {
+    const stats::TukeyHsdResult& t = *checks.tukey;
+    const double means = double(record.group_sizes.size());
+    const double q = stats::studentized_range_quantile(kLevel, means, t.residual_df);
+    std::vector<std::string> sentences;
+    for (const stats::TukeyPair& pair : t.pairs) {
+        Pieces pieces(style);
+        const double ni = size_at(record, pair.earlier), nj = size_at(record, pair.later);
+        const double half = q / std::sqrt(2.0) * std::sqrt(t.mean_square * (1 / ni + 1 / nj));
+        pieces.add(pair_name(checks, pair.earlier, pair.later) +
+                   "M_diff = " + pieces.numbers().fixed(pair.difference, 2));
+        if (std::isfinite(half))
+            pieces.interval({pair.difference - half, pair.difference + half}, false);
+        pieces.add(pieces.numbers().p(pair.p).insert(1, "_adj"));
+        sentences.push_back(sentence(pieces, pair.p, record, style));
+    }
+    return joined_sentences(sentences);
+}
+
+std::string pairwise_lines(const RunRecord& record, const CheckRecord& checks,
+                           const ApaStyle& style) {
+    const std::string_view name = record.runner == "PairwiseWilcoxonTest"     ? "W"
+                                  : record.runner == "PairwiseSignedRankTest" ? "V"
+                                                                              : "t";
+    std::vector<std::string> sentences;
+    for (const stats::PairwiseComparison& pair : checks.pairs) {
+        Pieces pieces(style);
+        pieces.add(pair_name(checks, pair.earlier, pair.later) + std::string(name) + " = " +
+                   pieces.numbers().fixed(pair.statistic, name == "t" ? 2 : 1));
+        if (std::isnan(pair.adjusted))
+            pieces.p(pair.adjusted);
+        else
+            pieces.add(pieces.numbers().p(pair.adjusted).insert(1, "_Holm"));
+        sentences.push_back(sentence(pieces, pair.adjusted, record, style));
+    }
+    return joined_sentences(sentences);
+}
+
+// The checks that report one sentence per set or pair; empty for the rest.
+std::string check_sentences(const RunRecord& record, const ApaStyle& style) {
+    if (!record.checks) return {};
+    const CheckRecord& checks = *record.checks;
+    if (!checks.normality.empty()) return shapiro_lines(record, checks, style);
+    if (checks.levene_mean || checks.levene_median) return levene_lines(record, checks, style);
+    if (checks.tukey) return tukey_lines(record, checks, style);
+    if (!checks.pairs.empty()) return pairwise_lines(record, checks, style);
+    return {};
 }
 
 // The p the line's verdict reads, and the report's own.
@@ -357,9 +630,87 @@ struct Verdicts {
 Verdicts verdict_p(const RunRecord& record) {
     if (record.two_by_two) return {record.two_by_two->chi_square_p, record.two_by_two->chi_square_p};
     if (record.counts) return {count_verdict_p(*record.counts), count_verdict_p(*record.counts)};
-    if (record.repeated_measures)
-        return {record.repeated_measures->verdict_p, record.repeated_measures->verdict_p};
+    if (record.repeated_measures) {
+        const RepeatedMeasuresRecord& r = *record.repeated_measures;
+        const double reported = r.verdict_p;
+        return {r.friedman ? r.friedman->chi_square.p : reported, reported};
+    }
+    if (record.regression && record.regression->logistic)
+        return {record.regression->chi_square_p, record.regression->chi_square_p};
     return {stated(record).p, record.outcome->p};
+}
+
+bool is_friedman(const RunRecord& record) {
+    return record.repeated_measures && record.repeated_measures->friedman;
+}
+
+// How the line's figures were found, where they are not plainly the report's.
+std::string line_note(const RunRecord& record, const ApaStyle& style) {
+    std::vector<std::string_view> notes;
+    const std::string& runner = record.runner;
+    const bool friedman_ties =
+        is_friedman(record) && record.repeated_measures->friedman->tie_sum > 0;
+    if (record.tie_corrected || friedman_ties) notes.push_back(style.ties_note);
+    if (record.tie_corrected && (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest"))
+        notes.push_back(style.continuity_note);
+    if (runner == "SignTest" && record.at_reference.value_or(0) > 0)
+        notes.push_back(style.sign_ties_note);
+    if ((takes_r_default_p(runner) && !record.tie_corrected) || (is_friedman(record) && !friedman_ties))
+        notes.push_back(style.rank_p_note);
+    if (is_friedman(record)) notes.push_back(style.bootstrap_note);
+    const bool noncentral_interval =
+        runner == "OneWayAnovaTest" || runner == "LinearRegression" ||
+        (record.checks && record.checks->welch_anova) ||
+        (record.regression && !record.regression->logistic) || record.two_by_two.has_value() ||
+        (record.repeated_measures && record.repeated_measures->anova) ||
+        (record.counts && (record.counts->analysis == CountAnalysis::GoodnessOfFit ||
+                           record.counts->analysis == CountAnalysis::Independence));
+    if (noncentral_interval) notes.push_back(style.interval_note);
+    std::string text;
+    for (std::string_view note : notes) {
+        if (note.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += note;
+    }
+    return text;
+}
+
+// The line of a run with one test and one verdict.
+void single_line(Pieces& line, const RunRecord& record, const ApaStyle& style) {
+    const std::string& runner = record.runner;
+    if (record.two_by_two)
+        two_by_two_line(line, record);
+    else if (record.counts)
+        counts_line(line, *record.counts);
+    else if (record.repeated_measures)
+        repeated_line(line, *record.repeated_measures, style);
+    else if (record.regression && record.regression->logistic)
+        logistic_line(line, record);
+    else if (record.regression || runner == "LinearRegression")
+        linear_model_line(line, record, style);
+    else if (record.checks && record.checks->welch_t) welch_t_line(line, *record.checks, style);
+    else if (record.checks && record.checks->welch_anova)
+        welch_anova_line(line, *record.checks->welch_anova, style);
+    else if (runner == "StudentTTest" || runner == "PairedStudentTTest")
+        t_line(line, record, style);
+    else if (runner == "ZTest")
+        z_line(line, record);
+    else if (runner == "OneWayAnovaTest")
+        anova_line(line, record, style);
+    else if (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest")
+        rank_line(line, record);
+    else if (runner == "SignTest")
+        sign_line(line, record);
+    else if (runner == "KruskalWallisTest")
+        kruskal_line(line, record, style);
+    else if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest")
+        correlation_line(line, record);
+    else {
+        const stats::TestOutcome figure = stated(record);
+        const bool bounded = figure.statistic_name == "D";
+        line.statistic(figure.statistic_name, figure.statistic, 2, bounded);
+        line.p(figure.p);
+    }
 }
 
 }  // namespace
@@ -378,55 +729,37 @@ std::optional<ApaStyle> apa_style(std::span<const std::string_view> fields) {
     style.cannot_compute = trimmed(fields[kCannotCompute]);
     style.interval_note = trimmed(fields[kIntervalNote]);
     style.end = trimmed(fields[kEnd]);
+    style.rank_p_note = trimmed(fields[kRankPNote]);
+    style.continuity_note = trimmed(fields[kContinuityNote]);
+    style.sign_ties_note = trimmed(fields[kSignTiesNote]);
+    style.bootstrap_note = trimmed(fields[kBootstrapNote]);
+    style.pairwise_note = trimmed(fields[kPairwiseNote]);
     return style;
 }
 
 std::optional<ApaLine> apa_line(const RunRecord& record, const ApaStyle& style) {
+    ApaLine result;
+    if (std::string several = check_sentences(record, style); !several.empty()) {
+        result.line = std::move(several);
+        if (record.runner == "PairwiseWilcoxonTest" || record.runner == "PairwiseSignedRankTest")
+            result.note = style.pairwise_note;
+        return result;
+    }
     if (!record.outcome && !record.two_by_two && !record.counts && !record.repeated_measures)
         return std::nullopt;
     Pieces line(style);
-    const std::string& runner = record.runner;
-    if (record.two_by_two) two_by_two_line(line, record);
-    else if (record.counts) counts_line(line, *record.counts);
-    else if (record.repeated_measures) repeated_line(line, *record.repeated_measures);
-    else if (runner == "StudentTTest" || runner == "PairedStudentTTest") t_line(line, record);
-    else if (runner == "ZTest") z_line(line, record);
-    else if (runner == "OneWayAnovaTest" || runner == "LinearRegression")
-        f_line(line, record, runner == "LinearRegression");
-    else if (runner == "MannWhitneyTest" || runner == "WilcoxonSignedRankTest")
-        rank_line(line, record);
-    else if (runner == "KruskalWallisTest") kruskal_line(line, record);
-    else if (runner == "PearsonRTest" || runner == "SpearmanRhoTest" || runner == "KendallTauTest")
-        correlation_line(line, record);
-    else {
-        const bool bounded = record.outcome->statistic_name == "D";
-        line.statistic(record.outcome->statistic_name, record.outcome->statistic, 2, bounded);
-        line.p(record.outcome->p);
-    }
-
-    ApaLine result;
+    single_line(line, record, style);
     const Verdicts p = verdict_p(record);
     if (record.alpha) {
         const std::string alpha = line.numbers().fixed(*record.alpha, 2, true);
-        line.add(filled(significant(p.stated, *record.alpha) ? style.significant
-                                                              : style.not_significant,
-                        alpha));
-        if (record.tie_corrected &&
-            significant(p.stated, *record.alpha) != significant(p.reported, *record.alpha))
+        const bool stated = significant(p.stated, *record.alpha);
+        line.add(filled(stated ? style.significant : style.not_significant, alpha));
+        if (stated != significant(p.reported, *record.alpha))
             result.warning = filled(style.verdicts_differ, alpha);
     }
     result.line = line.joined() + style.end;
     result.effect = line.effect();
-    if (record.tie_corrected) result.note = style.ties_note;
-    const bool noncentral_interval =
-        runner == "OneWayAnovaTest" || record.two_by_two.has_value() ||
-        (record.repeated_measures && record.repeated_measures->anova) ||
-        (record.counts && (record.counts->analysis == CountAnalysis::GoodnessOfFit ||
-                           record.counts->analysis == CountAnalysis::Independence));
-    if (noncentral_interval) {
-        if (!result.note.empty()) result.note += ' ';
-        result.note += style.interval_note;
-    }
+    result.note = line_note(record, style);
     return result;
 }
 

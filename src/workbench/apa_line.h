@@ -26,6 +26,18 @@ struct ApaStyle {
     std::string cannot_compute;   // "{1} cannot be computed from these data"
     std::string interval_note;    // the intervals are two-sided
     std::string end;              // what ends the line: "." or "。"
+    // The p of a rank test without ties is R's default, not the report's.
+    std::string rank_p_note;
+    // The two Wilcoxon tests' tie-corrected figures carry no continuity
+    // correction, which R's default would subtract.
+    std::string continuity_note;
+    // The sign test leaves out the values equal to the reference median.
+    std::string sign_ties_note;
+    // Kendall's W has no interval: R's effectsize finds one by bootstrap.
+    std::string bootstrap_note;
+    // The pairwise rank tests take the normal approximation without
+    // continuity correction.
+    std::string pairwise_note;
 };
 
 // The style of the record's fields (field 0 its name); none when a field

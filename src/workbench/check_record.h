@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/stats/one_way_anova.h"
@@ -20,10 +21,16 @@ struct CheckRecord {
     std::optional<stats::OneWayAnovaResult> levene_mean;
     std::optional<stats::OneWayAnovaResult> levene_median;
     std::optional<stats::WelchTResult> welch_t;
+    // Of Welch's t: each sample's variance (divisor n - 1), for Cohen's d
+    // with the unpooled standard deviation.
+    std::vector<double> variances;
     std::optional<stats::WelchAnovaResult> welch_anova;
     std::optional<stats::TukeyHsdResult> tukey;
     // The pairwise tests: every pair with its Holm-adjusted p.
     std::vector<stats::PairwiseComparison> pairs;
+    // The selected data sets' names, in selection order, for whatever names
+    // one set or one pair of them.
+    std::vector<std::string> names;
 };
 
 }  // namespace workbench

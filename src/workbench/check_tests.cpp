@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/stats/descriptive.h"
 #include "platform/stats/levene.h"
 #include "platform/stats/shapiro_wilk.h"
 #include "platform/stats/welch.h"
@@ -85,6 +86,7 @@ RunStatus run_shapiro_wilk(kod& workbench) {
     note_check_method(frame, title, texts::kMethodShapiroWilk);
     RunRecord& record = frame.complete(definitions::kShapiroWilk, title, data);
     if (checks.normality.size() == 1) record.outcome = checks.normality.front();
+    checks.names = workbench.ad;
     record.checks = std::move(checks);
     return RunStatus::Completed;
 }
@@ -148,6 +150,11 @@ RunStatus run_welch_t(kod& workbench) {
     RunRecord& record = frame.complete(definitions::kWelchT, title, data);
     record.outcome = result->t_test;
     CheckRecord checks;
+    for (const ParsedSet* set : data) {
+        const stats::Moments& moments = set->moments();
+        const double n = static_cast<double>(moments.n);
+        checks.variances.push_back(stats::variance(moments) * n / (n - 1));
+    }
     checks.welch_t = std::move(result);
     record.checks = std::move(checks);
     return RunStatus::Completed;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ RunStatus kod::SignTest() {
     if (!outcome) return frame.refuse(texts::kSignTestTitle, 1);
     frame.append_report(texts::kSignTestTitle, data, *outcome, Verdict::Difference);
     frame.note_method(definitions::kSignTest, texts::kSignTestTitle, data, *outcome);
+    const std::vector<double>& values = data.front()->values();
+    run_records.back().at_reference =
+        static_cast<std::size_t>(std::ranges::count(values, *m0.value));
     return RunStatus::Completed;
 }
 
@@ -107,6 +111,9 @@ RunStatus kod::KolmogorovSmirnovTest() {
     frame.append_report(texts::kKolmogorovSmirnovTitle, data, *outcome, Verdict::Normality);
     frame.note_method(definitions::kKolmogorovSmirnov, texts::kKolmogorovSmirnovTitle, data,
                       *outcome);
+    const std::span<const double> sorted = data.front()->sorted();
+    run_records.back().repeated_values =
+        std::ranges::adjacent_find(sorted) != sorted.end();
     return RunStatus::Completed;
 }
 

@@ -49,6 +49,7 @@ RunStatus run_pairwise(kod& workbench, const PairwiseKind& kind) {
     RunRecord& record = frame.complete(*kind.test, kind.title, data);
     CheckRecord checks;
     checks.pairs = std::move(*pairs);
+    checks.names = workbench.ad;
     record.checks = std::move(checks);
     return RunStatus::Completed;
 }
@@ -92,6 +93,7 @@ RunStatus run_tukey_hsd(kod& workbench) {
     RunRecord& record = frame.complete(definitions::kTukeyHsd, title, data);
     CheckRecord checks;
     checks.tukey = std::move(result);
+    checks.names = workbench.ad;
     record.checks = std::move(checks);
     return RunStatus::Completed;
 }

@@ -53,6 +53,12 @@ struct RunRecord {
     // Of a paired rank test whose data hold ties or zero differences: the
     // pairs whose difference is zero, which the textbook figure leaves out.
     std::optional<std::size_t> zero_differences;
+    // Of the sign test: the values equal to the reference median, which the
+    // report keeps in n and the textbook test leaves out.
+    std::optional<std::size_t> at_reference;
+    // Of the normality check: whether some value repeats, which keeps R from
+    // its exact p.
+    std::optional<bool> repeated_values;
     // The significance level the run's verdict used; none for an option
     // that names no level.
     std::optional<double> alpha;
