@@ -797,4 +797,21 @@ inline constexpr std::string_view kMethodWald =
 inline constexpr std::string_view kMethodModelChiSquare =
     "p of the model from the chi-square distribution of the drop in deviance with ";
 
+// The import's preview: the words it writes while the screen has given it
+// none of its language (ImportPreview::give_words, in this order).
+inline constexpr std::array<std::string_view, 11> kImportPreviewWords = {
+    "1 number",
+    "{0} numbers",
+    "{0} missing",
+    "not read: {0}",
+    "row {0}: '{1}'",
+    "and {0} more",
+    "Could not read {0}: {1}",
+    "Could not open {0}.",
+    "Tick at least one column to take.",
+    "labels: {0}",
+    "This sheet holds no columns.",
+};
+inline constexpr std::string_view kValueLabelJoin = " = ";
+
 }  // namespace workbench::texts
