@@ -339,6 +339,16 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
                                            "ties_note",      "verdicts_differ", "cannot_compute",
                                            "interval_note",  "end"};
 
+// The import's preview: its captions and the file dialog's filters, then
+// the words the preview writes itself (ImportPreview::give_words, from
+// "one_number" on).
+constexpr std::array<Keys, 23> kImportPreview = {
+    "heading",      "data_files",  "spreadsheets", "statistics_files", "sheet",
+    "sheet_name",   "pick_hint",   "pick_name",    "take",             "take_name",
+    "cancel",       "cancel_name", "one_number",   "numbers",          "missing",
+    "not_read",     "cell",        "more",         "refused",          "unopened",
+    "none_picked",  "value_labels", "empty_sheet"};
+
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
     CaptionRecord{"wizard_difference", kWizardDifference},
@@ -357,6 +367,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"workbench_profile", kWorkbenchProfile},
     CaptionRecord{"assumption_checks", kAssumptionChecks},
     CaptionRecord{"apa_line", kApaLine},
+    CaptionRecord{"import_preview", kImportPreview},
 };
 
 }  // namespace

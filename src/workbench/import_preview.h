@@ -61,6 +61,8 @@ class ImportPreview {
     // fields from "numbers" on, joined by "@" (no field holds one).
     void give_words(std::string fields);
 
+    const platform::ScreenContext& context() const { return context_; }
+
   private:
     void show_sheet(std::size_t index);
     void refuse(std::string why);
