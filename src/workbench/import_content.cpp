@@ -87,9 +87,7 @@ PreviewSheet sheet_of(std::string name, const Rows& rows, bool header) {
     return sheet;
 }
 
-ImportContent workbook_content(std::string_view bytes) {
-    WorkbookLimits limits;
-    limits.max_cells = kImportMaxCells;
+ImportContent workbook_content(std::string_view bytes, const WorkbookLimits& limits) {
     Workbook book = read_workbook(bytes, limits);
     ImportContent content;
     content.problem = std::move(book.problem);
@@ -141,8 +139,9 @@ PreviewColumn statistics_column(const ImportedColumn& variable) {
     return column;
 }
 
-ImportContent statistics_content(std::string_view bytes, StatisticsFormat format) {
-    ImportedTable table = read_statistics_file(bytes, format, kImportMaxCells);
+ImportContent statistics_content(std::string_view bytes, StatisticsFormat format,
+                                 std::size_t max_cells) {
+    ImportedTable table = read_statistics_file(bytes, format, max_cells);
     ImportContent content;
     content.problem = std::move(table.problem);
     if (!content.problem.empty()) return content;
@@ -169,12 +168,13 @@ std::string column_letters(std::size_t index) {
     return letters;
 }
 
-ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture) {
+ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture,
+                                  const WorkbookLimits& limits) {
     ImportContent content;
     if (auto format = statistics_format_of(bytes))
-        content = statistics_content(bytes, *format);
+        content = statistics_content(bytes, *format, limits.max_cells);
     else if (is_zip_archive(bytes))
-        content = workbook_content(bytes);
+        content = workbook_content(bytes, limits);
     else
         content = text_content(bytes, culture);
     if (content.problem.empty() && !holds_a_number(content)) content.problem = texts::kSheetNoNumbers;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/number_culture.h"
+#include "workbench/workbook.h"
 
 // What a data file holds, as the import shows it before anything becomes a
 // data set: its sheets, and per column its header, labels, first cells and
@@ -18,8 +19,6 @@ namespace workbench {
 inline constexpr std::size_t kPreviewRows = 5;
 // Text cells of a numeric column kept by place; the rest are counted.
 inline constexpr std::size_t kNotReadKept = 3;
-// Rows times columns of every sheet together.
-inline constexpr std::size_t kImportMaxCells = 10'000'000;
 
 // A text cell that is no number, with its row as the program that wrote
 // the file numbers it: a spreadsheet's row (the header's is 1), a
@@ -65,8 +64,10 @@ struct ImportContent {
 };
 
 // `culture` decides a comma-separated file's decimal mark when its cells
-// leave it open.
-ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture);
+// leave it open. `limits` bound a workbook, and with their cells a
+// statistics file.
+ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture,
+                                  const WorkbookLimits& limits = {});
 
 // A spreadsheet's name of the column at `index` from 0: A, B, ..., Z, AA.
 std::string column_letters(std::size_t index);
