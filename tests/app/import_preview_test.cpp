@@ -84,6 +84,14 @@ TEST_F(ImportPreviewTest, AnSpssFileShowsItsLabelsAndItsMissingCodesAreMissing) 
     EXPECT_EQ(text_of("importValueLabels_1"), "labels: 1 = control, 2 = treated");
     EXPECT_TRUE(text_of("importFirstRows_1").startsWith("1 (control)\n2 (treated)"));
     save_picture("import_preview-360x640.png");
+    // On a wide window the preview keeps a column of a readable width.
+    session().window()->resize(1280, 800);
+    let_frames_pass(3);
+    auto* card = qobject_cast<QQuickItem*>(find("importColumn_0"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_LE(card->width(), 720);
+    EXPECT_GT(card->mapToScene(QPointF(0, 0)).x(), 200);
+    save_picture("import_preview-1280x800.png");
     tap("importTake");
     ASSERT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_1") == "group"; }, 2000));
     EXPECT_EQ(text_of("rowName_0"), "score");
