@@ -144,11 +144,12 @@ bool BackgroundRun::importLarge(const QUrl& file) {
 
 void BackgroundRun::preview(const QUrl& file, BehaviourBridge* target) {
     workbench::ImportPreview* shown = preview_of(target);
-    if (running() || !shown) return;
+    if (!shown) return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
     const QFileInfo info(path);
     auto job = std::make_shared<Import>(Import{info.filePath(), info.fileName(),
                                                shown->context().culture, false, {}, target, true, {}});
+    // A small file is read at once, even while a run goes on.
     if (path.isEmpty() || !info.isFile() || info.size() < threshold_) {
         if (!path.isEmpty()) job->run();
         if (!job->read) {
@@ -160,6 +161,7 @@ void BackgroundRun::preview(const QUrl& file, BehaviourBridge* target) {
         target->field_changed();
         return;
     }
+    if (running()) return;
     import_ = job;
     started_on_ = shown;
     emit importingChanged();

@@ -24,6 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (content.problem.empty() == content.sheets.empty()) std::abort();
     for (const workbench::PreviewSheet& sheet : content.sheets)
         for (const workbench::PreviewColumn& column : sheet.columns) {
+            // A column of a header alone: a blank list, which counts nothing.
+            if (column.values.empty()) {
+                if (column.numbers + column.missing + column.not_read_count > 0) std::abort();
+                continue;
+            }
             const workbench::NumberList list = workbench::scan_number_list(column.values);
             if (list.values.size() != column.numbers || list.unread != column.not_read_count ||
                 list.missing - list.unread != column.missing)

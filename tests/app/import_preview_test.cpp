@@ -116,6 +116,24 @@ TEST_F(ImportPreviewTest, ARefusedFileSaysWhyAndLeavesTheRows) {
     EXPECT_EQ(text_of("importPreviewNote"), "Could not open gone.csv.");
 }
 
+// A large file is read away from the interface thread; the preview shows
+// it once read, and the keyboard's focus is on Take.
+TEST_F(ImportPreviewTest, ALargeFileIsReadAwayFromTheScreen) {
+    open_workbench();
+    QObject* runs = find("backgroundRun");
+    ASSERT_NE(runs, nullptr);
+    runs->setProperty("threshold", 1);
+    pick(fixture("statistics_files/scores.sav"));
+    EXPECT_EQ(text_of("importLabel_0"), "Test score");
+    EXPECT_FALSE(runs->property("running").toBool());
+    EXPECT_TRUE(qobject_cast<QQuickItem*>(find("importTake"))->hasActiveFocus());
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(find("addRow"))->isEnabled());
+    tap("importCancel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !visible("importPreview"); }, 2000));
+    EXPECT_TRUE(qobject_cast<QQuickItem*>(find("addRow"))->isEnabled());
+    EXPECT_EQ(text_of("rowName_0"), "group_1");
+}
+
 // In Arabic the preview runs from the right, in the language's words.
 class ArabicImportPreviewTest : public ImportPreviewTest {
   protected:

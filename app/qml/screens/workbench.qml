@@ -220,6 +220,8 @@ ScreenPage {
     RowLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the import's preview nothing takes the keyboard's focus.
+        enabled: !importPreview.visible
 
         ScrollView {
             id: dataScroller

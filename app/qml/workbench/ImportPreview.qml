@@ -19,6 +19,8 @@ Rectangle {
 
     color: Theme.paper
     visible: shown.flag
+    // The keyboard goes on in the preview.
+    onVisibleChanged: if (visible) takeButton.forceActiveFocus(Qt.OtherFocusReason)
 
     Behaviour {
         id: previewObject
@@ -224,6 +226,7 @@ Rectangle {
                 Accessible.name: cancelName.text
             }
             OperationButton {
+                id: takeButton
                 objectName: "importTake"
                 behaviour: previewObject
                 operation: "take"
