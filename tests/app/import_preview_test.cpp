@@ -4,15 +4,37 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QUrl>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "app_harness.h"
-#include "platform/controls.h"
+#include "guide/caption_keys.h"
+#include "guide/languages.h"
+#include "guide/text_table.h"
+#include "platform/disk_resources.h"
+#include "platform/text.h"
 #include "qt_services.h"
 
 namespace {
 
 QString fixture(const char* path) {
     return QString(HYPOTEST_TEST_DATA_DIR) + "/" + path;
+}
+
+// A caption as the shipped table of the language holds it.
+QString table_caption(int language, const std::string& key) {
+    static const platform::DiskResources shipped(HYPOTEST_RESOURCE_DIR);
+    const std::optional<guide::CaptionField> field = guide::caption_field(key);
+    const std::optional<std::string> table = shipped.read(guide::language_of(language)->table);
+    if (!field || !table) return {};
+    for (std::string_view record : guide::table_records(*table)) {
+        const std::vector<std::string_view> fields = guide::record_fields(record);
+        if (platform::trim(fields.front()) != field->record) continue;
+        const std::string_view shown = guide::shown_field(fields.at(std::size_t(field->field)));
+        return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    }
+    return {};
 }
 
 class ImportPreviewTest : public app_testing::AppTest {
@@ -37,6 +59,29 @@ class ImportPreviewTest : public app_testing::AppTest {
                                               Q_ARG(app::BehaviourBridge*, target)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return visible("importPreview"); }, 3000));
         let_frames_pass();
+    }
+
+    // The preview's shown texts that are cut off, wider than their box or
+    // past the window's edge.
+    QStringList texts_that_do_not_fit() {
+        const double window = session().window()->width();
+        QStringList problems;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            const QString text = item->property("text").toString();
+            if (item->inherits("QQuickText") && !text.isEmpty()) {
+                const double width = item->width();
+                const double right = item->mapToScene(QPointF(width, 0)).x();
+                if (item->property("truncated").toBool()) problems << text + " is cut off";
+                if (item->property("contentWidth").toDouble() > width + 4)
+                    problems << text + " is wider than its place";
+                if (right > window + 0.5 || item->mapToScene(QPointF(0, 0)).x() < -0.5)
+                    problems << text + " reaches past the window";
+            }
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(qobject_cast<QQuickItem*>(find("importPreview")));
+        return problems;
     }
 
     void set_ticked(int column, bool ticked) {
@@ -132,6 +177,31 @@ TEST_F(ImportPreviewTest, ALargeFileIsReadAwayFromTheScreen) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !visible("importPreview"); }, 2000));
     EXPECT_TRUE(qobject_cast<QQuickItem*>(find("addRow"))->isEnabled());
     EXPECT_EQ(text_of("rowName_0"), "group_1");
+}
+
+// In every language the preview shows its table's captions and words, each
+// whole at a phone's and a tablet's size.
+TEST_F(ImportPreviewTest, EveryLanguageShowsItsCaptionsWhole) {
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        session().window()->resize(size);
+        for (const guide::LanguageRow& language : guide::kLanguages) {
+            SCOPED_TRACE(std::string(language.table) + (size.width() > 400 ? " wide" : ""));
+            if (host().currentScreen() != "ana2") {
+                ASSERT_TRUE(opens_screen("ana2", [&] { host().load("ana2"); }));
+            }
+            behaviour("texts")->call("dilsec", {language.number});
+            open_workbench();
+            pick(fixture("workbooks/scores.xlsx"));
+            EXPECT_EQ(text_of("importPreviewHeading"),
+                      table_caption(language.number, "import_preview.heading"));
+            EXPECT_EQ(text_of("importTake"), table_caption(language.number, "import_preview.take"));
+            EXPECT_TRUE(text_of("importCounts_1").contains(
+                table_caption(language.number, "import_preview.numbers").replace("{0}", "7")))
+                << text_of("importCounts_1").toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return texts_that_do_not_fit().isEmpty(); }, 1000))
+                << texts_that_do_not_fit().join("; ").toStdString();
+        }
+    }
 }
 
 // In Arabic the preview runs from the right, in the language's words.
