@@ -147,8 +147,9 @@ void BackgroundRun::preview(const QUrl& file, BehaviourBridge* target) {
     if (!shown) return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
     const QFileInfo info(path);
-    auto job = std::make_shared<Import>(Import{info.filePath(), info.fileName(),
-                                               shown->context().culture, false, {}, target, true, {}});
+    const platform::NumberCulture& culture = shown->context().culture;
+    auto job = std::make_shared<Import>(
+        Import{info.filePath(), info.fileName(), culture, false, {}, target, true, {}});
     // A small file is read at once, even while a run goes on.
     if (path.isEmpty() || !info.isFile() || info.size() < threshold_) {
         if (!path.isEmpty()) job->run();

@@ -58,7 +58,8 @@ void add_cell(PreviewColumn& column, std::string_view text, std::size_t row, std
     if (read_list_number(piece)) {
         ++column.numbers;
     } else {
-        if (column.not_read.size() < kNotReadKept) column.not_read.push_back({row, std::string(text)});
+        if (column.not_read.size() < kNotReadKept)
+            column.not_read.push_back({row, std::string(text)});
         ++column.not_read_count;
     }
     append_piece(column.values, piece);
@@ -87,17 +88,20 @@ PreviewSheet sheet_of(std::string name, const Rows& rows, bool header) {
     return sheet;
 }
 
+// The first row of a sheet names its columns when it holds a text.
+bool names_columns(const Rows& rows) {
+    if (rows.empty()) return false;
+    return std::any_of(rows.front().begin(), rows.front().end(), [](const WorkbookCell& cell) {
+        return cell.kind == WorkbookCell::Kind::Text;
+    });
+}
+
 ImportContent workbook_content(std::string_view bytes, const WorkbookLimits& limits) {
     Workbook book = read_workbook(bytes, limits);
     ImportContent content;
     content.problem = std::move(book.problem);
     for (const WorkbookSheet& each : book.sheets) {
-        // The first row names the columns when it holds a text.
-        const bool header =
-            !each.rows.empty() &&
-            std::any_of(each.rows.front().begin(), each.rows.front().end(),
-                        [](const WorkbookCell& cell) { return cell.kind == WorkbookCell::Kind::Text; });
-        content.sheets.push_back(sheet_of(each.name, each.rows, header));
+        content.sheets.push_back(sheet_of(each.name, each.rows, names_columns(each.rows)));
     }
     return content;
 }
@@ -177,7 +181,8 @@ ImportContent read_import_content(std::string_view bytes, const platform::Number
         content = workbook_content(bytes, limits);
     else
         content = text_content(bytes, culture);
-    if (content.problem.empty() && !holds_a_number(content)) content.problem = texts::kSheetNoNumbers;
+    if (content.problem.empty() && !holds_a_number(content))
+        content.problem = texts::kSheetNoNumbers;
     if (!content.problem.empty()) content.sheets.clear();
     return content;
 }

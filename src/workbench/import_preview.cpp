@@ -121,14 +121,15 @@ std::string ImportPreview::counts_of(const PreviewColumn& column) const {
     std::vector<std::string> parts;
     parts.push_back(column.numbers == 1 ? word(kOneNumber)
                                         : filled(word(kNumbers), {std::to_string(column.numbers)}));
-    if (column.missing > 0) parts.push_back(filled(word(kMissing), {std::to_string(column.missing)}));
+    if (column.missing > 0)
+        parts.push_back(filled(word(kMissing), {std::to_string(column.missing)}));
     if (column.not_read_count > 0) {
         std::vector<std::string> cells;
         for (const UnreadCell& cell : column.not_read)
             cells.push_back(filled(word(kCell), {std::to_string(cell.row), cell.text}));
         if (column.not_read_count > column.not_read.size())
-            cells.push_back(
-                filled(word(kMore), {std::to_string(column.not_read_count - column.not_read.size())}));
+            cells.push_back(filled(
+                word(kMore), {std::to_string(column.not_read_count - column.not_read.size())}));
         parts.push_back(filled(word(kNotRead), {joined(cells, texts::kTokenSeparator)}));
     }
     return joined(parts, texts::kNoteSeparator);
@@ -167,8 +168,8 @@ bool ImportPreview::take() {
     for (std::size_t i = 0; i < columns.size() && i < sheet.columns.size(); ++i) {
         if (!columns.at(i).picked.is_on()) continue;
         PreviewColumn& column = sheet.columns[i];
-        taken.columns.push_back(SavedRow{std::string(platform::trim(column.header)),
-                                         std::move(column.values)});
+        taken.columns.push_back(
+            SavedRow{std::string(platform::trim(column.header)), std::move(column.values)});
     }
     if (taken.columns.empty()) {
         note.set_text(word(kNonePicked));

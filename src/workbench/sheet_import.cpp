@@ -240,7 +240,8 @@ SheetGrid read_sheet_grid(std::string_view text, const platform::NumberCulture& 
             if (cell.empty())
                 row.emplace_back();
             else if (number)
-                row.push_back({WorkbookCell::Kind::Number, in_list_form(cell, layout.decimal_comma)});
+                row.push_back(
+                    {WorkbookCell::Kind::Number, in_list_form(cell, layout.decimal_comma)});
             else
                 row.push_back({WorkbookCell::Kind::Text, std::string(cell)});
         }

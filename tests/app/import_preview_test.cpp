@@ -55,7 +55,8 @@ class ImportPreviewTest : public app_testing::AppTest {
         ASSERT_NE(preview, nullptr);
         auto* target = preview->property("preview").value<app::BehaviourBridge*>();
         ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(runs, "preview", Q_ARG(QUrl, QUrl::fromLocalFile(path)),
+        ASSERT_TRUE(QMetaObject::invokeMethod(runs, "preview",
+                                              Q_ARG(QUrl, QUrl::fromLocalFile(path)),
                                               Q_ARG(app::BehaviourBridge*, target)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return visible("importPreview"); }, 3000));
         let_frames_pass();
@@ -195,8 +196,9 @@ TEST_F(ImportPreviewTest, EveryLanguageShowsItsCaptionsWhole) {
             EXPECT_EQ(text_of("importPreviewHeading"),
                       table_caption(language.number, "import_preview.heading"));
             EXPECT_EQ(text_of("importTake"), table_caption(language.number, "import_preview.take"));
-            EXPECT_TRUE(text_of("importCounts_1").contains(
-                table_caption(language.number, "import_preview.numbers").replace("{0}", "7")))
+            EXPECT_TRUE(text_of("importCounts_1")
+                            .contains(table_caption(language.number, "import_preview.numbers")
+                                          .replace("{0}", "7")))
                 << text_of("importCounts_1").toStdString();
             EXPECT_TRUE(QTest::qWaitFor([&] { return texts_that_do_not_fit().isEmpty(); }, 1000))
                 << texts_that_do_not_fit().join("; ").toStdString();

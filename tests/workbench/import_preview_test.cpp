@@ -96,7 +96,8 @@ TEST(ImportContent, ColumnsOfEachFormat) {
 
 TEST(ImportContent, SheetsLabelsAndTextCells) {
     const ImportContent book =
-        workbench::read_import_content(fixture("workbooks/scores.xlsx"), platform::NumberCulture::invariant());
+        workbench::read_import_content(fixture("workbooks/scores.xlsx"),
+                                       platform::NumberCulture::invariant());
     ASSERT_EQ(book.sheets.size(), 2u);
     EXPECT_EQ(book.sheets[0].name, "Scores");
     EXPECT_EQ(book.sheets[1].name, "Second");
@@ -109,7 +110,8 @@ TEST(ImportContent, SheetsLabelsAndTextCells) {
         fixture("statistics_files/scores.sav"), platform::NumberCulture::invariant());
     const PreviewColumn& group = column_named(spss, 0, "group");
     EXPECT_EQ(group.value_labels,
-              (std::vector<std::pair<std::string, std::string>>{{"1", "control"}, {"2", "treated"}}));
+              (std::vector<std::pair<std::string, std::string>>{{"1", "control"},
+                                                                 {"2", "treated"}}));
     // Cases from 1; the first three texts kept, the others counted.
     EXPECT_EQ(column_named(spss, 0, "name").not_read,
               (std::vector<UnreadCell>{{1, "a"}, {2, "b"}, {3, "c"}}));
@@ -219,7 +221,8 @@ TEST_F(PreviewScreen, RefusedFilesAndEmptyPicksLeaveTheRowsAlone) {
     for (const Case& c : cases) {
         preview.show_bytes(c.name, c.bytes);
         EXPECT_TRUE(preview.panel.is_shown()) << c.name;
-        EXPECT_TRUE(preview.note.text().starts_with(c.note)) << c.name << ": " << preview.note.text();
+        EXPECT_TRUE(preview.note.text().starts_with(c.note))
+            << c.name << ": " << preview.note.text();
         EXPECT_EQ(preview.columns.size(), 0u) << c.name;
         EXPECT_FALSE(preview.take()) << c.name;
         EXPECT_EQ(rows(), before) << c.name;
@@ -229,7 +232,8 @@ TEST_F(PreviewScreen, RefusedFilesAndEmptyPicksLeaveTheRowsAlone) {
     EXPECT_FALSE(preview.take());
 
     preview.show_bytes("sheet.csv", std::string(kGermanSheet));
-    for (std::size_t i = 0; i < preview.columns.size(); ++i) preview.columns.at(i).picked.set_on(false);
+    for (std::size_t i = 0; i < preview.columns.size(); ++i)
+        preview.columns.at(i).picked.set_on(false);
     EXPECT_FALSE(preview.take());
     EXPECT_EQ(preview.note.text(), "Tick at least one column to take.");
     EXPECT_TRUE(preview.panel.is_shown());
