@@ -43,18 +43,27 @@ void append_piece(std::string& list, std::string_view piece) {
     list += piece;
 }
 
+// Whether the next cell of the column is among the ones the preview shows.
+bool shows_next(const PreviewColumn& column) {
+    return column.numbers + column.missing + column.not_read_count < kPreviewRows;
+}
+
 // Adds one cell to the column as the number list will read it: a blank or
 // declared missing cell as missing, a piece that reads as a number, any
 // other as a text not read. `shown` is what the preview shows of it.
-void add_cell(PreviewColumn& column, std::string_view text, std::size_t row, std::string shown) {
-    const bool first = column.numbers + column.missing + column.not_read_count < kPreviewRows;
+void add_cell(PreviewColumn& column, std::string_view text, std::size_t row,
+              std::string_view shown) {
+    const bool first = shows_next(column);
     if (text.empty() || declared_missing_text(text)) {
         ++column.missing;
         append_piece(column.values, kMissingPiece);
         if (first) column.first_cells.emplace_back(kMissingShown);
         return;
     }
-    const std::string piece = one_piece(text);
+    // Most cells hold no blank: they go into the list as they stand.
+    const bool blanks = text.find_first_of(" \t\n\r") != std::string_view::npos;
+    const std::string joined = blanks ? one_piece(text) : std::string();
+    const std::string_view piece = blanks ? std::string_view(joined) : text;
     if (read_list_number(piece)) {
         ++column.numbers;
     } else {
@@ -63,7 +72,7 @@ void add_cell(PreviewColumn& column, std::string_view text, std::size_t row, std
         ++column.not_read_count;
     }
     append_piece(column.values, piece);
-    if (first) column.first_cells.push_back(std::move(shown));
+    if (first) column.first_cells.emplace_back(shown);
 }
 
 // One sheet's columns, each down to its last cell that holds anything.
@@ -80,7 +89,8 @@ PreviewSheet sheet_of(std::string name, const Rows& rows, bool header) {
         for (std::size_t r = start; r < rows.size(); ++r)
             if (c < rows[r].size() && rows[r][c].kind != WorkbookCell::Kind::Empty) last = r + 1;
         for (std::size_t r = start; r < last; ++r) {
-            const std::string& text = c < rows[r].size() ? rows[r][c].text : std::string();
+            const std::string_view text =
+                c < rows[r].size() ? std::string_view(rows[r][c].text) : std::string_view();
             add_cell(column, text, r + 1, text);
         }
         if (!column.header.empty() || last > start) sheet.columns.push_back(std::move(column));
@@ -135,10 +145,12 @@ PreviewColumn statistics_column(const ImportedColumn& variable) {
     }
     for (std::size_t i = 0; i < variable.values.size(); ++i) {
         const std::optional<double>& value = variable.values[i];
-        if (value)
-            add_cell(column, number_text(*value), i + 1, shown_code(*value, variable));
-        else
+        if (value) {
+            const std::string shown = shows_next(column) ? shown_code(*value, variable) : "";
+            add_cell(column, number_text(*value), i + 1, shown);
+        } else {
             add_cell(column, {}, i + 1, {});
+        }
     }
     return column;
 }
