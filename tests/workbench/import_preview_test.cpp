@@ -213,6 +213,8 @@ TEST_F(PreviewScreen, RefusedFilesAndEmptyPicksLeaveTheRowsAlone) {
     };
     const Case cases[] = {
         {"truncated.xlsx", fixture("workbooks/truncated.xlsx"), "Could not read truncated.xlsx: "},
+        {"encrypted.xlsx", fixture("workbooks/encrypted.xlsx"), "Could not read encrypted.xlsx: "},
+        {"wide.ods", fixture("workbooks/wide.ods"), "Could not read wide.ods: "},
         {"empty.csv", "", "Could not read empty.csv: the file is empty"},
         {"words.csv", "a,b\nx,y\n", "Could not read words.csv: no column holds a number"},
         {"broken.sav", fixture("statistics_files/scores.sav").substr(0, 200),
