@@ -38,6 +38,18 @@ std::string one_piece(std::string_view text) {
     return piece;
 }
 
+// The text cut after kShownCharacters characters (never inside one), with
+// an ellipsis: a long cell keeps the preview readable.
+std::string shortened(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts_character = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts_character && characters++ == kShownCharacters)
+            return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 void append_piece(std::string& list, std::string_view piece) {
     if (!list.empty()) list += ' ';
     list += piece;
@@ -68,11 +80,11 @@ void add_cell(PreviewColumn& column, std::string_view text, std::size_t row,
         ++column.numbers;
     } else {
         if (column.not_read.size() < kNotReadKept)
-            column.not_read.push_back({row, std::string(text)});
+            column.not_read.push_back({row, shortened(text)});
         ++column.not_read_count;
     }
     append_piece(column.values, piece);
-    if (first) column.first_cells.emplace_back(shown);
+    if (first) column.first_cells.push_back(shortened(shown));
 }
 
 // One sheet's columns, each down to its last cell that holds anything.

@@ -19,6 +19,8 @@ namespace workbench {
 inline constexpr std::size_t kPreviewRows = 5;
 // Text cells of a numeric column kept by place; the rest are counted.
 inline constexpr std::size_t kNotReadKept = 3;
+// A cell shown longer than this many characters ends in an ellipsis.
+inline constexpr std::size_t kShownCharacters = 40;
 
 // A text cell that is no number, with its row as the program that wrote
 // the file numbers it: a spreadsheet's row (the header's is 1), a

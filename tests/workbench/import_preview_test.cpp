@@ -127,6 +127,20 @@ TEST(ImportContent, SheetsLabelsAndTextCells) {
     EXPECT_EQ(wert.not_read, (std::vector<UnreadCell>{{3, "n/a?"}}));
 }
 
+// A long text cell is shown cut after 40 characters, never inside one,
+// and goes into the list whole.
+TEST(ImportContent, LongCellsAreShownShort) {
+    const std::string long_text = std::string(39, 'x') + "\u00e9\u00e9tail";
+    const ImportContent content = workbench::read_import_content(
+        "a,b\n1," + long_text + "\n2,3\n", platform::NumberCulture::invariant());
+    ASSERT_EQ(content.problem, "");
+    const PreviewColumn& b = column_named(content, 0, "b");
+    const std::string shown = std::string(39, 'x') + "\u00e9\u2026";
+    EXPECT_EQ(b.first_cells, (std::vector<std::string>{shown, "3"}));
+    EXPECT_EQ(b.not_read, (std::vector<UnreadCell>{{2, shown}}));
+    EXPECT_EQ(b.values, long_text + " 3");
+}
+
 TEST(ImportContent, ColumnLetters) {
     const std::pair<std::size_t, std::string_view> cases[] = {
         {0, "A"}, {25, "Z"}, {26, "AA"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"}};
