@@ -1,6 +1,7 @@
 // The import's preview in the running app: a picked workbook's sheet chosen,
 // an SPSS file's labels shown, the ticked columns taken as rows with their
 // notes, a refused file leaving the rows alone, and the preview in Arabic.
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QUrl>
@@ -104,6 +105,17 @@ TEST_F(ImportPreviewTest, AWorkbooksSheetIsChosenAndItsTickedColumnsBecomeRows) 
     EXPECT_EQ(text_of("importCounts_2"),
               "0 numbers; 3 missing; not read: row 2: 'ok', row 4: 'absent', row 7: 'two words'");
     EXPECT_FALSE(find("importPick_2")->property("checked").toBool());
+
+    // Each control says what it does to a screen reader.
+    QAccessible::setActive(true);
+    const auto name = [&](const QString& control) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(find(control));
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name("importPick_0"), "take column score");
+    EXPECT_EQ(name("importSheets"), "sheet to preview");
+    EXPECT_EQ(name("importTake"), "take the ticked columns as data sets");
+    EXPECT_EQ(name("importCancel"), "close the preview, taking nothing");
 
     choose("importSheets", "Second");
     ASSERT_TRUE(QTest::qWaitFor([&] { return text_of("importPick_0") == "x"; }, 2000));
