@@ -342,12 +342,12 @@ constexpr std::array<Keys, 11> kApaLine = {"decimal_mark",   "leading_zero",   "
 // The import's preview: its captions and the file dialog's filters, then
 // the words the preview writes itself (ImportPreview::give_words, from
 // "one_number" on).
-constexpr std::array<Keys, 23> kImportPreview = {
+constexpr std::array<Keys, 24> kImportPreview = {
     "heading",      "data_files",  "spreadsheets", "statistics_files", "sheet",
     "sheet_name",   "pick_hint",   "pick_name",    "take",             "take_name",
     "cancel",       "cancel_name", "one_number",   "numbers",          "missing",
     "not_read",     "cell",        "more",         "refused",          "unopened",
-    "none_picked",  "value_labels", "empty_sheet"};
+    "none_picked",  "value_labels", "empty_sheet", "join"};
 
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},

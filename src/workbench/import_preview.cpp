@@ -23,16 +23,25 @@ enum Word : std::size_t {
     kNonePicked,
     kValueLabels,
     kEmptySheet,
+    kJoin,
 };
 
-// The sentence with each "{k}" replaced by the k-th filling.
-std::string filled(std::string sentence, const std::vector<std::string>& fillings) {
-    for (std::size_t k = 0; k < fillings.size(); ++k) {
-        const std::string place = "{" + std::to_string(k) + "}";
-        if (const std::size_t at = sentence.find(place); at != std::string::npos)
-            sentence.replace(at, place.size(), fillings[k]);
+// The sentence with each "{k}" replaced by the k-th filling, in one pass:
+// a filling that holds "{1}" (a cell's text) stays as it is.
+std::string filled(std::string_view sentence, const std::vector<std::string>& fillings) {
+    std::string out;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const bool place = sentence[i] == '{' && i + 2 < sentence.size() &&
+                           sentence[i + 2] == '}' && sentence[i + 1] >= '0' &&
+                           std::size_t(sentence[i + 1] - '0') < fillings.size();
+        if (!place) {
+            out += sentence[i];
+            continue;
+        }
+        out += fillings[std::size_t(sentence[i + 1] - '0')];
+        i += 2;
     }
-    return sentence;
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& lines, std::string_view between) {
@@ -132,7 +141,9 @@ std::string ImportPreview::counts_of(const PreviewColumn& column) const {
                 word(kMore), {std::to_string(column.not_read_count - column.not_read.size())}));
         parts.push_back(filled(word(kNotRead), {joined(cells, texts::kTokenSeparator)}));
     }
-    return joined(parts, texts::kNoteSeparator);
+    std::string counts = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) counts = filled(word(kJoin), {counts, parts[i]});
+    return counts;
 }
 
 void ImportPreview::show_sheet(std::size_t index) {

@@ -799,7 +799,7 @@ inline constexpr std::string_view kMethodModelChiSquare =
 
 // The import's preview: the words it writes while the screen has given it
 // none of its language (ImportPreview::give_words, in this order).
-inline constexpr std::array<std::string_view, 11> kImportPreviewWords = {
+inline constexpr std::array<std::string_view, 12> kImportPreviewWords = {
     "1 number",
     "{0} numbers",
     "{0} missing",
@@ -811,6 +811,7 @@ inline constexpr std::array<std::string_view, 11> kImportPreviewWords = {
     "Tick at least one column to take.",
     "labels: {0}",
     "This sheet holds no columns.",
+    "{0}; {1}",
 };
 inline constexpr std::string_view kValueLabelJoin = " = ";
 

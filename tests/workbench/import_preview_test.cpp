@@ -265,6 +265,10 @@ TEST_F(PreviewScreen, WritesInTheScreensWords) {
         "mindestens eine Spalte an.@Labels: {0}@Dieses Blatt enthält keine Spalten.");
     preview.show_bytes("messung.csv", std::string(kGermanSheet));
     EXPECT_EQ(preview.columns.at(1).counts.text(), "3 Zahlen; nicht gelesen: Zeile 3: „n/a?“");
+    // A cell's text that looks like a place of the sentence stays as it is.
+    preview.show_bytes("klammern.csv", "a\n1\n{1}\n");
+    EXPECT_EQ(preview.columns.at(0).counts.text(),
+              "1 Zahl; nicht gelesen: Zeile 3: „{1}“");
     preview.show_bytes("leer.csv", "");
     EXPECT_EQ(preview.note.text(), "leer.csv konnte nicht gelesen werden: the file is empty");
 }
