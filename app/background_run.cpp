@@ -8,6 +8,7 @@
 
 #include "screen_host.h"
 #include "workbench/detached_run.h"
+#include "workbench/import_preview.h"
 #include "workbench/kod.h"
 #include "workbench/sheet_import.h"
 #include "workbench/workbench_tests.h"
@@ -32,23 +33,40 @@ bool detachable(const QString& operation, std::optional<std::size_t>& test) {
     return true;
 }
 
+workbench::ImportPreview* preview_of(BehaviourBridge* bridge) {
+    if (!bridge) return nullptr;
+    const platform::ObjectRef ref = bridge->object();
+    if (!ref.info || !ref.object || ref.info->name != "import_preview") return nullptr;
+    return static_cast<workbench::ImportPreview*>(ref.object);
+}
+
 }  // namespace
 
 // A picked sheet read on its own thread, with the number form of the
-// screen it goes to.
+// screen it goes to: cut into columns for the rows, or read whole, bytes as
+// they are, for the preview.
 struct BackgroundRun::Import {
     QString path;
     QString name;
     platform::NumberCulture culture;
     bool read = false;
     workbench::SheetColumns sheet;
+    // Set on the interface thread only; run() reads for_preview.
+    QPointer<BehaviourBridge> preview = {};
+    bool for_preview = false;
+    workbench::ImportContent content = {};
 
     void run() {
         QFile opened(path);
         if (!opened.open(QIODevice::ReadOnly) || opened.size() > ScreenHost::kLargestPickedFile)
             return;
-        const std::string text = QString::fromUtf8(opened.readAll()).toStdString();
-        sheet = workbench::read_sheet_columns(text, culture);
+        const QByteArray bytes = opened.readAll();
+        if (for_preview) {
+            content = workbench::read_import_content(
+                std::string_view(bytes.constData(), std::size_t(bytes.size())), culture);
+        } else {
+            sheet = workbench::read_sheet_columns(QString::fromUtf8(bytes).toStdString(), culture);
+        }
         read = true;
     }
 };
@@ -114,7 +132,7 @@ bool BackgroundRun::importLarge(const QUrl& file) {
     if (!info.isFile() || info.size() < threshold_ || info.size() > ScreenHost::kLargestPickedFile)
         return false;
     auto job = std::make_shared<Import>(
-        Import{info.filePath(), info.fileName(), kod->context().culture, false, {}});
+        Import{info.filePath(), info.fileName(), kod->context().culture, false, {}, {}, false, {}});
     import_ = job;
     started_on_ = kod;
     emit importingChanged();
@@ -122,6 +140,35 @@ bool BackgroundRun::importLarge(const QUrl& file) {
     total_ = 1;
     start_thread([job] { job->run(); }, [this, job] { take_import(job); });
     return true;
+}
+
+void BackgroundRun::preview(const QUrl& file, BehaviourBridge* target) {
+    workbench::ImportPreview* shown = preview_of(target);
+    if (!shown) return;
+    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+    const QFileInfo info(path);
+    const platform::NumberCulture& culture = shown->context().culture;
+    auto job = std::make_shared<Import>(
+        Import{info.filePath(), info.fileName(), culture, false, {}, target, true, {}});
+    // A small file is read at once, even while a run goes on.
+    if (path.isEmpty() || !info.isFile() || info.size() < threshold_) {
+        if (!path.isEmpty()) job->run();
+        if (!job->read) {
+            shown->unreadable(job->name.isEmpty() ? file.fileName().toStdString()
+                                                  : job->name.toStdString());
+        } else {
+            shown->show(job->name.toStdString(), std::move(job->content));
+        }
+        target->field_changed();
+        return;
+    }
+    if (running()) return;
+    import_ = job;
+    started_on_ = shown;
+    emit importingChanged();
+    done_ = 0;
+    total_ = 1;
+    start_thread([job] { job->run(); }, [this, job] { take_import(job); });
 }
 
 void BackgroundRun::start_thread(std::function<void()> work, std::function<void()> done) {
@@ -166,6 +213,20 @@ void BackgroundRun::take_import(const std::shared_ptr<Import>& job) {
     import_.reset();
     emit importingChanged();
     poll_.stop();
+    if (job->for_preview) {
+        workbench::ImportPreview* shown = preview_of(job->preview);
+        const bool taken = shown && shown == started_on_;
+        if (taken) {
+            if (job->read)
+                shown->show(job->name.toStdString(), std::move(job->content));
+            else
+                shown->unreadable(job->name.toStdString());
+            job->preview->field_changed();
+        }
+        emit runningChanged();
+        emit finished(taken);
+        return;
+    }
     workbench::kod* kod = workbench();
     const bool taken = kod && kod == started_on_;
     if (taken) {

@@ -16,6 +16,7 @@
 
 namespace workbench {
 class DetachedRun;
+class ImportPreview;
 class kod;
 }  // namespace workbench
 
@@ -67,6 +68,11 @@ class BackgroundRun : public QObject {
     // columns away from the interface thread, its rows made on it. False,
     // and nothing done, for any other file (the layout imports it at once).
     Q_INVOKABLE bool importLarge(const QUrl& file);
+    // Reads a picked file for the import's preview (an "import_preview"
+    // object): at once when it is small, away from the interface thread
+    // when it is large. The preview shows the file's sheets and columns, or
+    // why it could not be read; the rows stay as they are.
+    Q_INVOKABLE void preview(const QUrl& file, app::BehaviourBridge* target);
     // Stops the run or import under way: the workbench stays as it was
     // before it.
     Q_INVOKABLE void cancel();

@@ -8,6 +8,7 @@
 #include "platform/number_culture.h"
 #include "ratio_reporter.h"
 #include "workbench/file_columns.h"
+#include "workbench/import_content.h"
 #include "workbench/number_list.h"
 
 // A column of a million values taken from a comma-separated file and from a
@@ -102,10 +103,30 @@ void XlsxColumnMillion(benchmark::State& state) {
 }
 BENCHMARK(XlsxColumnMillion)->Unit(benchmark::kMillisecond);
 
+// The import's preview of the same files: every column with its counts and
+// its number list, which Take hands to the rows as they stand.
+void CsvPreviewMillion(benchmark::State& state) {
+    static const std::string text = csv_text();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            workbench::read_import_content(text, platform::NumberCulture::invariant()));
+}
+BENCHMARK(CsvPreviewMillion)->Unit(benchmark::kMillisecond);
+
+void XlsxPreviewMillion(benchmark::State& state) {
+    static const std::string bytes = xlsx_bytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            workbench::read_import_content(bytes, platform::NumberCulture::invariant()));
+}
+BENCHMARK(XlsxPreviewMillion)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::run_with_ratios(argc, argv,
                                   {{"CsvColumnMillion", "ValuesFileMillion"},
-                                   {"XlsxColumnMillion", "ValuesFileMillion"}});
+                                   {"XlsxColumnMillion", "ValuesFileMillion"},
+                                   {"CsvPreviewMillion", "CsvColumnMillion"},
+                                   {"XlsxPreviewMillion", "XlsxColumnMillion"}});
 }

@@ -386,6 +386,16 @@ constexpr std::array<Keys, 13> kResultsCard = {
     "negligible_effect", "small_effect", "medium_effect", "large_effect", "summary",
     "description",       "cut",          "heading"};
 
+// The import's preview: its captions and the file dialog's filters, then
+// the words the preview writes itself (ImportPreview::give_words, from
+// "one_number" on).
+constexpr std::array<Keys, 24> kImportPreview = {
+    "heading",      "data_files",  "spreadsheets", "statistics_files", "sheet",
+    "sheet_name",   "pick_hint",   "pick_name",    "take",             "take_name",
+    "cancel",       "cancel_name", "one_number",   "numbers",          "missing",
+    "not_read",     "cell",        "more",         "refused",          "unopened",
+    "none_picked",  "value_labels", "empty_sheet", "join"};
+
 constexpr std::array kRecords = {
     CaptionRecord{"ana2", kMenu},
     CaptionRecord{"wizard_difference", kWizardDifference},
@@ -407,6 +417,7 @@ constexpr std::array kRecords = {
     CaptionRecord{"data_exports", kDataExports},
     CaptionRecord{"report_exports", kReportExports},
     CaptionRecord{"results_card", kResultsCard},
+    CaptionRecord{"import_preview", kImportPreview},
 };
 
 }  // namespace

@@ -83,12 +83,6 @@ FileColumn text_column(std::string_view bytes, std::string_view which,
     return {std::move(column.name), std::move(column.values), 0, {}};
 }
 
-// Texts a sheet writes for a missing value.
-bool missing_text(std::string_view text) {
-    return text == "NA" || text == "N/A" || text == "na" || text == "n/a" || text == "." ||
-           text == "#N/A";
-}
-
 // A text cell stays in the list as one piece, so the run names it among
 // what it did not read.
 std::string one_piece(std::string text) {
@@ -147,7 +141,7 @@ FileColumn workbook_column(std::string_view bytes, std::string_view which, std::
     for (std::size_t r = header ? 1 : 0; r < last; ++r) {
         const WorkbookCell empty;
         const WorkbookCell& cell = column < sheet->rows[r].size() ? sheet->rows[r][column] : empty;
-        if (cell.kind == WorkbookCell::Kind::Empty || missing_text(cell.text)) {
+        if (cell.kind == WorkbookCell::Kind::Empty || declared_missing_text(cell.text)) {
             append_number(result.values, kMissingValue);
             ++result.missing;
             continue;
@@ -159,6 +153,11 @@ FileColumn workbook_column(std::string_view bytes, std::string_view which, std::
 }
 
 }  // namespace
+
+bool declared_missing_text(std::string_view text) {
+    return text == "NA" || text == "N/A" || text == "na" || text == "n/a" || text == "." ||
+           text == "#N/A";
+}
 
 FileColumn read_file_column(std::string_view bytes, std::string_view which,
                             const platform::NumberCulture& culture, std::size_t max_cells) {

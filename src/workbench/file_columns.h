@@ -21,6 +21,10 @@ struct FileColumn {
 
 // The column `which` names: a header (or variable name), else its 1-based
 // number. `max_cells` bounds what a statistics file may hold.
+// Whether a sheet's text cell is one that spreadsheets and statistics
+// programs write for a missing value ("NA", "#N/A", ".").
+bool declared_missing_text(std::string_view text);
+
 FileColumn read_file_column(std::string_view bytes, std::string_view which,
                             const platform::NumberCulture& culture, std::size_t max_cells);
 

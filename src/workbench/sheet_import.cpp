@@ -209,4 +209,45 @@ SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCul
     return sheet;
 }
 
+SheetGrid read_sheet_grid(std::string_view text, const platform::NumberCulture& culture) {
+    SheetGrid grid;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.find('\0') != std::string_view::npos) {
+        grid.problem = texts::kSheetNotText;
+        return grid;
+    }
+    if (platform::trim(text).empty()) {
+        grid.problem = texts::kSheetEmpty;
+        return grid;
+    }
+    const char separator = separator_of(text);
+    std::optional<std::vector<Record>> records = records_of(text, separator);
+    if (!records) {
+        grid.problem = texts::kSheetOpenQuote;
+        return grid;
+    }
+    if (records->empty()) {
+        grid.problem = texts::kSheetNoNumbers;
+        return grid;
+    }
+    const Layout layout = layout_of(*records, separator, culture);
+    grid.header = layout.header;
+    for (std::size_t r = 0; r < records->size(); ++r) {
+        std::vector<WorkbookCell> row;
+        for (const std::string& each : (*records)[r]) {
+            std::string_view cell = platform::trim(each);
+            const bool number = (r > 0 || !layout.header) && looks_numeric(cell);
+            if (cell.empty())
+                row.emplace_back();
+            else if (number)
+                row.push_back(
+                    {WorkbookCell::Kind::Number, in_list_form(cell, layout.decimal_comma)});
+            else
+                row.push_back({WorkbookCell::Kind::Text, std::string(cell)});
+        }
+        grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
 }  // namespace workbench

@@ -822,5 +822,22 @@ inline constexpr std::string_view kWorkbookNameEnd =
     " is longer than the 32767 characters a workbook cell holds. Export it as .csv instead.";
 inline constexpr std::string_view kExportOverSheet =
     "NOT SAVED: mySheet.csv is the sheet of the rows' numbers; give the export another name.";
+// The import's preview: the words it writes while the screen has given it
+// none of its language (ImportPreview::give_words, in this order).
+inline constexpr std::array<std::string_view, 12> kImportPreviewWords = {
+    "1 number",
+    "{0} numbers",
+    "{0} missing",
+    "not read: {0}",
+    "row {0}: '{1}'",
+    "and {0} more",
+    "Could not read {0}: {1}",
+    "Could not open {0}.",
+    "Tick at least one column to take.",
+    "labels: {0}",
+    "This sheet holds no columns.",
+    "{0}; {1}",
+};
+inline constexpr std::string_view kValueLabelJoin = " = ";
 
 }  // namespace workbench::texts

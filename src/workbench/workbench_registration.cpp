@@ -4,6 +4,7 @@
 
 #include "workbench/follow_ups.h"
 #include "workbench/guide_link.h"
+#include "workbench/import_preview.h"
 #include "workbench/kod.h"
 #include "workbench/runners.h"
 #include "workbench/texts.h"
@@ -220,6 +221,31 @@ void register_follow_ups(platform::Registry& registry) {
         .op("compare_groups", &FollowUps::compare_groups);
 }
 
+void register_import_preview(platform::Registry& registry) {
+    registry.add<ImportColumnEntry>("import_column")
+        .field("heading", &ImportColumnEntry::heading)
+        .field("label", &ImportColumnEntry::label)
+        .field("value_labels", &ImportColumnEntry::value_labels)
+        .field("first_rows", &ImportColumnEntry::first_rows)
+        .field("counts", &ImportColumnEntry::counts)
+        .field("picked", &ImportColumnEntry::picked);
+    auto itself = [](ImportColumnEntry& column) -> void* { return &column; };
+    registry.add<ImportPreview>("import_preview")
+        .frame_end(&ImportPreview::frame_end)
+        .link("workbench", &ImportPreview::workbench, "kod")
+        .field("panel", &ImportPreview::panel)
+        .field("file_name", &ImportPreview::file_name)
+        .field("note", &ImportPreview::note)
+        .field("sheet_choice", &ImportPreview::sheet_choice)
+        .field("sheets", &ImportPreview::sheets)
+        .objects("columns", &ImportPreview::columns, "import_column", itself)
+        .op("choose_sheet", &ImportPreview::choose_sheet)
+        .op("take", &ImportPreview::take)
+        .op("cancel", &ImportPreview::cancel)
+        .op("give_words", &ImportPreview::give_words)
+        .op("unreadable", &ImportPreview::unreadable);
+}
+
 }  // namespace
 
 void register_classes(platform::Registry& registry) {
@@ -228,6 +254,7 @@ void register_classes(platform::Registry& registry) {
     register_workbench(registry);
     register_guide_link(registry);
     register_follow_ups(registry);
+    register_import_preview(registry);
 }
 
 }  // namespace workbench

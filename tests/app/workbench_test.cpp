@@ -161,7 +161,7 @@ TEST_F(WorkbenchScreenTest, PastesCellsCopiedFromASpreadsheet) {
 
 // Import as the user does it: the Import control opens the file dialog
 // (Qt's own, loaded whole), the user goes to the file's folder, picks the
-// file and opens it, and its columns become rows.
+// file and opens it, and its columns become rows once taken in the preview.
 TEST_F(WorkbenchScreenTest, ImportThroughTheFileDialog) {
     open_workbench();
     QDir(folder_.path()).mkdir("sheets");
@@ -215,6 +215,10 @@ TEST_F(WorkbenchScreenTest, ImportThroughTheFileDialog) {
     ASSERT_NE(open, nullptr);
     click(open);
 
+    // The file opens in the preview; its Take makes the rows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("importPreview"); }, 2000));
+    EXPECT_EQ(text_of("importPick_0"), "before");
+    tap("importTake");
     EXPECT_TRUE(QTest::qWaitFor([&] { return text_of("rowName_0") == "before"; }, 2000));
     EXPECT_EQ(text_of("rowValues_0"), "1.5 3");
     EXPECT_EQ(text_of("rowValues_1"), "2 4.25");

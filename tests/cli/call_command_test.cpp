@@ -141,8 +141,8 @@ TEST(CliCall, RefusesWhatItDoesNotKnow) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"nosuchclass"},
          "classes: sahneac SwitchScenes Reklam resimdegis TileBoard MaterialManager kod "
-         "GuideLink follow_ups dil_kontrol csv testsecici iliskisecici modelseliliski "
-         "effect_size results_band kupuret toplamakodu"},
+         "GuideLink follow_ups import_preview dil_kontrol csv testsecici iliskisecici "
+         "modelseliliski effect_size results_band kupuret toplamakodu"},
         {{"sayvever"}, "unknown class 'sayvever'"},
         {{"resimdegis", "--show", "nosuchfield"}, "its fields: ekrandaki resimadedigir liste"},
         {{"resimdegis", "nosuchoperation"}, "its operations: sonraki onceki"},

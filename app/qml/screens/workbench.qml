@@ -220,6 +220,8 @@ ScreenPage {
     RowLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the import's preview nothing takes the keyboard's focus.
+        enabled: !importPreview.visible
 
         ScrollView {
             id: dataScroller
@@ -333,6 +335,15 @@ ScreenPage {
         z: 1
     }
 
+    // The picked file's sheets and columns, over the whole screen until a
+    // Take or a Cancel.
+    ImportPreview {
+        id: importPreview
+        anchors.fill: parent
+        z: 2
+        workbench: wb
+    }
+
     // The import's file dialog, made on the first tap of Import. A dialog
     // that cannot be made or opened says why under the import control, and
     // the workbench goes on.
@@ -342,7 +353,12 @@ ScreenPage {
         active: false
         source: Qt.resolvedUrl("../controls/ImportDialog.qml")
         property string problem: ""
-        CaptionField { id: importTitle; behaviour: workbenchTexts; key: "workbench.import_file" }
+        // What it opens, for the import control's name too.
+        readonly property string title: importTitle.text
+        CaptionField { id: importTitle; behaviour: importPreview.texts; key: "import_preview.heading" }
+        CaptionField { id: dataFiles; behaviour: importPreview.texts; key: "import_preview.data_files" }
+        CaptionField { id: spreadsheets; behaviour: importPreview.texts; key: "import_preview.spreadsheets" }
+        CaptionField { id: statisticsFiles; behaviour: importPreview.texts; key: "import_preview.statistics_files" }
         CaptionField { id: csvFiles; behaviour: workbenchTexts; key: "workbench.csv_files" }
         CaptionField { id: allFiles; behaviour: workbenchTexts; key: "workbench.all_files" }
 
@@ -353,20 +369,18 @@ ScreenPage {
             problem = why.length > 0 ? dialogProblem.text.replace("{0}", why) : ""
             if (why.length === 0) {
                 item.title = importTitle.text
-                item.nameFilters = [csvFiles.text, allFiles.text]
+                item.nameFilters = [dataFiles.text, spreadsheets.text, statisticsFiles.text,
+                                    csvFiles.text, allFiles.text]
                 item.open()
             }
         }
 
         Connections {
             target: importDialog.item
+            // The picked file opens in the preview, whatever its format (a
+            // large one is read away from the interface thread).
             function onAccepted() {
-                // A large file is read away from the interface thread.
-                if (runs.importLarge(importDialog.item.selectedFile)) return
-                const picked = ScreenHost.readPickedFile(importDialog.item.selectedFile)
-                if (picked.name === undefined) return
-                if (picked.text !== undefined) wb.call("import_sheet", [picked.name, picked.text])
-                else wb.call("import_unreadable", [picked.name])
+                runs.preview(importDialog.item.selectedFile, importPreview.preview)
             }
         }
     }

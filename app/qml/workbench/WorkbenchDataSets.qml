@@ -36,11 +36,10 @@ WorkbenchSection {
                 objectName: "importSheet"
                 text: importText.text
                 CaptionField { id: importText; behaviour: section.page.texts; key: "workbench.import" }
-                CaptionField { id: importFile; behaviour: section.page.texts; key: "workbench.import_file" }
                 flat: true
                 visible: section.page.desktop
                 enabled: section.workbench.ready
-                Accessible.name: importFile.text
+                Accessible.name: section.importer.title
                 onClicked: section.importer.show()
             }
             // Cells copied from a spreadsheet: one data set per column.
