@@ -306,13 +306,6 @@ std::optional<std::string> size_problem(std::span<const ExportColumn> sets,
 
 }  // namespace
 
-std::string column_letters(std::size_t column) {
-    std::string letters;
-    for (std::size_t left = column + 1; left > 0; left = (left - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (left - 1) % 26));
-    return letters;
-}
-
 DataSetsWorkbook data_sets_workbook(std::span<const ExportColumn> sets,
                                     std::string_view sheet_name) {
     std::vector<ExportCells> columns;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "workbench/exported_sets.h"
+#include "workbench/workbook.h"
 
 namespace workbench {
 
@@ -27,8 +28,5 @@ struct DataSetsWorkbook {
 // each data set a column, numbers as numbers, a missing value no cell.
 DataSetsWorkbook data_sets_workbook(std::span<const ExportColumn> sets,
                                     std::string_view sheet_name);
-
-// "A" for column 0, "Z" for 25, "AA" for 26, ... "XFD" for the last.
-std::string column_letters(std::size_t column);
 
 }  // namespace workbench

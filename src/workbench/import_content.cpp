@@ -189,13 +189,6 @@ bool holds_a_number(const ImportContent& content) {
 
 }  // namespace
 
-std::string column_letters(std::size_t index) {
-    std::string letters;
-    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), char('A' + (n - 1) % 26));
-    return letters;
-}
-
 ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture,
                                   const WorkbookLimits& limits) {
     ImportContent content;

@@ -71,7 +71,4 @@ struct ImportContent {
 ImportContent read_import_content(std::string_view bytes, const platform::NumberCulture& culture,
                                   const WorkbookLimits& limits = {});
 
-// A spreadsheet's name of the column at `index` from 0: A, B, ..., Z, AA.
-std::string column_letters(std::size_t index);
-
 }  // namespace workbench

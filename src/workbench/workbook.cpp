@@ -524,4 +524,11 @@ Workbook read_workbook(std::string_view bytes, const WorkbookLimits& limits) {
     return {{}, "the zip archive is no workbook (.xlsx or .ods)"};
 }
 
+std::string column_letters(std::size_t column) {
+    std::string letters;
+    for (std::size_t left = column + 1; left > 0; left = (left - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (left - 1) % 26));
+    return letters;
+}
+
 }  // namespace workbench

@@ -42,4 +42,8 @@ bool is_zip_archive(std::string_view bytes);
 
 Workbook read_workbook(std::string_view bytes, const WorkbookLimits& limits);
 
+// A spreadsheet's name of the column at `column` from 0: "A" for 0, "Z" for
+// 25, "AA" for 26, ... "XFD" for the last a workbook holds.
+std::string column_letters(std::size_t column);
+
 }  // namespace workbench
