@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app_harness.h"
+#include "shipped_captions.h"
 #include "guide/caption_keys.h"
 #include "guide/languages.h"
 #include "guide/text_table.h"
@@ -23,20 +24,7 @@ QString fixture(const char* path) {
     return QString(HYPOTEST_TEST_DATA_DIR) + "/" + path;
 }
 
-// A caption as the shipped table of the language holds it.
-QString table_caption(int language, const std::string& key) {
-    static const platform::DiskResources shipped(HYPOTEST_RESOURCE_DIR);
-    const std::optional<guide::CaptionField> field = guide::caption_field(key);
-    const std::optional<std::string> table = shipped.read(guide::language_of(language)->table);
-    if (!field || !table) return {};
-    for (std::string_view record : guide::table_records(*table)) {
-        const std::vector<std::string_view> fields = guide::record_fields(record);
-        if (platform::trim(fields.front()) != field->record) continue;
-        const std::string_view shown = guide::shown_field(fields.at(std::size_t(field->field)));
-        return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
-    }
-    return {};
-}
+using app_testing::table_caption;
 
 class ImportPreviewTest : public app_testing::AppTest {
   protected:
