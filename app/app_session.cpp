@@ -37,7 +37,7 @@ class BackKeyFilter : public QObject {
                     !key->isAutoRepeat()) {
                     if (event->type() == QEvent::KeyRelease) {
                         system_.back_released();
-                    } else if (!leave_text_field(watched)) {
+                    } else if (!leave_text_field(watched) && !close_overlay(watched)) {
                         system_.back_pressed();
                     }
                     return true;
@@ -68,6 +68,22 @@ class BackKeyFilter : public QObject {
         // above it, so it gives up its own focus.
         focused->setFocus(false);
         return true;
+    }
+
+    // A sheet over the screen (the import's preview) that the back key
+    // closes as its Cancel does, before it would leave the screen under it.
+    static bool close_overlay(QObject* watched) {
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        QQuickItem* overlay = window ? shown_overlay(window->contentItem()) : nullptr;
+        return overlay && QMetaObject::invokeMethod(overlay, "closeOnBack");
+    }
+
+    static QQuickItem* shown_overlay(QQuickItem* item) {
+        if (!item || !item->isVisible()) return nullptr;
+        if (item->property("closesOnBack").toBool()) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = shown_overlay(child)) return found;
+        return nullptr;
     }
 
     QtSystem& system_;

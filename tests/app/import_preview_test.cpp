@@ -158,6 +158,14 @@ TEST_F(ImportPreviewTest, ARefusedFileSaysWhyAndLeavesTheRows) {
     EXPECT_EQ(text_of("rowValues_0"), "1 2 3");
     EXPECT_FALSE(app_testing::AppTest::find_in(screen(), "rowName_1"));
 
+    // The back key closes the preview as Cancel does; the screen stays.
+    pick(fixture("workbooks/truncated.xlsx"));
+    hold_back_key();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !visible("importPreview"); }, 2000));
+    let_frames_pass(3);
+    EXPECT_EQ(host().currentScreen(), "workbench");
+    EXPECT_EQ(text_of("rowValues_0"), "1 2 3");
+
     pick(folder_.filePath("gone.csv"));
     EXPECT_EQ(text_of("importPreviewNote"), "Could not open gone.csv.");
 }

@@ -19,6 +19,9 @@ Rectangle {
 
     color: Theme.paper
     visible: shown.flag
+    // The back key closes the preview as Cancel does, taking nothing.
+    readonly property bool closesOnBack: visible
+    function closeOnBack() { previewObject.call("cancel") }
     // The keyboard goes on in the preview.
     onVisibleChanged: if (visible) takeButton.forceActiveFocus(Qt.OtherFocusReason)
 
