@@ -71,18 +71,6 @@ FileColumn statistics_column(std::string_view bytes, StatisticsFormat format,
     return result;
 }
 
-FileColumn text_column(std::string_view bytes, std::string_view which,
-                       const platform::NumberCulture& culture) {
-    SheetColumns sheet = read_sheet_columns(bytes, culture);
-    if (!sheet.problem.empty()) return {{}, {}, 0, sheet.problem};
-    std::vector<std::string> names;
-    for (const SavedRow& column : sheet.columns) names.push_back(column.name);
-    const std::optional<std::size_t> found = find_column(names, which);
-    if (!found) return no_such_column(which, names);
-    SavedRow& column = sheet.columns[*found];
-    return {std::move(column.name), std::move(column.values), 0, {}};
-}
-
 // A text cell stays in the list as one piece, so the run names it among
 // what it did not read.
 std::string one_piece(std::string text) {
@@ -93,6 +81,41 @@ std::string one_piece(std::string text) {
 
 std::string cell_name(const WorkbookCell& cell, std::size_t column) {
     return cell.kind == WorkbookCell::Kind::Empty ? std::to_string(column + 1) : cell.text;
+}
+
+// The column `which` names (a header, else its 1-based number) of a grid
+// whose first row is a header where `header` says so: every cell down to
+// the column's last filled one, a blank or declared missing cell as missing.
+FileColumn grid_column(const std::vector<std::vector<WorkbookCell>>& rows, bool header,
+                       std::string_view which) {
+    const auto& first = rows.front();
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.size());
+    std::vector<std::string> names;
+    for (std::size_t c = 0; c < width; ++c)
+        names.push_back(header && c < first.size() ? cell_name(first[c], c) : std::to_string(c + 1));
+    const std::optional<std::size_t> found = find_column(names, which);
+    if (!found) return no_such_column(which, names);
+    const std::size_t column = *found;
+    // Down to the column's last cell that holds anything.
+    std::size_t last = 0;
+    for (std::size_t r = header ? 1 : 0; r < rows.size(); ++r)
+        if (column < rows[r].size() &&
+            rows[r][column].kind != WorkbookCell::Kind::Empty)
+            last = r + 1;
+    FileColumn result{header ? names[column] : std::string(), {}, 0, {}};
+    for (std::size_t r = header ? 1 : 0; r < last; ++r) {
+        const WorkbookCell empty;
+        const WorkbookCell& cell = column < rows[r].size() ? rows[r][column] : empty;
+        if (cell.kind == WorkbookCell::Kind::Empty || declared_missing_text(cell.text)) {
+            append_number(result.values, kMissingValue);
+            ++result.missing;
+            continue;
+        }
+        if (!result.values.empty()) result.values += ' ';
+        result.values += cell.kind == WorkbookCell::Kind::Number ? cell.text : one_piece(cell.text);
+    }
+    return result;
 }
 
 FileColumn workbook_column(std::string_view bytes, std::string_view which, std::size_t max_cells) {
@@ -123,33 +146,17 @@ FileColumn workbook_column(std::string_view bytes, std::string_view which, std::
     const bool header = std::any_of(first.begin(), first.end(), [](const WorkbookCell& cell) {
         return cell.kind == WorkbookCell::Kind::Text;
     });
-    std::size_t width = 0;
-    for (const auto& row : sheet->rows) width = std::max(width, row.size());
-    std::vector<std::string> names;
-    for (std::size_t c = 0; c < width; ++c)
-        names.push_back(header && c < first.size() ? cell_name(first[c], c) : std::to_string(c + 1));
-    const std::optional<std::size_t> found = find_column(names, column_name);
-    if (!found) return no_such_column(column_name, names);
-    const std::size_t column = *found;
-    // Down to the column's last cell that holds anything.
-    std::size_t last = 0;
-    for (std::size_t r = header ? 1 : 0; r < sheet->rows.size(); ++r)
-        if (column < sheet->rows[r].size() &&
-            sheet->rows[r][column].kind != WorkbookCell::Kind::Empty)
-            last = r + 1;
-    FileColumn result{header ? names[column] : std::string(), {}, 0, {}};
-    for (std::size_t r = header ? 1 : 0; r < last; ++r) {
-        const WorkbookCell empty;
-        const WorkbookCell& cell = column < sheet->rows[r].size() ? sheet->rows[r][column] : empty;
-        if (cell.kind == WorkbookCell::Kind::Empty || declared_missing_text(cell.text)) {
-            append_number(result.values, kMissingValue);
-            ++result.missing;
-            continue;
-        }
-        if (!result.values.empty()) result.values += ' ';
-        result.values += cell.kind == WorkbookCell::Kind::Number ? cell.text : one_piece(cell.text);
-    }
-    return result;
+    return grid_column(sheet->rows, header, column_name);
+}
+
+// Comma-separated text read as a grid, so that a blank cell keeps its place
+// as a missing value: a paired column read beside it stays in step.
+FileColumn text_column(std::string_view bytes, std::string_view which,
+                       const platform::NumberCulture& culture) {
+    SheetGrid grid = read_sheet_grid(bytes, culture);
+    if (!grid.problem.empty()) return {{}, {}, 0, grid.problem};
+    if (grid.rows.empty()) return {{}, {}, 0, "the file holds no cells"};
+    return grid_column(grid.rows, grid.header, which);
 }
 
 }  // namespace

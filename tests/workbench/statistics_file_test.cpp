@@ -121,6 +121,11 @@ TEST(FileColumns, TakesAColumnByNameOrNumber) {
         {"\xEF\xBB\xBFscore;group\r\n12,5;1\r\n14;2\r\n9,25;1\r\n", "score", "score", "12.5 14 9.25",
          0},
         {"a,b\n1,2\n3,4\n", "2", "b", "2 4", 0},
+        // A blank cell or "NA" keeps its place as a missing value, so that
+        // the column beside it stays paired; blanks after the last value
+        // are no cells at all.
+        {"a,b\n1,2\n,3\n4,NA\n5,6\n,\n", "a", "a", "1 999999999999 4 5", 1},
+        {"a,b\n1,2\n,3\n4,NA\n5,6\n,\n", "b", "b", "2 3 999999999999 6", 1},
     };
     for (const Case& c : cases) {
         const workbench::FileColumn column = workbench::read_file_column(c.bytes, c.which, culture, kCells);
