@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "guide/languages.h"
@@ -184,6 +185,28 @@ TEST_P(TextTable, MatchesTheEnglishTableAndIsTranslated) {
                 ADD_FAILURE() << "field " << f << " of " << where
                               << " is still in English: " << original.substr(0, 80);
             }
+        }
+    }
+}
+
+// The workbench marks a selected row with a tick in its check box; the rows
+// once had a sign that turned into a green plus, and a step still telling a
+// student to tap it and look for the plus sends them after a control that is
+// not there. Each language's word for that plus, by language code.
+TEST(TextTableSteps, NoPageTellsToTapARowsSign) {
+    constexpr std::size_t kStepsField = 9;
+    const std::pair<std::string_view, std::string_view> plus_words[] = {
+        {"en", "green +"}, {"de", "grün"},   {"tr", "yeşil"}, {"es", "+ verde"},
+        {"zh", "绿色"},    {"fr", "+ vert"}, {"ru", "зелён"}, {"ar", "خضراء"}};
+    for (const auto& [code, word] : plus_words) {
+        const int language = guide::language_coded(code)->number;
+        const std::optional<std::string> text = read_table(language);
+        if (!text) continue;
+        const Table table = records_of(*text);
+        for (std::size_t r = kFirstGuideRecord; r <= kLastGuideRecord && r < table.size(); ++r) {
+            if (table[r].size() <= kStepsField) continue;
+            EXPECT_EQ(table[r][kStepsField].find(word), std::string_view::npos)
+                << language << ".txt, " << table[r].front() << ": " << word;
         }
     }
 }
