@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "workbench/import_content.h"
 #include "workbench/input_notes.h"
 #include "workbench/kod.h"
 #include "workbench/sheet_import.h"
@@ -132,13 +133,33 @@ bool kod::take_sheet(std::string_view file_name, SheetColumns&& sheet) {
     return true;
 }
 
+namespace {
+
+// A block copied from a spreadsheet read as its grid, so that a blank cell
+// keeps its place as a missing value and paired columns stay in step; each
+// column that holds a number becomes a data set.
+SheetColumns pasted_columns(std::string_view text, const platform::NumberCulture& culture) {
+    ImportContent content = read_import_content(text, culture);
+    SheetColumns sheet;
+    sheet.problem = std::move(content.problem);
+    if (!sheet.problem.empty() || content.sheets.empty()) return sheet;
+    for (PreviewColumn& column : content.sheets.front().columns) {
+        if (column.numbers == 0) continue;
+        sheet.columns.push_back(
+            SavedRow{std::string(platform::trim(column.header)), std::move(column.values)});
+    }
+    return sheet;
+}
+
+}  // namespace
+
 bool kod::paste_sets() {
     const std::string text = context_.system.pasted_text();
     if (platform::trim(text).empty()) {
         import_note.set_text(std::string(texts::kClipboardEmpty));
         return false;
     }
-    return import_sheet(texts::kClipboardSource, text);
+    return take_sheet(texts::kClipboardSource, pasted_columns(text, context_.culture));
 }
 
 void kod::import_unreadable(std::string_view file_name) {

@@ -117,11 +117,21 @@ TEST(SheetImport, APastedBlockBecomesOneRowPerColumn) {
     for (const platform::InputField* field : k.textler) texts.push_back(field->text());
     EXPECT_EQ(texts, (std::vector<std::string>{"before", "1.5 3", "after", "2 4"}));
 
+    // A blank cell keeps its place as a missing value, so that the pairs
+    // stay together; a column of words alone is no data set.
+    screen.platform().system.clipboard = "pre\tpost\tnote\n1\t2\tok\n\t4\tlate\n5\t6\t\n";
+    ASSERT_TRUE(k.paste_sets());
+    EXPECT_EQ(k.import_note.text(), "Imported 2 data sets from the clipboard.");
+    EXPECT_EQ(k.textler.at(4)->text(), "pre");
+    EXPECT_EQ(k.textler.at(5)->text(), "1 999999999999 5");
+    EXPECT_EQ(k.textler.at(7)->text(), "2 4 6");
+    EXPECT_EQ(k.deg_parent.at(2).toggle.summary.text(), "2 numbers; 1 missing");
+
     screen.platform().system.clipboard = "  \n";
     EXPECT_FALSE(k.paste_sets());
     EXPECT_EQ(k.import_note.text(),
               "The clipboard holds no text to paste: copy the cells in the spreadsheet first.");
-    EXPECT_EQ(k.deg_parent.size(), 2u);
+    EXPECT_EQ(k.deg_parent.size(), 4u);
 }
 
 }  // namespace
