@@ -67,12 +67,6 @@ TEST_F(WorkbenchScreenTest, TheResultsLineStandsUnderTheReport) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible("resultsCard"); }, 2000));
     EXPECT_EQ(text_of("resultsLine"),
               "t(14) = 3.84, p = .002, d = 1.92, 95% CI [0.69, 3.11], significant at α = .05.");
-    // The card brought to the top of the page for its picture.
-    auto* page = find("scroller")->property("contentItem").value<QQuickItem*>();
-    auto* card = qobject_cast<QQuickItem*>(find("resultsCard"));
-    page->setProperty("contentY", card->mapToItem(page->property("contentItem").value<QQuickItem*>(),
-                                                  QPointF(0, 0)).y() - 200);
-    save_picture("results_line-360x640.png");
     tap("copyResultsLine");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text_of("resultsLine"));
     tap("clear");
