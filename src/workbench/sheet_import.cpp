@@ -158,40 +158,61 @@ Layout layout_of(const std::vector<Record>& records, char separator,
     return layout;
 }
 
-}  // namespace
+// The file's records and how they are laid out, or why the text is no
+// sheet: the first steps of every reading of a comma-separated file.
+struct ParsedSheet {
+    std::vector<Record> records;
+    Layout layout;
+    std::string_view problem;
+};
 
-SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCulture& culture) {
-    SheetColumns sheet;
+ParsedSheet parse_sheet(std::string_view text, const platform::NumberCulture& culture) {
+    ParsedSheet parsed;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     if (text.find('\0') != std::string_view::npos) {
-        sheet.problem = texts::kSheetNotText;
-        return sheet;
+        parsed.problem = texts::kSheetNotText;
+        return parsed;
     }
     if (platform::trim(text).empty()) {
-        sheet.problem = texts::kSheetEmpty;
-        return sheet;
+        parsed.problem = texts::kSheetEmpty;
+        return parsed;
     }
     const char separator = separator_of(text);
     std::optional<std::vector<Record>> records = records_of(text, separator);
     if (!records) {
-        sheet.problem = texts::kSheetOpenQuote;
-        return sheet;
+        parsed.problem = texts::kSheetOpenQuote;
+        return parsed;
     }
     if (records->empty()) {
-        sheet.problem = texts::kSheetNoNumbers;
+        parsed.problem = texts::kSheetNoNumbers;
+        return parsed;
+    }
+    parsed.layout = layout_of(*records, separator, culture);
+    parsed.records = std::move(*records);
+    return parsed;
+}
+
+}  // namespace
+
+SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCulture& culture) {
+    SheetColumns sheet;
+    ParsedSheet parsed = parse_sheet(text, culture);
+    if (!parsed.problem.empty()) {
+        sheet.problem = parsed.problem;
         return sheet;
     }
-    const Layout layout = layout_of(*records, separator, culture);
+    const std::vector<Record>& records = parsed.records;
+    const Layout& layout = parsed.layout;
     std::size_t width = 0;
-    for (const Record& record : *records) width = std::max(width, record.size());
+    for (const Record& record : records) width = std::max(width, record.size());
 
     bool any_number = false;
     for (std::size_t column = 0; column < width; ++column) {
         SavedRow row;
-        if (layout.header && column < records->front().size())
-            row.name = std::string(platform::trim(records->front()[column]));
-        for (std::size_t r = layout.header ? 1 : 0; r < records->size(); ++r) {
-            const Record& record = (*records)[r];
+        if (layout.header && column < records.front().size())
+            row.name = std::string(platform::trim(records.front()[column]));
+        for (std::size_t r = layout.header ? 1 : 0; r < records.size(); ++r) {
+            const Record& record = records[r];
             std::string_view cell = column < record.size() ? platform::trim(record[column]) : "";
             if (cell.empty()) continue;
             std::string value =
@@ -211,30 +232,17 @@ SheetColumns read_sheet_columns(std::string_view text, const platform::NumberCul
 
 SheetGrid read_sheet_grid(std::string_view text, const platform::NumberCulture& culture) {
     SheetGrid grid;
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (text.find('\0') != std::string_view::npos) {
-        grid.problem = texts::kSheetNotText;
+    ParsedSheet parsed = parse_sheet(text, culture);
+    if (!parsed.problem.empty()) {
+        grid.problem = parsed.problem;
         return grid;
     }
-    if (platform::trim(text).empty()) {
-        grid.problem = texts::kSheetEmpty;
-        return grid;
-    }
-    const char separator = separator_of(text);
-    std::optional<std::vector<Record>> records = records_of(text, separator);
-    if (!records) {
-        grid.problem = texts::kSheetOpenQuote;
-        return grid;
-    }
-    if (records->empty()) {
-        grid.problem = texts::kSheetNoNumbers;
-        return grid;
-    }
-    const Layout layout = layout_of(*records, separator, culture);
+    const std::vector<Record>& records = parsed.records;
+    const Layout& layout = parsed.layout;
     grid.header = layout.header;
-    for (std::size_t r = 0; r < records->size(); ++r) {
+    for (std::size_t r = 0; r < records.size(); ++r) {
         std::vector<WorkbookCell> row;
-        for (const std::string& each : (*records)[r]) {
+        for (const std::string& each : records[r]) {
             std::string_view cell = platform::trim(each);
             const bool number = (r > 0 || !layout.header) && looks_numeric(cell);
             if (cell.empty())
