@@ -47,6 +47,21 @@ app::AppOptions options_in(const QTemporaryDir& folder) {
     return options;
 }
 
+// The workbench opened from the started app, its `kod` object; none (and the
+// benchmark told why) when it did not open.
+app::BehaviourBridge* open_workbench(app::AppSession& session, benchmark::State& state) {
+    session.host().load("workbench");
+    if (!wait_for_frame_of(session, "workbench")) {
+        state.SkipWithError("the workbench did not open");
+        return nullptr;
+    }
+    QObject* loader = session.window()->findChild<QObject*>("screenLoader");
+    QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
+    auto* workbench = screen ? screen->findChild<app::BehaviourBridge*>("kod") : nullptr;
+    if (!workbench) state.SkipWithError("no workbench on the screen");
+    return workbench;
+}
+
 void BM_StartToFirstFrame(benchmark::State& state) {
     QTemporaryDir folder;
     for (auto _ : state) {
@@ -134,18 +149,8 @@ void BM_WorkbenchFrame(benchmark::State& state) {
         state.SkipWithError("the app did not start");
         return;
     }
-    session.host().load("workbench");
-    if (!wait_for_frame_of(session, "workbench")) {
-        state.SkipWithError("the workbench did not open");
-        return;
-    }
-    QObject* loader = session.window()->findChild<QObject*>("screenLoader");
-    QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
-    auto* workbench = screen ? screen->findChild<app::BehaviourBridge*>("kod") : nullptr;
-    if (!workbench) {
-        state.SkipWithError("no workbench on the screen");
-        return;
-    }
+    app::BehaviourBridge* workbench = open_workbench(session, state);
+    if (!workbench) return;
     workbench->call("dekle");
     workbench->call("dekle");
     for (auto _ : state) session.host().tick();
@@ -162,18 +167,8 @@ void BM_LongListToFrame(benchmark::State& state) {
         state.SkipWithError("the app did not start");
         return;
     }
-    session.host().load("workbench");
-    if (!wait_for_frame_of(session, "workbench")) {
-        state.SkipWithError("the workbench did not open");
-        return;
-    }
-    QObject* loader = session.window()->findChild<QObject*>("screenLoader");
-    QObject* screen = loader ? loader->property("item").value<QObject*>() : nullptr;
-    auto* workbench = screen ? screen->findChild<app::BehaviourBridge*>("kod") : nullptr;
-    if (!workbench) {
-        state.SkipWithError("no workbench on the screen");
-        return;
-    }
+    app::BehaviourBridge* workbench = open_workbench(session, state);
+    if (!workbench) return;
     QString lists[2];
     for (int which = 0; which < 2; ++which) {
         for (std::int64_t i = 0; i < state.range(0); ++i)

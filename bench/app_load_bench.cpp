@@ -79,6 +79,17 @@ struct OpenScreen {
     }
 };
 
+// Runs the event loop, frames and all, until the background runs are done.
+void wait_until_done(QObject* runs) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!runs->property("running").toBool()) loop.exit(0);
+    });
+    poll.start(1);
+    loop.exec();
+}
+
 // The workbench on the screen: its workbench object and its background runs;
 // none (the benchmark skipped with the reason) when either is missing.
 std::pair<app::BehaviourBridge*, QObject*> open_workbench(OpenScreen& app,
@@ -199,13 +210,7 @@ void RunAllOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
         auto frame = QObject::connect(app.session.window(), &QQuickWindow::frameSwapped,
                                       [&] { longest = std::max(longest, double(gap.restart())); });
         QMetaObject::invokeMethod(runs, "start", Q_ARG(QString, "tum"));
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!runs->property("running").toBool()) loop.exit(0);
-        });
-        poll.start(1);
-        loop.exec();
+        wait_until_done(runs);
         // And the frames that show the report.
         for (int shown = 0; shown < 3; ++shown) app.frames->wait_past(app.frames->count());
         QObject::disconnect(frame);
@@ -262,13 +267,7 @@ void ImportOfMillionsWhileFramesGoOn(benchmark::State& state, bool at_once) {
             state.SkipWithError("the import was not taken");
             return;
         }
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!runs->property("running").toBool()) loop.exit(0);
-        });
-        poll.start(1);
-        loop.exec();
+        wait_until_done(runs);
         for (int shown = 0; shown < 3; ++shown) app.frames->wait_past(app.frames->count());
         QObject::disconnect(frame);
         state.PauseTiming();

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <QTest>
 #include <QVariant>
 #include <algorithm>
@@ -134,6 +135,30 @@ class AppTest : public ::testing::Test {
     void let_frames_pass(int frames = 2) {
         const int start = host().framesTicked();
         EXPECT_TRUE(QTest::qWaitFor([&] { return host().framesTicked() >= start + frames; }, 2000));
+    }
+
+    // Rows typed on the workbench as a user does, each ticked, in order: a
+    // row added for each after the first, named where `names` gives names.
+    void select_rows(const QStringList& names, const QStringList& values) {
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QString row = QString::number(i);
+            if (i > 0) {
+                tap("addRow");
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return find_in(screen(), "rowName_" + row) != nullptr; }, 2000));
+            }
+            if (i < names.size()) type("rowName_" + row, names[i]);
+            type("rowValues_" + row, values[i]);
+            tap("rowToggle_" + row);
+        }
+    }
+    void select_rows(const QStringList& values) { select_rows({}, values); }
+
+    // The test chosen from the list and run, and the frames that draw it.
+    void run(const QString& entry, const QString& runner) {
+        choose("tests", entry);
+        tap("run_" + runner);
+        let_frames_pass(3);
     }
 
     // Picks an entry of a drop-down the way a user's choice does.

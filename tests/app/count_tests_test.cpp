@@ -37,20 +37,6 @@ class CountTestsTest : public app_testing::AppTest,
         app::QtSettings(options.settings_file).set_int("oku", 77);
     }
 
-    void select_rows(const QStringList& names, const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                tap("addRow");
-                const QString name = "rowName_" + QString::number(i);
-                ASSERT_TRUE(
-                    QTest::qWaitFor([&] { return find_in(screen(), name) != nullptr; }, 2000));
-            }
-            type("rowName_" + QString::number(i), names[i]);
-            type("rowValues_" + QString::number(i), values[i]);
-            tap("rowToggle_" + QString::number(i));
-        }
-    }
-
     void scroll_to(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
         auto* scroller = qobject_cast<QQuickItem*>(find("scroller"));

@@ -25,27 +25,6 @@ class PlotsTest : public app_testing::AppTest {
         ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
     }
 
-    // Rows of the given values, all selected, in order.
-    void select_rows(const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                tap("addRow");
-                const QString name = "rowName_" + QString::number(i);
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return app_testing::AppTest::find_in(screen(), name) != nullptr; },
-                    2000));
-            }
-            type("rowValues_" + QString::number(i), values[i]);
-            tap("rowToggle_" + QString::number(i));
-        }
-    }
-
-    void run(const QString& entry, const QString& runner) {
-        choose("tests", entry);
-        tap("run_" + runner);
-        let_frames_pass(3);
-    }
-
     QObject* model() { return find("plotModel"); }
 
     // Every visible item named `name` under `root`, in the order of the

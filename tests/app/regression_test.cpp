@@ -25,21 +25,6 @@ class RegressionTest : public app_testing::AppTest {
         ASSERT_TRUE(opens_screen("workbench", [&] { tap("menu_workbench"); }));
     }
 
-    void select_rows(const QStringList& names, const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) {
-            const QString row = QString::number(i);
-            if (i > 0) {
-                tap("addRow");
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return app_testing::AppTest::find_in(screen(), "rowName_" + row); },
-                    2000));
-            }
-            type("rowName_" + row, names[i]);
-            type("rowValues_" + row, values[i]);
-            tap("rowToggle_" + row);
-        }
-    }
-
     // A flip of a row's switch as a finger makes it.
     void flip(const QString& name) {
         auto* item = qobject_cast<QQuickItem*>(find(name));
@@ -48,12 +33,6 @@ class RegressionTest : public app_testing::AppTest {
         ASSERT_TRUE(QMetaObject::invokeMethod(item, "toggle"));
         ASSERT_TRUE(QMetaObject::invokeMethod(item, "toggled"));
         let_frames_pass();
-    }
-
-    void run(const QString& entry, const QString& runner) {
-        choose("tests", entry);
-        tap("run_" + runner);
-        let_frames_pass(3);
     }
 
     QObject* model() { return find("plotModel"); }
