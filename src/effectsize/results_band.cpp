@@ -165,17 +165,17 @@ void ResultsBand::follow_run() {
     const auto& style = workbench->results_style();
     if (!style || runs == 0) return;
     const workbench::RunRecord& record = workbench->run_records.back();
-    const std::optional<workbench::ApaLine> line = workbench::apa_line(record, *style);
-    if (!line || !line->effect) return;
-    const auto convention = convention_of(line->effect->symbol, smaller_side(record));
+    const std::optional<workbench::ApaLine::Effect>& effect = workbench->results_effect();
+    if (!effect) return;
+    const auto convention = convention_of(effect->symbol, smaller_side(record));
     if (!convention) return;
-    const stats::EffectEstimate& estimate = line->effect->estimate;
+    const stats::EffectEstimate& estimate = effect->estimate;
     const BandGeometry band =
         band_geometry(estimate, *convention, std::max(characters_across, 1.0));
 
     const bool bounded = convention->bounded;
     std::string formula =
-        line->effect->symbol + " = " + figure(estimate.value, 2, true, bounded, *style);
+        effect->symbol + " = " + figure(estimate.value, 2, true, bounded, *style);
     if (estimate.interval) {
         formula =
             filled(style->join,

@@ -367,6 +367,12 @@ class kod {
     void copy_results_line();
     // The style given last; none while none was (the command line).
     const std::optional<ApaStyle>& results_style() const { return results_style_; }
+    // The first effect size the results line states, as its line computed
+    // it; none when it states none. In step with the last run.
+    const std::optional<ApaLine::Effect>& results_effect() {
+        follow_results_line();
+        return results_effect_;
+    }
 
     // A row's name or values changed, or rows came or went.
     void rows_edited() { draft_stale_ = true; }
@@ -449,6 +455,7 @@ class kod {
     // Keeps the results line in step with the last run (follow_results_line).
     void follow_results_line();
     std::optional<ApaStyle> results_style_;
+    std::optional<ApaLine::Effect> results_effect_;
     static constexpr std::size_t kNoLineShown = static_cast<std::size_t>(-1);
     std::size_t results_shown_for_ = 0;
     bool draft_stale_ = false;

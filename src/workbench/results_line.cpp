@@ -29,6 +29,7 @@ void kod::follow_results_line() {
     results_line.set_text(line ? line->line : std::string());
     results_warning.set_text(line ? line->warning : std::string());
     results_note.set_text(line ? line->note : std::string());
+    results_effect_ = line ? line->effect : std::nullopt;
 }
 
 void kod::copy_results_line() {
